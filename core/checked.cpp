@@ -1,0 +1,17 @@
+#include "core/checked.h"
+
+#include "core/report.h"
+#include "core/winmsg.h"
+
+namespace checked_detail {
+
+void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize) {
+  const std::string line = Format("err %c[%d] ( %d , %d )", kind, index, count, elementSize);
+  DebugLogWrite(line);
+  ReportWriteLine(line);
+  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+}
+
+void ThrowEmpty() { throw std::out_of_range("invalid vector<T> subscript"); }
+
+}  // namespace checked_detail

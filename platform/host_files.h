@@ -1,0 +1,80 @@
+#pragma once
+// The host file service: the one place where the program's paths (CP932,
+// backslash separators, relative to the game folder) meet the disk.
+//
+// A program path is split on 0x5C bytes that are not the trail byte of a
+// double-byte character, and on '/'.  Each component is matched against the
+// names on disk without regard to case (ASCII and full-width letters); a
+// name on disk may be stored in UTF-8 or as raw CP932 bytes.  Relative paths
+// are taken against the game folder and may not climb above it with "..".
+// A path beginning with a separator is absolute on the host.
+//
+// Each folder's listing is cached; every create, delete or rename through
+// this service invalidates the folders it touches, and a folder whose
+// modification time changed is read again.  A lookup checks the time of the
+// folder holding its last component (one stat); the folders above it are
+// checked only when that path no longer leads anywhere.  So a name added
+// from outside beside an existing one of another case, in a folder above
+// the last, is not seen until the cache is dropped.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Sets the game folder (a host path, UTF-8).  The default is the working
+// directory at the first use of the service.
+void SetGameRoot(const std::string& hostDir);
+const std::string& GameRoot();
+
+// Resolves a program path to the host path of an existing file or folder.
+bool ResolveExisting(const std::string& path, std::string& hostPath);
+// Resolves a program path for creating it: every folder above it must exist;
+// the last component keeps the existing name on disk when there is one, and
+// is otherwise spelled in UTF-8 (as raw bytes when the CP932 has no exact
+// UTF-8 form, so that it reads back the same).
+bool ResolveForCreate(const std::string& path, std::string& hostPath);
+
+// Opens a file with an fopen mode.  Modes with 'w' or 'a' create the file;
+// the folder's cache is invalidated.  Text modes ('t') are binary here:
+// callers that write Windows text files write CR LF themselves.  A folder
+// is never opened as a file.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool IsFile(const std::string& path);
+bool CreateDirectory(const std::string& path);
+bool DeleteFile(const std::string& path);
+bool RemoveDirectory(const std::string& path);
+// Renames or moves, replacing an existing file at `to`.  Renaming a name to
+// itself in another case changes its spelling on disk.
+bool Rename(const std::string& from, const std::string& to);
+
+struct DirEntry {
+  std::string name;  // CP932
+  bool isDirectory = false;
+};
+// Lists a folder, names in CP932, sorted by their bytes; "." and ".." are
+// left out.  Returns false when the folder cannot be read.
+bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
+
+// Free bytes available to the caller on the disk that holds `path`.
+bool DiskFreeBytes(const std::string& path, uint64_t& bytes);
+
+// Program path of the game folder itself: the game folder as an absolute
+// program path ("\home\...\game").  Returns false when the host path has
+// characters CP932 cannot hold.
+bool GameRootProgramPath(std::string& path);
+
+// Drops every cached folder listing.
+void InvalidateCache();
+
+// Statistics for tests and benchmarks.
+struct Stats {
+  uint64_t directoryScans = 0;
+};
+const Stats& GetStats();
+
+}  // namespace host

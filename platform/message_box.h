@@ -1,0 +1,65 @@
+#pragma once
+// Message boxes shown by the platform (before the game window can draw its
+// own), and the test mode that answers them without a display.
+//
+// Test mode is on when the environment variable PLAYER_TEST_MODE is set to a
+// non-empty value other than "0", or when a test switches it on.  Then every
+// box writes its caption and text (UTF-8) to stderr and answers at once:
+// with the next scripted answer when there is one (SetScriptedAnswers, or
+// the comma-separated names in PLAYER_BOX_ANSWERS: ok, cancel, yes, no,
+// abort, retry, ignore), otherwise with its default button.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace msgbox {
+
+// Box types and answers keep their Windows values.
+constexpr uint32_t MB_OK = 0x0;
+constexpr uint32_t MB_OKCANCEL = 0x1;
+constexpr uint32_t MB_ABORTRETRYIGNORE = 0x2;
+constexpr uint32_t MB_YESNOCANCEL = 0x3;
+constexpr uint32_t MB_YESNO = 0x4;
+constexpr uint32_t MB_RETRYCANCEL = 0x5;
+constexpr uint32_t MB_TYPEMASK = 0xF;
+constexpr uint32_t MB_ICONERROR = 0x10;
+constexpr uint32_t MB_ICONQUESTION = 0x20;
+constexpr uint32_t MB_ICONWARNING = 0x30;
+constexpr uint32_t MB_ICONINFORMATION = 0x40;
+constexpr uint32_t MB_ICONMASK = 0xF0;
+constexpr uint32_t MB_DEFBUTTON2 = 0x100;
+constexpr uint32_t MB_DEFBUTTON3 = 0x200;
+constexpr uint32_t MB_DEFMASK = 0xF00;
+
+constexpr int32_t IDOK = 1;
+constexpr int32_t IDCANCEL = 2;
+constexpr int32_t IDABORT = 3;
+constexpr int32_t IDRETRY = 4;
+constexpr int32_t IDIGNORE = 5;
+constexpr int32_t IDYES = 6;
+constexpr int32_t IDNO = 7;
+
+// The buttons of a box type, in order, and its default answer.
+std::vector<int32_t> ButtonsOf(uint32_t type);
+int32_t DefaultAnswer(uint32_t type);
+
+// Shows a box with CP932 caption and text; returns the button pressed.
+// Without a display the box falls back to stderr and the default answer.
+int32_t Show(const std::string& textCp932, const std::string& captionCp932, uint32_t type);
+
+bool TestMode();
+void SetTestMode(bool on);
+// Answers for the next boxes in test mode, used in order.
+void SetScriptedAnswers(const std::vector<int32_t>& answers);
+
+// Every box shown in test mode, for tests to inspect (UTF-8).
+struct ShownBox {
+  std::string caption;
+  std::string text;
+  uint32_t type = 0;
+  int32_t answer = 0;
+};
+const std::vector<ShownBox>& ShownBoxes();
+void ClearShownBoxes();
+
+}  // namespace msgbox

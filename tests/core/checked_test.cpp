@@ -1,0 +1,95 @@
+#include "core/checked.h"
+
+#include "tests/core/core_fixture.h"
+
+namespace {
+
+using CheckedAccess = CoreFixture;
+
+struct Sized {
+  static constexpr int32_t kOriginalSize = 284;
+  int64_t a, b;
+};
+
+TEST_F(CheckedAccess, InRangeIndexReturnsElementSilently) {
+  std::vector<int32_t> one{42};
+  EXPECT_EQ(&CheckedAt(one, 0), &one[0]);
+  EXPECT_EQ(Report(), "");
+  EXPECT_TRUE(TakePosted().empty());
+}
+
+TEST_F(CheckedAccess, BadIndexLogsPostsCloseAndFallsBackToElementZero) {
+  struct Case {
+    int32_t index;
+    const char* line;
+  };
+  const Case cases[] = {{-1, "err V[-1] ( 3 , 4 )\r\n"},
+                        {3, "err V[3] ( 3 , 4 )\r\n"},
+                        {INT32_MIN, "err V[-2147483648] ( 3 , 4 )\r\n"}};
+  std::vector<int32_t> v{7, 8, 9};
+  std::string expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(&CheckedAt(v, c.index), &v[0]);
+    expected += c.line;
+    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+  }
+}
+
+TEST_F(CheckedAccess, EmptyVectorLogsThenThrows) {
+  std::vector<int32_t> empty;
+  EXPECT_THROW(CheckedAt(empty, 5), std::out_of_range);
+  EXPECT_EQ(Report(), "err V[5] ( 0 , 4 )\r\n");
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+  try {
+    CheckedAt(empty, 0);
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "invalid vector<T> subscript");
+  }
+}
+
+TEST_F(CheckedAccess, ElementSizesAreThoseOfThe32BitProgram) {
+  std::vector<Sized> sized(1);
+  std::vector<uint16_t> words(2);
+  std::vector<void*> pointers(1);
+  CheckedAt(sized, 1);
+  CheckedAt(words, 2);
+  CheckedAt(pointers, -3);
+  EXPECT_EQ(Report(),
+            "err V[1] ( 1 , 284 )\r\nerr V[2] ( 2 , 2 )\r\nerr V[-3] ( 1 , 4 )\r\n");
+}
+
+TEST_F(CheckedAccess, ListFallsBackToOneSharedDefaultElement) {
+  std::list<int*> list{nullptr, nullptr};
+  int x = 0;
+  list.front() = &x;
+  EXPECT_EQ(&CheckedListAt(list, 0), &list.front());
+  EXPECT_EQ(&CheckedListAt(list, 1), &list.back());
+
+  int*& first = CheckedListAt(list, 2);
+  EXPECT_EQ(first, nullptr);
+  int*& second = CheckedListAt(list, -1);
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(Report(), "err L[2] ( 2 , 4 )\r\nerr L[-1] ( 2 , 4 )\r\n");
+  EXPECT_EQ(TakePosted(), (std::vector<uint32_t>{WM_CLOSE, WM_CLOSE}));
+}
+
+TEST_F(CheckedAccess, FillWritesEveryElementAndIgnoresEmpty) {
+  std::vector<int32_t> empty;
+  CheckedFill(empty, 5);
+  EXPECT_TRUE(empty.empty());
+  std::vector<uint8_t> bytes(3, 1);
+  CheckedFill(bytes, uint8_t{9});
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{9, 9, 9}));
+  EXPECT_EQ(Report(), "");
+}
+
+TEST_F(CheckedAccess, DebugLogGetsTheLineWhenEnabled) {
+  DebugLogInit(1, "EC_Game.txt");
+  std::vector<int32_t> v{1};
+  CheckedAt(v, 1);
+  EXPECT_EQ(dir_.ReadFile("EC_Game.txt"), "err V[1] ( 1 , 4 )\r\n");
+}
+
+}  // namespace

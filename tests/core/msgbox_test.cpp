@@ -1,0 +1,53 @@
+#include "core/msgbox.h"
+
+#include "tests/core/core_fixture.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using MessageBoxes = CoreFixture;
+
+TEST_F(MessageBoxes, ErrorBoxHasTheErrorCaptionAndOk) {
+  EXPECT_EQ(ErrorBoxF("%s 読み込み失敗！", "bmp\\a.bmp"), IDOK);
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].caption, Utf8(u8"エラー"));
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text, Utf8(u8"bmp\\a.bmp 読み込み失敗！"));
+  EXPECT_EQ(msgbox::ShownBoxes()[0].type, MB_OK);
+}
+
+TEST_F(MessageBoxes, ScriptedAnswersThenDefaults) {
+  msgbox::SetScriptedAnswers({IDNO});
+  EXPECT_EQ(AppMesBox("q", "c", MB_YESNO), IDNO);
+  EXPECT_EQ(AppMesBox("q", "c", MB_YESNO), IDYES);
+  EXPECT_EQ(AppMesBox("q", "c", MB_YESNO | msgbox::MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(AppMesBox("q", "c", MB_OKCANCEL), IDOK);
+}
+
+TEST_F(MessageBoxes, DebugBoxOnlyWhileTheDebugLogIsOn) {
+  EXPECT_EQ(DebugErrorBoxF("x %d", 1), 0);
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+  DebugLogInit(1, "EC_Game.txt");
+  EXPECT_EQ(DebugErrorBoxF("x %d", 1), IDOK);
+  EXPECT_EQ(msgbox::ShownBoxes().size(), 1u);
+}
+
+TEST_F(MessageBoxes, OutOfMemoryShowsTheBoxAndClosesTheWindow) {
+  OutOfMemoryExit();
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text, Utf8(u8"メモリが不足しています！"));
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+}
+
+TEST_F(MessageBoxes, AHandlerTakesOverOnceTheWindowDraws) {
+  static std::string seen;
+  SetMesBoxHandler([](const std::string& text, const std::string&, uint32_t) -> int32_t {
+    seen = text;
+    return IDCANCEL;
+  });
+  EXPECT_EQ(AppMesBox("drawn", "c", MB_OKCANCEL), IDCANCEL);
+  SetMesBoxHandler(nullptr);
+  EXPECT_EQ(seen, "drawn");
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "platform/host_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::GameRootScope;
+using testing_support::TempDir;
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// The game folder is "game" inside a temporary folder, so that there is
+// something above it to refuse.
+class HostFilesTest : public ::testing::Test {
+ protected:
+  HostFilesTest() : root_(tmp_ / "game") {
+    tmp_.MakeDir("game");
+    scope_ = std::make_unique<GameRootScope>(root_);
+  }
+
+  // Creates a file (host spelling, '/' separated, below the game folder).
+  void Put(const std::string& rel, const std::string& bytes = "x") {
+    fs::create_directories(fs::path(root_ + "/" + rel).parent_path());
+    tmp_.WriteFile("game/" + rel, bytes);
+  }
+
+  // Moves every folder's time stamp an hour back: a listing read from a
+  // folder changed just now is read again at its next use.
+  void Age() {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& e : fs::recursive_directory_iterator(root_)) {
+      if (e.is_directory()) fs::last_write_time(e.path(), old);
+    }
+    fs::last_write_time(root_, old);
+  }
+
+  std::string Resolve(const std::string& path) {
+    std::string host;
+    return host::ResolveExisting(path, host) ? host : "(none)";
+  }
+
+  TempDir tmp_;
+  std::string root_;
+  std::unique_ptr<GameRootScope> scope_;
+};
+
+TEST_F(HostFilesTest, FindsNamesWithoutRegardToCaseOrStorage) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"data/stg4/a.stg4_809", "DATA\\Stg4\\A.STG4_809"},
+      {U8(u8"ＡＢＣ.txt"), "ａｂｃ.TXT"},
+      {U8(u8"ステージ.dat"), "ステージ.DAT"},
+      {"生データ.bin", "生データ.Bin"},  // raw CP932 bytes on disk
+      {U8(u8"表示ソ能/ソ.txt"), "表示ソ能\\ソ.txt"},
+      {"bmp/title.bmp", "bmp\\..\\BMP\\.\\\\Title.bmp"},
+      {"x/y", "X/Y/"},
+  };
+  for (const auto& [disk, program] : cases) Put(disk);
+  for (const auto& [disk, program] : cases) {
+    EXPECT_EQ(Resolve(program), root_ + "/" + disk) << disk;
+  }
+}
+
+TEST_F(HostFilesTest, RefusesWhatIsNotThere) {
+  Put("data/a.txt");
+  Put(U8(u8"ア.txt"));
+  tmp_.WriteFile("outside.txt", "x");
+  const std::string cases[] = {
+      "..\\outside.txt",
+      "data\\..\\..\\outside.txt",
+      "ャ.txt",  // trail byte 0x61 must not fold onto ア's 0x41
+      "missing.txt",
+      "data\\a.txt\\b",
+      "nofolder\\a.txt",
+  };
+  for (const std::string& path : cases) {
+    EXPECT_EQ(Resolve(path), "(none)") << path;
+    EXPECT_FALSE(host::OpenFile(path, "rb")) << path;
+  }
+  std::string host;
+  EXPECT_FALSE(host::ResolveForCreate("..\\new.txt", host));
+  EXPECT_FALSE(host::ResolveForCreate("nofolder\\new.txt", host));
+}
+
+TEST_F(HostFilesTest, PrefersExactSpellingThenFirstInByteOrder) {
+  Put("Readme.txt");
+  Put("README.TXT");
+  EXPECT_EQ(Resolve("Readme.txt"), root_ + "/Readme.txt");
+  EXPECT_EQ(Resolve("README.TXT"), root_ + "/README.TXT");
+  EXPECT_EQ(Resolve("readme.txt"), root_ + "/README.TXT");
+}
+
+TEST_F(HostFilesTest, AbsoluteProgramPaths) {
+  Put("data/a.txt");
+  std::string rootPath;
+  ASSERT_TRUE(host::GameRootProgramPath(rootPath));
+  ASSERT_EQ(rootPath.front(), '\\');
+  EXPECT_EQ(rootPath.find('/'), std::string::npos);
+  EXPECT_EQ(Resolve(rootPath + "\\DATA\\A.TXT"), root_ + "/data/a.txt");
+  EXPECT_EQ(Resolve(rootPath + "\\..\\game\\data\\a.txt"), root_ + "/data/a.txt");
+}
+
+TEST_F(HostFilesTest, WritesThroughTheServiceInvalidateTheCache) {
+  Put("sub/keep.txt");
+  Age();
+  const auto stamp = fs::last_write_time(root_);
+  const auto subStamp = fs::last_write_time(root_ + "/sub");
+  // Put the folders' time stamps back after each write, so that only the
+  // service's own invalidation can show the change.
+  auto restore = [&] {
+    fs::last_write_time(root_, stamp);
+    fs::last_write_time(root_ + "/sub", subStamp);
+  };
+  ASSERT_FALSE(host::Exists("new.txt"));
+
+  std::FILE* f = host::OpenFile("NEW.TXT", "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  restore();
+  EXPECT_TRUE(host::IsFile("new.txt"));
+
+  ASSERT_TRUE(host::Rename("New.Txt", "SUB\\Moved.txt"));
+  restore();
+  EXPECT_FALSE(host::Exists("new.txt"));
+  EXPECT_TRUE(host::Exists("sub\\moved.TXT"));
+
+  ASSERT_TRUE(host::DeleteFile("sub\\MOVED.txt"));
+  restore();
+  EXPECT_FALSE(host::Exists("sub\\moved.txt"));
+
+  ASSERT_TRUE(host::CreateDirectory("Dir"));
+  restore();
+  EXPECT_TRUE(host::IsDirectory("DIR"));
+  EXPECT_FALSE(host::CreateDirectory("dir"));
+  ASSERT_TRUE(host::RemoveDirectory("dIR"));
+  restore();
+  EXPECT_FALSE(host::Exists("dir"));
+}
+
+TEST_F(HostFilesTest, ChangesMadeBehindTheServiceAreSeen) {
+  Put("data/a.txt");
+  Age();
+  EXPECT_FALSE(host::Exists("data\\b.txt"));
+  Put("data/b.txt");
+  EXPECT_TRUE(host::Exists("data\\B.TXT"));
+
+  // A folder on the way replaced by another spelling.
+  fs::rename(root_ + "/data", root_ + "/old");
+  Put("DATA/c.txt");
+  EXPECT_EQ(Resolve("data\\c.txt"), root_ + "/DATA/c.txt");
+  EXPECT_FALSE(host::Exists("data\\a.txt"));
+}
+
+TEST_F(HostFilesTest, RepeatedLookupsDoNotScanAgain) {
+  Put("data/stg4/a.stg4_809");
+  Age();
+  ASSERT_TRUE(host::Exists("DATA\\STG4\\A.STG4_809"));
+  const uint64_t scans = host::GetStats().directoryScans;
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_TRUE(host::Exists("data\\Stg4\\a.STG4_809"));
+    ASSERT_FALSE(host::Exists("data\\Stg4\\missing"));
+  }
+  EXPECT_EQ(host::GetStats().directoryScans, scans);
+  host::InvalidateCache();
+  ASSERT_TRUE(host::Exists("DATA\\STG4\\A.STG4_809"));
+  EXPECT_EQ(host::GetStats().directoryScans, scans + 3);
+}
+
+TEST_F(HostFilesTest, NewNamesAreSpelledInUtf8) {
+  Put(U8(u8"セーブ.dat"));
+  std::string host;
+  ASSERT_TRUE(host::ResolveForCreate("セーブ.DAT", host));
+  EXPECT_EQ(host, root_ + "/" + U8(u8"セーブ.dat"));
+  ASSERT_TRUE(host::ResolveForCreate("記録\\..\\新規.txt", host));
+  EXPECT_EQ(host, root_ + "/" + U8(u8"新規.txt"));
+
+  std::FILE* f = host::OpenFile("新規.txt", "wt");
+  ASSERT_NE(f, nullptr);
+  std::fputs("a\n", f);  // text mode writes no CR
+  std::fclose(f);
+  EXPECT_EQ(tmp_.ReadFile("game/" + U8(u8"新規.txt")), "a\n");
+
+  ASSERT_TRUE(host::CreateDirectory("フォルダ"));
+  EXPECT_TRUE(fs::is_directory(root_ + "/" + U8(u8"フォルダ")));
+}
+
+TEST_F(HostFilesTest, RenameToAnotherCaseTakesTheNewSpelling) {
+  Put("a.txt");
+  ASSERT_TRUE(host::Rename("a.txt", "A.TXT"));
+  EXPECT_TRUE(fs::exists(root_ + "/A.TXT"));
+  EXPECT_FALSE(fs::exists(root_ + "/a.txt"));
+}
+
+TEST_F(HostFilesTest, ListDirectoryGivesSortedCp932Names) {
+  Put("b.txt");
+  Put(U8(u8"ステージ/x"));
+  Put("表.txt");  // raw CP932
+  Put("A/x");
+  std::vector<host::DirEntry> entries;
+  ASSERT_TRUE(host::ListDirectory("", entries));
+  std::vector<std::pair<std::string, bool>> got;
+  for (const auto& e : entries) got.emplace_back(e.name, e.isDirectory);
+  const std::vector<std::pair<std::string, bool>> want = {
+      {"A", true}, {"b.txt", false}, {"ステージ", true}, {"表.txt", false}};
+  EXPECT_EQ(got, want);
+  EXPECT_FALSE(host::ListDirectory("b.txt", entries));
+  EXPECT_FALSE(host::ListDirectory("missing", entries));
+}
+
+TEST_F(HostFilesTest, OpenFileRefusesFoldersAndMissingFiles) {
+  Put("d/x");
+  EXPECT_EQ(host::OpenFile("D", "rb"), nullptr);
+  EXPECT_EQ(host::OpenFile("", "rb"), nullptr);
+  EXPECT_EQ(host::OpenFile("d\\y", "rb"), nullptr);
+  EXPECT_EQ(host::OpenFile("d\\y", "r+b"), nullptr);
+  std::FILE* f = host::OpenFile("D\\X", "rb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fgetc(f), 'x');
+  std::fclose(f);
+}
+
+TEST_F(HostFilesTest, DiskFreeBytes) {
+  uint64_t bytes = 0;
+  EXPECT_TRUE(host::DiskFreeBytes("", bytes));
+  EXPECT_GT(bytes, 0u);
+  EXPECT_FALSE(host::DiskFreeBytes("missing", bytes));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the normal configuration and the one under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test in
+# both.  Benchmarks are built (normal configuration) but not run.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/tools/install-deps.sh"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PLAYER_TEST_MODE=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run_config() {
+  local dir=$1
+  shift
+  cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --no-tests=error --output-on-failure -j "$jobs")
+}
+
+run_config "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAYER_BENCH=ON
+run_config "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLAYER_SANITIZE=ON -DPLAYER_BENCH=OFF
+echo "all tests passed in both configurations"
