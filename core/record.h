@@ -1,0 +1,192 @@
+#pragma once
+// cRecord: the base of every record that a data file is the image of.
+//
+// A record class lists its persistent members once, in RegisterFields, for a
+// given data version: raw fields (numbers and arrays of numbers) and strings,
+// in file order.  Load registers at the file's version, reads the base block
+// into the members, and registers at the current version again; Save
+// registers at the current version and writes.  A field that only older
+// versions stored is registered against the discard slot so that old files
+// stay aligned.
+//
+// The descriptor lists point at this record's own members.  They are
+// rebuilt by every operation that walks them, so a copied or moved record
+// (a vector growing, say) never uses a list that points into another record:
+// copies start with empty lists.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/record_file.h"
+
+class cRecord;
+
+// One registered raw field.  A null pointer is the discard slot: the bytes
+// are read and thrown away, and written as zeros.
+struct RECORDFIELD {
+  static constexpr int32_t kOriginalSize = 16;
+  cRecord* pOwner = nullptr;
+  void* pData = nullptr;
+  int32_t nCount = 0;
+  int8_t nWidth = 0;
+};
+
+// One registered string.  A null pointer is the discard slot.
+struct RECORDSTRING {
+  static constexpr int32_t kOriginalSize = 8;
+  cRecord* pOwner = nullptr;
+  std::string* pString = nullptr;
+};
+
+class cRecord {
+ public:
+  cRecord() = default;
+  cRecord(const cRecord&) {}
+  cRecord& operator=(const cRecord&);
+  virtual ~cRecord() = default;
+
+  virtual void VersionHook(int32_t version);
+  // Empties both lists and registers the members stored at `version`.
+  virtual void RegisterFields(int32_t version);
+  // The base block; classes with nested data call these first.
+  virtual void Load(cRecordFile& file);
+  virtual void Save(cRecordFile& file);
+
+  void LoadStrings(cRecordFile& file);
+  void SaveStrings(cRecordFile& file);
+  // Base Load / Save followed or preceded by the (empty) normalisation.
+  void LoadNormalized(cRecordFile& file);
+  void SaveNormalized(cRecordFile& file);
+  virtual void Normalize();
+
+  // Reads the file into this record in place.  0 when it cannot be opened,
+  // is newer than this program, or is damaged (then the record holds what
+  // was read before the damage; LoadRecordFile below keeps it unchanged).
+  int32_t LoadFromFile(const std::string& name);
+  // 0 when the file cannot be written; the old file is then untouched.
+  int32_t SaveToFile(const std::string& name);
+
+  // Zero in every registered field, every registered string empty.
+  void Clear();
+  // Copies every registered member of `source` (a record of the same class).
+  void CopyFrom(cRecord& source);
+  // Removes every carriage-return byte from every registered string.
+  void RemoveCR();
+
+  const std::vector<RECORDFIELD>& Fields() const { return m_Fields; }
+  const std::vector<RECORDSTRING>& Strings() const { return m_Strings; }
+
+ protected:
+  void ClearFields();
+
+  // Registration.  The width comes from the member's type and must be 1, 2,
+  // 4 or 8 bytes; an array registers as one field of its element count.
+  template <class T>
+  void AddField(T& member) {
+    AddFieldArray(&member, 1);
+  }
+  template <class T, size_t N>
+  void AddField(T (&array)[N]) {
+    AddFieldArray(&array[0], static_cast<int32_t>(N));
+  }
+  template <class T>
+  void AddFieldArray(T* first, int32_t count) {
+    static_assert(!std::is_same_v<std::remove_cv_t<T>, bool>, "register flags as integers");
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "fields are numbers");
+    static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8,
+                  "fields are 1, 2, 4 or 8 bytes wide");
+    m_Fields.push_back(RECORDFIELD{this, first, count, static_cast<int8_t>(sizeof(T))});
+  }
+  // A field that only older versions stored, or an old width of a field.
+  void AddDiscard(int32_t width, int32_t count = 1);
+  void AddString(std::string& member);
+  void AddDiscardString();
+
+ private:
+  std::vector<RECORDFIELD> m_Fields;
+  std::vector<RECORDSTRING> m_Strings;
+};
+
+// Nested data after a record's base block.
+
+// A list of records: an int32 count, then each element's Save.  On reading
+// the list is emptied and every element starts as a copy of `prototype`
+// before its Load, so members an old file lacks never keep values of an
+// element that was there before.
+template <class T>
+void SaveRecordList(cRecordFile& file, std::vector<T>& list) {
+  file.WriteInt32(static_cast<int32_t>(list.size()));
+  for (T& element : list) element.Save(file);
+}
+
+template <class T>
+bool LoadRecordList(cRecordFile& file, std::vector<T>& list, const T& prototype) {
+  int32_t count = 0;
+  // Every record takes at least its two counts.
+  if (!file.ReadCount(count, 8)) return false;
+  list.clear();
+  for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
+    list.push_back(prototype);
+    list.back().Load(file);
+  }
+  return !file.Damaged();
+}
+
+// The usual prototype of a list element: constructed, then cleared.
+template <class T>
+T MakeClearedRecord() {
+  T element;
+  element.Clear();
+  return element;
+}
+
+// A list of plain numbers: an int32 count, then the values.
+template <class T>
+void SaveValueList(cRecordFile& file, const std::vector<T>& list) {
+  static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+  file.WriteInt32(static_cast<int32_t>(list.size()));
+  for (const T& v : list) file.Write(&v, sizeof v);
+}
+
+template <class T>
+bool LoadValueList(cRecordFile& file, std::vector<T>& list) {
+  static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+  int32_t count = 0;
+  if (!file.ReadCount(count, sizeof(T))) return false;
+  list.assign(static_cast<size_t>(count), T{});
+  if (count > 0 && !file.Read(list.data(), sizeof(T) * static_cast<size_t>(count))) return false;
+  return true;
+}
+
+// An optional sub-record: an int32 present flag, then the record's Save.
+template <class T>
+void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
+  file.WriteInt32(record ? 1 : 0);
+  if (record) record->Save(file);
+}
+
+template <class T>
+bool LoadOptionalRecord(cRecordFile& file, std::shared_ptr<T>& record) {
+  int32_t present = 0;
+  if (!file.ReadInt32(present)) return false;
+  if (present == 0) {  // any other value counts as present
+    record.reset();
+    return true;
+  }
+  auto fresh = std::make_shared<T>();
+  fresh->Load(file);
+  record = fresh;
+  return !file.Damaged();
+}
+
+// Loads a file into a copy of `record` and assigns the copy back only when
+// the whole file was read, so a damaged or refused file changes nothing.
+template <class T>
+int32_t LoadRecordFile(T& record, const std::string& name) {
+  T fresh(record);
+  if (!fresh.LoadFromFile(name)) return 0;
+  record = std::move(fresh);
+  return 1;
+}

@@ -1,0 +1,139 @@
+#include "core/record_file.h"
+
+#include <bit>
+#include <cstring>
+
+#include "core/paths.h"
+#include "core/version.h"
+#include "platform/host_files.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "record files are little-endian images of the members");
+
+int32_t nDataVersion = kCurrentDataVersion;
+int32_t nFileVersion = 0;
+int32_t bNewerFileVersion = 0;
+int32_t bStripCR = 0;
+
+namespace {
+
+std::string FileNameOrErr(const std::string& name) {
+  std::string n = name.substr(0, name.find('\0'));
+  return n.empty() ? "err" : n;
+}
+
+bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
+  std::FILE* f = host::OpenFile(name, "rb");
+  if (f == nullptr) return false;
+  data.clear();
+  unsigned char chunk[65536];
+  bool ok = true;
+  for (;;) {
+    const size_t n = std::fread(chunk, 1, sizeof chunk, f);
+    data.insert(data.end(), chunk, chunk + n);
+    if (n < sizeof chunk) {
+      ok = std::ferror(f) == 0;
+      break;
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace
+
+cRecordFile::~cRecordFile() {
+  if (out_ != nullptr) {  // never closed: the old file stays as it was
+    std::fclose(out_);
+    host::DeleteFile(tempName_);
+  }
+}
+
+bool cRecordFile::Read(void* dst, size_t bytes) {
+  if (damaged_ || !reading_) return false;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return false;
+  }
+  if (bytes != 0) std::memcpy(dst, data_.data() + pos_, bytes);
+  pos_ += bytes;
+  return true;
+}
+
+bool cRecordFile::ReadInt32(int32_t& value) { return Read(&value, sizeof value); }
+
+bool cRecordFile::ReadCount(int32_t& count, size_t minElementBytes) {
+  int32_t n = 0;
+  if (!ReadInt32(n)) return false;
+  if (n < 0 || (minElementBytes != 0 && static_cast<size_t>(n) > Remaining() / minElementBytes)) {
+    damaged_ = true;
+    return false;
+  }
+  count = n;
+  return true;
+}
+
+bool cRecordFile::Skip(size_t bytes) {
+  if (damaged_ || !reading_) return false;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return false;
+  }
+  pos_ += bytes;
+  return true;
+}
+
+void cRecordFile::Write(const void* src, size_t bytes) {
+  if (reading_ || out_ == nullptr || damaged_) return;
+  if (bytes != 0 && std::fwrite(src, 1, bytes, out_) != bytes) damaged_ = true;
+}
+
+void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
+
+bool cRecordFile::Commit() {
+  if (out_ == nullptr) return false;
+  const bool flushed = std::fflush(out_) == 0;
+  const bool closed = std::fclose(out_) == 0;
+  out_ = nullptr;
+  if (!damaged_ && flushed && closed && host::Rename(tempName_, name_)) return true;
+  host::DeleteFile(tempName_);
+  damaged_ = true;
+  return false;
+}
+
+std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name) {
+  const std::string path = FileNameOrErr(name);
+  if (path.size() > kMaxPathBytes) return nullptr;
+  std::unique_ptr<cRecordFile> file(new cRecordFile());
+  file->name_ = path;
+  if (!ReadWholeFile(path, file->data_)) return nullptr;
+  int32_t version = 0;
+  if (!file->ReadInt32(version)) return nullptr;
+  nFileVersion = version;
+  if (static_cast<uint32_t>(version) > static_cast<uint32_t>(nDataVersion)) {
+    bNewerFileVersion = 1;
+    return nullptr;
+  }
+  bNewerFileVersion = 0;
+  return file;
+}
+
+std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {
+  const std::string path = FileNameOrErr(name);
+  if (path.size() > kMaxPathBytes) return nullptr;
+  std::unique_ptr<cRecordFile> file(new cRecordFile());
+  file->reading_ = false;
+  file->name_ = path;
+  file->tempName_ = path + ".tmp~";
+  file->out_ = host::OpenFile(file->tempName_, "wb");
+  if (file->out_ == nullptr) return nullptr;
+  file->WriteInt32(nDataVersion);
+  return file;
+}
+
+bool RecordFileClose(std::unique_ptr<cRecordFile>& file) {
+  if (!file) return false;
+  const bool ok = file->reading_ ? !file->damaged_ : file->Commit();
+  file.reset();
+  return ok;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Record files: the stream under every data file of the project and user.
+//
+// A file opened for reading is read whole into memory and every read is
+// bounded by what is left of it: a count or length larger than the rest of
+// the file, a negative count, or a file that ends inside a field or string
+// marks the file damaged, and from then on every read fails without touching
+// its destination.  Loaders stop at the first failed read and report the
+// file as not loaded.
+//
+// A file opened for writing is written to a temporary file beside it and
+// renamed over the old one when it is closed after every write succeeded, so
+// a failed save never leaves a half-written file.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Process-wide version state.  `nDataVersion` is what every save writes and
+// what records are registered at in memory; `nFileVersion` is the version of
+// the file last opened for reading; `bNewerFileVersion` is 1 after a file
+// was refused for being newer than this program; with `bStripCR` set every
+// string read loses its carriage returns.
+extern int32_t nDataVersion;
+extern int32_t nFileVersion;
+extern int32_t bNewerFileVersion;
+extern int32_t bStripCR;
+
+class cRecordFile {
+ public:
+  ~cRecordFile();
+  cRecordFile(const cRecordFile&) = delete;
+  cRecordFile& operator=(const cRecordFile&) = delete;
+
+  bool IsReading() const { return reading_; }
+  // A read ran past the end or met an impossible count; or a write failed.
+  bool Damaged() const { return damaged_; }
+  void MarkDamaged() { damaged_ = true; }
+  size_t Remaining() const { return reading_ ? data_.size() - pos_ : 0; }
+  const std::string& Name() const { return name_; }
+
+  // Reading.  Each returns false, and leaves `dst` as it was, once the file
+  // is damaged or when the bytes are not there (which damages it).
+  bool Read(void* dst, size_t bytes);
+  bool ReadInt32(int32_t& value);
+  // A count of elements that each take at least `minElementBytes` in the
+  // file: negative, or more than the rest of the file can hold, damages it.
+  bool ReadCount(int32_t& count, size_t minElementBytes);
+  // Skips bytes (a value the program no longer keeps).
+  bool Skip(size_t bytes);
+
+  // Writing.
+  void Write(const void* src, size_t bytes);
+  void WriteInt32(int32_t value);
+
+ private:
+  friend std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
+  friend std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
+  friend bool RecordFileClose(std::unique_ptr<cRecordFile>& file);
+  cRecordFile() = default;
+  bool Commit();
+
+  bool reading_ = true;
+  bool damaged_ = false;
+  std::string name_;
+  std::vector<unsigned char> data_;
+  size_t pos_ = 0;
+  std::FILE* out_ = nullptr;
+  std::string tempName_;
+};
+
+// Opens a record file for reading and reads its version into
+// `nFileVersion`.  A null or empty name opens "err".  Null when the file
+// cannot be opened or holds no version word (flags unchanged), or when its
+// version, compared unsigned, is above `nDataVersion` (`bNewerFileVersion`
+// set to 1); otherwise `bNewerFileVersion` becomes 0.
+std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
+// Opens a record file for writing and writes `nDataVersion` first.
+std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
+// Closes the file (null is allowed).  A file being written is put in place
+// only when every write succeeded; false when it was not.
+bool RecordFileClose(std::unique_ptr<cRecordFile>& file);

@@ -1,0 +1,37 @@
+#include "project/default_data.h"
+
+#include <string>
+
+#include "core/msgbox.h"
+#include "platform/host_files.h"
+#include "project/file_paths.h"
+#include "project/tree_copy.h"
+
+namespace {
+
+// A folder entry of the path table without its trailing backslash.
+std::string FolderName(const char* entry) {
+  std::string name = entry;
+  if (!name.empty() && name.back() == '\\') name.pop_back();
+  return name;
+}
+
+}  // namespace
+
+int32_t CreateDefaultData(HWND /*window: the boxes find their owner themselves*/) {
+  // An existing `data\` counts as present, whatever it holds.
+  if (host::IsDirectory(g_FilePathTable[0])) return 1;
+  if (!host::IsDirectory(g_FilePathTable[1])) return 0;
+  if (AppMesBox("データが存在しません！デフォルトデータを作成しますか？\n",
+                "デフォルトデータ作成の確認", MB_YESNO) != IDYES)
+    return 0;
+
+  const std::string source = FolderName(g_FilePathTable[1]);
+  const std::string destination = FolderName(g_FilePathTable[0]);
+  const std::string temp = kDefaultDataTempFolder;
+  // A folder left by an earlier copy that was cut short goes first.
+  if (!RemoveTree(temp) || !host::CreateDirectory(temp)) return 0;
+  if (CopyTree(source, temp) && host::Rename(temp, destination)) return 1;
+  RemoveTree(temp);
+  return 0;
+}

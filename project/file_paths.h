@@ -1,0 +1,23 @@
+#pragma once
+// The project's folders and the fixed table of paths through which every
+// project and user file is named.  Paths are program paths relative to the
+// game folder; an entry naming a folder ends with a backslash.
+#include <cstdint>
+
+constexpr int32_t kFilePathCount = 48;
+constexpr int32_t kFileExtCount = 4;
+constexpr int32_t kProjectFolderCount = 22;
+
+// Indexed by entry number; other code refers to entries by index, so the
+// entries the player never opens keep their places.  Entry 37 is a name
+// prefix, not a folder.
+extern const char* const g_FilePathTable[kFilePathCount];
+// Extensions without their dot: cplt4, stg4, plt4, rkg.
+extern const char* const g_FileExtList[kFileExtCount];
+// The folders start-up creates, each parent before its children, without
+// trailing backslashes; a null entry ends the list.
+extern const char* const g_ProjectFolders[kProjectFolderCount + 1];
+
+// Creates every folder of g_ProjectFolders in order.  A folder that exists
+// stays as it is; a failure is ignored and the next folder tried.
+void CreateProjectFolders();

@@ -1,0 +1,267 @@
+#include "core/record.h"
+
+#include "tests/core/core_fixture.h"
+#include "tests/core/record_fixtures.h"
+#include "tests/support/byte_writer.h"
+
+namespace {
+
+class RecordFiles : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    nDataVersion = 809;
+    bStripCR = 0;
+    bNewerFileVersion = 0;
+  }
+  void TearDown() override {
+    bStripCR = 0;
+    CoreFixture::TearDown();
+  }
+  void Write(const std::string& name, const std::string& bytes) { dir_.WriteFile(name, bytes); }
+  std::string Read(const std::string& name) { return dir_.ReadFile(name); }
+};
+
+TEST_F(RecordFiles, WorkedExampleIsThirtyBytes) {
+  ExampleRecord r;
+  r.nValue = 5;
+  r.bytes[0] = 1;
+  r.bytes[1] = 2;
+  r.bytes[2] = 3;
+  r.strFirst = "AB";
+  ASSERT_EQ(r.SaveToFile("ex.dat"), 1);
+  EXPECT_EQ(Hex(Read("ex.dat")),
+            "29 03 00 00 02 00 00 00 05 00 00 00 01 02 03 02 00 00 00 03 00 00 00 41 42 00 01 00 "
+            "00 00");
+
+  ExampleRecord back;
+  back.strSecond = "will be emptied";
+  ASSERT_EQ(back.LoadFromFile("ex.dat"), 1);
+  EXPECT_EQ(back.nValue, 5);
+  EXPECT_EQ(back.bytes[2], 3);
+  EXPECT_EQ(back.strFirst, "AB");
+  EXPECT_EQ(back.strSecond, "");
+}
+
+TEST_F(RecordFiles, VersionTable) {
+  // Each file laid out as its version wrote it.
+  const std::string v809 = ByteWriter().i32(809).i32(3).i32(7).i32(70000).f64(2.5)
+                               .i32(2).str("n").str("later").data();
+  const std::string v808 = ByteWriter().i32(808).i32(2).i32(7).i32(70000).i32(2).str("n")
+                               .str("later").data();
+  const std::string v700 = ByteWriter().i32(700).i32(2).i32(7).i16(-1).i32(2).str("n")
+                               .str("dropped").data();
+  const std::string v0 = ByteWriter().i32(0).i32(2).i32(7).i16(-1).i32(2).str("n").str("x").data();
+  struct Case {
+    const char* label;
+    std::string bytes;
+    int32_t loaded;
+    int32_t newer;
+    int32_t nWide;
+    double dAdded;
+    const char* strLater;
+  };
+  const Case cases[] = {
+      {"809", v809, 1, 0, 70000, 2.5, "later"},
+      {"808", v808, 1, 0, 70000, -1.0, "later"},
+      {"700", v700, 1, 0, 99, -1.0, "keep"},
+      {"0", v0, 1, 0, 99, -1.0, "keep"},
+      {"810", ByteWriter().i32(810).i32(0).i32(0).data(), 0, 1, 99, -1.0, "keep"},
+      {"FFFFFFFF", ByteWriter().u32(0xFFFFFFFFu).i32(0).i32(0).data(), 0, 1, 99, -1.0, "keep"},
+      {"809 again", v809, 1, 0, 70000, 2.5, "later"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Write("v.dat", c.bytes);
+    VersionedRecord r;
+    r.nWide = 99;
+    r.dAdded = -1.0;
+    r.strLater = "keep";
+    EXPECT_EQ(r.LoadFromFile("v.dat"), c.loaded);
+    EXPECT_EQ(bNewerFileVersion, c.newer);
+    EXPECT_EQ(r.nWide, c.nWide);
+    EXPECT_EQ(r.dAdded, c.dAdded);
+    EXPECT_EQ(r.strLater, c.strLater);
+    if (c.loaded) {
+      EXPECT_EQ(r.nA, 7);
+      EXPECT_EQ(r.strName, "n");
+      // Outside a load the lists describe the current layout.
+      EXPECT_EQ(r.Fields().size(), 3u);
+      EXPECT_EQ(r.Strings().size(), 2u);
+    }
+  }
+  EXPECT_EQ(nFileVersion, 809);
+}
+
+TEST_F(RecordFiles, MissingFileLeavesFlagsAlone) {
+  bNewerFileVersion = 1;
+  VersionedRecord r;
+  EXPECT_EQ(r.LoadFromFile("absent.dat"), 0);
+  EXPECT_EQ(bNewerFileVersion, 1);
+}
+
+TEST_F(RecordFiles, StringsOnDiskAndInMemory) {
+  ExampleRecord r;
+  r.strFirst = std::string("ab\0cd", 5);
+  r.strSecond = "";
+  ASSERT_EQ(r.SaveToFile("s.dat"), 1);
+  EXPECT_EQ(r.strFirst, "ab");  // the member is cut too
+  const std::string saved = Read("s.dat");
+  EXPECT_EQ(Hex(saved.substr(saved.size() - 15)), "02 00 00 00 03 00 00 00 61 62 00 01 00 00 00");
+
+  // Carriage returns are dropped only when asked.
+  Write("cr.dat", ByteWriter().i32(809).i32(0).i32(2).str("A\r\nB").str("plain").data());
+  ExampleRecord keep;
+  ASSERT_EQ(keep.LoadFromFile("cr.dat"), 1);
+  EXPECT_EQ(keep.strFirst, "A\r\nB");
+  bStripCR = 1;
+  ExampleRecord strip;
+  ASSERT_EQ(strip.LoadFromFile("cr.dat"), 1);
+  EXPECT_EQ(strip.strFirst, "A\nB");
+  EXPECT_EQ(strip.strSecond, "plain");
+}
+
+TEST_F(RecordFiles, CountsOfZeroOrBelowReadNothing) {
+  for (int32_t count : {0, -1, INT32_MIN}) {
+    SCOPED_TRACE(count);
+    Write("c.dat", ByteWriter().i32(809).i32(count).i32(count).data());
+    ExampleRecord r;
+    r.nValue = 4;
+    r.strFirst = "kept";
+    EXPECT_EQ(r.LoadFromFile("c.dat"), 1);
+    EXPECT_EQ(r.nValue, 4);
+    EXPECT_EQ(r.strFirst, "kept");
+  }
+}
+
+TEST_F(RecordFiles, OneFieldFewerKeepsTheLastField) {
+  Write("f.dat", ByteWriter().i32(809).i32(1).i32(11).i32(0).data());
+  ExampleRecord r;
+  r.bytes[0] = 9;
+  EXPECT_EQ(r.LoadFromFile("f.dat"), 1);
+  EXPECT_EQ(r.nValue, 11);
+  EXPECT_EQ(r.bytes[0], 9);
+  EXPECT_EQ(Report(), "");
+}
+
+TEST_F(RecordFiles, SurplusFieldIsReportedAndLandsOnTheFirst) {
+  // Three fields where two are registered: the third lands on nValue.
+  Write("x.dat", ByteWriter().i32(809).i32(3).i32(1).bytes("\x01\x02\x03").i32(77)
+                     .i32(3).str("a").str("b").str("c").data());
+  ExampleRecord r;
+  EXPECT_EQ(r.LoadFromFile("x.dat"), 1);
+  EXPECT_EQ(r.nValue, 77);
+  EXPECT_EQ(r.strFirst, "c");
+  EXPECT_EQ(r.strSecond, "b");
+  EXPECT_EQ(Report(), "err V[2] ( 2 , 16 )\r\nerr V[2] ( 2 , 8 )\r\n");
+  EXPECT_EQ(TakePosted(), (std::vector<uint32_t>{WM_CLOSE, WM_CLOSE}));
+}
+
+TEST_F(RecordFiles, DiscardSlotKeepsOldFilesAligned) {
+  // Version 700 stored an int16 and a string that are gone now.
+  Write("d.dat", ByteWriter().i32(700).i32(2).i32(5).i16(0x1234).i32(2).str("name")
+                     .str("old text").data());
+  VersionedRecord r;
+  ASSERT_EQ(r.LoadFromFile("d.dat"), 1);
+  EXPECT_EQ(r.nA, 5);
+  EXPECT_EQ(r.nWide, 0);
+  EXPECT_EQ(r.strName, "name");
+  EXPECT_EQ(r.strLater, "");
+  // Saved again at the current version, with the new layout.
+  ASSERT_EQ(r.SaveToFile("d.dat"), 1);
+  EXPECT_EQ(Read("d.dat"), ByteWriter().i32(809).i32(3).i32(5).i32(0).f64(0.0).i32(2)
+                               .str("name").str("").data());
+}
+
+TEST_F(RecordFiles, NullOrEmptyNameOpensErr) {
+  Write("err", ByteWriter().i32(809).i32(1).i32(3).i32(0).data());
+  ExampleRecord r;
+  EXPECT_EQ(r.LoadFromFile(""), 1);
+  EXPECT_EQ(r.nValue, 3);
+  EXPECT_EQ(r.LoadFromFile(std::string("\0x", 2)), 1);
+}
+
+TEST_F(RecordFiles, ClearCopyAndAssignmentSurviveMovingRecords) {
+  std::vector<ExampleRecord> list;
+  for (int i = 0; i < 40; ++i) {  // growing moves the earlier records
+    ExampleRecord r;
+    r.nValue = i;
+    r.bytes[1] = static_cast<uint8_t>(i);
+    r.strFirst = std::to_string(i);
+    list.push_back(r);
+    list.back().Clear();  // registers the lists of the moved-into record
+    list.back().nValue = i;
+    list.back().strFirst = std::to_string(i);
+  }
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_EQ(list[i].SaveToFile("m.dat"), 1);
+    ExampleRecord back;
+    ASSERT_EQ(back.LoadFromFile("m.dat"), 1);
+    EXPECT_EQ(back.nValue, i);
+    EXPECT_EQ(back.strFirst, std::to_string(i));
+    EXPECT_EQ(back.bytes[1], 0);  // cleared
+  }
+
+  ExampleRecord a;
+  a.nValue = 1;
+  a.bytes[2] = 2;
+  a.strFirst = "a";
+  a.strSecond = "b";
+  ExampleRecord b;
+  b.CopyFrom(a);
+  EXPECT_EQ(b.nValue, 1);
+  EXPECT_EQ(b.bytes[2], 2);
+  EXPECT_EQ(b.strSecond, "b");
+  ExampleRecord c;
+  c = a;
+  a.Clear();
+  EXPECT_EQ(a.nValue, 0);
+  EXPECT_EQ(a.strFirst, "");
+  EXPECT_EQ(c.nValue, 1);  // clearing the source leaves the copy alone
+  c.Clear();
+  EXPECT_EQ(c.nValue, 0);
+  EXPECT_EQ(b.nValue, 1);
+  EXPECT_EQ(b.strFirst, "a");
+}
+
+TEST_F(RecordFiles, RemoveCRStripsEveryString) {
+  ExampleRecord r;
+  r.strFirst = "a\r\nb\r";
+  r.strSecond = "\r";
+  r.RemoveCR();
+  EXPECT_EQ(r.strFirst, "a\nb");
+  EXPECT_EQ(r.strSecond, "");
+}
+
+TEST_F(RecordFiles, NestedListsRoundTripAndStartFresh) {
+  ListRecord r;
+  r.nTag = 3;
+  r.children.resize(2);
+  r.children[1].nValue = 8;
+  r.children[1].strSecond = "z";
+  r.values = {4, -5};
+  ASSERT_EQ(r.SaveToFile("l.dat"), 1);
+  ListRecord back;
+  back.children.resize(5);
+  back.children[0].nValue = 123;  // must not survive the load
+  ASSERT_EQ(back.LoadFromFile("l.dat"), 1);
+  ASSERT_EQ(back.children.size(), 2u);
+  EXPECT_EQ(back.children[0].nValue, 0);
+  EXPECT_EQ(back.children[1].nValue, 8);
+  EXPECT_EQ(back.children[1].strSecond, "z");
+  EXPECT_EQ(back.values, (std::vector<int32_t>{4, -5}));
+}
+
+TEST_F(RecordFiles, AFailedSaveLeavesTheOldFile) {
+  ExampleRecord r;
+  r.nValue = 1;
+  ASSERT_EQ(r.SaveToFile("keep.dat"), 1);
+  const std::string before = Read("keep.dat");
+  dir_.MakeDir("keep.dat.tmp~");  // the temporary file cannot be made
+  r.nValue = 2;
+  EXPECT_EQ(r.SaveToFile("keep.dat"), 0);
+  EXPECT_EQ(Read("keep.dat"), before);
+  EXPECT_EQ(r.SaveToFile("no\\such\\folder\\x.dat"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "project/file_paths.h"
+
+#include <iterator>
+#include <string>
+
+#include "tests/project/project_fixture.h"
+
+namespace {
+
+TEST(FilePathTable, HoldsTheFixedEntries) {
+  EXPECT_EQ(std::size(g_FilePathTable), 48u);
+  const struct {
+    int index;
+    const char* path;
+  } cases[] = {
+      {0, "data\\"},
+      {1, "default\\"},
+      {7, "data\\CommonPalette.cplt4"},
+      {37, "data\\stg4\\c"},
+      {41, "user_data\\story\\Story"},
+      {45, "user_data\\KeyConfig.dat"},
+      {47, "user_data\\Window.dat"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(g_FilePathTable[c.index], c.path) << c.index;
+}
+
+TEST(FilePathTable, ExtensionsHaveNoDot) {
+  ASSERT_EQ(std::size(g_FileExtList), 4u);
+  const char* expected[] = {"cplt4", "stg4", "plt4", "rkg"};
+  for (int i = 0; i < 4; ++i) EXPECT_STREQ(g_FileExtList[i], expected[i]);
+}
+
+TEST(ProjectFolderList, HasTwentyTwoFoldersThenNull) {
+  ASSERT_EQ(std::size(g_ProjectFolders), 23u);
+  for (int i = 0; i < kProjectFolderCount; ++i) ASSERT_NE(g_ProjectFolders[i], nullptr) << i;
+  EXPECT_EQ(g_ProjectFolders[22], nullptr);
+  EXPECT_STREQ(g_ProjectFolders[0], "user_data");
+  EXPECT_STREQ(g_ProjectFolders[21], "bgm");
+}
+
+using ProjectFolders = ProjectFixture;
+
+// One pass from an empty game folder makes them all, so every parent is
+// made before its children.
+TEST_F(ProjectFolders, OnePassCreatesEveryFolder) {
+  CreateProjectFolders();
+  for (int i = 0; i < kProjectFolderCount; ++i)
+    EXPECT_TRUE(host::IsDirectory(g_ProjectFolders[i])) << g_ProjectFolders[i];
+}
+
+TEST_F(ProjectFolders, ExistingFoldersAndFilesStayAsTheyAre) {
+  dir_.MakeDir("user_data");
+  dir_.WriteFile("user_data/Option.dat", std::string("opt\0ions", 8));
+  dir_.MakeDir("Data/Stg4");
+  dir_.WriteFile("Data/Stg4/a.stg4", "stage");
+  CreateProjectFolders();
+  EXPECT_EQ(dir_.ReadFile("user_data/Option.dat"), std::string("opt\0ions", 8));
+  EXPECT_EQ(dir_.ReadFile("Data/Stg4/a.stg4"), "stage");
+  // The existing spelling is kept rather than a second folder made.
+  EXPECT_EQ(Names(""), (std::vector<std::string>{"Data", "bgm", "bmp", "user_data", "wave"}));
+  EXPECT_TRUE(host::IsDirectory("data\\stg4\\old_ver"));
+}
+
+TEST_F(ProjectFolders, AFailureIsPassedOver) {
+  dir_.WriteFile("bmp", "not a folder");
+  CreateProjectFolders();
+  EXPECT_EQ(dir_.ReadFile("bmp"), "not a folder");
+  EXPECT_FALSE(host::Exists("bmp\\back"));
+  EXPECT_TRUE(host::IsDirectory("wave"));
+  EXPECT_TRUE(host::IsDirectory("bgm"));
+}
+
+}  // namespace
