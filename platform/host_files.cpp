@@ -196,10 +196,20 @@ bool CreateDirectory(const std::string& path) {
 bool DeleteFile(const std::string& path) {
   std::lock_guard<std::mutex> lock(gMutex);
   Target t;
-  if (!Locate(path, t) || t.parent.empty() || !t.exists || t.isDirectory) return false;
+  if (!Locate(path, t) || t.parent.empty() || !t.exists) return false;
+  // A link is removed itself, whatever it points at.
+  struct stat st;
+  if (lstat(t.host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   if (unlink(t.host.c_str()) != 0) return false;
   gCache.Invalidate(t.parent);
   return true;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  Target t;
+  struct stat st;
+  return Locate(path, t) && t.exists && lstat(t.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool RemoveDirectory(const std::string& path) {

@@ -46,7 +46,9 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsFile(const std::string& path);
 bool CreateDirectory(const std::string& path);
+// Deletes a file, or a symbolic link itself (never what it points at).
 bool DeleteFile(const std::string& path);
+bool IsSymbolicLink(const std::string& path);
 bool RemoveDirectory(const std::string& path);
 // Renames or moves, replacing an existing file at `to`.  Renaming a name to
 // itself in another case changes its spelling on disk.

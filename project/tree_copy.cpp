@@ -74,7 +74,8 @@ bool CopyTree(const std::string& from, const std::string& to) {
 
 bool RemoveTree(const std::string& path) {
   if (!host::Exists(path)) return true;
-  if (!host::IsDirectory(path)) return host::DeleteFile(path);
+  // A link to a folder goes as a link: what it points at is not ours.
+  if (!host::IsDirectory(path) || host::IsSymbolicLink(path)) return host::DeleteFile(path);
   std::vector<host::DirEntry> entries;
   if (!host::ListDirectory(path, entries)) return false;
   bool ok = true;

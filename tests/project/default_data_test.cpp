@@ -1,5 +1,7 @@
 #include "project/default_data.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "core/msgbox.h"
@@ -91,6 +93,19 @@ TEST_F(DefaultData, ALeftoverTemporaryFolderIsRemovedFirst) {
   EXPECT_EQ(CreateDefaultData(1), 1);
   ExpectCopied();
   EXPECT_FALSE(host::Exists("data\\old"));
+  EXPECT_FALSE(host::Exists(kDefaultDataTempFolder));
+}
+
+TEST_F(DefaultData, RemovingALeftoverFolderLeavesWhatItsLinksPointAt) {
+  MakeDefault();
+  dir_.MakeDir("outside");
+  dir_.WriteFile("outside/precious.txt", "keep");
+  dir_.MakeDir(kDefaultDataTempFolder);
+  ASSERT_EQ(symlink((dir_.path() + "/outside").c_str(),
+                    (dir_.path() + "/" + kDefaultDataTempFolder + "/link").c_str()),
+            0);
+  EXPECT_EQ(CreateDefaultData(1), 1);
+  EXPECT_EQ(dir_.ReadFile("outside/precious.txt"), "keep");
   EXPECT_FALSE(host::Exists(kDefaultDataTempFolder));
 }
 
