@@ -23,6 +23,9 @@
 
 class cRecord;
 
+// How a field's bytes read, for tools that show a record's members.
+enum RECORDFIELDTYPE : int8_t { kFieldSigned, kFieldUnsigned, kFieldFloat };
+
 // One registered raw field.  A null pointer is the discard slot: the bytes
 // are read and thrown away, and written as zeros.
 struct RECORDFIELD {
@@ -31,6 +34,7 @@ struct RECORDFIELD {
   void* pData = nullptr;
   int32_t nCount = 0;
   int8_t nWidth = 0;
+  int8_t nType = kFieldSigned;
 };
 
 // One registered string.  A null pointer is the discard slot.
@@ -97,7 +101,18 @@ class cRecord {
     static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "fields are numbers");
     static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8,
                   "fields are 1, 2, 4 or 8 bytes wide");
-    m_Fields.push_back(RECORDFIELD{this, first, count, static_cast<int8_t>(sizeof(T))});
+    m_Fields.push_back(
+        RECORDFIELD{this, first, count, static_cast<int8_t>(sizeof(T)), TypeOf<T>()});
+  }
+  // Integers of enumerations read as their underlying type.
+  template <class T>
+  static constexpr int8_t TypeOf() {
+    if constexpr (std::is_enum_v<T>)
+      return TypeOf<std::underlying_type_t<T>>();
+    else if constexpr (std::is_floating_point_v<T>)
+      return kFieldFloat;
+    else
+      return std::is_signed_v<T> ? kFieldSigned : kFieldUnsigned;
   }
   // A field that only older versions stored, or an old width of a field.
   void AddDiscard(int32_t width, int32_t count = 1);

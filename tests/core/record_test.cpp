@@ -224,6 +224,16 @@ TEST_F(RecordFiles, ClearCopyAndAssignmentSurviveMovingRecords) {
   EXPECT_EQ(b.strFirst, "a");
 }
 
+TEST_F(RecordFiles, FieldsTellHowTheirBytesRead) {
+  VersionedRecord v;
+  v.RegisterFields(809);
+  ExampleRecord e;
+  e.RegisterFields(809);
+  EXPECT_EQ(v.Fields()[0].nType, kFieldSigned);    // int32
+  EXPECT_EQ(v.Fields()[2].nType, kFieldFloat);     // double
+  EXPECT_EQ(e.Fields()[1].nType, kFieldUnsigned);  // uint8 array
+}
+
 TEST_F(RecordFiles, RemoveCRStripsEveryString) {
   ExampleRecord r;
   r.strFirst = "a\r\nb\r";
