@@ -1,0 +1,122 @@
+#include "core/frame_timing.h"
+
+#include "core/report.h"
+#include "core/timer.h"
+
+namespace {
+
+FrameTimingState g_ft;
+bool g_textureBackEnd = false;
+DebugTextWriter g_debugText = nullptr;
+
+// Adds a sample to a ring of 16; when the ring is full again its average is
+// renewed.
+void PushSample(uint32_t (&ring)[16], uint32_t& pos, uint32_t& average, uint32_t value) {
+  ring[pos] = value;
+  if (++pos < 16) return;
+  pos = 0;
+  uint32_t sum = 0;
+  for (uint32_t v : ring) sum += v;
+  average = sum >> 4;
+}
+
+}  // namespace
+
+uint32_t StopwatchStart() {
+  g_ft.bStopwatchStarted = true;
+  g_ft.dwStopwatchStart = timeGetTime();
+  return g_ft.dwStopwatchStart;
+}
+
+uint32_t StopwatchElapsed(int32_t measure) {
+  if (!g_ft.bStopwatchStarted) StopwatchStart();
+  if (measure != 0) g_ft.dwStopwatchElapsed = timeGetTime() - g_ft.dwStopwatchStart;
+  return g_ft.dwStopwatchElapsed;
+}
+
+uint32_t CountFps(int32_t count) {
+  if (!g_ft.bFpsStarted) {
+    g_ft.bFpsStarted = true;
+    g_ft.dwFpsWindowStart = timeGetTime();
+  }
+  if (count != 0) {
+    const uint32_t now = timeGetTime();
+    g_ft.dwFpsLastFrame = now;
+    if (now - g_ft.dwFpsWindowStart > 999) {
+      g_ft.nFps = g_ft.nFpsFrames;
+      g_ft.dwFpsWindowStart = now;
+      g_ft.nFpsFrames = 0;
+      return g_ft.nFps;
+    }
+    ++g_ft.nFpsFrames;
+  }
+  return g_ft.nFps;
+}
+
+bool LimitFrameRate(uint32_t fps) {
+  if (!g_ft.bLimiterStarted) {
+    g_ft.bLimiterStarted = true;
+    g_ft.dwNextFrame = timeGetTime();
+  }
+  const uint32_t now = timeGetTime();
+  if (fps == 0) return true;
+  if (!TimeReached(now, g_ft.dwNextFrame)) return false;
+  g_ft.dwNextFrame = now + 1000 / fps;
+  return true;
+}
+
+bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
+  if (!g_textureBackEnd || fps == 0) return true;
+  if (!g_ft.bPacingStarted) {
+    g_ft.bPacingStarted = true;
+    g_ft.dwTime_OneSec = timeGetTime();
+  }
+  const bool overlay = show != 0 && font != nullptr;
+  if (overlay && g_ft.bOverlayReady) {
+    g_ft.bOverlayReady = false;
+    PushSample(g_ft.dwFrameTimes, g_ft.nFrameTimePos, g_ft.dwFrameTimeAve, StopwatchElapsed(0));
+    PushSample(g_ft.dwFpsValues, g_ft.nFpsValuePos, g_ft.dwFpsAve, CountFps(0));
+  }
+  const uint32_t now = timeGetTime();
+  const double period = 1000.0 / fps;
+  // Absolute times as doubles: the base as it stands, and now unwrapped
+  // against it (the base may lie up to one frame ahead of now).
+  const double base = static_cast<double>(g_ft.dwTime_OneSec);
+  const double nowAt = base + static_cast<double>(static_cast<int32_t>(now - g_ft.dwTime_OneSec));
+  if (base + g_ft.nFrameCt_OneSec * period > nowAt) return false;
+  if (++g_ft.nFrameCt_OneSec >= fps) {
+    g_ft.nFrameCt_OneSec = 0;
+    const uint32_t nextSecond = g_ft.dwTime_OneSec + 1000;
+    const bool behind = static_cast<double>(static_cast<int32_t>(now - nextSecond)) >= period;
+    g_ft.dwTime_OneSec = behind ? now : nextSecond;
+  }
+  if (overlay) {
+    if (g_debugText != nullptr)
+      g_debugText(font, 0, 16,
+                  Format("FPS-Ave %u(%u)\ndwTime_OneSec %u\nnFrameCt_OneSec %u", g_ft.dwFpsAve,
+                         g_ft.dwFrameTimeAve, g_ft.dwTime_OneSec, g_ft.nFrameCt_OneSec));
+    g_ft.bOverlayReady = true;
+  }
+  return true;
+}
+
+bool FrameSkipCount(int32_t mode, uint32_t n) {
+  if (mode == 0) {
+    g_ft.nSkipCount = 0;
+    return false;
+  }
+  if (mode == 2) return g_ft.nSkipCount == 0;
+  if (++g_ft.nSkipCount >= n) {
+    g_ft.nSkipCount = 0;
+    return true;
+  }
+  return false;
+}
+
+void SetTextureBackEndRunning(bool running) { g_textureBackEnd = running; }
+
+void SetDebugTextWriter(DebugTextWriter writer) { g_debugText = writer; }
+
+const FrameTimingState& GetFrameTimingState() { return g_ft; }
+
+void ResetFrameTiming() { g_ft = FrameTimingState{}; }

@@ -1,0 +1,84 @@
+#pragma once
+// The clocks that pace frames and measure them.
+//
+// All times come from timeGetTime (core/timer.h), unsigned 32-bit
+// milliseconds; every comparison takes differences modulo 2^32, so the
+// clock's wrap changes nothing.  Each clock starts on its first call.  The
+// game context alone calls these; their state is plain module state.
+#include <cstdint>
+#include <string>
+
+struct DDSURFACEDATA;
+
+// Remembers and returns the current time (the start of a frame).
+uint32_t StopwatchStart();
+// `measure` non-zero: measures, stores and returns the time since
+// StopwatchStart; 0: the last stored value.
+uint32_t StopwatchElapsed(int32_t measure);
+
+// `count` non-zero counts a frame; once more than 999 ms have passed since
+// the window began, the frames counted become the published value and a new
+// window begins (the frame that ends a window is not counted).  Returns the
+// last published frames per second.
+uint32_t CountFps(int32_t count);
+
+// The surface mode's frame limiter: true when the next frame is due (then
+// the following one is due 1000 / fps ms later, 16 ms at 60); always true
+// for fps 0.  Called in a loop with Sleep (1) between calls.
+bool LimitFrameRate(uint32_t fps);
+
+// The texture mode's frame pacing: true when frame number n of the current
+// second is due, at base + n x (1000.0 / fps) ms.  After the frame numbered
+// fps - 1 the next second begins where this one ends, at base + 1000, so a
+// second holds exactly fps frames; when the game has fallen behind by more
+// than one frame the new second begins now instead, and nothing is caught
+// up.  Always true when the texture back end is not running or fps is 0.
+// With `show` and a font image the FPS overlay is drawn on each frame.
+bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font);
+
+// The every-n-frames counter: mode 0 resets it (false); mode 2 tells
+// whether it is 0; any other mode counts one frame and is true (and
+// resets) when the count reaches n.
+bool FrameSkipCount(int32_t mode, uint32_t n);
+
+// Whether the texture back end runs (WaitFrame paces only then); set by the
+// drawing layer.
+void SetTextureBackEndRunning(bool running);
+// The debug text of the overlay: drawn with 8 x 16 cells of a font image at
+// (x, y) on the back buffer.  Set by the drawing layer; without it the
+// overlay is skipped.
+using DebugTextWriter = void (*)(DDSURFACEDATA* font, int32_t x, int32_t y,
+                                 const std::string& text);
+void SetDebugTextWriter(DebugTextWriter writer);
+
+// The module state, for tests and the overlay.
+struct FrameTimingState {
+  bool bStopwatchStarted = false;
+  uint32_t dwStopwatchStart = 0;
+  uint32_t dwStopwatchElapsed = 0;
+
+  bool bFpsStarted = false;
+  uint32_t dwFpsWindowStart = 0;
+  uint32_t dwFpsLastFrame = 0;
+  uint32_t nFpsFrames = 0;
+  uint32_t nFps = 0;
+
+  bool bLimiterStarted = false;
+  uint32_t dwNextFrame = 0;
+
+  bool bPacingStarted = false;
+  uint32_t dwTime_OneSec = 0;   // base time of the current second
+  uint32_t nFrameCt_OneSec = 0;  // frame number within it
+  uint32_t dwFrameTimes[16] = {};
+  uint32_t dwFpsValues[16] = {};
+  uint32_t nFrameTimePos = 0;
+  uint32_t nFpsValuePos = 0;
+  uint32_t dwFrameTimeAve = 0;
+  uint32_t dwFpsAve = 0;
+  bool bOverlayReady = true;
+
+  uint32_t nSkipCount = 0;
+};
+const FrameTimingState& GetFrameTimingState();
+// Every clock back to "not started" (tests).
+void ResetFrameTiming();

@@ -1,0 +1,237 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/text_codec.h"
+
+namespace hostwin {
+
+namespace {
+
+struct State {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool videoStarted = false;
+  bool active = false;
+  std::deque<Event> pending;  // made by the window itself, given before SDL's
+};
+State g;
+
+void SetError(std::string* error, const char* what) {
+  if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
+}
+
+uint32_t HeldButtons(uint32_t sdlMask) {
+  uint32_t mk = 0;
+  if (sdlMask & SDL_BUTTON_LMASK) mk |= 0x01;
+  if (sdlMask & SDL_BUTTON_RMASK) mk |= 0x02;
+  if (sdlMask & SDL_BUTTON_MMASK) mk |= 0x10;
+  return mk;
+}
+
+// The neutral form of one SDL event; false for events the game never sees.
+bool Translate(const SDL_Event& e, Event& out) {
+  out = Event{};
+  switch (e.type) {
+    case SDL_QUIT:
+      out.kind = Event::Kind::kCloseRequest;
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: out.kind = Event::Kind::kCloseRequest; return true;
+        case SDL_WINDOWEVENT_EXPOSED: out.kind = Event::Kind::kExpose; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (g.active) return false;
+          g.active = true;
+          out.kind = Event::Kind::kActivate;
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (!g.active) return false;
+          g.active = false;
+          out.kind = Event::Kind::kDeactivate;
+          return true;
+        default: return false;
+      }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out.kind = e.type == SDL_KEYDOWN ? Event::Kind::kKeyDown : Event::Kind::kKeyUp;
+      out.scancode = static_cast<int32_t>(e.key.keysym.scancode);
+      out.keycode = static_cast<int32_t>(e.key.keysym.sym);
+      out.virtualKey = VirtualKeyOf(out.keycode);
+      out.repeat = e.key.repeat != 0;
+      out.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      return true;
+    case SDL_MOUSEMOTION:
+      out.kind = Event::Kind::kMouseMove;
+      out.x = e.motion.x;
+      out.y = e.motion.y;
+      out.buttons = HeldButtons(e.motion.state);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      out.kind = e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::kMouseDown : Event::Kind::kMouseUp;
+      out.x = e.button.x;
+      out.y = e.button.y;
+      out.button = e.button.button == SDL_BUTTON_LEFT     ? 1
+                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                   : e.button.button == SDL_BUTTON_RIGHT  ? 3
+                                                          : 0;
+      out.buttons = HeldButtons(SDL_GetMouseState(nullptr, nullptr));
+      return out.button != 0;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
+  if (g.window != nullptr) {
+    SetTitle(titleCp932);
+    return true;
+  }
+  // The close button asks the game; SDL must not turn it into a quit of its
+  // own as well.  Scaling keeps pixels sharp.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SetError(error, "SDL_InitSubSystem");
+    return false;
+  }
+  g.videoStarted = true;
+  const std::string title = text::Cp932ToUtf8(titleCp932);
+  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kFrameWidth, kFrameHeight, 0);
+  if (g.window == nullptr) {
+    SetError(error, "SDL_CreateWindow");
+    Close();
+    return false;
+  }
+  g.renderer = SDL_CreateRenderer(g.window, -1, 0);
+  if (g.renderer == nullptr) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  if (g.renderer == nullptr) {
+    SetError(error, "SDL_CreateRenderer");
+    Close();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(g.renderer, kFrameWidth, kFrameHeight);
+  g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                kFrameWidth, kFrameHeight);
+  if (g.texture == nullptr) {
+    SetError(error, "SDL_CreateTexture");
+    Close();
+    return false;
+  }
+  // The frame's alpha bytes are not transparency.
+  SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_NONE);
+  if (fullScreen) SetFullScreen(true);
+  // A window that opens is the active one, as on Windows; drivers without
+  // focus (dummy, offscreen) would otherwise never say so.
+  g.active = true;
+  Event activate;
+  activate.kind = Event::Kind::kActivate;
+  g.pending.push_back(activate);
+  return true;
+}
+
+void Close() {
+  if (g.texture != nullptr) SDL_DestroyTexture(g.texture);
+  if (g.renderer != nullptr) SDL_DestroyRenderer(g.renderer);
+  if (g.window != nullptr) SDL_DestroyWindow(g.window);
+  if (g.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g = State{};
+}
+
+bool IsOpen() { return g.window != nullptr; }
+
+void SetTitle(const std::string& titleCp932) {
+  if (g.window != nullptr) SDL_SetWindowTitle(g.window, text::Cp932ToUtf8(titleCp932).c_str());
+}
+
+bool SetFullScreen(bool fullScreen) {
+  if (g.window == nullptr) return false;
+  if (!fullScreen) {
+    const bool ok = SDL_SetWindowFullscreen(g.window, 0) == 0;
+    SDL_SetWindowBordered(g.window, SDL_TRUE);
+    SDL_SetWindowSize(g.window, kFrameWidth, kFrameHeight);
+    SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return ok;
+  }
+  // The window itself covers the desktop first, so that it fills the screen
+  // even where no window manager carries out the full-screen request.
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(g.window), &bounds) == 0) {
+    SDL_SetWindowBordered(g.window, SDL_FALSE);
+    SDL_SetWindowPosition(g.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(g.window, bounds.w, bounds.h);
+  }
+  return SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+bool IsFullScreen() {
+  return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Present(const uint32_t* pixels) {
+  if (g.texture == nullptr) return false;
+  if (SDL_UpdateTexture(g.texture, nullptr, pixels, kFrameWidth * 4) != 0) return false;
+  SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g.renderer);
+  if (SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr) != 0) return false;
+  SDL_RenderPresent(g.renderer);
+  return true;
+}
+
+bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
+  if (g.texture == nullptr || SDL_GetRendererOutputSize(g.renderer, &width, &height) != 0)
+    return false;
+  // Drawn again without presenting: what the last present showed.
+  SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g.renderer);
+  SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
+  SDL_RenderSetLogicalSize(g.renderer, 0, 0);  // read the whole output
+  pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const int rc = SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                      width * 4);
+  SDL_RenderSetLogicalSize(g.renderer, kFrameWidth, kFrameHeight);
+  return rc == 0;
+}
+
+bool PollEvent(Event& event) {
+  if (!g.pending.empty()) {
+    event = g.pending.front();
+    g.pending.pop_front();
+    return true;
+  }
+  if (g.window == nullptr) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0)
+    if (Translate(e, event)) return true;
+  return false;
+}
+
+bool WaitEvent(uint32_t timeoutMs) {
+  if (!g.pending.empty()) return true;
+  if (g.window == nullptr) {
+    sysclock::SleepMs(timeoutMs);
+    return false;
+  }
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs)) != 0;
+}
+
+std::string VideoDriverName() {
+  const char* name = g.window != nullptr ? SDL_GetCurrentVideoDriver() : nullptr;
+  return name != nullptr ? name : "";
+}
+
+std::string RendererName() {
+  SDL_RendererInfo info;
+  if (g.renderer == nullptr || SDL_GetRendererInfo(g.renderer, &info) != 0 || info.name == nullptr)
+    return "";
+  return info.name;
+}
+
+}  // namespace hostwin

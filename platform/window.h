@@ -1,0 +1,84 @@
+#pragma once
+// The game window: one SDL window showing 640 x 480 frames, and its events
+// in a neutral form.
+//
+// Windowed, the window is 640 x 480.  Full screen it is a desktop-sized
+// window; the frame is scaled to the largest size that keeps its shape and
+// the rest is black.  A frame is 640 x 480 pixels of ARGB8888 (alpha is
+// ignored), rows top to bottom, 640 pixels per row.  Frame pacing is the
+// caller's: presenting never waits for the display.
+//
+// With SDL's dummy video driver everything works without a display.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostwin {
+
+constexpr int32_t kFrameWidth = 640;
+constexpr int32_t kFrameHeight = 480;
+
+struct Event {
+  enum class Kind {
+    kNone,
+    kActivate,      // the window became the active one (also once after Open)
+    kDeactivate,    // another window became the active one
+    kCloseRequest,  // the close button, or the program was asked to end
+    kExpose,        // the window must be drawn again
+    kKeyDown,
+    kKeyUp,
+    kMouseMove,
+    kMouseDown,
+    kMouseUp,
+  };
+  Kind kind = Kind::kNone;
+  // Keys: SDL's scancode and keycode as they came, the Windows virtual key
+  // (0 when there is none), auto-repeat, and whether Alt was held.
+  int32_t scancode = 0;
+  int32_t keycode = 0;
+  uint32_t virtualKey = 0;
+  bool repeat = false;
+  bool alt = false;
+  // Mouse: the position in frame pixels, the button (1 left, 2 middle,
+  // 3 right) and the buttons held after the event (MK_ flags: left 0x01,
+  // right 0x02, middle 0x10).
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t button = 0;
+  uint32_t buttons = 0;
+};
+
+// Opens the window with a CP932 title.  False, with SDL's reason in
+// `error`, when the video system or the window cannot be made.  Opening an
+// open window only sets the title.
+bool Open(const std::string& titleCp932, bool fullScreen, std::string* error);
+void Close();
+bool IsOpen();
+
+void SetTitle(const std::string& titleCp932);
+// Switches between the 640 x 480 window and full screen.
+bool SetFullScreen(bool fullScreen);
+bool IsFullScreen();
+
+// Uploads one frame and shows it.  False when no window is open or SDL
+// refuses.
+bool Present(const uint32_t* pixels);
+
+// The picture the window shows for the last frame, as the renderer makes
+// it (output size, scaled and letterboxed when full screen); for tests.
+bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
+
+// Takes the next event; false when none is waiting (or no window is open).
+bool PollEvent(Event& event);
+// Waits up to `timeoutMs` for an event to arrive, without taking it.
+bool WaitEvent(uint32_t timeoutMs);
+
+// The Windows virtual key of an SDL keycode (0 for keys without one).
+uint32_t VirtualKeyOf(int32_t keycode);
+
+// The video driver and renderer in use ("dummy", "software"); empty when
+// no window is open.
+std::string VideoDriverName();
+std::string RendererName();
+
+}  // namespace hostwin

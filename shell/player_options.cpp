@@ -1,0 +1,57 @@
+#include "shell/player_options.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool ParseCount(const char* text, int32_t minimum, int32_t& value) {
+  if (text == nullptr || *text < '0' || *text > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v < minimum || v > INT32_MAX) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+}  // namespace
+
+bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& options,
+                        std::string& error) {
+  options = PlayerOptions{};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (arg == "--frames") {
+      if (!ParseCount(next, 0, options.nFrames)) {
+        error = "--frames needs a count of frames (0 or more)";
+        return false;
+      }
+      ++i;
+    } else if (arg == "--dump-frame") {
+      if (!ParseCount(next, 1, options.nDumpFrame) || i + 2 >= argc || argv[i + 2][0] == '\0') {
+        error = "--dump-frame needs a frame number (1 or more) and a file";
+        return false;
+      }
+      options.dumpPath = argv[i + 2];
+      i += 2;
+    } else if (arg == "--full-screen") {
+      options.bFullScreen = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      error = "unknown option " + arg;
+      return false;
+    } else if (!options.stagePath.empty()) {
+      error = "more than one stage file: " + arg;
+      return false;
+    } else {
+      options.stagePath = arg;
+    }
+  }
+  return true;
+}
+
+const char* PlayerUsage() {
+  return "usage: player [--frames N] [--dump-frame K FILE.bmp] [--full-screen] [stage file]";
+}

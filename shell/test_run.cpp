@@ -1,0 +1,129 @@
+#include "shell/test_run.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/frame_timing.h"
+#include "core/msgbox.h"
+#include "core/report.h"
+#include "core/thread.h"
+#include "core/timer.h"
+#include "core/winmsg.h"
+#include "platform/virtual_keys.h"
+#include "platform/window.h"
+#include "shell/frame_dump.h"
+#include "shell/test_screen.h"
+
+namespace {
+
+constexpr uint32_t kHandOverMessage = 0x8000;
+
+struct Run {
+  const PlayerOptions* options = nullptr;
+  std::vector<uint32_t> frame =
+      std::vector<uint32_t>(static_cast<size_t>(hostwin::kFrameWidth * hostwin::kFrameHeight));
+  TestRunResult result;
+  bool bActive = false;
+  cThread thGame;
+};
+Run* g_run = nullptr;
+
+LRESULT TestWndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATEAPP: g_run->bActive = wParam != 0; return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_CLOSE:
+      g_run->thGame.Exit();
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+// One paced frame; false once the frames asked for have all been shown.
+bool TestFrame(Run& run) {
+  const PlayerOptions& o = *run.options;
+  if (o.nFrames >= 0 && run.result.nFramesShown >= static_cast<uint32_t>(o.nFrames)) return false;
+  while (!WaitFrame(60, 0, nullptr)) Sleep(1);
+  StopwatchStart();
+  const uint32_t number = run.result.nFramesShown + 1;
+  DrawTestFrame(number, run.frame.data());
+  hostwin::Present(run.frame.data());
+  run.result.nFramesShown = number;
+  CountFps(1);
+  if (o.nDumpFrame > 0 && number == static_cast<uint32_t>(o.nDumpFrame))
+    run.result.bDumpWritten = SaveFrameBmp(o.dumpPath, run.frame.data());
+  StopwatchElapsed(1);
+  return true;
+}
+
+uint32_t GameLoop(void* argument) {
+  Run& run = *static_cast<Run*>(argument);
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return 1;
+      continue;
+    }
+    if (!run.bActive) {
+      Sleep(1);
+      continue;
+    }
+    if (!TestFrame(run)) {
+      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      return 1;
+    }
+  }
+}
+
+}  // namespace
+
+int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
+  Run run;
+  run.options = &options;
+  g_run = &run;
+  std::string error;
+  if (!hostwin::Open("テスト画面", options.bFullScreen, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    ErrorBox("ウインドウが生成出来ません！");
+    g_run = nullptr;
+    return 1;
+  }
+  const std::string driver = hostwin::VideoDriverName();
+  ReportPrintf("Window : %s %s", driver.c_str(), hostwin::RendererName().c_str());
+  if ((driver == "dummy" || driver == "offscreen") && options.nFrames < 0)
+    std::fprintf(stderr, "no display (video driver %s): nothing is shown; end the run with "
+                 "Ctrl+C, or give --frames N\n", driver.c_str());
+  g_hMainWindow = CreateWindowHandle(&TestWndProc);
+  SetTextureBackEndRunning(true);
+
+  run.thGame.Start(&GameLoop, &run);
+  run.thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
+
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) break;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (!run.bActive) {
+      WaitMessage();
+    }
+    Sleep(1);
+  }
+
+  SetTextureBackEndRunning(false);
+  hostwin::Close();
+  g_run = nullptr;
+  if (result != nullptr) *result = run.result;
+  if (options.nDumpFrame > 0 && !run.result.bDumpWritten) {
+    std::fprintf(stderr, "frame %d was not saved to %s\n", options.nDumpFrame,
+                 options.dumpPath.c_str());
+    return 1;
+  }
+  return static_cast<int32_t>(msg.wParam);
+}

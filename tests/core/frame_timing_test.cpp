@@ -1,0 +1,179 @@
+#include "core/frame_timing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_clock.h"
+
+namespace {
+
+using testing_support::FakeClock;
+
+class FrameTiming : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFrameTiming();
+    SetTextureBackEndRunning(true);
+  }
+  void TearDown() override {
+    ResetFrameTiming();
+    SetTextureBackEndRunning(false);
+    SetDebugTextWriter(nullptr);
+  }
+
+  // Calls `pass` once per `step` ms for `span` ms; the offsets from the
+  // start at which it said yes.
+  template <class F>
+  static std::vector<uint32_t> Passes(FakeClock& clock, uint32_t span, uint32_t step, F pass) {
+    std::vector<uint32_t> at;
+    const uint32_t start = clock.NowMs();
+    for (uint32_t t = 0; t < span; t += step) {
+      clock.Set(start + t);
+      if (pass()) at.push_back(t);
+    }
+    return at;
+  }
+};
+
+TEST_F(FrameTiming, StopwatchMeasuresOnlyWhenAsked) {
+  FakeClock clock(700);
+  EXPECT_EQ(StopwatchStart(), 700u);
+  clock.Advance(13);
+  EXPECT_EQ(StopwatchElapsed(0), 0u);
+  EXPECT_EQ(StopwatchElapsed(1), 13u);
+  clock.Advance(5);
+  EXPECT_EQ(StopwatchElapsed(0), 13u);
+  EXPECT_EQ(StopwatchElapsed(1), 18u);
+}
+
+TEST_F(FrameTiming, LimiterLetsAFrameThroughEvery16Ms) {
+  for (uint32_t start : {1000u, 0xFFFFFFF8u}) {  // the second crosses the wrap
+    ResetFrameTiming();
+    FakeClock clock(start);
+    EXPECT_EQ(Passes(clock, 100, 1, [] { return LimitFrameRate(60); }),
+              (std::vector<uint32_t>{0, 16, 32, 48, 64, 80, 96}))
+        << start;
+  }
+}
+
+TEST_F(FrameTiming, LimiterSurvivesALateFrameAcrossTheClocksWrap) {
+  FakeClock clock(0xFFFFFFE8u);
+  EXPECT_TRUE(LimitFrameRate(60));  // next due at 0xFFFFFFF8
+  clock.Set(0x10);                  // a long frame: the clock wrapped past it
+  EXPECT_TRUE(LimitFrameRate(60));
+  clock.Set(0x11);
+  EXPECT_FALSE(LimitFrameRate(60));
+  clock.Set(0x20);
+  EXPECT_TRUE(LimitFrameRate(60));
+}
+
+TEST_F(FrameTiming, LimiterAndWaitAtZeroFpsAlwaysPass) {
+  FakeClock clock(50);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(LimitFrameRate(0));
+    EXPECT_TRUE(WaitFrame(0, 0, nullptr));
+  }
+  SetTextureBackEndRunning(false);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(WaitFrame(60, 0, nullptr));
+  EXPECT_FALSE(GetFrameTimingState().bPacingStarted);
+}
+
+// Frame n of a second is due at base + n x 16.67 ms; each second holds 60
+// frames and the next begins at base + 1000, for any base, the clock's
+// wrap included.
+TEST_F(FrameTiming, WaitFramePacesSixtyFramesToEachSecond) {
+  for (uint32_t start : {5000u, 0xFFFFFC00u}) {
+    ResetFrameTiming();
+    FakeClock clock(start);
+    const std::vector<uint32_t> at =
+        Passes(clock, 2010, 1, [] { return WaitFrame(60, 0, nullptr); });
+    ASSERT_EQ(at.size(), 121u) << start;
+    const std::pair<size_t, uint32_t> table[] = {
+        {0, 0},     {1, 17},     {2, 34},     {3, 50},     {4, 67},   {58, 967},
+        {59, 984},  {60, 1000},  {61, 1017},  {62, 1034},  {63, 1050}, {119, 1984},
+        {120, 2000},
+    };
+    for (const auto& [frame, ms] : table) EXPECT_EQ(at[frame], ms) << start << " frame " << frame;
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 16u) << start << " " << i;
+  }
+}
+
+TEST_F(FrameTiming, WaitFrameRestartsTheSecondEverySixtyFrames) {
+  FakeClock clock(5000);
+  Passes(clock, 985, 1, [] { return WaitFrame(60, 0, nullptr); });  // frames 0..59
+  EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, 6000u);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 0u);
+  clock.Set(6000);
+  EXPECT_TRUE(WaitFrame(60, 0, nullptr));
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 1u);
+}
+
+TEST_F(FrameTiming, ASlowGameStartsEachSecondAfreshWithoutCatchingUp) {
+  FakeClock clock(5000);
+  // 40 ms a frame: every call is late, so every call passes.
+  EXPECT_EQ(Passes(clock, 2400, 40, [] { return WaitFrame(60, 0, nullptr); }).size(), 60u);
+  EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, 5000u + 59 * 40);
+  // Fast again: frames at 16.67 ms steps from the new base, no burst.
+  clock.Set(5000 + 59 * 40);
+  EXPECT_EQ(Passes(clock, 40, 1, [] { return WaitFrame(60, 0, nullptr); }),
+            (std::vector<uint32_t>{0, 17, 34}));
+}
+
+std::vector<std::string> g_overlay;
+void KeepText(DDSURFACEDATA*, int32_t x, int32_t y, const std::string& text) {
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 16);
+  g_overlay.push_back(text);
+}
+
+TEST_F(FrameTiming, TheOverlayAveragesSixteenFramesOfSamples) {
+  g_overlay.clear();
+  SetDebugTextWriter(&KeepText);
+  FakeClock clock(5000);
+  DDSURFACEDATA* font = reinterpret_cast<DDSURFACEDATA*>(&clock);  // only passed on
+  for (int frame = 0; frame < 16; ++frame) {
+    StopwatchStart();
+    clock.Advance(10);
+    StopwatchElapsed(1);  // each frame took 10 ms
+    while (!WaitFrame(60, 1, font)) clock.Advance(1);
+  }
+  ASSERT_EQ(g_overlay.size(), 16u);
+  EXPECT_EQ(g_overlay[0], "FPS-Ave 0(0)\ndwTime_OneSec 5010\nnFrameCt_OneSec 1");
+  EXPECT_EQ(g_overlay[15], "FPS-Ave 0(10)\ndwTime_OneSec 5010\nnFrameCt_OneSec 16");
+  EXPECT_TRUE(GetFrameTimingState().bOverlayReady);
+  EXPECT_FALSE(WaitFrame(60, 0, font));  // no overlay without `show`
+  EXPECT_EQ(g_overlay.size(), 16u);
+}
+
+TEST_F(FrameTiming, CountFpsPublishesOncePerSecond) {
+  FakeClock clock(3000);
+  std::vector<uint32_t> values;
+  for (uint32_t k = 0; k <= 130; ++k) {
+    clock.Set(3000 + 16 * k);
+    values.push_back(CountFps(1));
+  }
+  const std::pair<size_t, uint32_t> table[] = {
+      {0, 0}, {62, 0}, {63, 63}, {64, 63}, {125, 63}, {126, 62}, {130, 62},
+  };
+  for (const auto& [call, fps] : table) EXPECT_EQ(values[call], fps) << "call " << call;
+  clock.Advance(5000);
+  EXPECT_EQ(CountFps(0), 62u);  // a query neither counts nor publishes
+  EXPECT_EQ(GetFrameTimingState().nFpsFrames, 4u);
+}
+
+TEST_F(FrameTiming, FrameSkipCountTicksEverySixtyFrames) {
+  EXPECT_FALSE(FrameSkipCount(0, 60));
+  EXPECT_TRUE(FrameSkipCount(2, 0));
+  std::vector<int> trueAt;
+  for (int call = 1; call <= 130; ++call) {
+    if (FrameSkipCount(1, 60)) trueAt.push_back(call);
+    EXPECT_EQ(FrameSkipCount(2, 7), call % 60 == 0) << call;
+  }
+  EXPECT_EQ(trueAt, (std::vector<int>{60, 120}));
+  EXPECT_FALSE(FrameSkipCount(0, 60));
+  EXPECT_TRUE(FrameSkipCount(2, 60));
+}
+
+}  // namespace

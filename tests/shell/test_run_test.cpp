@@ -1,0 +1,92 @@
+#include "shell/test_run.h"
+
+#include <gtest/gtest.h>
+
+#include "core/frame_timing.h"
+#include "core/thread.h"
+#include "platform/virtual_keys.h"
+#include "platform/window.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_events.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Kind = hostwin::Event::Kind;
+using testing_support::ScriptedEvents;
+
+// The whole run on the dummy driver, with a fake clock and scripted events.
+class TestRun : public ::testing::Test {
+ protected:
+  void SetUp() override { Clean(); }
+  void TearDown() override {
+    EXPECT_FALSE(hostwin::IsOpen());
+    EXPECT_EQ(g_hMainWindow, 0u);
+    EXPECT_EQ(RunningThreadCount(), 0);
+    Clean();
+  }
+  static void Clean() {
+    WindowContext().queue.clear();
+    WindowContext().bQuit = false;
+    ResetFrameTiming();
+  }
+  // Gives `event` once, when the clock reaches `at`.
+  void At(uint32_t at, Kind kind, uint32_t vk = 0) {
+    events_.next = [this, at, kind, vk, sent = false](hostwin::Event& e) mutable {
+      if (sent || clock_.NowMs() < at) return false;
+      sent = true;
+      e = ScriptedEvents::Of(kind, vk);
+      return true;
+    };
+  }
+
+  testing_support::FakeClock clock_{100000};
+  ScriptedEvents events_;
+  PlayerOptions options_;
+  TestRunResult result_;
+};
+
+TEST_F(TestRun, ShowsTheFramesAskedForAtSixtyPerSecondThenCloses) {
+  events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
+  options_.nFrames = 30;
+  EXPECT_EQ(RunTestScreen(options_, &result_), 0);
+  EXPECT_EQ(result_.nFramesShown, 30u);
+  // Frame 30 is due 29 x 16.67 ms after the first.
+  EXPECT_GE(clock_.NowMs() - 100000, 484u);
+  EXPECT_LT(clock_.NowMs() - 100000, 520u);
+}
+
+TEST_F(TestRun, EscapeClosesThroughAPostedCloseRequest) {
+  events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
+  At(100500, Kind::kKeyDown, VK_ESCAPE);
+  options_.nFrames = 1000;
+  EXPECT_EQ(RunTestScreen(options_, &result_), 0);
+  EXPECT_GE(result_.nFramesShown, 30u);
+  EXPECT_LE(result_.nFramesShown, 32u);
+}
+
+TEST_F(TestRun, TheCloseButtonEndsARunThatNeverBecameActive) {
+  At(100200, Kind::kCloseRequest);
+  EXPECT_EQ(RunTestScreen(options_, &result_), 0);
+  EXPECT_EQ(result_.nFramesShown, 0u);
+  EXPECT_GE(clock_.NowMs(), 100200u);
+}
+
+TEST_F(TestRun, DumpsTheFrameAskedFor) {
+  testing_support::TempDir dir;
+  events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
+  options_.nFrames = 3;
+  options_.nDumpFrame = 2;
+  options_.dumpPath = dir / "two.bmp";
+  EXPECT_EQ(RunTestScreen(options_, &result_), 0);
+  EXPECT_TRUE(result_.bDumpWritten);
+  EXPECT_EQ(dir.ReadFile("two.bmp").size(), 54u + 640 * 480 * 3);
+
+  Clean();
+  events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
+  options_.nDumpFrame = 4;  // never shown
+  EXPECT_EQ(RunTestScreen(options_, &result_), 1);
+  EXPECT_FALSE(result_.bDumpWritten);
+}
+
+}  // namespace
