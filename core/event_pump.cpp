@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/key_state.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -27,6 +28,14 @@ uint32_t MouseButtonMessage(const hostwin::Event& e) {
     case 2: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     default: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
   }
+}
+
+// The key table answers GetAsyncKeyState; a window that loses the keyboard
+// hears no more releases, so its keys all come up.
+void KeepKeyTable(const hostwin::Event& e) {
+  if (e.kind == Kind::kKeyDown) hostkeys::KeyDown(e.scancode, e.keycode);
+  if (e.kind == Kind::kKeyUp) hostkeys::KeyUp(e.scancode);
+  if (e.kind == Kind::kDeactivate) hostkeys::ReleaseAll();
 }
 
 bool PaintWaiting(HWND window) {
@@ -84,6 +93,7 @@ int32_t EventToMessages(const hostwin::Event& e, HWND w, MSG out[3]) {
 void PumpEvents() {
   hostwin::Event e;
   while (g_source->poll(e)) {
+    KeepKeyTable(e);
     if (g_keyHook != nullptr && (e.kind == Kind::kKeyDown || e.kind == Kind::kKeyUp)) g_keyHook(e);
     const HWND w = g_hMainWindow;
     if (w == 0 || !IsWindowHandle(w)) continue;

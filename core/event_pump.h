@@ -12,7 +12,9 @@
 //                 count 1, bit 29 Alt, bit 30 the key was down, bit 31 up
 //   mouse         WM_MOUSEMOVE, WM_[LMR]BUTTONDOWN / UP; wParam the MK_
 //                 flags, lParam x | y << 16 in frame pixels
-// In a context other than the window's it then serves the window context
+// Key events also keep the table of held keys (platform/key_state.h), with or
+// without a main window; deactivation releases every key there.  In a
+// context other than the window's the pump then serves the window context
 // (ServeWindowContext, core/winmsg.h).  Peeks, sleeps and waits pump.
 #include <cstdint>
 
@@ -27,8 +29,8 @@ struct EventSource {
 // nullptr puts the game window back.
 void SetEventSource(const EventSource* source);
 
-// Sees every key event as it came, before it becomes a message (the key
-// table of the input reads SDL's scancode and keycode here).
+// Sees every key event as it came, after the key table and before it
+// becomes a message.
 using KeyEventHook = void (*)(const hostwin::Event& event);
 void SetKeyEventHook(KeyEventHook hook);
 

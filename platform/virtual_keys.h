@@ -35,6 +35,13 @@ constexpr uint32_t VK_F1 = 0x70;  // .. VK_F1 + 11 for F12
 constexpr uint32_t VK_F10 = 0x79;
 constexpr uint32_t VK_NUMLOCK = 0x90;
 constexpr uint32_t VK_SCROLL = 0x91;
+// The two sides of Shift, Ctrl and Alt.
+constexpr uint32_t VK_LSHIFT = 0xA0;
+constexpr uint32_t VK_RSHIFT = 0xA1;
+constexpr uint32_t VK_LCONTROL = 0xA2;
+constexpr uint32_t VK_RCONTROL = 0xA3;
+constexpr uint32_t VK_LMENU = 0xA4;
+constexpr uint32_t VK_RMENU = 0xA5;
 constexpr uint32_t VK_OEM_1 = 0xBA;       // ;
 constexpr uint32_t VK_OEM_PLUS = 0xBB;    // =
 constexpr uint32_t VK_OEM_COMMA = 0xBC;   // ,
@@ -46,3 +53,4 @@ constexpr uint32_t VK_OEM_4 = 0xDB;       // [
 constexpr uint32_t VK_OEM_5 = 0xDC;       // backslash
 constexpr uint32_t VK_OEM_6 = 0xDD;       // ]
 constexpr uint32_t VK_OEM_7 = 0xDE;       // '
+constexpr uint32_t VK_OEM_102 = 0xE2;     // extra key of 102-key and Japanese keyboards

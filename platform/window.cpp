@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/joystick.h"
 #include "platform/text_codec.h"
 
 namespace hostwin {
@@ -82,6 +83,10 @@ bool Translate(const SDL_Event& e, Event& out) {
                                                           : 0;
       out.buttons = HeldButtons(SDL_GetMouseState(nullptr, nullptr));
       return out.button != 0;
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+      hostjoy::Refresh();  // the joysticks' numbers follow SDL's order
+      return false;
     default: return false;
   }
 }
