@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::unique_ptr<DataKind>>& Registry() {
@@ -9,7 +11,28 @@ std::vector<std::unique_ptr<DataKind>>& Registry() {
   return kinds;
 }
 
+struct GroupEntry {
+  int32_t order;
+  void (*registerKinds)();
+};
+
+std::vector<GroupEntry>& Groups() {
+  static std::vector<GroupEntry> groups;
+  return groups;
+}
+
 }  // namespace
+
+KindGroup::KindGroup(int32_t order, void (*registerKinds)()) {
+  Groups().push_back(GroupEntry{order, registerKinds});
+}
+
+void RegisterAllKinds() {
+  std::vector<GroupEntry> groups = Groups();
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const GroupEntry& a, const GroupEntry& b) { return a.order < b.order; });
+  for (const GroupEntry& g : groups) g.registerKinds();
+}
 
 void RegisterKind(std::unique_ptr<DataKind> kind) { Registry().push_back(std::move(kind)); }
 

@@ -4,7 +4,9 @@
 // at the current version, and writes the program's defaults.
 //
 // Adding a kind: make its records printable (record_json.h) and register
-// one DataKind in the registration function of its group, which main calls.
+// one DataKind in the registration function of its group.  A group lives in
+// a file of its own and announces itself with a KindGroup object, so adding
+// a group touches no other file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,5 +36,9 @@ const std::vector<std::unique_ptr<DataKind>>& Kinds();
 // Matched without regard to case; null when unknown.
 DataKind* FindKind(const std::string& name);
 
-// The groups of kinds.
-void RegisterDatabaseKinds();
+// A group of kinds, registered before main runs; RegisterAllKinds calls
+// the groups in the order of their `order` numbers.
+struct KindGroup {
+  KindGroup(int32_t order, void (*registerKinds)());
+};
+void RegisterAllKinds();

@@ -151,8 +151,6 @@ void Add(const char* name, int32_t pathEntry, std::vector<T> cDatabase::*member,
   RegisterKind(std::make_unique<DatabaseKind<T>>(name, pathEntry, member, loader));
 }
 
-}  // namespace
-
 void RegisterDatabaseKinds() {
   Add("AnimeSet", 15, &cDatabase::m_AnimeSet, LoadAnimeSetFile);
   Add("Anime", 17, &cDatabase::m_Anime, LoadAnimeFile);
@@ -165,3 +163,7 @@ void RegisterDatabaseKinds() {
   Add("Sound", 31, &cDatabase::m_Sound, LoadSoundFile);
   Add("Bgm", 33, &cDatabase::m_Bgm, LoadBgmFile);
 }
+
+const KindGroup kDatabaseKinds(100, RegisterDatabaseKinds);
+
+}  // namespace

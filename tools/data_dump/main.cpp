@@ -93,7 +93,7 @@ int WriteDefaults(const std::string& folder) {
 int main(int argc, char** argv) {
   // As the player reads its data: carriage returns dropped from texts.
   bStripCR = 1;
-  RegisterDatabaseKinds();
+  RegisterAllKinds();
 
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "kinds" && argc == 2) return ListKinds();
