@@ -27,7 +27,8 @@ expect() {
 }
 
 "$tool" kinds >kinds.txt
-[ "$(wc -l <kinds.txt)" -eq 10 ] || { echo "expected ten kinds:"; cat kinds.txt; exit 1; }
+[ "$(grep -c '^[^	]*	data\\database\\' kinds.txt)" -eq 10 ] ||
+  { echo "expected ten database kinds:"; cat kinds.txt; exit 1; }
 expect AnimeSet 1 '["offset 1","offset 2","offset 3","name","postures"]'
 expect Anime 2 '["value 1","value 2","value 3","name","frames"]'
 expect Bmp_CharaExc 2 '["extra value","large cells","cell size","name","file"]'
