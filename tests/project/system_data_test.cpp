@@ -1,0 +1,296 @@
+#include "project/system_data.h"
+
+#include <climits>
+
+#include "platform/host_files.h"
+
+#include "project/system_data_text.h"
+#include "tests/project/database_fixture.h"
+#include "tests/project/system_file_builder.h"
+
+namespace {
+
+class SystemData : public DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    g_SystemData = cSystemData();
+  }
+  void TearDown() override {
+    g_SystemData = cSystemData();
+    DatabaseFixture::TearDown();
+  }
+
+  std::string SavedFile(cSystemData& d) {
+    EXPECT_EQ(d.SaveToFile("saved.dat"), 1);
+    return dir_.ReadFile("saved.dat");
+  }
+};
+
+TEST_F(SystemData, DescriptorCountsAtEachGate) {
+  const struct {
+    int32_t version, fields;
+  } cases[] = {
+      {0, 6},    {112, 6},  {113, 7},  {157, 8},  {167, 12}, {170, 13}, {184, 14}, {185, 15},
+      {187, 19}, {188, 22}, {191, 24}, {192, 25}, {205, 26}, {214, 27}, {221, 28}, {224, 30},
+      {259, 30}, {260, 29}, {261, 30}, {272, 31}, {287, 32}, {289, 33}, {515, 34}, {525, 35},
+      {555, 36}, {637, 37}, {669, 38}, {670, 40}, {677, 41}, {695, 42}, {696, 43}, {697, 44},
+      {721, 45}, {728, 46}, {733, 47}, {744, 48}, {749, 49}, {752, 50}, {757, 51}, {763, 53},
+      {768, 54}, {773, 55}, {781, 56}, {782, 57}, {783, 58}, {793, 59}, {805, 60}, {808, 61},
+      {809, 61},
+  };
+  cSystemData d;
+  for (const auto& c : cases) {
+    d.RegisterFields(c.version);
+    EXPECT_EQ(d.Fields().size(), static_cast<size_t>(c.fields)) << c.version;
+    EXPECT_EQ(d.Strings().size(), 1u) << c.version;
+  }
+  // Every version agrees with the layout table of the fixtures.
+  for (int32_t v = 0; v <= 809; ++v) {
+    d.RegisterFields(v);
+    ASSERT_EQ(d.Fields().size(), static_cast<size_t>(SystemFieldCount(v))) << v;
+  }
+
+  const struct {
+    int32_t version, fields;
+  } items[] = {{0, 3}, {203, 3}, {204, 4}, {586, 4}, {587, 6}, {809, 6}};
+  cStatusItem item;
+  for (const auto& c : items) {
+    item.RegisterFields(c.version);
+    EXPECT_EQ(item.Fields().size(), static_cast<size_t>(c.fields)) << c.version;
+    EXPECT_EQ(item.Strings().size(), 1u);
+  }
+  cMenuFlags flags;
+  cStartOption option;
+  cNamedValue entry;
+  for (int32_t v : {0, 809}) {
+    flags.RegisterFields(v);
+    option.RegisterFields(v);
+    entry.RegisterFields(v);
+    EXPECT_EQ(flags.Fields().size(), 1u);
+    EXPECT_EQ(flags.Strings().size(), 0u);
+    EXPECT_EQ(option.Fields().size(), 2u);
+    EXPECT_EQ(option.Strings().size(), 2u);
+    EXPECT_EQ(entry.Fields().size(), 1u);
+    EXPECT_EQ(entry.Strings().size(), 1u);
+  }
+}
+
+TEST_F(SystemData, ANewProjectIsTheTableOfDefaults) {
+  cSystemData d;
+  const std::string expected = NewProjectSystemFile().Build();
+  EXPECT_EQ(Hex(SavedFile(d)), Hex(expected));
+}
+
+TEST_F(SystemData, RoundTripKeepsEveryMemberAndTheListLengths) {
+  cSystemData d;
+  d.RegisterFields(809);
+  int32_t n = 0;
+  for (const RECORDFIELD& f : d.Fields()) {
+    const int32_t value = 3 + n++;
+    std::memcpy(f.pData, &value, static_cast<size_t>(f.nWidth));
+  }
+  d.strTitle = "題名";
+  d.vCarryOver.push_back(7);
+  d.vStatusItems[1].nThreshold = -4;
+  d.vStatusItems[4].strName = "残機";
+  d.vRankings[2].vItems = {0, 1, 0, 1, 0, 1};
+  d.vTexts.push_back("追加");
+  d.vSystemSounds[16] = "wave\\s.wav";
+  d.vSceneBgm = {1, 0, 1, 0};
+  g_Database.m_Bgm.resize(2);
+  d.vTitleMenu[3].nValue = 0xFFFFFFFF;
+  d.vStartOptions[8].strText = "stage.stg4";
+  d.vStartOptions.push_back(d.vStartOptions[0]);
+  const std::string saved = SavedFile(d);
+
+  cSystemData back;
+  ASSERT_EQ(LoadRecordFile(back, "saved.dat"), 1);
+  EXPECT_EQ(Hex(SavedFile(back)), Hex(saved));
+  EXPECT_EQ(back.nDDDepth, 3 + 60);
+  EXPECT_EQ(back.rgbTransparent[2], 3 + 27);
+  EXPECT_EQ(back.vCarryOver.size(), 26u);
+  EXPECT_EQ(back.vRankings[2].vItems.size(), 6u);
+  EXPECT_EQ(back.vTexts.size(), 30u);
+  EXPECT_EQ(back.vStartOptions.size(), 11u);
+  EXPECT_EQ(back.vTitleMenu[3].nValue, 0xFFFFFFFFu);
+  EXPECT_EQ(back.vStatusItems[4].strName, "残機");
+}
+
+TEST_F(SystemData, CarriageReturnsLeaveRecordsButNotThePlainLists) {
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.title = "T\r\n";
+  b.titleMenu[0].second = "A\r\nB";
+  b.texts[0] = "A\r\nB";
+  b.sounds[0] = "s\r";
+  Write("s.dat", b.Build());
+  bStripCR = 1;
+  cSystemData d;
+  ASSERT_EQ(LoadRecordFile(d, "s.dat"), 1);
+  EXPECT_EQ(d.strTitle, "T\n");
+  EXPECT_EQ(d.vTitleMenu[0].strText, "A\nB");
+  EXPECT_EQ(d.vTexts[0], "A\r\nB");
+  EXPECT_EQ(d.vSystemSounds[0], "s\r");
+}
+
+TEST_F(SystemData, SceneMusicNamesAnEntryOfTheBgmDatabaseOrNone) {
+  g_Database.m_Bgm.resize(3);
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.sceneBgm = {2, 3, -1, INT32_MAX};
+  Write("s.dat", b.Build());
+  cSystemData d;
+  ASSERT_EQ(LoadRecordFile(d, "s.dat"), 1);
+  EXPECT_EQ(d.vSceneBgm, (std::vector<int32_t>{2, 0, 0, 0}));
+}
+
+TEST_F(SystemData, NewerFilesAreRefused) {
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.version = 810;
+  Write("s.dat", b.Build());
+  cSystemData d;
+  d.strTitle = "before";
+  EXPECT_EQ(LoadRecordFile(d, "s.dat"), 0);
+  EXPECT_EQ(bNewerFileVersion, 1);
+  EXPECT_EQ(d.strTitle, "before");
+}
+
+TEST_F(SystemData, DamagedFilesLoadNothing) {
+  const SystemFileBuilder good = NewProjectSystemFile();
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (int32_t list = 1; list <= 15; ++list)
+    for (int32_t count : {INT32_MAX, -1, INT32_MIN}) {
+      SystemFileBuilder b = good;
+      b.countOverride[list] = count;
+      cases.emplace_back("list " + std::to_string(list) + " count " + std::to_string(count),
+                         b.Build());
+    }
+  std::string hugeFields = good.Build();
+  hugeFields.replace(4, 4, ByteWriter().i32(INT32_MAX).data());
+  cases.emplace_back("field count", hugeFields);
+  // Lengths of a text of the plain lists that no writer makes.
+  for (int32_t length : {0, -1, INT32_MAX}) {
+    SystemFileBuilder b = good;
+    b.texts[5] = "@@@@";
+    std::string bytes = b.Build();
+    bytes.replace(bytes.find("@@@@") - 4, 4, ByteWriter().i32(length).data());
+    cases.emplace_back("text length " + std::to_string(length), bytes);
+  }
+  // Lists the game addresses by index, left shorter than a new project's.
+  auto shortList = [&](const char* label, void (*cut)(SystemFileBuilder&)) {
+    SystemFileBuilder b = good;
+    cut(b);
+    cases.emplace_back(label, b.Build());
+  };
+  shortList("no texts", [](SystemFileBuilder& b) { b.texts.clear(); });
+  shortList("28 texts", [](SystemFileBuilder& b) { b.texts.pop_back(); });
+  shortList("4 status items", [](SystemFileBuilder& b) { b.statusItems.pop_back(); });
+  shortList("3 start lives", [](SystemFileBuilder& b) { b.startLives.pop_back(); });
+  shortList("no rankings", [](SystemFileBuilder& b) { b.rankings.clear(); });
+  shortList("4 ranking kinds", [](SystemFileBuilder& b) { b.rankings[3].second.pop_back(); });
+  shortList("16 sounds", [](SystemFileBuilder& b) { b.sounds.pop_back(); });
+  shortList("3 scene music", [](SystemFileBuilder& b) { b.sceneBgm.pop_back(); });
+  shortList("6 title entries", [](SystemFileBuilder& b) { b.titleMenu.pop_back(); });
+  shortList("5 option entries", [](SystemFileBuilder& b) { b.optionMenu.pop_back(); });
+  shortList("3 mode labels", [](SystemFileBuilder& b) { b.rankingModeTexts.pop_back(); });
+  shortList("9 start options", [](SystemFileBuilder& b) { b.startOptions.pop_back(); });
+  shortList("24 carried", [](SystemFileBuilder& b) { b.carryReset.pop_back(); });
+  const std::string bytes = good.Build();
+  // Cut everywhere in the base block and the first lists and near the end;
+  // elsewhere at every fifth byte, which still meets every place in a word.
+  for (size_t length = 0; length < bytes.size(); ++length)
+    if (length < 300 || length % 5 == 0 || length + 40 > bytes.size())
+      cases.emplace_back("cut at " + std::to_string(length), bytes.substr(0, length));
+
+  cSystemData before;
+  before.strTitle = "before";
+  before.vTexts[3] = "kept";
+  before.nDDDepth = 5;
+  const std::string beforeBytes = SavedFile(before);
+  for (const auto& [label, file] : cases) {
+    SCOPED_TRACE(label);
+    // Truncating a file over and over is slow on some disks; a new one not.
+    host::DeleteFile("s.dat");
+    Write("s.dat", file);
+    cSystemData d = before;
+    EXPECT_EQ(LoadRecordFile(d, "s.dat"), 0);
+    // Saving is slow beside loading: the marks show that nothing was taken.
+    EXPECT_EQ(d.strTitle, "before");
+    EXPECT_EQ(d.vTexts.size(), 29u);
+    EXPECT_EQ(d.vTexts[3], "kept");
+    EXPECT_EQ(d.nDDDepth, 5);
+    if (label.rfind("cut at ", 0) != 0) {
+      EXPECT_EQ(SavedFile(d), beforeBytes);
+    }
+  }
+  Write("s.dat", bytes);
+  cSystemData d;
+  EXPECT_EQ(LoadRecordFile(d, "s.dat"), 1);
+}
+
+TEST_F(SystemData, CountEnabledItems) {
+  cSystemData d;
+  d.vRankings[0].vItems = {1, 1, 1, 1, 1};
+  d.vRankings[1].bUse = 0;
+  d.vRankings[2].vItems = {0, 2, 0, 0, 255};
+  d.vRankings[3].bUse = 1;
+  d.vRankings[3].vItems = {0, 0, 0, 0, 0, 1, 1};
+  const int32_t expected[] = {5, 0, 2, 2};
+  for (int32_t mode = 0; mode < 4; ++mode) EXPECT_EQ(d.CountEnabledItems(mode), expected[mode]);
+  EXPECT_TRUE(TakePosted().empty());
+  // A bad mode is reported and reads mode 0.
+  EXPECT_EQ(d.CountEnabledItems(4), 5);
+  EXPECT_EQ(Report().rfind("err V[4] ( 4 , ", 0), 0u);
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+}
+
+TEST_F(SystemData, StatusThreshold) {
+  g_SystemData.vStatusItems[2].nThreshold = 10;
+  g_SystemData.vStatusItems[3].nThreshold = 33;
+  g_SystemData.vStatusItems[3].bPercent = 1;
+  const struct {
+    int32_t item, value, maximum, at;
+  } cases[] = {
+      {2, 10, 100, 1}, {2, 11, 100, 0}, {2, -5, 0, 1},      {3, 33, 100, 1},
+      {3, 34, 100, 0}, {3, 1, 3, 0},    {3, 1, 4, 1},       {3, 66, 200, 1},
+      {3, 0, 0, 0},    {3, 5, 0, 0},    {3, -1, 0, 1},      {3, INT_MAX, 1, 0},
+      {3, INT_MIN, 1, 1}, {3, 10, -100, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsStatusAtThreshold(c.item, c.value, c.maximum), c.at)
+        << c.item << " " << c.value << " / " << c.maximum;
+}
+
+TEST_F(SystemData, TextBlocks) {
+  g_SystemData.vTexts[1] = "AB";
+  const struct {
+    int32_t first, count, indent;
+    std::string text;
+    int32_t width, height, leftOf320;
+  } cases[] = {
+      {10, 2, 1, " ステージに挑む\n やっぱりやめる\n", 128, 32, 256},
+      {10, 2, 0, "ステージに挑む\nやっぱりやめる\n", 112, 32, 264},
+      {16, 1, 0, "保存先が不明です！一度は「セーブ」して下さい！\n", 368, 16, 136},
+      {0, 2, 0, "ワールド\nAB\n", 64, 32, 288},
+      {1, 1, 7, " AB\n", 48, 16, 296},
+      {5, 0, 1, "", 0, 0, 320},
+      {5, -3, 1, "", 0, 0, 320},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const TEXTBLOCK block = MakeTextBlock(g_SystemData, c.first, c.count, c.indent);
+    EXPECT_EQ(block.text, c.text);
+    EXPECT_EQ(block.nWidth, c.width);
+    EXPECT_EQ(block.nHeight, c.height);
+    EXPECT_EQ(GetTextBlockLeft(320, c.first, c.count, c.indent), c.leftOf320);
+  }
+  EXPECT_EQ(GetTextBlockLeft(304, 10, 2, 1), 240);
+  EXPECT_TRUE(TakePosted().empty());
+  // Past the end: the lines that exist, one report.
+  const TEXTBLOCK block = MakeTextBlock(g_SystemData, 28, INT32_MAX, 0);
+  EXPECT_EQ(block.text, "F3キーでランキングへ登録\n");
+  EXPECT_EQ(block.nHeight, 16);
+  EXPECT_EQ(Report().rfind("err V[29] ( 29 , 28 )", 0), 0u);
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+}
+
+}  // namespace
