@@ -4,6 +4,7 @@
 #include "media/dd_globals.h"
 #include "media/dd_init.h"
 #include "media/dd_internal.h"
+#include "media/dd_scene.h"
 #include "platform/message_box.h"
 #include "platform/mouse_cursor.h"
 
@@ -19,7 +20,7 @@ int32_t DDSetDialogBoxMode(int32_t on) {
   if (g_DDConfig.bWindowed) return 1;
   if (DDIsTextureMode()) {
     if (on) {
-      lpDTCon->bInScene = 0;  // the frame's drawing ends here
+      DDEndScene();  // the frame's drawing ends here
       if (g_lpDevice != nullptr) g_lpDevice->bDialogBoxMode = 1;
       DDShowCursor();
     } else {

@@ -4,6 +4,10 @@
 
 #include "media/dd_globals.h"
 #include "media/dd_palette.h"
+#include "media/dd_queue.h"
+#include "media/dd_restore.h"
+#include "media/dd_scene.h"
+#include "media/quad_raster.h"
 #include "media/surface_lock.h"
 
 namespace {
@@ -58,20 +62,29 @@ void FillTexture(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t w, int32_
       surface == &g_DDBackBuffer ? lpDTCon->dwTransmitBack : lpDTCon->dwTransmitTex;
   if (dt->bColorKey && color == transparent) {
     // A quad could not make pixels transparent: the rectangle is cleared.
-    pixels.FillRect(s.left, s.top, s.right - s.left, s.bottom - s.top,
-                    pixels.HasAlpha() ? color : color | 0xFF000000u);
-  } else {
-    const bool alpha = pixels.HasAlpha();
-    for (int32_t row = s.top; row < s.bottom; ++row) {
-      uint32_t* p = pixels.Row32(row);
-      for (int32_t col = s.left; col < s.right; ++col) p[col] = BlendOver(color, p[col], alpha);
-    }
+    if (DDBeginScene() && DDSetRenderTarget(surface))
+      pixels.FillRect(s.left, s.top, s.right - s.left, s.bottom - s.top,
+                      pixels.HasAlpha() ? color : color | 0xFF000000u);
+    DDRestoreRenderTarget();
+    return;
   }
-  if (g_lpDevice != nullptr) g_lpDevice->lpRenderTarget = lpDTCon->lpRestoreTarget;
+  if (g_QuadBatch.bOpen) {
+    g_QuadBatch.Entries.push_back(
+        QUADFILL{surface, s.left, s.top, s.right - s.left, s.bottom - s.top, color});
+    return;
+  }
+  // One quad of the texture factor's colour (SELECTARG2 of TFACTOR for
+  // colour and alpha), blended by its alpha.
+  if (DDBeginScene() && DDSetRenderTarget(surface)) {
+    if (g_lpDevice != nullptr) g_lpDevice->dwTextureFactor = color;
+    DrawColorQuad(pixels, surface->nWidth, surface->nHeight, s.left, s.top, s.right - s.left,
+                  s.bottom - s.top, color);
+  }
+  DDRestoreRenderTarget();
 }
 
 void FillPlain(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t color) {
-  if (!surface->lpDDraw || !surface->lpDDraw->lpDDSurface) return;
+  if (!surface->lpDDraw || !surface->lpDDraw->lpDDSurface || DDIsSurfaceLost(surface)) return;
   cPixelSurface& pixels = *surface->lpDDraw->lpDDSurface;
   const Span s = Clip(x, y, w, h, std::min(surface->nWidth, pixels.Width()),
                       std::min(surface->nHeight, pixels.Height()));

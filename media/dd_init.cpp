@@ -1,10 +1,13 @@
 // Setting up and releasing the drawing layer.
 #include "media/dd_init.h"
 
+#include "core/frame_timing.h"
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "core/sysreport.h"
+#include "media/dd_debug_text.h"
 #include "media/dd_globals.h"
+#include "media/dd_queue.h"
 #include "media/dd_surface.h"
 #include "media/dd_test_hooks.h"
 
@@ -100,6 +103,10 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
   }
   c.bInitialized = 1;
   c.bSetupDone = 1;
+  // The frame pacing of the present runs in texture mode, with its overlay
+  // drawn as debug text.
+  SetTextureBackEndRunning(DDIsTextureMode());
+  SetDebugTextWriter(DDIsTextureMode() ? &DDOverlayText : nullptr);
   g_DisplayReportState.bWindowed = bWindowed != 0;
   g_DisplayReportState.nBpp = nBpp;
   g_DisplayReportState.bTextureMode = DDIsTextureMode();
@@ -137,6 +144,9 @@ void DDRelease() {
   }
   // Whatever a failed set-up left behind.
   DDFreeLayerState();
+  DDResetQueues();
+  SetTextureBackEndRunning(false);
+  SetDebugTextWriter(nullptr);
   c.bInitialized = 0;
   g_DisplayReportState.bTextureMode = false;
   g_DisplayReportState.bSurfaceMode = false;

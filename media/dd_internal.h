@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "media/dd_types.h"
+#include "media/quad_raster.h"
 
 namespace media_detail {
 
@@ -21,6 +22,19 @@ int32_t NormalMemType(int32_t nMemType);
 // Clears a render target to the opaque transparent colour and sets the
 // render target back to the restore target.
 void ClearRenderTarget(DDSURFACEDATA* surface);
+
+// Texture mode: the transparent value of a render target: the opaque
+// transparent colour on BackBuffer, transparent black on every other.
+uint32_t TransparentValueOf(const DDSURFACEDATA* target);
+// Texture mode: clears a rectangle of a render target to that value.
+void ClearToTransparent(DDSURFACEDATA* target, const QUADRECT& r);
+// Texture mode: one blit's quad on a render target with the blend state
+// given (the source's pixels through the stage, blended over the target).
+void DrawBlitQuad(DDSURFACEDATA* target, DDSURFACEDATA* source, const QUADRECT& r,
+                  uint32_t dwDiffuse, int32_t nColorOp, int32_t nAlphaOp);
+// Surface mode's blit: clipped, then copied (stretched when the sizes
+// differ), leaving out the source's colour key when transparent.
+void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t bTransparent);
 
 }  // namespace media_detail
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/dd_globals.h"
+#include "media/dd_queue.h"
 #include "media/dd_surface.h"
 
 namespace {
@@ -15,6 +16,7 @@ void Repoint(const DDSURFACEDATA* from, DDSURFACEDATA* to) {
     std::erase(g_SurfaceList, from);
   }
   if (lpDTCon != nullptr && lpDTCon->lpRestoreTarget == from) lpDTCon->lpRestoreTarget = to;
+  DDQueueRepoint(from, to);
   if (g_lpDevice != nullptr && g_lpDevice->lpRenderTarget == from) g_lpDevice->lpRenderTarget = to;
 }
 

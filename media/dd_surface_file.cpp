@@ -5,8 +5,10 @@
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "media/bmp_reader.h"
+#include "media/dd_blit.h"
 #include "media/dd_globals.h"
 #include "media/dd_internal.h"
+#include "media/dd_scene.h"
 #include "media/dd_surface.h"
 #include "media/surface_lock.h"
 
@@ -230,27 +232,18 @@ bool CopyBitmap(DDSURFACEDATA* surface, const std::string& file, int32_t nBpp, i
 bool DDCreateMirror(DDSURFACEDATA* surface, DDSURFACEDATA* source, int32_t nMirrorWidth,
                     int32_t nMirrorHeight) {
   if (nMirrorWidth <= 0 || nMirrorHeight != 0) return true;
-  if (surface == nullptr || source == nullptr) return true;
-  DDResolveAlias(&surface);
-  DDResolveAlias(&source);
-  if (surface->lpDT && surface->lpDT->bRenderTarget && surface->lpDT->lpSurface)
-    surface->lpDT->lpSurface->Fill(lpDTCon != nullptr ? lpDTCon->dwTransmitTex : 0);
-  cSurfaceLock dst(surface);
-  if (!dst.Locked()) return true;
-  cSurfaceLock src(source);
-  if (!src.Locked()) return true;
+  if (surface == nullptr || source == nullptr || !DDIsTextureMode()) return true;
+  if (DDSetRenderTarget(surface)) {
+    surface->lpDT->lpSurface->Fill(lpDTCon->dwTransmitTex);
+    DDRestoreRenderTarget();
+  }
+  // Each whole frame drawn turned round onto itself: the source read from
+  // the frame's right edge backwards.
   const int32_t w = nMirrorWidth;
   const int32_t frames = source->nWidth / w;
-  const int32_t rows = std::min(dst.m_nHeight, src.m_nHeight);
-  for (int32_t i = 0; i < frames; ++i) {
-    for (int32_t y = 0; y < rows; ++y) {
-      for (int32_t j = 0; j < w; ++j) {
-        const int32_t dx = i * w + j;
-        const int32_t sx = (i + 1) * w - 1 - j;
-        if (dst.Inside(dx, y) && src.Inside(sx, y)) dst.Put(dx, y, src.Get(sx, y));
-      }
-    }
-  }
+  for (int32_t i = 0; i < frames; ++i)
+    DDStretchBlt(surface, i * w, 0, w, surface->nHeight, source, (i + 1) * w, 0, -w,
+                 surface->nHeight, 0);
   return true;
 }
 

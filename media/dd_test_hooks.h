@@ -24,3 +24,11 @@ void DDTestSetDesktopRefreshRate(int32_t hz);
 // Makes the next surface-mode set-up fail at the step with this code.
 void DDTestFailSurfaceStep(int32_t code);
 void DDTestResetHooks();
+
+// Texture mode: loses the device now.  Presents fail until it is restored,
+// and the restore answers "not yet" `nNotYet` times before the device can
+// be reset.
+void DDTestLoseDevice(int32_t nNotYet);
+// Surface mode: the display changes now, losing every surface in video
+// memory.
+void DDTestLoseSurfaces();

@@ -82,10 +82,15 @@ struct DDRAWSURFACE {
   // value of that moment.
   int32_t bColorKey = 0;
   uint32_t dwColorKey = 0;
+  // The display's loss count when the surface was made or last restored; a
+  // video-memory surface is lost while this is behind the display's count.
+  uint32_t nLossCount = 0;
 
   // Records alive now: what surface mode still holds when it is released.
   inline static int32_t nAlive = 0;
-  DDRAWSURFACE() { ++nAlive; }
+  // Losses of the display so far (each loses every video-memory surface).
+  inline static uint32_t nDisplayLosses = 0;
+  DDRAWSURFACE() : nLossCount(nDisplayLosses) { ++nAlive; }
   ~DDRAWSURFACE() { --nAlive; }
   DDRAWSURFACE(const DDRAWSURFACE&) = delete;
   DDRAWSURFACE& operator=(const DDRAWSURFACE&) = delete;
@@ -222,6 +227,12 @@ struct DTDEVICE {
   int32_t bPointFilter = 0;
   int32_t bWrap = 0;
   int32_t bDialogBoxMode = 0;
+  uint32_t dwTextureFactor = 0xFFFFFFFFu;  // the stage's constant colour
+  // Lost-device state.  The renderer itself never loses anything: a test or
+  // the debug switch loses the device, which then answers "not yet" to that
+  // many tests of its state before it can be reset.
+  int32_t bLost = 0;
+  int32_t nNotYetAnswers = 0;
 };
 
 // Surface mode: the display, the flip chain, the palette and the clipper.

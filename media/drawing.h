@@ -1,10 +1,16 @@
 #pragma once
 // The drawing layer, all of it.
+#include "media/dd_blit.h"
 #include "media/dd_collections.h"
+#include "media/dd_debug_text.h"
 #include "media/dd_fill.h"
 #include "media/dd_globals.h"
 #include "media/dd_image.h"
 #include "media/dd_init.h"
 #include "media/dd_palette.h"
+#include "media/dd_present.h"
+#include "media/dd_queue.h"
+#include "media/dd_restore.h"
+#include "media/dd_scene.h"
 #include "media/dd_surface.h"
 #include "media/surface_lock.h"

@@ -54,15 +54,16 @@ inline uint32_t BlendByte(uint32_t src, uint32_t dst, uint32_t a) {
 }
 
 // An ARGB colour drawn over an ARGB pixel with SRCALPHA / INVSRCALPHA on
-// every component, alpha included.  A destination without alpha keeps 0xFF
-// in its spare byte.
+// every component, alpha included: BlendByte of each, computed two
+// components at a time (the sums stay below 2^16 in their 16-bit lanes, and
+// (t + (t >> 8)) >> 8 with t = v + 128 is (v + 127) / 255 for every v up to
+// 255 x 255).  A destination without alpha keeps 0xFF in its spare byte.
 inline uint32_t BlendOver(uint32_t src, uint32_t dst, bool dstHasAlpha) {
   const uint32_t a = src >> 24;
-  if (a == 255) return dstHasAlpha ? src : (src | 0xFF000000u);
-  if (a == 0) return dst;
-  const uint32_t r = BlendByte((src >> 16) & 0xFF, (dst >> 16) & 0xFF, a);
-  const uint32_t g = BlendByte((src >> 8) & 0xFF, (dst >> 8) & 0xFF, a);
-  const uint32_t b = BlendByte(src & 0xFF, dst & 0xFF, a);
-  const uint32_t outA = dstHasAlpha ? BlendByte(a, dst >> 24, a) : 255;
-  return outA << 24 | r << 16 | g << 8 | b;
+  const uint32_t na = 255 - a;
+  uint32_t rb = (src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * na + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((src >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * na + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return (rb | ag) | (dstHasAlpha ? 0u : 0xFF000000u);
 }

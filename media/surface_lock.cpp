@@ -4,6 +4,7 @@
 
 #include "core/report.h"
 #include "media/dd_globals.h"
+#include "media/dd_restore.h"
 
 void DDResolveAlias(DDSURFACEDATA** surface) {
   if (!DDIsTextureMode() || surface == nullptr || *surface == nullptr) return;
@@ -41,6 +42,7 @@ bool DDLock(DDSURFACEDATA* surface, DDSURFACEDESC* desc, void** bits, int32_t nB
     return true;
   }
   if (surface == nullptr || !surface->lpDDraw || !surface->lpDDraw->lpDDSurface) return false;
+  if (DDIsSurfaceLost(surface)) return false;
   cPixelSurface& pixels = *surface->lpDDraw->lpDDSurface;
   if (desc != nullptr) {
     desc->dwWidth = pixels.Width();

@@ -37,6 +37,13 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
       }
       options.dumpPath = argv[i + 2];
       i += 2;
+    } else if (arg == "--lose-device") {
+      if (!ParseCount(next, 1, options.nLoseDeviceFrame) || i + 2 >= argc ||
+          !ParseCount(argv[i + 2], 0, options.nLoseDeviceRefusals)) {
+        error = "--lose-device needs a frame number (1 or more) and a count of refusals";
+        return false;
+      }
+      i += 2;
     } else if (arg == "--full-screen") {
       options.bFullScreen = true;
     } else if (arg.rfind("--", 0) == 0) {
@@ -53,5 +60,6 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
 }
 
 const char* PlayerUsage() {
-  return "usage: player [--frames N] [--dump-frame K FILE.bmp] [--full-screen] [stage file]";
+  return "usage: player [--frames N] [--dump-frame K FILE.bmp] [--full-screen] "
+         "[--lose-device K N] [stage file]";
 }

@@ -10,6 +10,8 @@
 #include "core/thread.h"
 #include "core/timer.h"
 #include "core/winmsg.h"
+#include "media/dd_test_hooks.h"
+#include "media/drawing.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "shell/frame_dump.h"
@@ -21,8 +23,7 @@ constexpr uint32_t kHandOverMessage = 0x8000;
 
 struct Run {
   const PlayerOptions* options = nullptr;
-  std::vector<uint32_t> frame =
-      std::vector<uint32_t>(static_cast<size_t>(hostwin::kFrameWidth * hostwin::kFrameHeight));
+  DDSURFACEDATA ramp;
   TestRunResult result;
   bool bActive = false;
   cThread thGame;
@@ -31,7 +32,12 @@ Run* g_run = nullptr;
 
 LRESULT TestWndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ACTIVATEAPP: g_run->bActive = wParam != 0; return 0;
+    case WM_ACTIVATEAPP:
+      g_run->bActive = wParam != 0;
+      // Full screen, a lost display is restored when the window is active
+      // again.
+      if (wParam != 0 && g_run->options->bFullScreen) SendMessageA(hwnd, WM_DDRESTORE, 0, 0);
+      return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) PostMessageA(hwnd, WM_CLOSE, 0, 0);
       return 0;
@@ -40,23 +46,38 @@ LRESULT TestWndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(hwnd);
       return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DDRESTORE:
+      ++g_run->result.nRestoreRequests;
+      if (DDRestoreSurface()) {
+        ++g_run->result.nRestored;
+        // The ramp had no file: it comes back empty, for its owner to draw.
+        if (g_run->ramp.bLost && PaintTestRamp(&g_run->ramp)) g_run->ramp.bLost = 0;
+      }
+      return 0;
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }
 
-// One paced frame; false once the frames asked for have all been shown.
+// One frame, paced by its present; false once the frames asked for have
+// all been shown.
 bool TestFrame(Run& run) {
   const PlayerOptions& o = *run.options;
   if (o.nFrames >= 0 && run.result.nFramesShown >= static_cast<uint32_t>(o.nFrames)) return false;
-  while (!WaitFrame(60, 0, nullptr)) Sleep(1);
   StopwatchStart();
   const uint32_t number = run.result.nFramesShown + 1;
-  DrawTestFrame(number, run.frame.data());
-  hostwin::Present(run.frame.data());
+  DrawTestFrame(number, &run.ramp);
+  if (o.nDumpFrame > 0 && number == static_cast<uint32_t>(o.nDumpFrame)) {
+    std::vector<uint32_t> pixels;
+    int32_t w = 0, h = 0;
+    run.result.bDumpWritten = DDReadSurfacePixels(&g_DDBackBuffer, pixels, &w, &h) &&
+                              w == hostwin::kFrameWidth && h == hostwin::kFrameHeight &&
+                              SaveFrameBmp(o.dumpPath, pixels.data());
+  }
+  if (o.nLoseDeviceFrame > 0 && number == static_cast<uint32_t>(o.nLoseDeviceFrame))
+    DDTestLoseDevice(o.nLoseDeviceRefusals);
+  PresentFrame(60, 0);
   run.result.nFramesShown = number;
   CountFps(1);
-  if (o.nDumpFrame > 0 && number == static_cast<uint32_t>(o.nDumpFrame))
-    run.result.bDumpWritten = SaveFrameBmp(o.dumpPath, run.frame.data());
   StopwatchElapsed(1);
   return true;
 }
@@ -99,7 +120,17 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     std::fprintf(stderr, "no display (video driver %s): nothing is shown; end the run with "
                  "Ctrl+C, or give --frames N\n", driver.c_str());
   g_hMainWindow = CreateWindowHandle(&TestWndProc);
-  SetTextureBackEndRunning(true);
+  if (!DDInit(1, g_hMainWindow, hostwin::kFrameWidth, hostwin::kFrameHeight, 32, 0,
+              options.bFullScreen ? 0 : 1, 1, 60, 0, nullptr, nullptr, 0) ||
+      !MakeTestRamp(&run.ramp)) {
+    ErrorBox("描画の初期化に失敗しました！");
+    DDRelease();
+    DestroyWindowHandle(g_hMainWindow);
+    g_hMainWindow = 0;
+    hostwin::Close();
+    g_run = nullptr;
+    return 1;
+  }
 
   run.thGame.Start(&GameLoop, &run);
   run.thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
@@ -116,7 +147,8 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     Sleep(1);
   }
 
-  SetTextureBackEndRunning(false);
+  DDReleaseSurface(&run.ramp);
+  DDRelease();
   hostwin::Close();
   g_run = nullptr;
   if (result != nullptr) *result = run.result;

@@ -1,5 +1,6 @@
 #include "shell/test_screen.h"
 
+#include "media/drawing.h"
 #include "platform/window.h"
 
 namespace {
@@ -15,21 +16,31 @@ int32_t TestSquareLeft(uint32_t frame) {
   return static_cast<int32_t>(step <= travel ? step : 2u * travel - step);
 }
 
-void DrawTestFrame(uint32_t frame, uint32_t* pixels) {
-  for (int32_t y = 0; y < kH; ++y) {
-    const uint32_t g = static_cast<uint32_t>(y * 255 / (kH - 1));
-    for (int32_t x = 0; x < kW; ++x) {
-      const uint32_t r = static_cast<uint32_t>(x * 255 / (kW - 1));
-      pixels[y * kW + x] = 0xFF000000u | (r << 16) | (g << 8) | 0x40u;
-    }
-  }
-  const int32_t left = TestSquareLeft(frame);
-  for (int32_t y = kTestSquareTop; y < kTestSquareTop + kTestSquareSize; ++y)
-    for (int32_t x = left; x < left + kTestSquareSize; ++x) pixels[y * kW + x] = 0xFFFFFFFFu;
+uint32_t TestRampColour(int32_t x, int32_t y) {
+  const uint32_t r = static_cast<uint32_t>(x * 255 / (kW - 1));
+  const uint32_t g = static_cast<uint32_t>(y * 255 / (kH - 1));
+  return 0xFF000000u | (r << 16) | (g << 8) | 0x40u;
+}
+
+bool MakeTestRamp(DDSURFACEDATA* ramp) {
+  return DDCreateSurface(ramp, kW, kH, 0, 1, DTMEMORYTYPE_VIDEO_RT, 0, 0) && PaintTestRamp(ramp);
+}
+
+bool PaintTestRamp(DDSURFACEDATA* ramp) {
+  cSurfaceLock lock(ramp);
+  if (!lock.Locked()) return false;
+  for (int32_t y = 0; y < lock.m_nHeight; ++y)
+    for (int32_t x = 0; x < lock.m_nWidth; ++x) lock.Put(x, y, TestRampColour(x, y));
+  return true;
+}
+
+void DrawTestFrame(uint32_t frame, DDSURFACEDATA* ramp) {
+  DDSURFACEDATA* back = &g_DDBackBuffer;
+  DDBlt(back, 0, 0, kW, kH, ramp, 0, 0, 0);
+  DDFillRectColor(back, TestSquareLeft(frame), kTestSquareTop, kTestSquareSize, kTestSquareSize,
+                  0xFFFFFFFFu);
   for (int32_t bit = 0; bit < kBits; ++bit) {
     const uint32_t colour = (frame >> bit) & 1u ? 0xFFFFFFFFu : 0xFF000000u;
-    const int32_t x0 = kW - (bit + 1) * kCell;
-    for (int32_t y = 0; y < kCell; ++y)
-      for (int32_t x = x0 + 1; x < x0 + kCell - 1; ++x) pixels[y * kW + x] = colour;
+    DDFillRectColor(back, kW - (bit + 1) * kCell + 1, 0, kCell - 2, kCell, colour);
   }
 }

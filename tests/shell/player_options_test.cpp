@@ -27,6 +27,10 @@ TEST(PlayerOptions, ReadsTheHeadlessOptions) {
   EXPECT_EQ(o.stagePath, "data\\stg4\\a.stg4_809");
   ASSERT_TRUE(Parse({"--frames", "0"}, o, error));
   EXPECT_EQ(o.nFrames, 0);
+  EXPECT_EQ(o.nLoseDeviceFrame, 0);
+  ASSERT_TRUE(Parse({"--lose-device", "5", "2"}, o, error));
+  EXPECT_EQ(o.nLoseDeviceFrame, 5);
+  EXPECT_EQ(o.nLoseDeviceRefusals, 2);
 }
 
 TEST(PlayerOptions, RefusesWhatItCannotRead) {
@@ -39,6 +43,9 @@ TEST(PlayerOptions, RefusesWhatItCannotRead) {
       {"--dump-frame", "3"},
       {"--dump-frame", "3", ""},
       {"--window-size"},
+      {"--lose-device", "0", "1"},
+      {"--lose-device", "3"},
+      {"--lose-device", "3", "-1"},
       {"a.stg4_809", "b.stg4_809"},
   };
   for (const auto& args : bad) {

@@ -72,6 +72,28 @@ TEST_F(TestRun, TheCloseButtonEndsARunThatNeverBecameActive) {
   EXPECT_GE(clock_.NowMs(), 100200u);
 }
 
+TEST_F(TestRun, ALostDisplayIsRestoredThroughTheWindowAfterItsRefusals) {
+  events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
+  options_.nFrames = 8;
+  options_.nLoseDeviceFrame = 3;
+  options_.nLoseDeviceRefusals = 2;
+  testing_support::TempDir dir;
+  options_.nDumpFrame = 8;
+  options_.dumpPath = dir / "eight.bmp";
+  EXPECT_EQ(RunTestScreen(options_, &result_), 0);
+  EXPECT_EQ(result_.nFramesShown, 8u);
+  // Frames 3 and 4 ask and are refused; frame 5 asks and gets it back.
+  EXPECT_EQ(result_.nRestoreRequests, 3u);
+  EXPECT_EQ(result_.nRestored, 1u);
+  // The ramp was drawn again: frame 8 shows it.
+  const std::string bmp = dir.ReadFile("eight.bmp");
+  ASSERT_EQ(bmp.size(), 54u + 640 * 480 * 3);
+  const size_t bottomLeft = 54;  // the last row comes first
+  EXPECT_EQ(static_cast<uint8_t>(bmp[bottomLeft]), 0x40);  // blue
+  EXPECT_EQ(static_cast<uint8_t>(bmp[bottomLeft + 1]), 0xFF);  // green at the bottom
+  EXPECT_EQ(static_cast<uint8_t>(bmp[bottomLeft + 2]), 0x00);  // red at the left
+}
+
 TEST_F(TestRun, DumpsTheFrameAskedFor) {
   testing_support::TempDir dir;
   events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
