@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "project/database_files.h"
+#include "project/database_view.h"
 #include "project/file_paths.h"
 
 cDatabase g_Database;
@@ -11,6 +12,9 @@ cDatabase g_Database;
 cDatabase::cDatabase() {
   ClearFields();
   SetDefaults();
+  // The stage content records keep their database indexes inside these
+  // lists.
+  if (this == &g_Database) SetDatabaseView(&ProjectDatabaseView());
 }
 
 void cDatabase::RegisterFields(int32_t) { ClearFields(); }

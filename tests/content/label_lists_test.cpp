@@ -1,4 +1,4 @@
-#include "project/label_lists.h"
+#include "content/label_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ struct List {
 
 const List kLists[] = {
     LIST(g_CharaVarLabels, 8),  LIST(g_CalcOpLabels, 7),      LIST(g_CompareLabels, 8),
-    LIST(g_CondWordLabels, 2),  LIST(g_ColourLabels, 10),     LIST(g_ColourModeLabels, 2),
+    LIST(g_CondWordLabels, 2),  LIST(g_OnOffLabels, 2),       LIST(g_OnOffLabels2, 2),
+    LIST(g_ColourLabels, 10),   LIST(g_ColourModeLabels, 2),
     LIST(g_DDDepthLabels, 3),   LIST(g_D3DDepthLabels, 2),    LIST(g_FontNameList, 122),
 };
 
@@ -47,7 +48,8 @@ TEST(LabelLists, EachListHasItsValuesThenTheEmptyString) {
 
 TEST(LabelLists, CountConstantsMatchTheLists) {
   const int32_t counts[] = {kCharaVarLabelCount, kCalcOpLabelCount,    kCompareLabelCount,
-                            kCondWordLabelCount, kColourLabelCount,    kColourModeLabelCount,
+                            kCondWordLabelCount, kOnOffLabelCount,     kOnOffLabelCount,
+                            kColourLabelCount,   kColourModeLabelCount,
                             kDDDepthLabelCount,  kD3DDepthLabelCount,  kFontNameCount};
   for (size_t i = 0; i < std::size(kLists); ++i)
     EXPECT_EQ(counts[i], kLists[i].count) << kLists[i].name;

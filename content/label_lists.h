@@ -8,6 +8,7 @@ constexpr int32_t kCharaVarLabelCount = 8;
 constexpr int32_t kCalcOpLabelCount = 7;
 constexpr int32_t kCompareLabelCount = 8;
 constexpr int32_t kCondWordLabelCount = 2;
+constexpr int32_t kOnOffLabelCount = 2;
 constexpr int32_t kColourLabelCount = 10;
 constexpr int32_t kColourModeLabelCount = 2;
 constexpr int32_t kDDDepthLabelCount = 3;
@@ -22,6 +23,11 @@ extern const char* const g_CalcOpLabels[kCalcOpLabelCount + 1];
 extern const char* const g_CompareLabels[kCompareLabelCount + 1];
 // How a condition's result is taken: as it is, or negated.
 extern const char* const g_CondWordLabels[kCondWordLabelCount + 1];
+// A generic switch: "OFF", "ON".  Two arrays of the same words; the flag
+// statuses name transparency with the first and the facing lock and the
+// auto-scroll sync with the second.
+extern const char* const g_OnOffLabels[kOnOffLabelCount + 1];
+extern const char* const g_OnOffLabels2[kOnOffLabelCount + 1];
 // The colour choices of character drawing: none, then animated pairs.
 extern const char* const g_ColourLabels[kColourLabelCount + 1];
 // The project's colour mode: 256 colours with a palette, or 24-bit.

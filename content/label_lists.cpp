@@ -1,19 +1,6 @@
-#include "project/label_lists.h"
+#include "content/label_lists.h"
 
-#include <cstddef>
-
-namespace {
-
-// The lists take their lengths from the header; this check makes a missing
-// or extra label an error instead of a silent null or misplaced end.
-template <size_t N>
-consteval bool IsLabelList(const char* const (&labels)[N]) {
-  for (size_t i = 0; i + 1 < N; ++i)
-    if (labels[i] == nullptr || labels[i][0] == '\0') return false;
-  return labels[N - 1] != nullptr && labels[N - 1][0] == '\0';
-}
-
-}  // namespace
+#include "content/label_array.h"
 
 constexpr const char* g_CharaVarLabels[] = {
     "1 キャラ変数-1", "2 キャラ変数-2", "3 キャラ変数-3", "4 キャラ変数-4",
@@ -29,6 +16,9 @@ constexpr const char* g_CompareLabels[] = {
 };
 
 constexpr const char* g_CondWordLabels[] = {"なら", "でないなら", ""};
+
+constexpr const char* g_OnOffLabels[] = {"OFF", "ON", ""};
+constexpr const char* g_OnOffLabels2[] = {"OFF", "ON", ""};
 
 constexpr const char* g_ColourLabels[] = {
     "なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", "",
@@ -77,6 +67,8 @@ static_assert(IsLabelList(g_CharaVarLabels));
 static_assert(IsLabelList(g_CalcOpLabels));
 static_assert(IsLabelList(g_CompareLabels));
 static_assert(IsLabelList(g_CondWordLabels));
+static_assert(IsLabelList(g_OnOffLabels));
+static_assert(IsLabelList(g_OnOffLabels2));
 static_assert(IsLabelList(g_ColourLabels));
 static_assert(IsLabelList(g_ColourModeLabels));
 static_assert(IsLabelList(g_DDDepthLabels));
