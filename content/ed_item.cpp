@@ -1,0 +1,80 @@
+#include "content/ed_item.h"
+
+#include "content/database_view.h"
+#include "content/ed_block.h"
+#include "content/ed_flow.h"
+#include "content/palette_lookup.h"
+#include "core/version.h"
+
+cEdItem::cEdItem() { SetDefaults(); }
+
+void cEdItem::RegisterFields(int32_t) {
+  ClearFields();
+  AddField(m_nInheritSource);
+  AddField(m_sInheritIndex);
+  AddField(m_nCondMode);
+  AddField(m_bCondOnce);
+  AddField(m_sOffsetX);
+  AddField(m_sOffsetY);
+  AddField(m_sGraphic);
+  AddField(m_nGraphicKind);
+  AddField(m_sPattern);
+  AddField(m_nSpare);
+  AddField(m_bHidden);
+  AddField(m_bOverlay);
+  AddField(m_sOverlay);
+  // The pick-up display is stored before the take mode.
+  AddField(m_bPickupDisplay);
+  AddField(m_nTakeMode);
+  AddField(m_cScale);
+  AddField(m_sSound);
+  AddString(m_strName);
+}
+
+void cEdItem::SetDefaults() {
+  Clear();
+  m_InheritFlags.assign(kItemInheritGroups, 0);
+  m_nGraphicKind = kGraphicItem;
+  m_sGraphic = 0;
+  m_bPickupDisplay = 1;
+  m_cScale = 1;
+  m_nSpare = 6;
+}
+
+void cEdItem::Load(cRecordFile& file) {
+  cRecord::Load(file);
+  if (file.Damaged()) return;
+  if (!file.Read(&m_wTileX, sizeof m_wTileX) || !file.Read(&m_wTileY, sizeof m_wTileY)) return;
+  if (!LoadValueList(file, m_InheritFlags)) return;
+  if (!ReadConds(m_Conds, file)) return;
+  if (!ReadCmds(m_Cmds, file)) return;
+  if (nFileVersion < 219 && m_nGraphicKind == kGraphicShot)
+    m_sGraphic = UpgradeShotGraphic(m_sGraphic);
+  Inherit();
+  Validate();
+}
+
+void cEdItem::Save(cRecordFile& file) {
+  Validate();
+  cRecord::Save(file);
+  file.Write(&m_wTileX, sizeof m_wTileX);
+  file.Write(&m_wTileY, sizeof m_wTileY);
+  SaveValueList(file, m_InheritFlags);
+  WriteConds(m_Conds, file);
+  WriteCmds(m_Cmds, file);
+}
+
+void cEdItem::Validate() {
+  KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteItem);
+  if (m_cScale <= 0) m_cScale = 1;
+  if (!IsDatabaseIndex(kDbSound, m_sSound)) m_sSound = 0;
+  for (cEdCond& cond : m_Conds) cond.Validate();
+  for (cEdCmd& cmd : m_Cmds) cmd.Validate();
+}
+
+void cEdItem::ValidateCmds() {
+  const cPaletteCounts palettes = CurrentPaletteCounts();
+  for (cEdCmd& cmd : m_Cmds) cmd.ValidateRefs(palettes);
+}
+
+const cEdItem* GetPaletteItem(int32_t list, int32_t index) { return FindPaletteItem(list, index); }
