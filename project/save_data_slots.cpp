@@ -1,0 +1,100 @@
+#include "project/save_data_slots.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "project/file_paths.h"
+
+std::vector<cSaveSlotInfo> g_SaveSlotList(kSaveSlotCount);
+
+void cSaveSlotInfo::SetFrom(const cSaveData& save) {
+  bUsed = 1;
+  stTime = save.stSaveTime;
+}
+
+std::string cSaveSlotInfo::DateText() const {
+  if (bUsed == 0) return std::string();
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d\n", stTime.wYear, stTime.wMonth,
+                stTime.wDay, stTime.wHour, stTime.wMinute);
+  return text;
+}
+
+int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  if (!file) return 0;
+  cSaveData fresh(save);
+  fresh.Load(*file);
+  // A record that ends before its file does was not read as it was written.
+  const bool whole = !file->Damaged() && file->Remaining() == 0;
+  RecordFileClose(file);
+  if (!whole) return 0;
+  save = std::move(fresh);
+  return 1;
+}
+
+int32_t GetStorySlotPath(std::string& path, int32_t slot) {
+  path.clear();
+  if (slot < 0 || slot >= kSaveSlotCount) return 0;
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", slot + 1);
+  path = std::string(g_FilePathTable[41]) + number + ".dat";
+  return 1;
+}
+
+int32_t cSaveData::SaveToSlot(int32_t slot) {
+  std::string path;
+  if (!GetStorySlotPath(path, slot)) return 0;
+  GetLocalTime(stSaveTime);
+  if (!SaveToFile(path)) return 0;
+  if (static_cast<size_t>(slot) < g_SaveSlotList.size())
+    g_SaveSlotList[static_cast<size_t>(slot)].SetFrom(*this);
+  return 1;
+}
+
+int32_t cSaveData::LoadFromSlot(int32_t slot) {
+  std::string path;
+  if (!GetStorySlotPath(path, slot) || !LoadSaveFile(*this, path)) return 0;
+  ApplyLivesRule(0);
+  return 1;
+}
+
+int32_t cSaveData::LoadChallenge() {
+  if (!LoadSaveFile(*this, g_FilePathTable[42])) return 0;
+  ApplyLivesRule(1);
+  return 1;
+}
+
+void ScanSaveSlots(std::vector<cSaveSlotInfo>& slots) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    std::string path;
+    cSaveData save;
+    if (GetStorySlotPath(path, static_cast<int32_t>(i)) && LoadSaveFile(save, path))
+      slots[i].SetFrom(save);
+    else
+      slots[i].bUsed = 0;
+  }
+}
+
+SaveSlotListLayout LayOutSaveSlotList(int32_t x, int32_t y, const std::vector<cSaveSlotInfo>& slots,
+                                      int32_t first, int32_t count) {
+  SaveSlotListLayout list;
+  const int32_t rows = std::clamp(count, 0, kSaveSlotCount);
+  list.nX = x;
+  list.nY = y;
+  list.nHeight = rows * kSaveSlotRowHeight;
+  for (int32_t i = 0; i < rows; ++i) {
+    SaveSlotRow row;
+    row.nY = y + kSaveSlotRowHeight * i;
+    row.bLine = i + 1 < rows ? 1 : 0;
+    const int64_t slot = int64_t{first} + i;
+    if (slot >= 0 && slot < static_cast<int64_t>(slots.size())) {
+      row.nSlot = static_cast<int32_t>(slot);
+      row.strNumber = std::to_string(slot + 1);
+      row.strDate = slots[static_cast<size_t>(slot)].DateText();
+    }
+    list.rows.push_back(row);
+  }
+  return list;
+}
