@@ -7,6 +7,7 @@
 #include "media/dd_init.h"
 #include "media/dd_surface.h"
 #include "media/dd_test_hooks.h"
+#include "media/font.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ int32_t DDRestoreSurface() {
   // Rebuilding may list and unlist work surfaces: the list as it was.
   const std::vector<DDSURFACEDATA*> surfaces = g_SurfaceList;
   for (DDSURFACEDATA* s : surfaces) Rebuild(s);
+  // The fonts draw their glyph sheets again.
+  RestoreFonts();
   DebugLogPrintf("Restore Out");
   return 1;
 }
@@ -121,6 +124,7 @@ bool DDRestore() {
   const DDCONFIG& c = g_DDConfig;
   for (int32_t i = 0; i < c.nSystemSurfaces; ++i) DDRestoreLost(&c.lpSystemSurface[i]);
   if (c.nBpp == 8 && g_lpDD != nullptr) g_lpDD->Palette = g_PaletteSaved;
+  RestoreFonts();
   return true;
 }
 
