@@ -1,0 +1,85 @@
+// Loading a stage file into g_Stage on the stage-loading thread.
+#include <memory>
+
+#include "content/stage_file.h"
+#include "core/msgbox.h"
+#include "core/paths.h"
+#include "core/report.h"
+#include "core/winmsg.h"
+
+cThread thLoadStage;
+
+bool StageTrailerHolds(const std::string& path) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  if (!file) return true;
+  if (nFileVersion < kStageTrailerCheckedFrom) {
+    RecordFileClose(file);
+    return true;
+  }
+  // The last 4 bytes.  A file too short to hold a trailer behind its
+  // version has none.
+  uint32_t trailer = 0;
+  const size_t rest = file->Remaining();
+  const bool read = rest >= sizeof trailer && file->Skip(rest - sizeof trailer) &&
+                    file->Read(&trailer, sizeof trailer);
+  RecordFileClose(file);
+  return read && trailer == kStageTrailer;
+}
+
+int32_t CheckStageTrailer(const std::string& path) {
+  if (StageTrailerHolds(path)) return 1;
+  ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
+  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+uint32_t LoadStageThreadProc(void*) {
+  // A fresh stage, so that a file that fails half way changes nothing and
+  // members an old file lacks take their defaults, never the last stage's.
+  cEdStage fresh;
+  fresh.m_strPath = g_Stage.m_strPath;
+  fresh.m_bSearch = g_Stage.m_bSearch;
+  if (!fresh.LoadFromFile(fresh.m_strPath)) return 0;
+  g_Stage = std::move(fresh);
+  g_Stage.m_bLoaded = 1;
+  return 1;
+}
+
+int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
+  g_Stage.m_bSearch = search;
+  std::string path = name;
+  if (search != 0 && !FindNewestNumbered(path, name, kStageExtension)) return 0;
+  g_Stage.m_strPath = path;
+  MakeRelativePathStr(g_Stage.m_strPath);
+  path = g_Stage.m_strPath;
+  if (!CheckStageTrailer(path)) return 0;
+
+  g_Stage.m_bLoaded = 0;
+  thLoadStage.Start(&LoadStageThreadProc, nullptr);
+  // The requesting thread keeps its queue moving while the stage loads.
+  // (The loading thread runs nested in Start, so it has ended by now.)
+  MSG msg;
+  while (thLoadStage.IsRunning()) {
+    if (!PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    if (msg.message == WM_QUIT) {
+      DebugLogPrintf("msg.message == WM_QUIT");
+      thLoadStage.Exit();
+      return 0;
+    }
+  }
+  thLoadStage.Exit();
+
+  if (g_Stage.m_bLoaded == 0) {
+    ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+    return 0;
+  }
+  if (!g_Stage.HasHero()) {
+    ErrorBox("主人公が配置されていないのでプレイできません！");
+    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (keep != nullptr) g_Stage.CopySettingsTo(*keep);
+  return 1;
+}
