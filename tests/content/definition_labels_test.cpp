@@ -1,6 +1,8 @@
 // The label arrays of block, character and item definitions.
 #include <gtest/gtest.h>
 
+#include "tests/content/label_table.h"
+
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -9,26 +11,6 @@
 #include "content/chara_labels.h"
 
 namespace {
-
-// "8F ED" -> the bytes 0x8F 0xED.
-std::string Bytes(const char* hex) {
-  std::string out;
-  char* end = nullptr;
-  for (const char* p = hex; *p != '\0'; p = end)
-    out.push_back(static_cast<char>(std::strtoul(p, &end, 16)));
-  return out;
-}
-
-struct List {
-  const char* name;
-  const char* const* entries;
-  size_t length;
-  int32_t count;
-  const char* first;
-  const char* last;
-};
-
-#define LIST(array, count, first, last) List{#array, array, std::size(array), count, first, last}
 
 const List kLists[] = {
     LIST(g_BlockGraphicKindLabels, 5, "ブロック", "専用bmp"),
@@ -56,14 +38,7 @@ const List kLists[] = {
 };
 
 TEST(DefinitionLabels, EachListHasItsValuesThenTheEmptyString) {
-  for (const List& l : kLists) {
-    SCOPED_TRACE(l.name);
-    ASSERT_EQ(l.length, static_cast<size_t>(l.count) + 1);
-    for (int32_t i = 0; i < l.count; ++i) EXPECT_STRNE(l.entries[i], "") << i;
-    EXPECT_STREQ(l.entries[l.count], "");
-    EXPECT_STREQ(l.entries[0], l.first);
-    EXPECT_STREQ(l.entries[l.count - 1], l.last);
-  }
+  for (const List& l : kLists) ExpectLabelList(l);
 }
 
 TEST(DefinitionLabels, PassGroupsAreNamedFromMinusOne) {

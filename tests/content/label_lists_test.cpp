@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/content/label_table.h"
+
 #include <climits>
 #include <cstdlib>
 #include <iterator>
@@ -9,33 +11,24 @@
 
 namespace {
 
-// "81 81" -> the bytes 0x81 0x81.
-std::string Bytes(const char* hex) {
-  std::string out;
-  char* end = nullptr;
-  for (const char* p = hex; *p != '\0'; p = end)
-    out.push_back(static_cast<char>(std::strtoul(p, &end, 16)));
-  return out;
-}
-
-struct List {
+struct CountedList {
   const char* name;
   const char* const* entries;
   size_t arrayLength;
   int32_t count;
 };
 
-#define LIST(array, count) List{#array, array, std::size(array), count}
+#define COUNTED(array, count) CountedList{#array, array, std::size(array), count}
 
-const List kLists[] = {
-    LIST(g_CharaVarLabels, 8),  LIST(g_CalcOpLabels, 7),      LIST(g_CompareLabels, 8),
-    LIST(g_CondWordLabels, 2),  LIST(g_OnOffLabels, 2),       LIST(g_OnOffLabels2, 2),
-    LIST(g_ColourLabels, 10),   LIST(g_ColourModeLabels, 2),
-    LIST(g_DDDepthLabels, 3),   LIST(g_D3DDepthLabels, 2),    LIST(g_FontNameList, 122),
+const CountedList kLists[] = {
+    COUNTED(g_CharaVarLabels, 8),  COUNTED(g_CalcOpLabels, 7),      COUNTED(g_CompareLabels, 8),
+    COUNTED(g_CondWordLabels, 2),  COUNTED(g_OnOffLabels, 2),       COUNTED(g_OnOffLabels2, 2),
+    COUNTED(g_ColourLabels, 10),   COUNTED(g_ColourModeLabels, 2),
+    COUNTED(g_DDDepthLabels, 3),   COUNTED(g_D3DDepthLabels, 2),    COUNTED(g_FontNameList, 122),
 };
 
 TEST(LabelLists, EachListHasItsValuesThenTheEmptyString) {
-  for (const List& l : kLists) {
+  for (const CountedList& l : kLists) {
     EXPECT_EQ(l.arrayLength, static_cast<size_t>(l.count) + 1) << l.name;
     for (int32_t i = 0; i < l.count; ++i) {
       ASSERT_NE(l.entries[i], nullptr) << l.name << " " << i;

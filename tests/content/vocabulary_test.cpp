@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/content/label_table.h"
+
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -15,26 +17,6 @@
 #include "content/status_tables.h"
 
 namespace {
-
-// "8F ED" -> the bytes 0x8F 0xED.
-std::string Bytes(const char* hex) {
-  std::string out;
-  char* end = nullptr;
-  for (const char* p = hex; *p != '\0'; p = end)
-    out.push_back(static_cast<char>(std::strtoul(p, &end, 16)));
-  return out;
-}
-
-struct List {
-  const char* name;
-  const char* const* entries;
-  size_t length;
-  int32_t count;
-  const char* first;
-  const char* last;
-};
-
-#define LIST(array, count, first, last) List{#array, array, std::size(array), count, first, last}
 
 const List kLists[] = {
     LIST(g_CondKindLabels, 8, "", "距離条件"),
@@ -105,19 +87,8 @@ const List kLists[] = {
 
 TEST(Vocabulary, EachLabelListHasItsValuesThenTheEmptyString) {
   for (const List& l : kLists) {
-    SCOPED_TRACE(l.name);
-    EXPECT_EQ(l.length, static_cast<size_t>(l.count) + 1);
-    for (int32_t i = 0; i < l.count; ++i) {
-      ASSERT_NE(l.entries[i], nullptr) << i;
-      // Kind 0 of a condition is "no condition", named by the empty string.
-      if (l.entries != g_CondKindLabels || i != 0) {
-        EXPECT_STRNE(l.entries[i], "") << i;
-      }
-    }
-    ASSERT_NE(l.entries[l.count], nullptr);
-    EXPECT_STREQ(l.entries[l.count], "");
-    EXPECT_STREQ(l.entries[0], l.first);
-    EXPECT_STREQ(l.entries[l.count - 1], l.last);
+    // Kind 0 of a condition is "no condition", named by the empty string.
+    ExpectLabelList(l, l.entries == g_CondKindLabels ? 0 : -1);
   }
 }
 
