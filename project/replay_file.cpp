@@ -1,0 +1,81 @@
+#include "project/replay_file.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/version.h"
+#include "platform/host_files.h"
+#include "project/save_data_slots.h"
+
+std::string ReplayExtension() {
+  char text[32];
+  std::snprintf(text, sizeof text, kReplayExtensionFormat, kAppVersionText);
+  return text;
+}
+
+int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
+                       cEdStage& keep, cSaveData& snapshot) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenWrite(path);
+  if (!file) return 0;
+  stage.SaveMixed(*file, keep);
+  stream.Save(*file);
+  snapshot.Save(*file);
+  return RecordFileClose(file) ? 1 : 0;
+}
+
+int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
+                       cEdStage& keep, cSaveData& save) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  if (!file) return 0;
+  const int32_t version = nFileVersion;
+
+  cEdStage freshStage;
+  freshStage.Load(*file);
+  cReplayInput freshStream;
+  if (!file->Damaged()) freshStream.Load(*file);
+  // A save-data record starts from the run in memory for what it does not
+  // store, as a save slot does.
+  cSaveData freshSave(save);
+  if (!file->Damaged() && version > kReplayNoSaveDataUpTo) freshSave.Load(*file);
+  const bool whole = !file->Damaged();
+  RecordFileClose(file);
+  if (!whole) return 0;
+
+  cEdStage freshKeep(keep);
+  freshStage.CopySettingsTo(freshKeep);
+  stage = std::move(freshStage);
+  keep = std::move(freshKeep);
+  stream = freshStream;
+  stream.ResetCursors();
+  stream.nFileVersion = version;
+  if (version > kReplayNoSaveDataUpTo) save = std::move(freshSave);
+  return 1;
+}
+
+void MakeReplayFileName(std::string& out, const std::string& stagePath, const cSaveData& save) {
+  const std::string extension = ReplayExtension();
+  std::string name;
+  if (!stagePath.empty()) {
+    std::string key = stagePath;
+    StripDirectory(key);
+    MakeStageKey(key, save.bSetVar, save.nSetVar, save.nSetValue);
+    name = kReplayFolder + key;
+    DropExtension(name);
+
+    SYSTEMTIME t;
+    GetLocalTime(t);
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "__%04d__%02d_%02d__%02d_%02d.", t.wYear, t.wMonth, t.wDay,
+                  t.wHour, t.wMinute);
+    name += stamp;
+    name += extension;
+
+    const std::string first = name;
+    for (int32_t i = 2; i <= kReplayMaxNumber && host::Exists(name); ++i)
+      MakeNumberedName(name, first, i);
+  }
+  MakeFullPath(name);
+  out = name;
+}
