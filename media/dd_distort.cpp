@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numeric.h"
 #include "media/dd_blit.h"
 #include "media/dd_queue_scope.h"
 
 namespace {
 
 bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
-
-// A double to int as the x86 conversion does it: toward zero, and NaN or
-// a value out of range gives INT32_MIN.
-int32_t TruncToInt(double v) {
-  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
 
 // One piece; nothing when a coordinate leaves int32.
 void Piece(DDSURFACEDATA* dst, int64_t x, int64_t y, int64_t w, int64_t h, DDSURFACEDATA* src,
@@ -41,7 +35,7 @@ void DDWaveBlt(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32
   double s = 0;
   for (int64_t t = 0; t < length; t += nBand) {
     s += step;
-    const int64_t offset = TruncToInt(dAmplitude * std::sin(k * (nPhase + s)));
+    const int64_t offset = DoubleToInt32(dAmplitude * std::sin(k * (nPhase + s)));
     const int64_t size = std::min<int64_t>(nBand, length - t);
     if (bPerColumn)
       Piece(lpDst, x + t, y + offset, size, nHeight, lpSrc, nSrcX + t, nSrcY, bTransparent);

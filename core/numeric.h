@@ -1,0 +1,22 @@
+#pragma once
+// Arithmetic as the 32-bit x86 program did it, without undefined behaviour.
+#include <cstdint>
+
+// A double to int32 as the x86 conversion does it: toward zero; NaN or a
+// value out of range gives INT32_MIN.
+inline int32_t DoubleToInt32(double v) {
+  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+// Division and remainder that never trap: INT32_MIN / -1 wraps to INT32_MIN
+// and INT32_MIN % -1 is 0; a division by zero gives 0.
+inline int32_t DivInt32(int32_t a, int32_t b) {
+  if (b == 0) return 0;
+  if (b == -1) return static_cast<int32_t>(0u - static_cast<uint32_t>(a));
+  return a / b;
+}
+inline int32_t ModInt32(int32_t a, int32_t b) {
+  if (b == 0 || b == -1) return 0;
+  return a % b;
+}
