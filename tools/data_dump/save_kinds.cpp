@@ -3,6 +3,7 @@
 // Members are shown under their names in the program.
 #include "project/save_data.h"
 #include "project/save_data_slots.h"
+#include "tools/data_dump/content_names.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/record_json.h"
 
@@ -19,20 +20,7 @@ void PrintValues(JsonWriter& json, const char* key, const std::vector<T>& values
 // The character definition inside a carried character: its base block,
 // the members after it, and how many conditions and flows it holds.
 void PrintCharacter(JsonWriter& json, cEdChara& chara) {
-  // clang-format off
-  static const RecordNames names{
-      {"m_nInheritSource", "m_sInheritIndex", "m_nCondMode", "m_bCondOnce", "m_nFacing",
-       "m_nCopies", "m_sOffsetXBase", "m_sOffsetXStep", "m_sOffsetYBase", "m_sOffsetYStep",
-       "m_bMirrorX", "m_bMirrorY", "m_sGraphic", "m_nGraphicKind", "m_sPattern", "m_sAnimeSet",
-       "m_nZ", "m_bTransparent", "m_sCharaEffect1", "m_nCharaEffect1Type",
-       "m_nCharaEffect1Start", "m_sCharaEffect2", "m_nCharaEffect2Type", "m_nSetting127",
-       "m_sSymbol", "m_nOperation", "m_nPlayer", "m_nSetting132", "m_nCharaId", "m_nFlying",
-       "m_bFacingLock", "m_nInvincible", "m_nInvincibleTint", "m_nSetting138", "m_cScale",
-       "m_bScrollSync", "m_bViewLimit", "m_nViewRange", "m_nMaxHp", "m_nMaxSp", "m_sStopEase",
-       "m_nHitBox", "m_nRamPower", "m_cRamImpact", "m_sEffect", "m_nDefence", "m_nImpactResist",
-       "m_nScore", "m_nSetting176", "m_bGroupMember", "m_sGroup", "m_nActivity", "m_nAppear"},
-      {"m_strName"}};
-  // clang-format on
+  const RecordNames& names = EdCharaNames();
   json.BeginObject();
   PrintBaseBlock(json, chara, names);
   json.Key("m_wTileX");
