@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "media/drawing.h"
+#include "media/draw/drawing.h"
 
 namespace {
 

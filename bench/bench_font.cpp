@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "media/drawing.h"
-#include "media/font.h"
+#include "media/draw/drawing.h"
+#include "media/text/font.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // in each mode (argument 0: texture mode, 1: surface mode).
 #include <benchmark/benchmark.h>
 
-#include "media/drawing.h"
+#include "media/draw/drawing.h"
 
 namespace {
 

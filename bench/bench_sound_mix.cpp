@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "media/sound_buffer.h"
-#include "media/sound_mixer.h"
+#include "media/sound/sound_buffer.h"
+#include "media/sound/sound_mixer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/test_screen.h"
 
-#include "media/drawing.h"
+#include "media/draw/drawing.h"
 #include "platform/window.h"
 
 namespace {

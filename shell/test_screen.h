@@ -6,7 +6,7 @@
 // lowest bit on the right).
 #include <cstdint>
 
-#include "media/dd_types.h"
+#include "media/draw/dd_types.h"
 
 constexpr int32_t kTestSquareSize = 64;
 constexpr int32_t kTestSquareTop = 208;

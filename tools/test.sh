@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal configuration and the one under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test in
-# both.  Benchmarks are built (normal configuration) but not run.
+# both.  The normal configuration is the optimised build that tools/play.sh
+# runs (they share build/); benchmarks are built there but not run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
@@ -19,6 +20,6 @@ run_config() {
   (cd "$dir" && ctest --no-tests=error --output-on-failure -j "$jobs")
 }
 
-run_config "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAYER_BENCH=ON
+run_config "$top/build" -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON
 run_config "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLAYER_SANITIZE=ON -DPLAYER_BENCH=OFF
 echo "all tests passed in both configurations"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "media/image_writer.h"
+#include "media/draw/image_writer.h"
 #include "tests/media/png_reader.h"
 
 inline void ExpectGolden(const std::string& name, const std::vector<uint32_t>& argb, int32_t width,

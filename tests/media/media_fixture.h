@@ -8,8 +8,8 @@
 
 #include "core/report.h"
 #include "core/winmsg.h"
-#include "media/dd_test_hooks.h"
-#include "media/drawing.h"
+#include "media/draw/dd_test_hooks.h"
+#include "media/draw/drawing.h"
 #include "platform/message_box.h"
 #include "platform/mouse_cursor.h"
 #include "tests/support/temp_dir.h"

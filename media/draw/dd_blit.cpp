@@ -1,0 +1,140 @@
+// The blit core of both modes and texture mode's blend state.
+#include "media/draw/dd_blit.h"
+
+#include "core/report.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_internal.h"
+#include "media/draw/dd_queue.h"
+#include "media/draw/dd_scene.h"
+#include "media/draw/surface_lock.h"
+
+using namespace media_detail;
+
+namespace {
+
+bool IsRenderTarget(const DDSURFACEDATA* s) { return s->lpDT->bRenderTarget != 0; }
+bool IsSystemTexture(const DDSURFACEDATA* s) { return s->lpDT->nMemType == DTMEMORYTYPE_SYSTEM; }
+
+// A render target drawn on as a quad: queued while the queue is open,
+// drawn at once otherwise.
+void QuadBlit(DDSURFACEDATA* dst, QUADRECT r, DDSURFACEDATA* src, const DDSURFACEDATA* given,
+              int32_t bTransparent) {
+  if (!DDClipBlt(dst, &r.x, &r.y, &r.w, &r.h, src, &r.sx, &r.sy, &r.sw, &r.sh)) return;
+  const DTCONTEXT& t = *lpDTCon;
+  if (g_DrawQueue.bOpen) {
+    DRAWQUEUEENTRY e;
+    // A layer registered as the surface the caller names, or as the one
+    // it draws from.
+    e.nLayer = g_DrawQueue.bDepthPerSurface ? DDQueueDepthOf(given) : 0;
+    if (e.nLayer == 0 && g_DrawQueue.bDepthPerSurface) e.nLayer = DDQueueDepthOf(src);
+    e.nDepth = e.nLayer + g_DrawQueue.nSequence++;
+    e.lpDst = dst;
+    e.lpSrc = src;
+    e.nDstX = r.x;
+    e.nDstY = r.y;
+    e.nDstWidth = r.w;
+    e.nDstHeight = r.h;
+    e.nSrcX = r.sx;
+    e.nSrcY = r.sy;
+    e.nSrcWidth = r.sw;
+    e.nSrcHeight = r.sh;
+    e.bTransparent = bTransparent;
+    e.dwDiffuse = t.dwDiffuse;
+    e.nColorOp = t.nColorOp;
+    e.nAlphaOp = t.nAlphaOp;
+    g_DrawQueue.Entries.push_back(e);
+    return;
+  }
+  if (!DDBeginScene()) return;
+  if (DDSetRenderTarget(dst)) {
+    if (bTransparent == 0 && src->lpDT->bColorKey) ClearToTransparent(dst, r);
+    DrawBlitQuad(dst, src, r, t.dwDiffuse, t.nColorOp, t.nAlphaOp);
+  }
+  DDRestoreRenderTarget();
+}
+
+// A destination that is no render target, or a source in system memory:
+// pixel by pixel inside both surfaces, no blending; transparent texels
+// (alpha 0) are left out when the blit is transparent.  Each destination
+// pixel reads the source at its position scaled by source / destination,
+// truncated; a mirrored extent reads from its start - 1 backwards.
+void PixelBlit(DDSURFACEDATA* dst, const QUADRECT& r, DDSURFACEDATA* src, int32_t bTransparent) {
+  cPixelSurface* target = dst->lpDT->lpSurface.get();
+  const cPixelSurface* source = src->lpDT->lpSurface.get();
+  if (target == nullptr || source == nullptr) {
+    DebugLogPrintf("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
+    return;
+  }
+  if (r.w <= 0 || r.h <= 0 || r.sw == 0 || r.sh == 0) return;
+  COPYKEY key;
+  if (bTransparent) key.nKind = COPYKEY::kAlphaZero;
+  CopyRect(*target, dst->nWidth, dst->nHeight, r, *source, src->nWidth, src->nHeight,
+           SampleRule::kTruncated, key, target->HasAlpha() ? 0u : 0xFF000000u);
+}
+
+}  // namespace
+
+void DDStretchBlt(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight,
+                  DDSURFACEDATA* lpSrc, int32_t nSrcX, int32_t nSrcY, int32_t nSrcWidth,
+                  int32_t nSrcHeight, int32_t bTransparent) {
+  DDWrapMirrorRect(lpSrc, &nSrcX, &nSrcY, &nSrcWidth, &nSrcHeight);
+  if (lpDst == nullptr || lpSrc == nullptr) return;
+  if (DDIsSurfaceMode()) {
+    PlainBlt(lpDst, QUADRECT{x, y, nWidth, nHeight, nSrcX, nSrcY, nSrcWidth, nSrcHeight}, lpSrc,
+             bTransparent);
+    return;
+  }
+  if (!DDIsTextureMode()) return;
+  const DDSURFACEDATA* given = lpSrc;
+  DDResolveAlias(&lpDst);
+  DDResolveAlias(&lpSrc);
+  if (lpDTCon->bCopyingVirtual) {
+    lpDst = &g_DDBackBuffer;
+    lpSrc = &g_DDVirBackBuffer;
+  } else {
+    DDResolveVirtual(&lpDst);
+    DDResolveVirtual(&lpSrc);
+  }
+  if (!lpDst->lpDT || !lpSrc->lpDT) return;
+  const QUADRECT r{x, y, nWidth, nHeight, nSrcX, nSrcY, nSrcWidth, nSrcHeight};
+  if (IsRenderTarget(lpDst) && !IsSystemTexture(lpSrc))
+    QuadBlit(lpDst, r, lpSrc, given, bTransparent);
+  else
+    PixelBlit(lpDst, r, lpSrc, bTransparent);
+}
+
+void DDBlt(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight,
+           DDSURFACEDATA* lpSrc, int32_t nSrcX, int32_t nSrcY, int32_t bTransparent) {
+  DDStretchBlt(lpDst, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nWidth, nHeight, bTransparent);
+}
+
+void DDBltEx(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight,
+             DDSURFACEDATA* lpSrc, int32_t nSrcX, int32_t nSrcY, int32_t bTransparent,
+             const DDBLTEXPARAM& ex) {
+  DDStretchBltEx(lpDst, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nWidth, nHeight, bTransparent,
+                 ex);
+}
+
+void DDStretchBltEx(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight,
+                    DDSURFACEDATA* lpSrc, int32_t nSrcX, int32_t nSrcY, int32_t nSrcWidth,
+                    int32_t nSrcHeight, int32_t bTransparent, const DDBLTEXPARAM& ex) {
+  DDSetDiffuse(ex.dwDiffuse);
+  DDSetColorOp(ex.nColorOp);
+  DDStretchBlt(lpDst, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight,
+               bTransparent);
+  DDResetDiffuse();
+  DDResetColorOp();
+}
+
+void DDSetDiffuse(uint32_t dwDiffuse) {
+  if (lpDTCon != nullptr) lpDTCon->dwDiffuse = dwDiffuse;
+}
+void DDResetDiffuse() { DDSetDiffuse(0xFFFFFFFFu); }
+void DDSetColorOp(int32_t nOp) {
+  if (lpDTCon != nullptr) lpDTCon->nColorOp = nOp;
+}
+void DDResetColorOp() { DDSetColorOp(D3DTOP_MODULATE); }
+void DDSetAlphaOp(int32_t nOp) {
+  if (lpDTCon != nullptr) lpDTCon->nAlphaOp = nOp;
+}
+void DDResetAlphaOp() { DDSetAlphaOp(D3DTOP_SELECTARG1); }

@@ -1,0 +1,29 @@
+// Surface mode's blits: raw pixel values, the source's colour key compared
+// on the colour bits (the spare byte of a 32-bit pixel is not part of it).
+// Stretched blits sample at pixel centres; a source rectangle given
+// backwards is refused, as the platform refuses an inverted rectangle.
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_internal.h"
+#include "media/draw/dd_restore.h"
+
+namespace media_detail {
+
+void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t bTransparent) {
+  if (target == nullptr || source == nullptr || !target->lpDDraw || !source->lpDDraw) return;
+  cPixelSurface* to = target->lpDDraw->lpDDSurface.get();
+  const cPixelSurface* from = source->lpDDraw->lpDDSurface.get();
+  if (to == nullptr || from == nullptr) return;
+  if (DDIsSurfaceLost(target) || DDIsSurfaceLost(source)) return;
+  if (!DDClipBlt(target, &r.x, &r.y, &r.w, &r.h, source, &r.sx, &r.sy, &r.sw, &r.sh)) return;
+  if (r.sw < 0 || r.sh < 0) return;
+  COPYKEY key;
+  if (bTransparent && source->lpDDraw->bColorKey) {
+    key.nKind = COPYKEY::kValue;
+    key.dwMask = 0x00FFFFFFu;
+    key.dwValue = source->lpDDraw->dwColorKey & key.dwMask;
+  }
+  CopyRect(*to, target->nWidth, target->nHeight, r, *from, source->nWidth, source->nHeight,
+           SampleRule::kCentre, key, 0);
+}
+
+}  // namespace media_detail

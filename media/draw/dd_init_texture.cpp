@@ -1,0 +1,120 @@
+// Texture mode's set-up: the device, its back buffer and the two
+// render targets of the screen's size.
+#include "core/report.h"
+#include "core/sysreport.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_init.h"
+#include "media/draw/dd_internal.h"
+#include "media/draw/dd_surface.h"
+#include "media/draw/dd_test_hooks.h"
+
+void DDSetDefaultStates() {
+  if (g_lpDevice == nullptr) return;
+  g_lpDevice->bAlphaBlend = 1;
+  g_lpDevice->bPointFilter = 1;
+  g_lpDevice->bWrap = 1;
+}
+
+int32_t DDInit3D(HWND hWnd, int32_t nWidth, int32_t nHeight) {
+  (void)hWnd;
+  DDCONFIG& c = g_DDConfig;
+  int32_t version = GetDDIVersion();
+  if (g_DDTestHooks.nDriverVersion != 0) {
+    version = g_DDTestHooks.nDriverVersion;
+    g_DDTestHooks.nDriverVersion = 0;
+  }
+  if (version < 9) {
+    ReportPrintfDebug("ビデオカードのドライバがDirectX9をサポートしていません！ %d", version);
+    return 0;
+  }
+
+  lpDTCon = new DTCONTEXT;
+  DTCONTEXT& t = *lpDTCon;
+  DTPRESENT& pp = t.d3dpp;
+  if (c.bWindowed) {
+    pp.Windowed = 1;
+    pp.FullScreen_RefreshRateInHz = 0;
+    if (c.bVSync) {
+      // The desktop is asked for 60 Hz; a desktop that stays at another
+      // rate turns vsync off, and frames are paced by the clock.
+      const int32_t rate =
+          g_DDTestHooks.nDesktopRefreshRate != 0 ? g_DDTestHooks.nDesktopRefreshRate : 60;
+      ReportPrintfDebug("RefreshRate : %d", rate);
+      if (rate != 60) {
+        c.bVSync = 0;
+        ReportPrintfDebug("リフレッシュレートの変更に失敗しました！垂直同期が無効になります！");
+      }
+    }
+  } else {
+    pp.Windowed = 0;
+    pp.FullScreen_RefreshRateInHz = 60;
+  }
+  pp.PresentationInterval = c.bVSync ? kPresentIntervalDefault : kPresentIntervalImmediate;
+  t.nAdapter = 0;
+  t.nDeviceType = 1;
+  pp.SwapEffect = 1;  // discard
+
+  switch (c.nBpp) {
+    case 32:
+      t.fmtBackBuffer = FMT_X8R8G8B8;
+      t.fmtTexture = FMT_A8R8G8B8;
+      g_PixelFormatTexture = PIXELFORMATINFO{16, 8, 0, 24, 255, 255, 255, 255};
+      break;
+    case 16:
+      t.fmtBackBuffer = c.bWindowed ? FMT_A1R5G5B5 : FMT_R5G6B5;
+      t.fmtTexture = FMT_A1R5G5B5;
+      g_PixelFormatBack = c.bWindowed ? PIXELFORMATINFO{10, 5, 0, 15, 31, 31, 31, 1}
+                                      : PIXELFORMATINFO{11, 5, 0, 16, 31, 63, 31, 0};
+      g_PixelFormatTexture = PIXELFORMATINFO{10, 5, 0, 15, 31, 31, 31, 1};
+      break;
+    default: return 0;
+  }
+  pp.BackBufferWidth = nWidth;
+  pp.BackBufferHeight = nHeight;
+  pp.BackBufferFormat = t.fmtBackBuffer;
+  pp.BackBufferCount = 1;
+  pp.Flags = 1;  // lockable back buffer
+
+  g_lpDevice = new DTDEVICE;
+  g_lpDevice->lpBackBuffer = cPixelSurface::Make(nWidth, nHeight, t.fmtBackBuffer);
+  if (!g_lpDevice->lpBackBuffer) {
+    DebugLogPrintf("CreateDevice Err");
+    return 0;
+  }
+  g_lpDevice->lpBackBuffer->Fill(0xFF000000u);
+  ReportPrintfDebug("Device HAL-HARD");
+  ReportPrintfDebug("%s", FormatName(t.fmtBackBuffer));
+
+  DDSetDefaultStates();
+  t.dwDiffuse = 0xFFFFFFFFu;
+  t.nColorOp = 4;
+  t.nAlphaOp = 2;
+
+  DDSURFACEDATA& back = g_DDBackBuffer;
+  DDAllocSurfaceData(&back);
+  back.nWidth = back.nTexWidth = nWidth;
+  back.nHeight = back.nTexHeight = nHeight;
+  back.nMemoryType = 0;
+  back.szName = "BackBuffer";
+  back.szFileName = "E";
+  back.lpDT->nMemType = DTMEMORYTYPE_VIDEO_RT;
+  back.lpDT->bColorKey = 0;
+  back.lpDT->bRenderTarget = 1;
+  back.lpDT->lpSurface = g_lpDevice->lpBackBuffer;
+  back.lpDT->Desc = D3DSURFACE_DESC{t.fmtBackBuffer, nWidth, nHeight};
+  back.lpDT->nID = 0;
+  t.nNextID = 1;
+  g_lpDevice->lpRenderTarget = &back;
+
+  // The virtual back buffer starts switched off.
+  t.bVirtual = 0;
+  t.lpRestoreTarget = &g_DDVirBackBuffer;
+  if (!DDCreateSurface(&g_DDVirBackBuffer, nWidth, nHeight, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0))
+    return 0;
+  g_DDVirBackBuffer.szName = "VirBackBuffer";
+  if (!DDCreateSurface(&g_DDWorkSD, nWidth, nHeight, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0)) return 0;
+  g_DDWorkSD.szName = "WorkSD";
+
+  if (!c.bWindowed) DDHideCursor();
+  return 1;
+}

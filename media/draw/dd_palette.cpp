@@ -1,0 +1,183 @@
+#include "media/draw/dd_palette.h"
+
+#include "core/report.h"
+#include "media/draw/bmp_reader.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_surface.h"
+#include "media/draw/surface_lock.h"
+
+namespace {
+
+uint32_t Rgb(const PALETTEENTRY& e) {
+  return uint32_t{e.peRed} << 16 | uint32_t{e.peGreen} << 8 | e.peBlue;
+}
+
+uint32_t Pack16(const PALETTEENTRY& e, const PIXELFORMATINFO& f) {
+  return (e.peRed & static_cast<uint32_t>(f.nMaxR)) << f.nShiftR |
+         (e.peGreen & static_cast<uint32_t>(f.nMaxG)) << f.nShiftG |
+         (e.peBlue & static_cast<uint32_t>(f.nMaxB)) << f.nShiftB;
+}
+
+// A surface that lives only while a file is read into it.
+struct TemporarySurface {
+  DDSURFACEDATA surface;
+  ~TemporarySurface() { DDReleaseSurface(&surface); }
+  int32_t Load(const std::string& file) {
+    return DDCreateSurfaceFromFile(&surface, file, 0, g_DDConfig.nBpp, 1, DTMEMORYTYPE_SYSTEM, 0, 0,
+                                   0, 0, 0);
+  }
+};
+
+}  // namespace
+
+uint32_t PalNumToRGB(uint32_t dwPalNum) {
+  if (dwPalNum > 255) {
+    DebugLogPrintf("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %d", static_cast<int32_t>(dwPalNum));
+    return 0;
+  }
+  const PALETTEENTRY& e = g_Palette[dwPalNum];
+  const int32_t bpp = g_DDConfig.nBpp;
+  if (bpp == 8) return dwPalNum;
+  if (DDIsTextureMode()) {
+    if (dwPalNum == 0) return lpDTCon->dwTransmitTex;
+    return 0xFF000000u | Rgb(e);
+  }
+  if (bpp == 16) return Pack16(e, g_PixelFormatTexture);
+  return Rgb(e);
+}
+
+uint32_t DDPalToRGB16(uint32_t n) {
+  if (DDIsTextureMode()) {
+    DebugLogPrintf("DDPalToRGB16はDirect3Dでは未対応");
+    return 0;
+  }
+  if (n > 255) return 0;
+  return Pack16(g_Palette[n], g_PixelFormatTexture);
+}
+
+void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
+  const int32_t bpp = g_DDConfig.nBpp;
+  if (DDIsTextureMode()) {
+    DTCONTEXT& t = *lpDTCon;
+    t.rgbTransmit = RGBTRIPLE{cbBlue, cbGreen, cbRed};
+    DebugLogPrintf(
+        "SetTrans lpDTCon->rgbTransmit.rgbtRed = %d,lpDTCon->rgbTransmit.rgbtGreen = "
+        "%d,lpDTCon->rgbTransmit.rgbtBlue = %d",
+        cbRed, cbGreen, cbBlue);
+    t.dwTransmitTex = 0;
+    t.dwTransmitBack = 0xFF000000u | uint32_t{cbRed} << 16 | uint32_t{cbGreen} << 8 | cbBlue;
+    t.wTransmit_16 = 0;
+    if (bpp == 16) {
+      const PIXELFORMATINFO& f = g_PixelFormatBack;
+      t.wTransmitBack_16 =
+          static_cast<uint16_t>((cbRed & static_cast<uint32_t>(f.nMaxR)) << f.nShiftR |
+                                (cbGreen & static_cast<uint32_t>(f.nMaxG)) << f.nShiftG |
+                                (cbBlue & static_cast<uint32_t>(f.nMaxB)) << f.nShiftB |
+                                static_cast<uint32_t>(f.nMaxA) << f.nShiftA);
+    } else if (bpp == 32) {
+      t.wTransmitBack_16 = 0;
+      g_DDTransmit = t.dwTransmitTex;
+    }
+    return;
+  }
+  if (!DDIsSurfaceMode()) return;
+  if (bpp == 16) {
+    const PIXELFORMATINFO& f = g_PixelFormatTexture;
+    const uint32_t r = cbRed * static_cast<uint32_t>(f.nMaxR) / 255;
+    const uint32_t g = cbGreen * static_cast<uint32_t>(f.nMaxG) / 255;
+    const uint32_t b = cbBlue * static_cast<uint32_t>(f.nMaxB) / 255;
+    g_DDTransmit = r << f.nShiftR | g << f.nShiftG | b << f.nShiftB;
+    DebugLogPrintf("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
+  } else if (bpp == 32) {
+    g_DDTransmit = uint32_t{cbRed} << 16 | uint32_t{cbGreen} << 8 | cbBlue;
+    if (g_lpDDState != nullptr) g_lpDDState->rgbTransmit = RGBTRIPLE{cbBlue, cbGreen, cbRed};
+  }
+}
+
+int32_t DDSetTransmitFromFile(const std::string& file) {
+  TemporarySurface temp;
+  if (temp.Load(file) != DDSURF_OK) {
+    DebugLogPrintf("%s 作成失敗！", file.c_str());
+    return 0;
+  }
+  cSurfaceLock lock(&temp.surface);
+  if (!lock.Locked() || !lock.Inside(0, 0)) {
+    DebugLogPrintf("Lock 失敗！");
+    return 0;
+  }
+  const uint32_t pixel = lock.Get(0, 0);
+  const uint8_t red = static_cast<uint8_t>(pixel >> 16);
+  const uint8_t green = static_cast<uint8_t>(pixel >> 8);
+  const uint8_t blue = static_cast<uint8_t>(pixel);
+  if (DDIsTextureMode()) {
+    if (g_DDConfig.nBpp == 32) {
+      // A first pixel in the transparent colour already was keyed to 0 by
+      // the loader; the colour stays what it is.
+      if ((pixel >> 24) == 0) {
+        const RGBTRIPLE t = lpDTCon->rgbTransmit;
+        DDSetTransmit(t.rgbtRed, t.rgbtGreen, t.rgbtBlue);
+      } else {
+        DDSetTransmit(red, green, blue);
+      }
+    }
+  } else if (DDIsSurfaceMode()) {
+    g_DDTransmit = pixel;
+    if (g_DDConfig.nBpp == 32 && g_lpDDState != nullptr)
+      g_lpDDState->rgbTransmit = RGBTRIPLE{blue, green, red};
+  }
+  return 1;
+}
+
+int32_t DDLoadPaletteFromFile(PALETTE& palette, const std::string& file) {
+  BmpImage image;
+  if (LoadBmpFile(file, image) != BmpError::kNone) return 0;
+  const int32_t bpp = g_DDConfig.nBpp;
+  if (bpp == 16 || bpp == 24 || bpp == 32) {
+    TemporarySurface temp;
+    if (temp.Load(file) == DDSURF_OK) DDSetPalette_UnPal(palette, &temp.surface);
+  }
+  return 1;
+}
+
+int32_t DDSetPalette_UnPal(PALETTE& palette, DDSURFACEDATA* surface) {
+  cSurfaceLock lock(surface);
+  if (!lock.Locked()) {
+    if (DDIsTextureMode()) DebugLogPrintf("DDSetPalette_UnPal Lock Err");
+    return 1;
+  }
+  const bool texture = DDIsTextureMode();
+  const int32_t bpp = lock.m_nBpp;
+  const PIXELFORMATINFO& f = g_PixelFormatTexture;
+  for (int32_t r = 0; r < 16; ++r) {
+    for (int32_t c = 0; c < 16; ++c) {
+      if (!lock.Inside(c, 8 + r)) continue;
+      PALETTEENTRY& e = palette[static_cast<size_t>(16 * r + c)];
+      const uint32_t p = lock.Get(c, 8 + r);
+      if (bpp == 32) {
+        if (texture && (p >> 24) == 0) continue;
+        e.peRed = static_cast<uint8_t>(p >> 16);
+        e.peGreen = static_cast<uint8_t>(p >> 8);
+        e.peBlue = static_cast<uint8_t>(p);
+        if (texture) e.peFlags = static_cast<uint8_t>(p >> 24);
+      } else if (bpp == 16) {
+        auto component = [&](int32_t shift, int32_t max) {
+          return max == 0 ? 0u : (p >> shift) & static_cast<uint32_t>(max);
+        };
+        const uint32_t red = component(f.nShiftR, f.nMaxR);
+        const uint32_t green = component(f.nShiftG, f.nMaxG);
+        const uint32_t blue = component(f.nShiftB, f.nMaxB);
+        if (texture) {
+          if (((p >> f.nShiftA) & 1) == 0) continue;
+          e.peRed = static_cast<uint8_t>(red * 255 / static_cast<uint32_t>(f.nMaxR));
+          e.peGreen = static_cast<uint8_t>(green * 255 / static_cast<uint32_t>(f.nMaxG));
+          e.peBlue = static_cast<uint8_t>(blue * 255 / static_cast<uint32_t>(f.nMaxB));
+        } else {
+          e.peRed = static_cast<uint8_t>(red);
+          e.peGreen = static_cast<uint8_t>(green);
+          e.peBlue = static_cast<uint8_t>(blue);
+        }
+      }
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,97 @@
+#include "media/draw/dd_present.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/frame_timing.h"
+#include "core/timer.h"
+#include "core/winmsg.h"
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_internal.h"
+#include "media/draw/dd_restore.h"
+#include "media/draw/dd_scene.h"
+#include "platform/window.h"
+
+namespace {
+
+// The game window takes 640 x 480 frames; another size is shown from its
+// top-left corner on black.
+bool WindowSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
+  if (!hostwin::IsOpen()) return false;
+  constexpr int32_t kW = hostwin::kFrameWidth;
+  constexpr int32_t kH = hostwin::kFrameHeight;
+  if (width == kW && height == kH && pitch == kW) return hostwin::Present(pixels);
+  static std::vector<uint32_t> frame;
+  frame.assign(static_cast<size_t>(kW) * kH, 0xFF000000u);
+  for (int32_t y = 0; y < std::min(height, kH); ++y)
+    std::memcpy(&frame[static_cast<size_t>(y) * kW], pixels + static_cast<size_t>(y) * pitch,
+                static_cast<size_t>(std::min(width, kW)) * 4);
+  return hostwin::Present(frame.data());
+}
+
+DDPresentSink g_sink = nullptr;
+int32_t g_presentByCopy = 0;
+
+void Show(const cPixelSurface* pixels, int32_t width, int32_t height) {
+  if (pixels == nullptr || pixels->Bytes() != 4) return;
+  const DDPresentSink sink = g_sink != nullptr ? g_sink : &WindowSink;
+  sink(pixels->Row32(0), std::min(width, pixels->Width()), std::min(height, pixels->Height()),
+       pixels->Pitch());
+}
+
+// Surface mode's flip: the chain moves on by one, the front showing what
+// was the first back buffer.
+void Flip() {
+  auto& chain = g_lpDD->FlipChain;
+  if (chain.size() < 2 || !g_DDPrimary.lpDDraw || !g_DDBackBuffer.lpDDraw) return;
+  std::rotate(chain.begin(), chain.begin() + 1, chain.end());
+  g_DDPrimary.lpDDraw->lpDDSurface = chain[0];
+  g_DDBackBuffer.lpDDraw->lpDDSurface = chain[1];
+}
+
+void PresentPlain(int32_t bFastStage) {
+  if (DDIsSurfaceLost(&g_DDPrimary) || DDIsSurfaceLost(&g_DDBackBuffer)) return;
+  const DDCONFIG& c = g_DDConfig;
+  if (c.bWindowed) {
+    // The whole back buffer onto the window's client area.
+    const RECT& rc = g_lpDD->rcClient;
+    DDStretchBlt(&g_DDPrimary, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                 &g_DDBackBuffer, 0, 0, g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight, 0);
+  } else if (g_presentByCopy || bFastStage) {
+    DDBlt(&g_DDPrimary, 0, 0, c.nWidth, c.nHeight, &g_DDBackBuffer, 0, 0, 0);
+  } else {
+    Flip();
+  }
+  Show(g_DDPrimary.Pixels(), g_DDPrimary.nWidth, g_DDPrimary.nHeight);
+}
+
+}  // namespace
+
+void DDSetPresentSink(DDPresentSink sink) { g_sink = sink; }
+
+void DDSetPresentByCopy(int32_t bCopy) { g_presentByCopy = bCopy ? 1 : 0; }
+
+int32_t DDFlip(uint32_t nTargetFps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
+  if (!DDIsTextureMode()) return 1;
+  if (lpDTCon->bVirtual) DDCopyVirtualToBack();
+  const uint32_t rate =
+      g_DDConfig.bVSync
+          ? static_cast<uint32_t>(g_DDConfig.nRefreshRate > 0 ? g_DDConfig.nRefreshRate : 60)
+          : nTargetFps;
+  while (!WaitFrame(rate, bShowTiming, lpTimingFont)) Sleep(1);
+  DDEndScene();
+  if (g_lpDevice == nullptr || g_lpDevice->bLost) return 0;
+  Show(g_DDBackBuffer.Pixels(), g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
+  return 1;
+}
+
+void PresentFrame(uint32_t nTargetFps, int32_t bFastStage) {
+  if (DDIsTextureMode()) {
+    if (DDFlip(nTargetFps, 0, nullptr) == 0 && g_DDConfig.bWindowed)
+      SendMessageA(g_hMainWindow, WM_DDRESTORE, 0, 0);
+    return;
+  }
+  if (DDIsSurfaceMode()) PresentPlain(bFastStage);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Presenting the finished frame, once at the end of every frame.
+//
+// Texture mode presents BackBuffer (copying the virtual back buffer onto it
+// first while that mode is on), after the frame pacing.  Surface mode
+// copies BackBuffer into the window (windowed) or flips the chain (full
+// screen), or copies onto the front when start-up chose copying.
+//
+// Frame pacing is always the clock's (WaitFrame, core/frame_timing.h): at
+// the target rate, or with vsync at the display's rate, as the display
+// would pace the frames.  Surface mode leaves pacing to the frame loop.
+#include <cstdint>
+
+#include "media/draw/dd_types.h"
+
+// Where presented frames go: 32-bit pixels (the spare byte is not part of
+// the picture), rows `pitch` pixels apart.  False when the frame could not
+// be shown (ignored: only a lost device fails a present).
+using DDPresentSink = bool (*)(const uint32_t* pixels, int32_t width, int32_t height,
+                               int32_t pitch);
+// nullptr: the game window (platform/window.h), a 640 x 480 frame.
+void DDSetPresentSink(DDPresentSink sink);
+
+// Surface mode full screen: copy BackBuffer onto the front instead of
+// flipping (start-up's choice when vsync is off or the display is slower
+// than the target rate).
+void DDSetPresentByCopy(int32_t bCopy);
+
+// Texture mode: paces the frame (WaitFrame with these arguments), ends the
+// scene and presents.  0 when the device is lost, 1 otherwise (and in
+// surface mode, at once).
+int32_t DDFlip(uint32_t nTargetFps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont);
+
+// The frame's present in either mode.  bFastStage: a game scene runs a
+// stage at more than 60 frames per second (surface mode copies then).  A
+// lost device in a window sends the main window WM_USER + 100.
+void PresentFrame(uint32_t nTargetFps, int32_t bFastStage);

@@ -1,0 +1,317 @@
+// Surfaces from bitmap files, mirrored frames and palette-index maps.
+#include <algorithm>
+#include <utility>
+
+#include "core/msgbox.h"
+#include "core/report.h"
+#include "media/draw/bmp_reader.h"
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_internal.h"
+#include "media/draw/dd_scene.h"
+#include "media/draw/dd_surface.h"
+#include "media/draw/surface_lock.h"
+
+using namespace media_detail;
+
+namespace {
+
+// Where pixel `i` of a row (or column) reads from when frames of `frame`
+// pixels are mirrored: inside each whole frame it is turned round; the
+// part of a last frame that is not whole stays as it is.
+int32_t MirrorIndex(int32_t i, int32_t frame, int32_t length) {
+  if (frame <= 0) return i;
+  const int32_t end = (i / frame + 1) * frame;
+  if (end > length) return i;
+  return end - i % frame - 1;
+}
+
+// Surface mode: the bitmap's colours into the surface, as the screen's
+// device context copies them (the spare byte 0), mirrored by frames.
+bool CopyImage(DDSURFACEDATA* surface, const BmpImage& image, int32_t nMirrorWidth,
+               int32_t nMirrorHeight) {
+  cSurfaceLock lock(surface);
+  if (!lock.Locked()) return false;
+  if (lock.m_nBpp == 32) {
+    const int32_t w = std::min(lock.m_nWidth, image.nWidth);
+    const int32_t h = std::min(lock.m_nHeight, image.nHeight);
+    for (int32_t y = 0; y < h; ++y) {
+      const int32_t sy = MirrorIndex(y, nMirrorHeight, image.nHeight);
+      const uint32_t* src = &image.pixels[static_cast<size_t>(sy) * image.nWidth];
+      uint32_t* dst = lock.Row32(y);
+      for (int32_t x = 0; x < w; ++x)
+        dst[x] = src[MirrorIndex(x, nMirrorWidth, image.nWidth)] & 0x00FFFFFFu;
+    }
+  }
+  return true;
+}
+
+std::vector<uint8_t>* IndexMapOf(DDSURFACEDATA* surface) {
+  if (surface->lpDT) return &surface->lpDT->lpPixels;
+  if (surface->lpDDraw) return &surface->lpDDraw->lpPixels;
+  return nullptr;
+}
+
+int32_t FinishSurfaceMode(DDSURFACEDATA* surface, const BmpImage& image, const std::string& file,
+                          int32_t nBpp, int32_t bIndexMap, int32_t nMirrorWidth,
+                          int32_t nMirrorHeight) {
+  if (!CopyImage(surface, image, nMirrorWidth, nMirrorHeight)) return 0;
+  surface->nMirrorWidth = nMirrorWidth;
+  surface->nMirrorHeight = nMirrorHeight;
+  surface->szFileName = file;
+  if (bIndexMap && nBpp > 8) return DDBuildPaletteIndexMap(surface);
+  surface->lpDDraw->lpPixels.clear();
+  return 1;
+}
+
+int32_t FromFileSurfaceMode(DDSURFACEDATA* surface, const std::string& file, int32_t bColorKey,
+                            int32_t nBpp, int32_t nMemoryType, int32_t bIndexMap,
+                            int32_t nMirrorWidth, int32_t nMirrorHeight, int32_t bRecreate) {
+  BmpImage image;
+  if (LoadBmpFile(file, image) != BmpError::kNone) {
+    DebugLogPrintf("%s", file.c_str());
+    return DDSURF_LOADIMAGE_ERR;
+  }
+  if (!DDCreateSurface(surface, image.nWidth, image.nHeight, bColorKey, nMemoryType, 0, 0,
+                       bRecreate))
+    return DDSURF_CREATESURFACE_ERR;
+  if (!FinishSurfaceMode(surface, image, file, nBpp, bIndexMap, nMirrorWidth, nMirrorHeight))
+    return DDSURF_LOADIMAGE_ERR;
+  return DDSURF_OK;
+}
+
+// The bitmap's pixels into a texture; texels of the colour key (opaque
+// ARGB) become 0, transparent black.
+void CopyKeyed(cPixelSurface& texture, const BmpImage& image, uint32_t key) {
+  for (int32_t y = 0; y < image.nHeight; ++y) {
+    const uint32_t* src = &image.pixels[static_cast<size_t>(y) * image.nWidth];
+    uint32_t* dst = texture.Row32(y);
+    for (int32_t x = 0; x < image.nWidth; ++x) dst[x] = src[x] == key ? 0 : src[x];
+  }
+}
+
+int32_t FromFileTextureMode(DDSURFACEDATA* surface, const std::string& file, int32_t bColorKey,
+                            int32_t nBpp, int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
+                            int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
+                            int32_t bRecreate) {
+  if (!bRecreate) DDFreeSurfaceData(surface);
+  DDAllocSurfaceData(surface);
+  DTSURFACE& dt = *surface->lpDT;
+  if (!bRecreate) {
+    surface->szName = "OffScreenFromFile";
+    surface->szFileName = file;
+    dt.nMemType = nMemType;
+    dt.bColorKey = bColorKey == 1 ? 1 : 0;
+    if (!bAlias) dt.nID = lpDTCon->nNextID++;
+  }
+  BmpImage image;
+  if (LoadBmpFile(file, image) != BmpError::kNone) {
+    if (!file.empty()) ReportPrintfDebug("LoadImage Err %s", file.c_str());
+    return DDSURF_LOADIMAGE_ERR;
+  }
+
+  if (bAlias) {
+    // An alias draws the frames of the surface it shares, mirrored when it
+    // is drawn; nothing of that surface's texture is touched here.
+    surface->nWidth = surface->nTexWidth = image.nWidth;
+    surface->nHeight = surface->nTexHeight = image.nHeight;
+  } else {
+    int32_t texW = image.nWidth;
+    int32_t texH = image.nHeight;
+    DDAdjustTextureSize(&texW, &texH);
+    if (!DDCheckTextureSize(texW, texH))
+      ReportPrintfDebug("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)",
+                        file.c_str());
+    const RGBTRIPLE& rgb = lpDTCon->rgbTransmit;
+    const uint32_t key =
+        0xFF000000u | uint32_t{rgb.rgbtRed} << 16 | uint32_t{rgb.rgbtGreen} << 8 | rgb.rgbtBlue;
+
+    int32_t type = nMemType;
+    if (type == DTMEMORYTYPE_VIDEO_NORT)
+      DebugLogPrintf(
+          "DDCreateSurfaceFromFile Err "
+          "DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。DTMEMORYTYPE_VIDEO_"
+          "RTでテクスチャを作成します。");
+    type = NormalMemType(type);
+    std::shared_ptr<cPixelSurface> pixels;
+    if (type == DTMEMORYTYPE_VIDEO_RT) {
+      const int32_t hr = MakeTexture(image.nWidth, image.nHeight, true, pixels);
+      if (hr == kErrOutOfVideoMemory) {
+        ReportPrintfDebug("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)",
+                          file.c_str());
+        type = DTMEMORYTYPE_SYSTEM;
+      } else if (hr != 0) {
+        ReportPrintfDebug("テクスチャの作成に失敗。(%s)", file.c_str());
+        return hr;
+      }
+    }
+    if (type == DTMEMORYTYPE_SYSTEM) {
+      if (bRecreate && dt.lpSurface) {
+        pixels = dt.lpSurface;  // a plain texture outlives a lost device
+      } else {
+        const int32_t hr = MakeTexture(image.nWidth, image.nHeight, false, pixels);
+        if (hr != 0) {
+          ReportPrintfDebug("D3DXCreateTextureFromFileEx Err %x %s", static_cast<uint32_t>(hr),
+                            file.c_str());
+          TextureFailureExit();
+          return hr;
+        }
+      }
+    }
+    if (pixels != dt.lpSurface) CopyKeyed(*pixels, image, key);
+    dt.lpSurface = std::move(pixels);
+    dt.Desc = D3DSURFACE_DESC{dt.lpSurface->Format(), image.nWidth, image.nHeight};
+    dt.bRenderTarget = 0;
+    surface->nWidth = image.nWidth;
+    surface->nHeight = image.nHeight;
+    surface->nTexWidth = dt.Desc.Width;
+    surface->nTexHeight = dt.Desc.Height;
+
+    if (nMirrorWidth != 0 || nMirrorHeight != 0) {
+      DDSURFACEDATA temp;
+      const int32_t made = DDCreateSurfaceFromFile(&temp, file, bColorKey, nBpp, nMemoryType,
+                                                   nMemType, 0, 0, 0, 0, 0);
+      const bool mirrored =
+          made == DDSURF_OK && DDCreateMirror(surface, &temp, nMirrorWidth, nMirrorHeight);
+      DDReleaseSurface(&temp);
+      if (!mirrored) {
+        ReportPrintfDebug("CreateMirror Err");
+        return DDSURF_MIRROR_ERR;
+      }
+    }
+    if (!bRecreate) ListSurface(surface);
+  }
+  surface->nMirrorHeight = nMirrorHeight;
+  surface->nMirrorWidth = nMirrorWidth;
+  surface->nMemoryType = nMemoryType;
+  if (bIndexMap && nBpp != 8) {
+    DDBuildPaletteIndexMap(surface);
+  } else {
+    dt.lpPixels.clear();
+  }
+  return DDSURF_OK;
+}
+
+}  // namespace
+
+int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file, int32_t bColorKey,
+                                int32_t nBpp, int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
+                                int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
+                                int32_t bRecreate) {
+  if (surface == nullptr) return DDSURF_CREATESURFACE_ERR;
+  if (DDIsTextureMode())
+    return FromFileTextureMode(surface, file, bColorKey, nBpp, nMemoryType, nMemType, bAlias,
+                               bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
+  if (DDIsSurfaceMode())
+    return FromFileSurfaceMode(surface, file, bColorKey, nBpp, nMemoryType, bIndexMap, nMirrorWidth,
+                               nMirrorHeight, bRecreate);
+  return DDSURF_CREATESURFACE_ERR;
+}
+
+bool DDSurfaceErrorName(int32_t code) {
+  const char* name = nullptr;
+  switch (code) {
+    case DDSURF_CREATESURFACE_ERR: name = "CREATESURFACE_ERR"; break;
+    case DDSURF_LOADIMAGE_ERR: name = "LOADIMAGE_ERR"; break;
+    case DDSURF_SETCOLORKEY_ERR: name = "SETCOLORKEY_ERR"; break;
+    default: return true;
+  }
+  DebugLogPrintf("%s", name);
+  return false;
+}
+
+bool CopyBitmap(DDSURFACEDATA* surface, const std::string& file, int32_t nBpp, int32_t bIndexMap,
+                int32_t nMirrorWidth, int32_t nMirrorHeight) {
+  if (DDIsTextureMode() || file.empty()) return true;
+  if (surface == nullptr || !surface->lpDDraw) return false;
+  BmpImage image;
+  if (LoadBmpFile(file, image) != BmpError::kNone) return false;
+  return FinishSurfaceMode(surface, image, file, nBpp, bIndexMap, nMirrorWidth, nMirrorHeight) == 1;
+}
+
+bool DDCreateMirror(DDSURFACEDATA* surface, DDSURFACEDATA* source, int32_t nMirrorWidth,
+                    int32_t nMirrorHeight) {
+  if (nMirrorWidth <= 0 || nMirrorHeight != 0) return true;
+  if (surface == nullptr || source == nullptr || !DDIsTextureMode()) return true;
+  if (DDSetRenderTarget(surface)) {
+    surface->lpDT->lpSurface->Fill(lpDTCon->dwTransmitTex);
+    DDRestoreRenderTarget();
+  }
+  // Each whole frame drawn turned round onto itself: the source read from
+  // the frame's right edge backwards.
+  const int32_t w = nMirrorWidth;
+  const int32_t frames = source->nWidth / w;
+  for (int32_t i = 0; i < frames; ++i)
+    DDStretchBlt(surface, i * w, 0, w, surface->nHeight, source, (i + 1) * w, 0, -w,
+                 surface->nHeight, 0);
+  return true;
+}
+
+int32_t DDRecopySurface(DDSURFACEDATA* surface, int32_t nBpp) {
+  if (DDIsTextureMode()) return 1;
+  if (surface == nullptr || !surface->lpDDraw || !surface->HasFile()) return 0;
+  const int32_t hasMap = surface->lpDDraw->lpPixels.empty() ? 0 : 1;
+  return CopyBitmap(surface, surface->szFileName, nBpp, hasMap, surface->nMirrorWidth,
+                    surface->nMirrorHeight)
+             ? 1
+             : 0;
+}
+
+int32_t DDCheckBitmapSize(int32_t* lpbOver, const std::string& file, int32_t nMaxWidth,
+                          int32_t nMaxHeight) {
+  if (DDIsTextureMode()) {
+    if (lpbOver != nullptr) *lpbOver = 0;
+    return 1;
+  }
+  BmpImage image;
+  if (LoadBmpFile(file, image) != BmpError::kNone) return 0;
+  if (lpbOver != nullptr) *lpbOver = image.nWidth > nMaxWidth || image.nHeight > nMaxHeight;
+  return 1;
+}
+
+int32_t DDBuildPaletteIndexMap(DDSURFACEDATA* surface) {
+  if (surface == nullptr) return 0;
+  std::vector<uint8_t>* map = IndexMapOf(surface);
+  cSurfaceLock lock(surface);
+  if (map == nullptr || !lock.Locked()) {
+    OutOfMemoryExit();
+    return 0;
+  }
+  // Each colour with its entries in order, sorted for lookup: the first of
+  // equal colours is the lowest entry.
+  std::vector<std::pair<uint32_t, uint8_t>> colours;
+  for (int32_t i = 0; i < 256; ++i) {
+    const PALETTEENTRY& e = g_Palette[static_cast<size_t>(i)];
+    colours.emplace_back(uint32_t{e.peRed} << 16 | uint32_t{e.peGreen} << 8 | e.peBlue,
+                         static_cast<uint8_t>(i));
+  }
+  std::stable_sort(colours.begin(), colours.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto lookup = [&](uint32_t rgb) -> uint8_t {
+    auto it = std::lower_bound(colours.begin(), colours.end(), rgb,
+                               [](const auto& a, uint32_t v) { return a.first < v; });
+    return it != colours.end() && it->first == rgb ? it->second : 0;  // no entry: 0
+  };
+  const PIXELFORMATINFO& f = g_PixelFormatTexture;
+  const bool keyed16 = lock.m_nBpp == 16 && surface->lpDT && surface->lpDT->bColorKey;
+  std::vector<uint8_t> out(static_cast<size_t>(lock.m_nHeight) * lock.m_nPitch, 0);
+  for (int32_t y = 0; y < lock.m_nHeight; ++y) {
+    for (int32_t x = 0; x < lock.m_nWidth; ++x) {
+      const uint32_t p = lock.Get(x, y);
+      uint32_t rgb = p & 0x00FFFFFFu;
+      if (lock.m_nBpp == 16) {
+        if (keyed16 && p == 0) continue;
+        auto expand = [&](int32_t shift, int32_t max) {
+          return max == 0 ? 0u
+                          : ((p >> shift) & static_cast<uint32_t>(max)) * 255 /
+                                static_cast<uint32_t>(max);
+        };
+        rgb = expand(f.nShiftR, f.nMaxR) << 16 | expand(f.nShiftG, f.nMaxG) << 8 |
+              expand(f.nShiftB, f.nMaxB);
+      }
+      out[static_cast<size_t>(y) * lock.m_nPitch + x] = lookup(rgb);
+    }
+  }
+  *map = std::move(out);
+  return 1;
+}

@@ -1,0 +1,41 @@
+#include "media/draw/pixel_surface.h"
+
+#include <algorithm>
+#include <new>
+
+std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
+                                                   D3DFORMAT format) {
+  const int32_t bytes = FormatBytes(format);
+  if (bytes == 0 || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+    return nullptr;
+  if (int64_t{width} * height > kMaxPixels) return nullptr;
+  // Rows start on a 4-byte boundary, as the platform's surfaces do.
+  const int32_t pitch = (width * bytes + 3) / 4 * 4 / bytes;
+  std::shared_ptr<cPixelSurface> surface(new (std::nothrow) cPixelSurface);
+  if (!surface) return nullptr;
+  try {
+    surface->m_Words.assign(
+        static_cast<size_t>(pitch) * static_cast<size_t>(bytes) * static_cast<size_t>(height) / 4,
+        0u);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  surface->m_nWidth = width;
+  surface->m_nHeight = height;
+  surface->m_nPitch = pitch;
+  surface->m_nBytes = bytes;
+  surface->m_Format = format;
+  return surface;
+}
+
+void cPixelSurface::Fill(uint32_t value) { FillRect(0, 0, m_nWidth, m_nHeight, value); }
+
+void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value) {
+  for (int32_t row = y; row < y + height; ++row) {
+    switch (m_nBytes) {
+      case 4: std::fill_n(Row32(row) + x, width, value); break;
+      case 2: std::fill_n(Row16(row) + x, width, static_cast<uint16_t>(value)); break;
+      default: std::fill_n(Row8(row) + x, width, static_cast<uint8_t>(value)); break;
+    }
+  }
+}

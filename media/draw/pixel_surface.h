@@ -1,0 +1,56 @@
+#pragma once
+// The one kind of pixel memory behind every surface of the drawing layer:
+// width x height pixels of one format, rows top to bottom, `Pitch()` pixels
+// apart.  Both back ends keep their textures, back buffers and off-screen
+// surfaces in it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "media/draw/pixel_format.h"
+
+class cPixelSurface {
+ public:
+  // Largest side and largest pixel count a surface may have.
+  static constexpr int32_t kMaxSide = 16384;
+  static constexpr int64_t kMaxPixels = int64_t{1} << 26;
+
+  // A surface of the size with every bit 0; null when a side is below 1 or
+  // above the limits, the format is unknown, or the memory cannot be had.
+  static std::shared_ptr<cPixelSurface> Make(int32_t width, int32_t height, D3DFORMAT format);
+
+  int32_t Width() const { return m_nWidth; }
+  int32_t Height() const { return m_nHeight; }
+  // Distance between rows, in pixels.
+  int32_t Pitch() const { return m_nPitch; }
+  int32_t Bytes() const { return m_nBytes; }
+  D3DFORMAT Format() const { return m_Format; }
+  bool HasAlpha() const { return FormatHasAlpha(m_Format); }
+
+  void* Bits() { return m_Words.data(); }
+  const void* Bits() const { return m_Words.data(); }
+  uint32_t* Row32(int32_t y) { return reinterpret_cast<uint32_t*>(RowBytes(y)); }
+  const uint32_t* Row32(int32_t y) const { return reinterpret_cast<const uint32_t*>(RowBytes(y)); }
+  uint16_t* Row16(int32_t y) { return reinterpret_cast<uint16_t*>(RowBytes(y)); }
+  uint8_t* Row8(int32_t y) { return RowBytes(y); }
+
+  // Writes `value` into every pixel (the low bytes of it below 32 bits).
+  void Fill(uint32_t value);
+  // Writes `value` into the pixels of a rectangle that lies inside.
+  void FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value);
+
+ private:
+  cPixelSurface() = default;
+  uint8_t* RowBytes(int32_t y) {
+    return reinterpret_cast<uint8_t*>(m_Words.data()) +
+           static_cast<size_t>(y) * static_cast<size_t>(m_nPitch) * static_cast<size_t>(m_nBytes);
+  }
+  const uint8_t* RowBytes(int32_t y) const { return const_cast<cPixelSurface*>(this)->RowBytes(y); }
+
+  int32_t m_nWidth = 0;
+  int32_t m_nHeight = 0;
+  int32_t m_nPitch = 0;
+  int32_t m_nBytes = 0;
+  D3DFORMAT m_Format = FMT_UNKNOWN;
+  std::vector<uint32_t> m_Words;  // whole words keep every row aligned
+};

@@ -1,0 +1,104 @@
+// DDFadeOut and DDFadeIn.
+#include <cmath>
+
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_scene.h"
+#include "media/fx/fx_palette.h"
+#include "media/draw/quad_raster.h"
+#include "media/draw/surface_lock.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943278;
+
+// The angles of each mode's fades, in degrees, for the whole run.
+struct FADEANGLES {
+  double out = 90.0;
+  double in = 0.0;
+};
+FADEANGLES g_TextureFades;
+FADEANGLES g_SurfaceFades;
+
+FADEANGLES& AnglesOfMode() { return DDIsTextureMode() ? g_TextureFades : g_SurfaceFades; }
+
+// Texture mode: black of alpha 255 - trunc(sin x 255) over the whole back
+// buffer (the virtual one while that mode is on).
+void DarkenBack(double angle) {
+  DDSURFACEDATA* back = &g_DDBackBuffer;
+  DDResolveVirtual(&back);
+  if (!back->lpDT || !back->lpDT->lpSurface || !DDBeginScene()) return;
+  if (DDSetRenderTarget(back)) {
+    const uint32_t alpha = 255 - static_cast<uint32_t>(std::sin(angle * kRadiansPerDegree) * 255);
+    DrawColorQuad(*back->lpDT->lpSurface, back->nWidth, back->nHeight, 0, 0, back->nWidth,
+                  back->nHeight, alpha << 24);
+  }
+  DDRestoreRenderTarget();
+}
+
+// Surface mode: the picture kept for the fade.
+void KeepPicture() {
+  DDBlt(&g_DDOffScreen, 0, 0, g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight, &g_DDBackBuffer, 0, 0,
+        0);
+}
+
+// Surface mode: one step at the angle.  8 bits: the palette entries from
+// the saved ones toward the colour, set on the screen; otherwise the kept
+// picture toward the colour on the back buffer.
+void FadeStep(double angle, PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed,
+              uint8_t bGreen, uint8_t bBlue, const PALETTE& saved) {
+  const int32_t factor = static_cast<int32_t>(std::sin(angle * kRadiansPerDegree) * 256);
+  if (g_DDConfig.nBpp == 8) {
+    DDBlendPalette(palette, nFirst, nLast, factor, bRed, bGreen, bBlue, saved);
+    for (int32_t i = std::max(nFirst, 0); i <= std::min(nLast, 255); ++i)
+      g_lpDD->Palette[static_cast<size_t>(i)] = palette[static_cast<size_t>(i)];
+    return;
+  }
+  DDFade_UnPal(&g_DDBackBuffer, factor, bRed, bGreen, bBlue, &g_DDOffScreen);
+}
+
+}  // namespace
+
+int32_t DDFadeOut(PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed, uint8_t bGreen,
+                  uint8_t bBlue, int32_t nStep, const PALETTE& saved, int32_t bFinish) {
+  double& angle = AnglesOfMode().out;
+  const bool finish = bFinish != 0 || nStep < 1;
+  if (DDIsTextureMode()) {
+    if (finish) angle = 0;
+    DarkenBack(angle);
+  } else if (DDIsSurfaceMode()) {
+    if (angle == 90.0 && g_DDConfig.nBpp != 8) KeepPicture();
+    if (finish) angle = 0;
+    FadeStep(angle, palette, nFirst, nLast, bRed, bGreen, bBlue, saved);
+  } else if (finish) {
+    angle = 0;
+  }
+  if (angle > 0) {
+    angle = std::max(angle - nStep, 0.0);
+    return 0;
+  }
+  angle = 90.0;
+  return 1;
+}
+
+int32_t DDFadeIn(PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed, uint8_t bGreen,
+                 uint8_t bBlue, int32_t nStep, const PALETTE& saved, int32_t bFinish) {
+  double& angle = AnglesOfMode().in;
+  const bool finish = bFinish != 0 || nStep < 1;
+  if (DDIsTextureMode()) {
+    if (finish) angle = 90.0;
+    DarkenBack(angle);
+  } else if (DDIsSurfaceMode()) {
+    if (angle == 0.0 && g_DDConfig.nBpp != 8) KeepPicture();
+    if (finish) angle = 90.0;
+    FadeStep(angle, palette, nFirst, nLast, bRed, bGreen, bBlue, saved);
+  } else if (finish) {
+    angle = 90.0;
+  }
+  if (angle < 90.0) {
+    angle = std::min(angle + nStep, 90.0);
+    return 0;
+  }
+  angle = 0.0;
+  return 1;
+}

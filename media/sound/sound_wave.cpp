@@ -1,0 +1,171 @@
+#include "media/sound/sound_wave.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "core/report.h"
+#include "media/sound/sound_resample.h"
+#include "platform/host_files.h"
+
+namespace {
+
+constexpr const char* kTextNotRiff = "%s の読み込みに失敗しました…\n不正なファイルです。";
+constexpr const char* kTextBadFormat =
+    "%s の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n"
+    "本ソフトではPCM形式のみ再生できます。";
+constexpr const char* kTextNotPcm =
+    "%s の読み込みに失敗しました…\nPCM形式以外の形式です。\n本ソフトではPCM形式のみ再生できます。";
+
+constexpr uint32_t FourCC(const char (&s)[5]) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(s[0])) |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[1])) << 8 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[2])) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[3])) << 24;
+}
+
+uint32_t Le32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+struct Chunk {
+  uint32_t size = 0;
+  uint64_t data = 0;  // file offset of the chunk's data
+  uint64_t next = 0;  // file offset of the chunk after it (word-aligned)
+};
+
+// The open file, read at offsets; every offset is checked against its size.
+class RiffFile {
+ public:
+  explicit RiffFile(std::FILE* f) : f_(f) {
+    if (std::fseek(f_, 0, SEEK_END) == 0) {
+      const long end = std::ftell(f_);
+      size_ = end > 0 ? static_cast<uint64_t>(end) : 0;
+    }
+  }
+  ~RiffFile() { std::fclose(f_); }
+  RiffFile(const RiffFile&) = delete;
+  RiffFile& operator=(const RiffFile&) = delete;
+
+  uint64_t Size() const { return size_; }
+
+  // Bytes read at `pos`, fewer than `n` at the end of the file.
+  size_t ReadAt(uint64_t pos, void* out, size_t n) {
+    if (pos >= size_) return 0;
+    if (std::fseek(f_, static_cast<long>(pos), SEEK_SET) != 0) return 0;
+    return std::fread(out, 1, n, f_);
+  }
+
+  // The first chunk called `id` among the chunks from `from` up to `end`;
+  // with `form`, only a chunk whose data begins with that form type.
+  bool Find(uint64_t from, uint64_t end, uint32_t id, uint32_t form, Chunk& out) {
+    uint64_t pos = from;
+    while (pos + 8 <= end) {
+      uint8_t head[12];
+      const size_t got = ReadAt(pos, head, form != 0 ? 12 : 8);
+      if (got < 8) return false;
+      const uint32_t size = Le32(head + 4);
+      if (Le32(head) == id && (form == 0 || (got == 12 && Le32(head + 8) == form))) {
+        out.size = size;
+        out.data = pos + 8;
+        out.next = pos + 8 + size + (size & 1u);
+        return true;
+      }
+      pos += 8 + static_cast<uint64_t>(size) + (size & 1u);
+    }
+    return false;
+  }
+
+ private:
+  std::FILE* f_;
+  uint64_t size_ = 0;
+};
+
+}  // namespace
+
+bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
+  std::FILE* f = host::OpenFile(file, "rb");
+  if (f == nullptr) return false;
+  RiffFile riff(f);
+
+  Chunk form;
+  if (!riff.Find(0, riff.Size(), FourCC("RIFF"), FourCC("WAVE"), form)) {
+    ReportPrintfDebug(kTextNotRiff, file.c_str());
+    return false;
+  }
+  // The form's chunks follow its type, up to its end or the file's.
+  const uint64_t formEnd = form.data + form.size < riff.Size() ? form.data + form.size : riff.Size();
+
+  Chunk fmt;
+  if (!riff.Find(form.data + 4, formEnd, FourCC("fmt "), 0, fmt)) return false;
+  uint8_t raw[18] = {};
+  if (fmt.size > sizeof raw || fmt.size < 16 || riff.ReadAt(fmt.data, raw, fmt.size) < fmt.size) {
+    ReportPrintfDebug(kTextBadFormat, file.c_str());
+    return false;
+  }
+  WAVEFORMATEX wfx;
+  wfx.wFormatTag = Le16(raw);
+  wfx.nChannels = Le16(raw + 2);
+  wfx.nSamplesPerSec = Le32(raw + 4);
+  wfx.nAvgBytesPerSec = Le32(raw + 8);
+  wfx.nBlockAlign = Le16(raw + 12);
+  wfx.wBitsPerSample = Le16(raw + 14);
+  wfx.cbSize = fmt.size >= 18 ? Le16(raw + 16) : 0;
+  if (wfx.wFormatTag != WAVE_FORMAT_PCM) {
+    ReportPrintfDebug(kTextNotPcm, file.c_str());
+    return false;
+  }
+
+  Chunk data;
+  if (!riff.Find(fmt.next, formEnd, FourCC("data"), 0, data)) return false;
+  // A size of 0, or one that the file does not hold (a cut file or a lying
+  // header), is refused before anything is allocated.
+  if (data.size == 0 || data.data + data.size > riff.Size()) return false;
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(data.size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (riff.ReadAt(data.data, bytes.data(), data.size) != data.size) return false;
+  wave.wfx = wfx;
+  wave.lpData = std::move(bytes);
+  wave.dwSize = data.size;
+  return true;
+}
+
+void DSFreeWave(WAVEDATA& wave) {
+  wave.lpData.clear();
+  wave.lpData.shrink_to_fit();
+  wave.dwSize = 0;
+}
+
+bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx) {
+  if (wfx.wFormatTag != WAVE_FORMAT_PCM) return false;
+  if (wfx.nChannels < 1 || wfx.nChannels > 2) return false;
+  if (wfx.wBitsPerSample != 8 && wfx.wBitsPerSample != 16) return false;
+  if (wfx.nSamplesPerSec < 100 || wfx.nSamplesPerSec > 200000) return false;
+  return wfx.nBlockAlign == wfx.nChannels * wfx.wBitsPerSample / 8;
+}
+
+bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
+  const WAVEFORMATEX& w = wave.wfx;
+  if (!IsPlayableWaveFormat(w) || rate <= 0) return false;
+  const size_t size = std::min<size_t>(wave.dwSize, wave.lpData.size());
+  const size_t frames = size / w.nBlockAlign;
+  if (frames == 0) return false;
+  std::vector<int16_t> mono(frames);
+  const uint8_t* p = wave.lpData.data();
+  for (size_t i = 0; i < frames; ++i, p += w.nBlockAlign) {
+    int32_t sum = 0;
+    for (int32_t c = 0; c < w.nChannels; ++c) {
+      sum += w.wBitsPerSample == 8 ? (static_cast<int32_t>(p[c]) - 128) * 256
+                                   : static_cast<int16_t>(Le16(p + 2 * c));
+    }
+    mono[i] = static_cast<int16_t>(w.nChannels == 2 ? sum >> 1 : sum);
+  }
+  out = ResampleAll(mono, static_cast<int32_t>(w.nSamplesPerSec), rate);
+  return true;
+}

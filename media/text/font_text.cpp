@@ -1,0 +1,94 @@
+#include "media/text/font_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "media/draw/dd_globals.h"
+#include "media/draw/surface_lock.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+int32_t EmOf(int32_t value) {
+  const int64_t v = std::llabs(int64_t{value});
+  return static_cast<int32_t>(v > fontface::kMaxEm ? fontface::kMaxEm : v);
+}
+
+// One glyph's set pixels written into the locked surface, clipped.
+void PutGlyph(const cSurfaceLock& lock, const PIXELRULES& rules, const fontface::GLYPHBITMAP& g,
+              int64_t left, int64_t top, uint32_t rgb) {
+  const int64_t x0 = std::max<int64_t>(left, 0);
+  const int64_t y0 = std::max<int64_t>(top, 0);
+  const int64_t x1 = std::min<int64_t>(left + g.nWidth, lock.m_nWidth);
+  const int64_t y1 = std::min<int64_t>(top + g.nHeight, lock.m_nHeight);
+  const uint32_t r = (rgb >> 16) & 0xFF, gr = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  for (int64_t y = y0; y < y1; ++y) {
+    const uint8_t* bits = g.Bits.data() + static_cast<size_t>(y - top) * g.nWidth;
+    const int32_t row = static_cast<int32_t>(y);
+    for (int64_t x = x0; x < x1; ++x) {
+      if (bits[x - left] == 0) continue;
+      const int32_t column = static_cast<int32_t>(x);
+      lock.Put(column, row, ComposePixel(rules, lock.Get(column, row), r, gr, b));
+    }
+  }
+}
+
+}  // namespace
+
+FONTFACE FontFaceCreate(const std::string& face, int32_t width, int32_t height) {
+  FONTFACE f;
+  const int32_t em = height == 0 ? kDefaultHeight : EmOf(height);
+  f.Size.nFile = fontface::FaceFileOfName(face);
+  f.Size.nEmHeight = em;
+  const int64_t twice = std::llabs(int64_t{width}) * 2;
+  f.Size.nEmWidth =
+      width == 0 ? em : static_cast<int32_t>(std::min<int64_t>(twice, fontface::kMaxEm));
+  f.Size = fontface::ClampSize(f.Size);
+  f.Metrics = fontface::Metrics(f.Size);
+  return f;
+}
+
+int32_t FontCharBytes(std::string_view text, size_t i) {
+  if (i + 1 < text.size() && text::IsLeadByte(static_cast<unsigned char>(text[i])) &&
+      text::IsTrailByte(static_cast<unsigned char>(text[i + 1])))
+    return 2;
+  return 1;
+}
+
+uint32_t FontCharCode(std::string_view text, size_t i, int32_t bytes) {
+  const uint32_t first = static_cast<unsigned char>(text[i]);
+  if (bytes < 2) return first;
+  return first << 8 | static_cast<unsigned char>(text[i + 1]);
+}
+
+int32_t FontLineWidth(const FONTFACE& face, std::string_view line) {
+  int64_t width = 0;
+  for (size_t i = 0; i < line.size();) {
+    const int32_t n = FontCharBytes(line, i);
+    width += fontface::Glyph(face.Size, FontCharCode(line, i, n)).nAdvance;
+    i += static_cast<size_t>(n);
+  }
+  return static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX));
+}
+
+int32_t FontCellHeight(const FONTFACE& face) {
+  return face.Metrics.nAscent + face.Metrics.nDescent;
+}
+
+void FontTextOut(DDSURFACEDATA* surface, const FONTFACE& face, int32_t x, int32_t y,
+                 std::string_view line, uint32_t rgb) {
+  if (surface == nullptr || line.empty()) return;
+  cSurfaceLock lock(surface);
+  if (!lock.Locked()) return;
+  const PIXELRULES rules = DDPixelRules(lock.m_lpSD);
+  int64_t pen = x;
+  const int64_t baseline = int64_t{y} + face.Metrics.nAscent;
+  for (size_t i = 0; i < line.size();) {
+    const int32_t n = FontCharBytes(line, i);
+    const fontface::GLYPHBITMAP& g = fontface::Glyph(face.Size, FontCharCode(line, i, n));
+    i += static_cast<size_t>(n);
+    PutGlyph(lock, rules, g, pen + g.nLeft, baseline - g.nTop, rgb);
+    pen += g.nAdvance;
+    if (pen - face.Size.nEmWidth >= lock.m_nWidth) break;  // nothing further can show
+  }
+}

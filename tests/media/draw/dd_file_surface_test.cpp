@@ -1,0 +1,216 @@
+#include <functional>
+
+#include "media/draw/bmp_reader.h"
+#include "media/draw/dd_surface.h"
+#include "tests/media/draw/bmp_builder.h"
+#include "tests/media/media_fixture.h"
+
+namespace {
+
+using FileSurfaces = ModeFixture;
+using FileSurfacesTexture = MediaFixture;
+using FileSurfacesSurface = MediaFixture;
+
+// A small picture: magenta (the transparent colour below) on the diagonal,
+// a gradient elsewhere.
+uint32_t Picture(int32_t x, int32_t y) {
+  if (x == y) return 0xFF00FF;
+  return uint32_t(x * 40) << 16 | uint32_t(y * 60) << 8 | 0x30;
+}
+
+std::vector<uint32_t> Expected(int32_t w, int32_t h,
+                               const std::function<uint32_t(int32_t, int32_t)>& f) {
+  std::vector<uint32_t> out;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) out.push_back(f(x, y));
+  return out;
+}
+
+TEST_P(FileSurfaces, LoadsABitmapWithItsTransparentColour) {
+  const Mode mode = GetParam();
+  ASSERT_TRUE(Init(mode));
+  DDSetTransmit(255, 0, 255);
+  Write("pic.bmp", Bmp24(6, 4, Picture));
+  DDSURFACEDATA s;
+  s.szName = "Caller";
+  ASSERT_EQ(DDCreateSurfaceFromFile(&s, "PIC.BMP", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0),
+            0);
+  EXPECT_EQ(s.nWidth, 6);
+  EXPECT_EQ(s.nHeight, 4);
+  EXPECT_EQ(s.szFileName, "PIC.BMP");
+  if (mode == Mode::kTexture) {
+    // Texels of the transparent colour become transparent black; a file
+    // texture is no render target.
+    EXPECT_EQ(s.szName, "OffScreenFromFile");
+    EXPECT_EQ(s.lpDT->bRenderTarget, 0);
+    EXPECT_EQ(s.lpDT->nID, 3);
+    EXPECT_EQ(g_SurfaceList.back(), &s);
+    EXPECT_EQ(Raw(&s), Expected(6, 4, [](int32_t x, int32_t y) {
+                return x == y ? 0u : 0xFF000000u | Picture(x, y);
+              }));
+  } else {
+    // Surface mode keeps the colours; the transparent value is compared.
+    EXPECT_EQ(s.szName, "Caller");
+    EXPECT_EQ(Raw(&s), Expected(6, 4, Picture));
+  }
+}
+
+TEST_P(FileSurfaces, OnlyBmpFilesLoad) {
+  const Mode mode = GetParam();
+  ASSERT_TRUE(Init(mode));
+  std::string bmp = Bmp24(4, 4, Picture);
+  const struct {
+    const char* file;
+    std::string bytes;  // empty: no file
+  } rows[] = {
+      {"a.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\4\0\0\0\4\x08\x06\0\0\0", 29)},
+      {"b.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)},
+      {"c.bmp", bmp.substr(0, bmp.size() - 10)},
+      {"missing.bmp", ""}};
+  std::string expectReport = "VSync : 0\r\n";
+  if (mode == Mode::kTexture) expectReport += "Device HAL-HARD\r\nX8R8G8B8\r\n";
+  std::string expectDebug = DebugLog();
+  for (const auto& r : rows) {
+    if (!r.bytes.empty()) Write(r.file, r.bytes);
+    DDSURFACEDATA s;
+    EXPECT_EQ(DDCreateSurfaceFromFile(&s, r.file, 1, 32, 0, 0, 0, 0, 0, 0, 0), DDSURF_LOADIMAGE_ERR)
+        << r.file;
+    if (mode == Mode::kTexture) {
+      expectReport += std::string("LoadImage Err ") + r.file + "\r\n";
+      expectDebug += std::string("LoadImage Err ") + r.file + "\r\n";
+    } else {
+      expectDebug += std::string(r.file) + "\r\n";
+    }
+  }
+  EXPECT_EQ(Report(), expectReport);
+  EXPECT_EQ(DebugLog(), expectDebug);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FileSurfaces, ::testing::Values(Mode::kTexture, Mode::kSurface),
+                         [](const auto& info) { return std::string(ModeName(info.param)); });
+
+TEST_F(FileSurfacesSurface, MirroredCopiesTurnWholeFramesRound) {
+  ASSERT_TRUE(Init(Mode::kSurface));
+  // 80 pixels: two whole frames of 32 and a part frame of 16 that stays.
+  Write("sheet.bmp",
+        Bmp24(80, 3, [](int32_t x, int32_t y) { return uint32_t(x) << 8 | uint32_t(y); }));
+  struct Row {
+    int32_t mirrorW, mirrorH;
+    std::function<uint32_t(int32_t, int32_t)> expect;
+  };
+  const Row rows[] = {
+      {32, 0,
+       [](int32_t x, int32_t y) {
+         const int32_t sx = x < 64 ? (x / 32) * 32 + 31 - x % 32 : x;
+         return uint32_t(sx) << 8 | uint32_t(y);
+       }},
+      {0, 2,
+       [](int32_t x, int32_t y) {  // one whole frame of two rows, the third stays
+         const int32_t sy = y < 2 ? 1 - y : y;
+         return uint32_t(x) << 8 | uint32_t(sy);
+       }},
+      {0, 0, [](int32_t x, int32_t y) { return uint32_t(x) << 8 | uint32_t(y); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.mirrorW * 100 + r.mirrorH);
+    DDSURFACEDATA s;
+    ASSERT_EQ(DDCreateSurfaceFromFile(&s, "sheet.bmp", 1, 32, 0, 0, 1, 0, r.mirrorW, r.mirrorH, 0),
+              0);
+    EXPECT_EQ(s.nMirrorWidth, r.mirrorW);
+    EXPECT_EQ(s.nMirrorHeight, r.mirrorH);
+    EXPECT_EQ(Raw(&s), Expected(80, 3, r.expect));
+  }
+}
+
+TEST_F(FileSurfacesTexture, MirroredTexturesAndAliases) {
+  ASSERT_TRUE(Init(Mode::kTexture));
+  DDSetTransmit(255, 0, 255);  // black (0, 0) is not transparent
+  Write("sheet.bmp",
+        Bmp24(40, 2, [](int32_t x, int32_t y) { return uint32_t(x) << 8 | uint32_t(y); }));
+  auto plain = [](int32_t x, int32_t y) { return 0xFF000000u | uint32_t(x) << 8 | uint32_t(y); };
+
+  // A surface of its own gets its whole frames turned round.
+  DDSURFACEDATA own;
+  ASSERT_EQ(
+      DDCreateSurfaceFromFile(&own, "sheet.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 16, 0, 0),
+      0);
+  EXPECT_EQ(Raw(&own), Expected(40, 2, [&](int32_t x, int32_t y) {
+              return plain(x < 32 ? (x / 16) * 16 + 15 - x % 16 : x, y);
+            }));
+
+  // An alias leaves the surface it shares untouched: it is mirrored when drawn.
+  DDSURFACEDATA shared, alias;
+  ASSERT_EQ(DDCreateSurfaceFromFile(&shared, "sheet.bmp", 1, 32, 0, 0, 0, 0, 0, 0, 0), 0);
+  alias.lpAlias = &shared;
+  ASSERT_EQ(DDCreateSurfaceFromFile(&alias, "sheet.bmp", 1, 32, 0, 0, 1, 0, 16, 0, 0), 0);
+  EXPECT_FALSE(alias.lpDT->lpSurface);
+  EXPECT_EQ(alias.nMirrorWidth, 16);
+  EXPECT_EQ(alias.nWidth, 40);
+  EXPECT_EQ(Raw(&shared), Expected(40, 2, plain));
+  EXPECT_EQ(Raw(&alias), Expected(40, 2, plain));  // read through the alias
+  EXPECT_TRUE(std::find(g_SurfaceList.begin(), g_SurfaceList.end(), &alias) == g_SurfaceList.end());
+}
+
+TEST_F(FileSurfacesTexture, AnUnsupportedMemoryTypeIsNamedAndReplaced) {
+  ASSERT_TRUE(Init(Mode::kTexture));
+  Write("p.bmp", Bmp24(2, 2, Picture));
+  DDSURFACEDATA s;
+  ASSERT_EQ(DDCreateSurfaceFromFile(&s, "p.bmp", 0, 32, 0, DTMEMORYTYPE_VIDEO_NORT, 0, 0, 0, 0, 0),
+            0);
+  EXPECT_NE(
+      DebugLog().find("DDCreateSurfaceFromFile Err DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。"
+                      "DTMEMORYTYPE_VIDEO_RTでテクスチャを作成します。\r\n"),
+      std::string::npos);
+  EXPECT_EQ(s.lpDT->nMemType, DTMEMORYTYPE_VIDEO_NORT);
+  EXPECT_EQ(s.lpDT->bRenderTarget, 0);
+}
+
+TEST_P(FileSurfaces, PaletteIndexMaps) {
+  ASSERT_TRUE(Init(GetParam()));
+  g_Palette[3] = PALETTEENTRY{10, 20, 30, 0};
+  g_Palette[9] = PALETTEENTRY{10, 20, 30, 0};  // the same colour again: 3 wins
+  g_Palette[200] = PALETTEENTRY{255, 255, 255, 0};
+  g_Palette[0] = PALETTEENTRY{1, 1, 1, 0};
+  Write("m.bmp", Bmp24(3, 2, [](int32_t x, int32_t y) -> uint32_t {
+          const uint32_t c[] = {0x0A141E, 0xFFFFFF, 0x123456};  // the last matches nothing
+          return c[(x + y) % 3];
+        }));
+  DDSURFACEDATA s;
+  ASSERT_EQ(DDCreateSurfaceFromFile(&s, "m.bmp", 0, 32, 1, DTMEMORYTYPE_SYSTEM, 0, 1, 0, 0, 0), 0);
+  const std::vector<uint8_t>& map =
+      GetParam() == Mode::kTexture ? s.lpDT->lpPixels : s.lpDDraw->lpPixels;
+  EXPECT_EQ(map, (std::vector<uint8_t>{3, 200, 0, 200, 0, 3}));
+  // Without the flag there is no map.
+  ASSERT_EQ(DDCreateSurfaceFromFile(&s, "m.bmp", 0, 32, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0), 0);
+  EXPECT_TRUE((GetParam() == Mode::kTexture ? s.lpDT->lpPixels : s.lpDDraw->lpPixels).empty());
+}
+
+TEST_P(FileSurfaces, BitmapSizeChecks) {
+  const Mode mode = GetParam();
+  ASSERT_TRUE(Init(mode));
+  Write("big.bmp", Bmp24(30, 20, Picture));
+  int32_t over = -1;
+  EXPECT_EQ(DDCheckBitmapSize(&over, "big.bmp", 30, 20), 1);
+  EXPECT_EQ(over, 0);
+  EXPECT_EQ(DDCheckBitmapSize(&over, "big.bmp", 29, 20), 1);
+  EXPECT_EQ(over, mode == Mode::kTexture ? 0 : 1);
+  EXPECT_EQ(DDCheckBitmapSize(&over, "none.bmp", 29, 20), mode == Mode::kTexture ? 1 : 0);
+}
+
+TEST_F(FileSurfacesSurface, RecopyBringsTheFileBack) {
+  ASSERT_TRUE(Init(Mode::kSurface));
+  Write("r.bmp", Bmp24(40, 2, [](int32_t x, int32_t y) { return uint32_t(x) << 8 | uint32_t(y); }));
+  DDSURFACEDATA s;
+  ASSERT_EQ(DDCreateSurfaceFromFile(&s, "r.bmp", 0, 32, 0, 0, 0, 0, 32, 0, 0), 0);
+  const std::vector<uint32_t> loaded = Raw(&s);
+  DDFillSurfaceColor(&s, 0x123456);
+  EXPECT_EQ(DDRecopySurface(&s, 32), 1);
+  EXPECT_EQ(Raw(&s), loaded);
+  DDSURFACEDATA empty;
+  ASSERT_TRUE(DDCreateSurface(&empty, 2, 2, 0, 1, 0, 0, 0));
+  EXPECT_EQ(DDRecopySurface(&empty, 32), 0);
+  EXPECT_TRUE(CopyBitmap(&s, "", 32, 0, 0, 0));
+  EXPECT_FALSE(CopyBitmap(&s, "none.bmp", 32, 0, 0, 0));
+}
+
+}  // namespace

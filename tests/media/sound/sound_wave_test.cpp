@@ -1,0 +1,156 @@
+// WAV files: the RIFF reader, its refusals, and the conversion to the
+// mixer's samples.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "media/sound/sound_wave.h"
+#include "tests/media/sound/sound_fixture.h"
+#include "tests/media/sound/wav_builder.h"
+
+namespace {
+
+constexpr const char* kNotRiff = "不正なファイルです。";
+constexpr const char* kBadFormat = "対応していない形式か、不正なwavファイルです。";
+constexpr const char* kNotPcm = "PCM形式以外の形式です。";
+
+using WavLoad = SoundFixture;
+
+TEST_F(WavLoad, ReadsPcmFilesAndConvertsThemToMonoAtTheOutputRate) {
+  const std::string fmt8 = WavChunk("fmt ", WavFmt(1, 1, 22050, 8));
+  const std::string fmt16 = WavChunk("fmt ", WavFmt(1, 1, 22050, 16));
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<int16_t> pcm;
+  } table[] = {
+      {"8-bit mono", WavFile(fmt8 + WavChunk("data", Pcm8({0, 128, 255, 64}))),
+       {-32768, 0, 32512, -16384}},
+      {"16-bit mono", MonoWav16({1000, -1000, 32767}), {1000, -1000, 32767}},
+      {"16-bit stereo averaged",
+       WavFile(WavChunk("fmt ", WavFmt(1, 2, 22050, 16)) + WavChunk("data", Pcm16({100, 300, -100, -301}))),
+       {200, -201}},
+      {"8-bit stereo averaged",
+       WavFile(WavChunk("fmt ", WavFmt(1, 2, 22050, 8)) + WavChunk("data", Pcm8({138, 158}))),
+       {5120}},
+      {"18-byte fmt", WavFile(WavChunk("fmt ", WavFmt(1, 1, 22050, 16, true)) + WavChunk("data", Pcm16({7}))),
+       {7}},
+      {"odd chunks before and between are skipped with their pad byte",
+       WavFile(WavChunk("LIST", "abc") + fmt16 + WavChunk("fact", "x") + WavChunk("data", Pcm16({9, 8}))),
+       {9, 8}},
+      {"44100 Hz is halved", MonoWav16({0, 100, 200, 300}, 44100), {0, 200}},
+      {"11025 Hz is doubled", MonoWav16({0, 100}, 11025), {0, 50, 100, 100}},
+      {"a partial last frame is dropped", WavFile(fmt16 + WavChunk("data", Pcm16({5, 6}) + "\x01")),
+       {5, 6}},
+      {"a RIFF size past the end of the file",
+       ByteWriter().bytes("RIFF").u32(100000).bytes("WAVE").bytes(fmt16 + WavChunk("data", Pcm16({3}))).data(),
+       {3}},
+  };
+  for (const auto& row : table) {
+    Write("se.wav", row.bytes);
+    WAVEDATA wave;
+    ASSERT_TRUE(DSLoadWave("se.wav", wave)) << row.name;
+    SOUNDPCM pcm;
+    ASSERT_TRUE(WaveToPcm(wave, 22050, pcm)) << row.name;
+    EXPECT_EQ(pcm, row.pcm) << row.name;
+    DSFreeWave(wave);
+    EXPECT_TRUE(wave.lpData.empty());
+  }
+  EXPECT_EQ(Report(), "");
+}
+
+TEST_F(WavLoad, RefusesDamagedAndForeignFilesWithTheirReportLine) {
+  const std::string fmt16 = WavChunk("fmt ", WavFmt(1, 1, 22050, 16));
+  const std::string data = WavChunk("data", Pcm16({1, 2}));
+  const std::string fmt20 = WavFmt(1, 1, 22050, 16, true) + std::string(2, '\0');
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* line;  // nullptr: refused without a line
+  } table[] = {
+      {"empty file", "", kNotRiff},
+      {"not RIFF", "RIFX" + WavFile(fmt16 + data).substr(4), kNotRiff},
+      {"another form", ByteWriter().bytes("RIFF").u32(4).bytes("AVI ").data(), kNotRiff},
+      {"20-byte fmt", WavFile(WavChunk("fmt ", fmt20) + data), kBadFormat},
+      {"14-byte fmt", WavFile(WavChunk("fmt ", WavFmt(1, 1, 22050, 16).substr(0, 14)) + data), kBadFormat},
+      {"fmt cut by the end of the file", WavFile(fmt16).substr(0, 12 + 8 + 10), kBadFormat},
+      {"ADPCM (tag 0x11)", WavFile(WavChunk("fmt ", WavFmt(0x11, 1, 22050, 4, true)) + data), kNotPcm},
+      {"no fmt", WavFile(data), nullptr},
+      {"data before fmt", WavFile(data + fmt16), nullptr},
+      {"no data", WavFile(fmt16), nullptr},
+      {"data of size 0", WavFile(fmt16 + WavChunk("data", "")), nullptr},
+      {"data cut short", WavFile(fmt16 + WavChunk("data", Pcm16({1, 2}), 100)), nullptr},
+      {"data size far past the file", WavFile(fmt16 + WavChunk("data", Pcm16({1}), 0xFFFFFFF0)), nullptr},
+  };
+  for (const auto& row : table) {
+    ASSERT_EQ(ReportOpen("Report_Game.txt"), 1);
+    Write("se.wav", row.bytes);
+    WAVEDATA wave;
+    EXPECT_FALSE(DSLoadWave("se.wav", wave)) << row.name;
+    EXPECT_TRUE(wave.lpData.empty()) << row.name;
+    const std::string report = Report();
+    if (row.line == nullptr) {
+      EXPECT_EQ(report, "") << row.name;
+    } else {
+      EXPECT_EQ(Count(report, std::string("se.wav の読み込みに失敗しました…\r\n") + row.line), 1)
+          << row.name;
+    }
+  }
+  WAVEDATA wave;
+  EXPECT_FALSE(DSLoadWave("missing.wav", wave));
+  EXPECT_FALSE(DSLoadWave("", wave));
+}
+
+TEST_F(WavLoad, OnlyFormatsABufferTakesConvert) {
+  const struct {
+    const char* name;
+    uint16_t channels;
+    uint32_t rate;
+    uint16_t bits;
+    uint16_t align;  // 0: the right one
+    bool playable;
+  } table[] = {
+      {"16-bit mono", 1, 22050, 16, 0, true},   {"8-bit stereo", 2, 8000, 8, 0, true},
+      {"24-bit", 1, 22050, 24, 0, false},       {"3 channels", 3, 22050, 16, 0, false},
+      {"no channels", 0, 22050, 16, 0, false},  {"rate 99", 1, 99, 16, 0, false},
+      {"rate 200001", 1, 200001, 16, 0, false}, {"a lying block align", 1, 22050, 16, 3, false},
+  };
+  for (const auto& row : table) {
+    WAVEDATA wave;
+    wave.wfx.wFormatTag = WAVE_FORMAT_PCM;
+    wave.wfx.nChannels = row.channels;
+    wave.wfx.nSamplesPerSec = row.rate;
+    wave.wfx.wBitsPerSample = row.bits;
+    wave.wfx.nBlockAlign = row.align != 0 ? row.align : static_cast<uint16_t>(row.channels * row.bits / 8);
+    wave.lpData.assign(12, 0);
+    wave.dwSize = 12;
+    SOUNDPCM pcm;
+    EXPECT_EQ(IsPlayableWaveFormat(wave.wfx), row.playable) << row.name;
+    EXPECT_EQ(WaveToPcm(wave, 22050, pcm), row.playable) << row.name;
+  }
+}
+
+TEST_F(WavLoad, ABufferIsMadeOnlyFromAReadableAndPlayableFile) {
+  ASSERT_TRUE(DS_Init(g_hMainWindow, 22050, 8, 1));
+  Write("good.wav", MonoWav16({1, 2, 3}));
+  Write("deep.wav", WavFile(WavChunk("fmt ", WavFmt(1, 1, 22050, 24)) + WavChunk("data", "abcdef")));
+  Write("bad.wav", "junk");
+  std::unique_ptr<cSoundBuffer> buffer;
+  ASSERT_TRUE(DSCreateBuffer(buffer, "good.wav"));
+  EXPECT_EQ(*buffer->Samples(), (SOUNDPCM{1, 2, 3}));
+  EXPECT_FALSE(buffer->IsPlaying());
+
+  std::unique_ptr<cSoundBuffer> none;
+  EXPECT_FALSE(DSCreateBuffer(none, "deep.wav"));
+  EXPECT_FALSE(DSCreateBuffer(none, "bad.wav"));
+  EXPECT_FALSE(DSCreateBuffer(none, "missing.wav"));
+  EXPECT_EQ(none, nullptr);
+  const std::string report = Report();
+  EXPECT_EQ(Count(report, "deep.wav生成失敗！"), 1);
+  EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました…\r\n不正なファイルです。"), 1);
+  EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました！"), 1);
+  EXPECT_EQ(Count(report, "missing.wav の読み込みに失敗しました！"), 1);
+}
+
+}  // namespace
