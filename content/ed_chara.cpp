@@ -155,10 +155,10 @@ void cEdChara::Save(cRecordFile& file) {
 
 void cEdChara::Validate() {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteChara);
-  // Entry 1 stands in for an own bitmap that is not there; without it the
-  // character has no picture.
+  // Entry 1 stands in for an own bitmap that is not there, whatever the
+  // list holds: the character keeps a picture (and a hero stays a hero).
   if (m_nGraphicKind == kGraphicOwnBmp && !IsDatabaseIndex(kDbBmpCharaExc, m_sGraphic))
-    m_sGraphic = IsDatabaseIndex(kDbBmpCharaExc, 1) ? 1 : 0;
+    m_sGraphic = 1;
   if (m_cScale <= 0) m_cScale = 1;
   if (!IsDatabaseIndex(kDbAnimeSet, m_sAnimeSet)) m_sAnimeSet = 0;
   if (!IsDatabaseIndex(kDbCharaEffect, m_sCharaEffect1)) m_sCharaEffect1 = 0;

@@ -9,7 +9,7 @@ void cEdShot::RegisterFields(int32_t version) {
   ClearFields();
   AddField(m_nCount);
   AddField(m_nFormation);
-  for (int16_t& value : m_sFormationValue) AddField(value);
+  AddField(m_sFormationValue);
   if (version >= 671) AddField(m_nAimTarget);
   AddField(m_nDirection);
   AddField(m_bAim);
@@ -35,7 +35,7 @@ void cEdShot::RegisterFields(int32_t version) {
   AddField(m_cSize);
   AddField(m_nSetting27);
   AddField(m_nMoveType);
-  for (int16_t& value : m_sMoveTypeValue) AddField(value);
+  AddField(m_sMoveTypeValue);
   if (version >= 767) AddField(m_nTargetSlot2);
   if (version >= 211) AddField(m_bHoming);
   AddField(m_sSpeed);

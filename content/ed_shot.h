@@ -1,6 +1,8 @@
 #pragma once
 // Shot parameters: the optional record of the commands that shoot, swing a
-// sword or summon.  Field numbers (in comments) are the file order.  A value
+// sword or summon.  Field numbers (in comments) are the file order, one
+// descriptor each: fields 3 and 29, three 16-bit values each, are single
+// array fields, so a record of the current version holds 64.  A value
 // given as base and step is base + step x i for the emitted clone i.
 #include <cstdint>
 
@@ -10,7 +12,7 @@ class cEdShot : public cRecord {
  public:
   uint8_t m_nCount = 0;              // 1: objects emitted; number summoned
   uint8_t m_nFormation = 0;          // 2: `g_ShotFormationLabels`
-  int16_t m_sFormationValue[3] = {}; // 3: values 1 to 3 of the formation, three fields
+  int16_t m_sFormationValue[3] = {};  // 3: values 1 to 3 of the formation, one array field
   uint8_t m_nAimTarget = 0;          // 4: "落雷", "包囲": `g_AimTargetLabels` (from 671)
   uint8_t m_nDirection = 0;          // 5: `g_MoveDirectionLabels`
   uint8_t m_bAim = 0;                // 6: aim at the character in the slot of field 7
@@ -36,7 +38,7 @@ class cEdShot : public cRecord {
   int8_t m_cSize = 1;                // 26: half blocks; at least 1
   uint8_t m_nSetting27 = 0;          // 27
   uint8_t m_nMoveType = 0;           // 28: `g_ShotMoveTypeLabels`; "ソード": SwordType index
-  int16_t m_sMoveTypeValue[3] = {};  // 29: values 1 to 3 of the movement type, three fields
+  int16_t m_sMoveTypeValue[3] = {};  // 29: values 1 to 3 of the movement type, one array field
   uint8_t m_nTargetSlot2 = 0;        // 30 (from 767)
   uint8_t m_bHoming = 0;             // 31 (from 211)
   int16_t m_sSpeed = 0;              // 32: tenths

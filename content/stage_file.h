@@ -29,6 +29,9 @@ constexpr int32_t kStageTrailerFrom = 173;
 constexpr int32_t kStageTrailerCheckedFrom = 174;
 // The extension a stage name takes before its number.
 constexpr const char* kStageExtension = "stg4";
+// What the stage loader and the replay loader show for a stage without a
+// hero.
+constexpr const char* kNoHeroMessage = "主人公が配置されていないのでプレイできません！";
 
 // The stage-loading thread.
 extern cThread thLoadStage;

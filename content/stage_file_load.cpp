@@ -76,7 +76,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
     return 0;
   }
   if (!g_Stage.HasHero()) {
-    ErrorBox("主人公が配置されていないのでプレイできません！");
+    ErrorBox(kNoHeroMessage);
     PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
     return 0;
   }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/stage_file.h"
+#include "core/msgbox.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/version.h"
@@ -42,6 +44,12 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
   const bool whole = !file->Damaged();
   RecordFileClose(file);
   if (!whole) return 0;
+  // A stage nobody can play is refused as the stage loader refuses it, but
+  // the window stays: the player goes back to where the replay was chosen.
+  if (!freshStage.HasHero()) {
+    ErrorBox(kNoHeroMessage);
+    return 0;
+  }
 
   cEdStage freshKeep(keep);
   freshStage.CopySettingsTo(freshKeep);

@@ -284,13 +284,24 @@ TEST_F(CharaRecords, ValidationClamps) {
   }
 }
 
-TEST_F(CharaRecords, OwnBitmapWithoutEntryOneHasNoPicture) {
-  db_.counts[kDbBmpCharaExc] = 1;
-  cEdChara c;
-  c.m_nGraphicKind = 4;
-  c.m_sGraphic = 3;
-  c.Validate();
-  EXPECT_EQ(c.m_sGraphic, 0);
+TEST_F(CharaRecords, AnOwnBitmapOutsideTheListBecomesEntryOne) {
+  // Whatever the list holds, even when entry 1 is missing too.
+  const struct {
+    int32_t listSize;
+    int16_t graphic, validated;
+  } cases[] = {
+      {0, 0, 1},  {0, 3, 1}, {1, 0, 0}, {1, 1, 1}, {1, 3, 1},
+      {1, -1, 1}, {2, 1, 1}, {2, 2, 1}, {5, 4, 4}, {5, 32767, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.listSize << " " << k.graphic);
+    db_.counts[kDbBmpCharaExc] = k.listSize;
+    cEdChara c;
+    c.m_nGraphicKind = 4;
+    c.m_sGraphic = k.graphic;
+    c.Validate();
+    EXPECT_EQ(c.m_sGraphic, k.validated);
+  }
 }
 
 TEST_F(CharaRecords, EmptyFlowsAreRemoved) {

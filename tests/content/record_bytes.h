@@ -12,21 +12,25 @@
 
 namespace record_bytes {
 
-// A stored field: its width in bytes and the first version that has it.
+// A stored value: its width in bytes and the first version that has it.
+// A value marked as a further element belongs to the array field of the
+// value before it: its bytes follow that value's, and it adds nothing to
+// the field count.
 struct Field {
   int32_t width;
   int32_t from;
+  bool furtherElement = false;
 };
 
-// Writes a base block of plain fields: the count of those the version has,
-// then their values (width 8 as a double).
+// Writes a base block of plain fields: the count of the fields the version
+// has, then their values (width 8 as a double).
 template <size_t N>
 ByteWriter BaseBlock(int32_t version, const std::array<Field, N>& layout,
                      const std::array<double, N>& values) {
   ByteWriter w;
   int32_t count = 0;
   for (const Field& f : layout)
-    if (version >= f.from) ++count;
+    if (version >= f.from && !f.furtherElement) ++count;
   w.i32(count);
   for (size_t i = 0; i < N; ++i) {
     if (version < layout[i].from) continue;
@@ -54,18 +58,18 @@ inline ByteWriter MoveBytes(int32_t version, const MoveValues& values) {
   return BaseBlock(version, kMoveLayout, values).i32(0);
 }
 
-// Shot parameters: 64 fields, rows 3 and 29 three 16-bit values each, so
-// 68 stored values.
+// Shot parameters: 64 fields; fields 3 and 29 are arrays of three 16-bit
+// values, so 68 stored values.
 constexpr std::array<Field, 68> kShotLayout = {{
-    {1, 0},   {1, 0},   {2, 0},   {2, 0},   {2, 0},   {1, 671}, {1, 0},   {1, 0},
-    {1, 767}, {2, 0},   {2, 0},   {1, 158}, {2, 0},   {1, 0},   {1, 0},   {2, 0},
-    {2, 0},   {2, 0},   {2, 0},   {1, 0},   {1, 0},   {2, 0},   {1, 0},   {1, 0},
-    {1, 0},   {1, 0},   {1, 0},   {1, 0},   {1, 0},   {1, 0},   {2, 0},   {2, 0},
-    {2, 0},   {1, 767}, {1, 211}, {2, 0},   {2, 0},   {1, 213}, {2, 213}, {2, 213},
-    {2, 0},   {1, 0},   {2, 0},   {1, 0},   {1, 0},   {2, 0},   {2, 0},   {1, 0},
-    {1, 0},   {1, 636}, {1, 0},   {1, 0},   {4, 0},   {2, 0},   {1, 0},   {2, 0},
-    {1, 0},   {2, 0},   {1, 0},   {1, 0},   {1, 197}, {1, 0},   {2, 0},   {1, 0},
-    {1, 0},   {1, 0},   {1, 762}, {1, 762},
+    {1, 0},       {1, 0},   {2, 0},   {2, 0, true}, {2, 0, true}, {1, 671}, {1, 0},   {1, 0},
+    {1, 767},     {2, 0},   {2, 0},   {1, 158},     {2, 0},       {1, 0},   {1, 0},   {2, 0},
+    {2, 0},       {2, 0},   {2, 0},   {1, 0},       {1, 0},       {2, 0},   {1, 0},   {1, 0},
+    {1, 0},       {1, 0},   {1, 0},   {1, 0},       {1, 0},       {1, 0},   {2, 0},   {2, 0, true},
+    {2, 0, true}, {1, 767}, {1, 211}, {2, 0},       {2, 0},       {1, 213}, {2, 213}, {2, 213},
+    {2, 0},       {1, 0},   {2, 0},   {1, 0},       {1, 0},       {2, 0},   {2, 0},   {1, 0},
+    {1, 0},       {1, 636}, {1, 0},   {1, 0},       {4, 0},       {2, 0},   {1, 0},   {2, 0},
+    {1, 0},       {2, 0},   {1, 0},   {1, 0},       {1, 197},     {1, 0},   {2, 0},   {1, 0},
+    {1, 0},       {1, 0},   {1, 762}, {1, 762},
 }};
 using ShotValues = std::array<double, 68>;
 // The stored position (0 to 67) of shot field n (1 to 64).

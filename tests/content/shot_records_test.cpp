@@ -57,12 +57,21 @@ TEST_F(ShotRecords, DescriptorCounts) {
   const struct {
     int32_t version;
     size_t fields;
-  } cases[] = {{0, 56},   {157, 56}, {158, 57}, {196, 57}, {197, 58}, {210, 58},
-               {211, 59}, {212, 59}, {213, 62}, {635, 62}, {636, 63}, {670, 63},
-               {671, 64}, {761, 64}, {762, 66}, {766, 66}, {767, 68}, {809, 68}};
+  } cases[] = {{0, 52},   {157, 52}, {158, 53}, {196, 53}, {197, 54}, {210, 54},
+               {211, 55}, {212, 55}, {213, 58}, {635, 58}, {636, 59}, {670, 59},
+               {671, 60}, {761, 60}, {762, 62}, {766, 62}, {767, 64}, {809, 64}};
   cEdShot shot;
   for (const auto& c : cases)
     EXPECT_EQ(Descriptors(shot, c.version), std::make_pair(c.fields, size_t{0})) << c.version;
+
+  // Fields 3 and 29 are one descriptor each, of three 16-bit values.
+  shot.RegisterFields(809);
+  for (size_t i : {size_t{2}, size_t{28}}) {
+    EXPECT_EQ(shot.Fields()[i].nCount, 3) << i;
+    EXPECT_EQ(shot.Fields()[i].nWidth, 2) << i;
+  }
+  EXPECT_EQ(shot.Fields()[2].pData, static_cast<void*>(&shot.m_sFormationValue[0]));
+  EXPECT_EQ(shot.Fields()[28].pData, static_cast<void*>(&shot.m_sMoveTypeValue[0]));
 }
 
 TEST_F(ShotRecords, DefaultsAndCurrentLayoutRoundTrip) {

@@ -173,6 +173,24 @@ TEST_F(StageLoading, AStageWithoutAHeroIsNotPlayed) {
   EXPECT_EQ(g_Stage2.m_strName, "kept before");
 }
 
+TEST_F(StageLoading, AHeroWithAnOwnBitmapOutsideAOneEntryListIsPlayed) {
+  // Entry 1 stands in for the missing bitmap, so the hero keeps a picture.
+  db_.counts[kDbBmpCharaExc] = 1;
+  StageFile f = Playable(809, "自前");
+  CharaValues v = DefaultCharaValues();
+  v[chara::kOperation] = 0;
+  v[chara::kGraphicKind] = 4;
+  v[chara::kGraphic] = 3;
+  DefTail t;
+  t.carriedItem = -1;
+  f.placedCharas = {CharaBytes(809, v, t, {})};
+  Write("data/stg4/s.stg4_809", StageFileBytes(f));
+  ASSERT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 1);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(g_Stage.FindHero(), 0);
+  EXPECT_EQ(g_Stage.m_PlacedCharas[0].m_sGraphic, 1);
+}
+
 TEST_F(StageLoading, SearchTakesTheNewestNumberedFile) {
   Write("data/stg4/s.stg4_200", StageFileBytes(Playable(200, "古い")));
   Write("data/stg4/s.stg4_809", StageFileBytes(Playable(809, "新しい")));

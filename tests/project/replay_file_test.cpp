@@ -1,10 +1,13 @@
 #include "project/replay_file.h"
 
 #include <string>
+#include <vector>
 
 #include "core/paths.h"
+#include "platform/message_box.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/project/save_data_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -16,13 +19,15 @@ ByteWriter StreamBytes(int32_t seed, int16_t dir, int16_t button, int32_t frames
       frames).i32(1).i32(frames);
 }
 
-// A replay laid out field by field: the stage (with a hero), the stream
-// and, when given, the save data.
-std::string ReplayBytes(int32_t version, const ByteWriter& stream, const SaveBytes* save) {
+// A replay laid out field by field: the stage (with a hero unless other
+// characters are given), the stream and, when given, the save data.
+std::string ReplayBytes(int32_t version, const ByteWriter& stream, const SaveBytes* save,
+                        const std::vector<ByteWriter>* charas = nullptr) {
   record_bytes::StageFile stage;
   stage.version = version;
   stage.name = "古い面";
-  stage.placedCharas = {record_bytes::HeroBytes(version)};
+  stage.placedCharas =
+      charas != nullptr ? *charas : std::vector<ByteWriter>{record_bytes::HeroBytes(version)};
   ByteWriter w = record_bytes::StageFileBytes(stage);
   w.bytes(stream.data());
   if (save != nullptr) w.bytes(save->Body(version).data());
@@ -158,6 +163,31 @@ TEST_F(ReplayFileLoad, DamagedReplaysChangeNothing) {
   // The whole file loads.
   EXPECT_EQ(Load(good), 1);
   EXPECT_EQ(g_SaveData.nLives, 3);
+}
+
+TEST_F(ReplayFileLoad, AStageWithoutAHeroIsRefusedAndTheWindowStays) {
+  SaveBytes save;
+  save.Field(12) = 3;
+  record_bytes::CharaValues noPicture = record_bytes::DefaultCharaValues();
+  noPicture[record_bytes::chara::kOperation] = 0;
+  record_bytes::DefTail tail;
+  tail.carriedItem = -1;
+  const std::vector<std::vector<ByteWriter>> stages = {
+      {},
+      {record_bytes::CharaBytes(809, noPicture, tail, {}),
+       record_bytes::CharaBytes(809, record_bytes::DefaultCharaValues(), tail, {})},
+  };
+  for (size_t i = 0; i < stages.size(); ++i) {
+    SCOPED_TRACE(i);
+    msgbox::ClearShownBoxes();
+    EXPECT_EQ(Load(ReplayBytes(809, StreamBytes(1, 2, 3, 4), &save, &stages[i])), 0);
+    ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+    EXPECT_EQ(msgbox::ShownBoxes()[0].caption, Utf8(u8"エラー"));
+    EXPECT_EQ(msgbox::ShownBoxes()[0].text,
+              Utf8(u8"主人公が配置されていないのでプレイできません！"));
+    EXPECT_TRUE(TakePosted().empty());
+    ExpectUntouched();
+  }
 }
 
 TEST_F(ReplayFile, SaveFailsWhenTheFileCannotBeCreated) {
