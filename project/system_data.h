@@ -12,8 +12,8 @@
 // project's is padded in memory with the new project's entries (a padded
 // menu entry hidden); a longer list is kept as it is.
 //
-// Start-up loads it with LoadRecordFile (core/record.h), so that a damaged
-// file leaves the defaults in place.
+// Start-up (and every tool that reads a project as the player does) loads it
+// with LoadSystemDataFile below.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -133,6 +133,14 @@ class cSystemData : public cRecord {
 };
 
 extern cSystemData g_SystemData;
+
+// Reads System.dat at `path` (a program path) into g_SystemData, in full
+// or not at all (LoadRecordFile, core/record.h), and copies its
+// bKeepTestFlows into g_bKeepTestFlows (content/editor_switches.h), which
+// the definitions read afterwards follow.  Call it before any stage,
+// palette or replay is read.  0, with both unchanged, when the file cannot
+// be opened, is newer than this program or is damaged.
+int32_t LoadSystemDataFile(const std::string& path);
 
 // IsStatusAtThreshold of g_SystemData.
 int32_t IsStatusAtThreshold(int32_t item, int32_t value, int32_t maximum);

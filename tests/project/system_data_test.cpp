@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "content/ed_chara.h"
+#include "content/editor_switches.h"
 #include "platform/host_files.h"
 
 #include "project/system_data_text.h"
@@ -18,6 +20,7 @@ class SystemData : public DatabaseFixture {
   }
   void TearDown() override {
     g_SystemData = cSystemData();
+    g_bKeepTestFlows = 0;
     DatabaseFixture::TearDown();
   }
 
@@ -309,6 +312,45 @@ TEST_F(SystemData, ListsLongerThanANewProjectsAreKept) {
   EXPECT_EQ(d.vRankings[0].vItems.size(), 6u);
   // Saved as it was read.
   EXPECT_EQ(Hex(SavedFile(d)), Hex(b.Build()));
+}
+
+TEST_F(SystemData, LoadingTheFileHandsTheTestPlaySwitchToTheLoaders) {
+  // A character with a flow flagged for test play before an ordinary one.
+  cEdChara chara;
+  chara.m_Flows.resize(2);
+  chara.m_Flows[0].m_bTestPlay = 1;
+  chara.m_Flows[0].m_nTrigger = 1;
+  chara.m_Flows[1].m_nTrigger = 2;
+  ASSERT_EQ(chara.SaveToFile("chara.dat"), 1);
+
+  const struct {
+    int32_t stored;
+    size_t flows;
+  } cases[] = {{1, 2}, {0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SystemFileBuilder b = NewProjectSystemFile();
+    b.fields[7] = c.stored;
+    Write("s.dat", b.Build());
+    g_bKeepTestFlows = 1 - c.stored;  // what it held before does not matter
+    ASSERT_EQ(LoadSystemDataFile("s.dat"), 1);
+    EXPECT_EQ(g_SystemData.bKeepTestFlows, c.stored);
+    EXPECT_EQ(g_bKeepTestFlows, c.stored);
+    cEdChara loaded;
+    ASSERT_EQ(LoadRecordFile(loaded, "chara.dat"), 1);
+    ASSERT_EQ(loaded.m_Flows.size(), c.flows);
+    EXPECT_EQ(loaded.m_Flows.back().m_nTrigger, 2);
+  }
+
+  // A file that is not read changes neither the settings nor the switch.
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.fields[7] = 1;
+  Write("s.dat", b.Build().substr(0, 100));
+  g_bKeepTestFlows = 1;
+  EXPECT_EQ(LoadSystemDataFile("s.dat"), 0);
+  EXPECT_EQ(LoadSystemDataFile("missing.dat"), 0);
+  EXPECT_EQ(g_SystemData.bKeepTestFlows, 0);
+  EXPECT_EQ(g_bKeepTestFlows, 1);
 }
 
 TEST_F(SystemData, CountEnabledItems) {
