@@ -264,8 +264,9 @@ TEST_F(SystemData, ShortListsOfACurrentFileArePaddedWithANewProjectsEntries) {
   using Modes = std::vector<std::pair<int32_t, std::vector<uint8_t>>>;
   Modes modes;
   for (const cMenuFlags& m : d.vRankings) modes.emplace_back(m.bUse, m.vItems);
-  EXPECT_EQ(modes, (Modes{{0, {0, 0, 1, 1, 1}}, {1, {0, 1, 0, 1, 1}}, {1, {1, 1, 1, 1, 1}},
-                          {0, {0, 0, 0, 0, 0}}}));
+  const Modes expected = {
+      {0, {0, 0, 1, 1, 1}}, {1, {0, 1, 0, 1, 1}}, {1, {1, 1, 1, 1, 1}}, {0, {0, 0, 0, 0, 0}}};
+  EXPECT_EQ(modes, expected);
 
   ASSERT_EQ(d.vStartOptions.size(), 10u);
   EXPECT_EQ(d.vStartOptions[0].nValue, 0);

@@ -34,15 +34,14 @@ bool LoadList(std::vector<T>& list, int32_t entry,
 // failure told on the terminal instead of in a message box.
 bool LoadDatabases() {
   cDatabase& d = g_Database;
-  const bool read = LoadList(d.m_AnimeSet, 15, LoadAnimeSetFile) &&
-                    LoadList(d.m_Anime, 17, LoadAnimeFile) &&
-                    LoadList(d.m_BmpCharaExc, 19, LoadBmpCharaExcFile) &&
-                    LoadList(d.m_SwordType, 21, LoadSwordTypeFile) &&
-                    LoadList(d.m_Effect, 23, LoadEffectFile) &&
-                    LoadList(d.m_CharaEffect, 25, LoadCharaEffectFile) &&
-                    LoadList(d.m_ScrEffect, 27, LoadScrEffectFile) &&
-                    LoadList(d.m_Picture, 29, LoadPictureFile) &&
-                    LoadList(d.m_Sound, 31, LoadSoundFile) && LoadList(d.m_Bgm, 33, LoadBgmFile);
+  const bool read =
+      LoadList(d.m_AnimeSet, 15, LoadAnimeSetFile) && LoadList(d.m_Anime, 17, LoadAnimeFile) &&
+      LoadList(d.m_BmpCharaExc, 19, LoadBmpCharaExcFile) &&
+      LoadList(d.m_SwordType, 21, LoadSwordTypeFile) && LoadList(d.m_Effect, 23, LoadEffectFile) &&
+      LoadList(d.m_CharaEffect, 25, LoadCharaEffectFile) &&
+      LoadList(d.m_ScrEffect, 27, LoadScrEffectFile) &&
+      LoadList(d.m_Picture, 29, LoadPictureFile) && LoadList(d.m_Sound, 31, LoadSoundFile) &&
+      LoadList(d.m_Bgm, 33, LoadBgmFile);
   if (!read) return false;
   d.AfterLoad();
   d.MakeWorkingCopies();
