@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/report.h"
 #include "project/file_paths.h"
 
 std::vector<cSaveSlotInfo> g_SaveSlotList(kSaveSlotCount);
@@ -26,10 +27,15 @@ int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
   if (!file) return 0;
   cSaveData fresh(save);
   fresh.Load(*file);
-  // A record that ends before its file does was not read as it was written.
-  const bool whole = !file->Damaged() && file->Remaining() == 0;
+  const bool read = !file->Damaged();
+  // Bytes after the record are no part of it; losing the slot over them
+  // would lose the player's progress.
+  const size_t rest = file->Remaining();
   RecordFileClose(file);
-  if (!whole) return 0;
+  if (!read) return 0;
+  if (rest != 0)
+    ReportPrintf("Save data %s : %llu bytes after the record are ignored", path.c_str(),
+                 static_cast<unsigned long long>(rest));
   save = std::move(fresh);
   return 1;
 }

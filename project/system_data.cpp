@@ -1,7 +1,5 @@
 #include "project/system_data.h"
 
-#include <utility>
-
 #include "core/checked.h"
 #include "project/database.h"
 
@@ -222,29 +220,47 @@ void cSystemData::Load(cRecordFile& file) {
       LoadRecordList(file, vStartOptions, cStartOption());
   if (!read) return;
   Upgrade(version);
-  if (!HasFullLists()) {
-    file.MarkDamaged();
-    return;
-  }
+  PadShortLists();
   Normalize();
 }
 
-bool cSystemData::HasFullLists() const {
-  for (const cMenuFlags& mode : vRankings)
-    if (mode.vItems.size() < static_cast<size_t>(kRankingKindCount)) return false;
-  const std::pair<size_t, int32_t> lists[] = {
-      {vCarryOver.size(), kCarryParamCount},      {vCarryReset.size(), kCarryParamCount},
-      {vStatusItems.size(), kStatusItemCount},    {vStartLives.size(), kGameModeCount},
-      {vInfiniteLives.size(), kGameModeCount},    {vRankings.size(), kGameModeCount},
-      {vTexts.size(), kSystemTextCount},          {vSystemSounds.size(), kSystemSoundCount},
-      {vSceneBgm.size(), kSceneBgmCount},         {vSceneBgmLoop.size(), kSceneBgmCount},
-      {vTitleMenu.size(), kTitleMenuCount},       {vMapMenu.size(), kMapMenuCount},
-      {vOptionMenu.size(), kOptionMenuCount},     {vRankingModeTexts.size(), kRankingModeCount},
-      {vStartOptions.size(), kStartOptionCount},
-  };
-  for (const auto& [size, needed] : lists)
-    if (size < static_cast<size_t>(needed)) return false;
-  return true;
+namespace {
+
+// Entries from the list's length up to the new project's, taken from it.
+template <class T>
+void PadFrom(std::vector<T>& list, const std::vector<T>& full) {
+  for (size_t i = list.size(); i < full.size(); ++i) list.push_back(full[i]);
+}
+
+// A menu entry added by padding is hidden: the menus show every entry
+// whose value is set, and a file that stored fewer entries offered fewer.
+void PadMenu(std::vector<cNamedValue>& menu, const std::vector<cNamedValue>& full) {
+  const size_t stored = menu.size();
+  PadFrom(menu, full);
+  for (size_t i = stored; i < menu.size(); ++i) menu[i].nValue = 0;
+}
+
+}  // namespace
+
+void cSystemData::PadShortLists() {
+  const cSystemData full;
+  PadFrom(vCarryOver, full.vCarryOver);
+  PadFrom(vCarryReset, full.vCarryReset);
+  PadFrom(vStatusItems, full.vStatusItems);
+  PadFrom(vStartLives, full.vStartLives);
+  PadFrom(vInfiniteLives, full.vInfiniteLives);
+  PadFrom(vRankings, full.vRankings);
+  for (size_t mode = 0; mode < full.vRankings.size(); ++mode)
+    PadFrom(vRankings[mode].vItems, full.vRankings[mode].vItems);
+  PadFrom(vTexts, full.vTexts);
+  PadFrom(vSystemSounds, full.vSystemSounds);
+  PadFrom(vSceneBgm, full.vSceneBgm);
+  PadFrom(vSceneBgmLoop, full.vSceneBgmLoop);
+  PadMenu(vTitleMenu, full.vTitleMenu);
+  PadMenu(vMapMenu, full.vMapMenu);
+  PadMenu(vOptionMenu, full.vOptionMenu);
+  PadFrom(vRankingModeTexts, full.vRankingModeTexts);
+  PadFrom(vStartOptions, full.vStartOptions);
 }
 
 void cSystemData::Save(cRecordFile& file) {

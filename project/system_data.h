@@ -7,13 +7,13 @@
 // version that added it, then strTitle) followed by fifteen counted lists.
 // Every list takes the count its file gives; files of older versions are
 // then carried forward step by step (system_data_upgrade.cpp), which brings
-// the lists of such files back to their expected lengths.  A file of the
-// current version keeps its counts.  The game addresses the lists by fixed
-// indexes, so a file that leaves any list shorter than a new project's is
-// damaged and not loaded; a longer list is kept as it is.
+// most lists of such files back to their expected lengths.  The game
+// addresses the lists by fixed indexes, so a list still shorter than a new
+// project's is padded in memory with the new project's entries (a padded
+// menu entry hidden); a longer list is kept as it is.
 //
-// Start-up loads it with LoadRecordFile (core/record.h), so that a damaged
-// file leaves the defaults in place.
+// Start-up (and every tool that reads a project as the player does) loads it
+// with LoadSystemDataFile below.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,8 +110,8 @@ class cSystemData : public cRecord {
   void SetDefaults();
   void RegisterFields(int32_t version) override;
   // The base block, the fifteen lists (those the file's version has), the
-  // upgrade of older files, then Normalize.  Stops at the first damage; a
-  // list left short marks the file damaged.
+  // upgrade of older files, PadShortLists, then Normalize.  Stops at the
+  // first damage.
   void Load(cRecordFile& file) override;
   // Normalize, the base block, then all fifteen lists.
   void Save(cRecordFile& file) override;
@@ -119,9 +119,10 @@ class cSystemData : public cRecord {
   void Normalize() override;
   // Carries a file of `fileVersion` forward to the current layout.
   void Upgrade(int32_t fileVersion);
-  // Every list, and every mode's ranking kinds, at least as long as a new
-  // project's.
-  bool HasFullLists() const;
+  // Every list, and the ranking kinds of the game modes, made at least as
+  // long as a new project's by appending the new project's entries; a
+  // menu entry appended so is hidden (nValue 0).
+  void PadShortLists();
 
   // 0 when rankings are off in `mode`; otherwise the number of ranking
   // kinds kept in it.
@@ -132,6 +133,14 @@ class cSystemData : public cRecord {
 };
 
 extern cSystemData g_SystemData;
+
+// Reads System.dat at `path` (a program path) into g_SystemData, in full
+// or not at all (LoadRecordFile, core/record.h), and copies its
+// bKeepTestFlows into g_bKeepTestFlows (content/editor_switches.h), which
+// the definitions read afterwards follow.  Call it before any stage,
+// palette or replay is read.  0, with both unchanged, when the file cannot
+// be opened, is newer than this program or is damaged.
+int32_t LoadSystemDataFile(const std::string& path);
 
 // IsStatusAtThreshold of g_SystemData.
 int32_t IsStatusAtThreshold(int32_t item, int32_t value, int32_t maximum);

@@ -77,11 +77,56 @@ TEST_F(SaveDataSlots, SlotsOutsideTheListAreRefused) {
   for (const cSaveSlotInfo& info : g_SaveSlotList) EXPECT_EQ(info.bUsed, 0);
 }
 
-// A save that could not be written leaves the summary as it was.
+// A save that could not be written leaves the summary and the file as they
+// were.
 TEST_F(SaveDataSlots, UnwrittenSaveKeepsTheSummary) {
   dir_.MakeDir("user_data/story/Story03.dat");  // a folder in the file's place
   EXPECT_EQ(g_SaveData.SaveToSlot(2), 0);
   EXPECT_EQ(g_SaveSlotList[2].bUsed, 0);
+
+  ASSERT_EQ(g_SaveData.SaveToSlot(3), 1);
+  const std::string written = dir_.ReadFile("user_data/story/Story04.dat");
+  host::DeleteFile("user_data\\story\\Story04.dat");
+  dir_.MakeDir("user_data/story/Story04.dat");
+  SetLocalTimeSource([](SYSTEMTIME& t) { t = SYSTEMTIME{1999, 1, 5, 2, 3, 4, 5, 6}; });
+  g_SaveData.nLives = 7;
+  EXPECT_EQ(g_SaveData.SaveToSlot(3), 0);
+  EXPECT_EQ(g_SaveSlotList[3].bUsed, 1);
+  EXPECT_EQ(g_SaveSlotList[3].DateText(), "2024/02/29 13:05\n");
+  EXPECT_TRUE(host::IsDirectory("user_data\\story\\Story04.dat"));
+  EXPECT_EQ(written.size(), Image(g_SaveData).size());
+}
+
+// Bytes after the record are no part of it: the slot reads as it was
+// written, and the run report says what was left over.
+TEST_F(SaveDataSlots, BytesAfterTheRecordAreIgnored) {
+  cSaveData busy = BusySave();
+  const std::string image = Image(busy);
+  const struct {
+    const char* file;
+    std::string extra;
+  } cases[] = {{"user_data\\story\\Story02.dat", std::string(1, '\0')},
+               {"user_data\\challenge\\Challenge.dat", "junk after the record"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string host = c.file;
+    for (char& ch : host)
+      if (ch == '\\') ch = '/';
+    dir_.WriteFile(host, image + c.extra);
+    const std::string line = std::string("Save data ") + c.file + " : " +
+                             std::to_string(c.extra.size()) + " bytes after the record are ignored";
+    g_SaveData = cSaveData();
+    cSaveData loaded;
+    ASSERT_EQ(LoadSaveFile(loaded, c.file), 1);
+    EXPECT_EQ(Hex(Image(loaded)), Hex(image));
+    EXPECT_NE(Report().find(line + "\r\n"), std::string::npos) << Report();
+  }
+  EXPECT_EQ(g_SaveData.LoadFromSlot(1), 1);
+  EXPECT_EQ(g_SaveData.nMapX, busy.nMapX);
+  EXPECT_EQ(g_SaveData.LoadChallenge(), 1);
+  std::vector<cSaveSlotInfo> slots(3);
+  ScanSaveSlots(slots);
+  EXPECT_EQ(slots[1].bUsed, 1);
 }
 
 TEST_F(SaveDataSlots, ScanReadsEverySlot) {
@@ -137,9 +182,12 @@ TEST_F(SaveDataSlots, DamagedSlotsChangeNothing) {
   const std::string before = Image(g_SaveData);
 
   // Counts and lengths beyond the file or below zero, through both loaders.
+  // (A field or string count below zero reads none, as 0 does: only one
+  // beyond the file is damage there.)
   for (size_t offset : {at.fieldCount, at.stringCount, at.nameLength, at.carryCount, at.charaCount,
                         at.charaFlags, at.stageRecs, at.challenge, at.flags, at.vars}) {
     for (int32_t count : {INT_MAX, -1, INT_MIN}) {
+      if (count < 0 && (offset == at.fieldCount || offset == at.stringCount)) continue;
       SCOPED_TRACE(testing::Message() << offset << " " << count);
       dir_.WriteFile("user_data/story/Story02.dat", Patched(good, offset, count));
       EXPECT_EQ(g_SaveData.LoadFromSlot(1), 0);
@@ -147,7 +195,7 @@ TEST_F(SaveDataSlots, DamagedSlotsChangeNothing) {
       EXPECT_EQ(g_SaveData.LoadChallenge(), 0);
     }
   }
-  // A file cut anywhere, or followed by more bytes.
+  // A file cut anywhere.
   std::vector<size_t> lengths;
   for (size_t length = 0; length < good.size(); length += length < 340 ? 1 : 89)
     lengths.push_back(length);
@@ -157,8 +205,6 @@ TEST_F(SaveDataSlots, DamagedSlotsChangeNothing) {
     dir_.WriteFile(name, good.substr(0, length));
     EXPECT_EQ(LoadSaveFile(g_SaveData, name), 0) << length;
   }
-  dir_.WriteFile("longer.dat", good + std::string(1, '\0'));
-  EXPECT_EQ(LoadSaveFile(g_SaveData, "longer.dat"), 0);
 
   EXPECT_EQ(Hex(Image(g_SaveData)), Hex(before));
   EXPECT_EQ(g_SaveData.pWorldEntry, &entry);

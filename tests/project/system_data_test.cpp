@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "content/ed_chara.h"
+#include "content/editor_switches.h"
 #include "platform/host_files.h"
 
 #include "project/system_data_text.h"
@@ -18,6 +20,7 @@ class SystemData : public DatabaseFixture {
   }
   void TearDown() override {
     g_SystemData = cSystemData();
+    g_bKeepTestFlows = 0;
     DatabaseFixture::TearDown();
   }
 
@@ -175,25 +178,6 @@ TEST_F(SystemData, DamagedFilesLoadNothing) {
     bytes.replace(bytes.find("@@@@") - 4, 4, ByteWriter().i32(length).data());
     cases.emplace_back("text length " + std::to_string(length), bytes);
   }
-  // Lists the game addresses by index, left shorter than a new project's.
-  auto shortList = [&](const char* label, void (*cut)(SystemFileBuilder&)) {
-    SystemFileBuilder b = good;
-    cut(b);
-    cases.emplace_back(label, b.Build());
-  };
-  shortList("no texts", [](SystemFileBuilder& b) { b.texts.clear(); });
-  shortList("28 texts", [](SystemFileBuilder& b) { b.texts.pop_back(); });
-  shortList("4 status items", [](SystemFileBuilder& b) { b.statusItems.pop_back(); });
-  shortList("3 start lives", [](SystemFileBuilder& b) { b.startLives.pop_back(); });
-  shortList("no rankings", [](SystemFileBuilder& b) { b.rankings.clear(); });
-  shortList("4 ranking kinds", [](SystemFileBuilder& b) { b.rankings[3].second.pop_back(); });
-  shortList("16 sounds", [](SystemFileBuilder& b) { b.sounds.pop_back(); });
-  shortList("3 scene music", [](SystemFileBuilder& b) { b.sceneBgm.pop_back(); });
-  shortList("6 title entries", [](SystemFileBuilder& b) { b.titleMenu.pop_back(); });
-  shortList("5 option entries", [](SystemFileBuilder& b) { b.optionMenu.pop_back(); });
-  shortList("3 mode labels", [](SystemFileBuilder& b) { b.rankingModeTexts.pop_back(); });
-  shortList("9 start options", [](SystemFileBuilder& b) { b.startOptions.pop_back(); });
-  shortList("24 carried", [](SystemFileBuilder& b) { b.carryReset.pop_back(); });
   const std::string bytes = good.Build();
   // Cut everywhere in the base block and the first lists and near the end;
   // elsewhere at every fifth byte, which still meets every place in a word.
@@ -225,6 +209,149 @@ TEST_F(SystemData, DamagedFilesLoadNothing) {
   Write("s.dat", bytes);
   cSystemData d;
   EXPECT_EQ(LoadRecordFile(d, "s.dat"), 1);
+}
+
+TEST_F(SystemData, ShortListsOfACurrentFileArePaddedWithANewProjectsEntries) {
+  // A file of today's version whose every list is shorter than a new
+  // project's, each with values of its own.
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.carryOver.assign(10, 7);
+  b.carryReset.clear();
+  b.statusItems.resize(2);
+  b.statusItems[1].name = "own";
+  b.startLives = {7, 8, 9};
+  b.infiniteLives = {0};
+  b.rankings = {{0, {0, 0}}, {1, {0, 1, 0, 1}}};
+  b.texts = {"own"};
+  b.sounds = {"a.wav"};
+  b.sceneBgm = {1};
+  b.sceneBgmLoop.clear();
+  b.titleMenu = {{1, "own"}};
+  b.mapMenu.clear();
+  b.optionMenu = {{0, "x"}, {1, "y"}};
+  b.rankingModeTexts = {"m"};
+  b.startOptions = {{0, "Direct3D", 0, ""}};
+  Write("s.dat", b.Build());
+  cSystemData d;
+  ASSERT_EQ(LoadRecordFile(d, "s.dat"), 1);
+
+  const cSystemData fresh;
+  // What was stored, then the new project's entries.
+  auto expect = [](auto stored, const auto& full) {
+    for (size_t i = stored.size(); i < full.size(); ++i) stored.push_back(full[i]);
+    return stored;
+  };
+  EXPECT_EQ(d.vCarryOver, expect(std::vector<uint8_t>(10, 7), fresh.vCarryOver));
+  EXPECT_EQ(d.vCarryReset, fresh.vCarryReset);
+  EXPECT_EQ(d.vStartLives, (std::vector<int32_t>{7, 8, 9, 99}));
+  EXPECT_EQ(d.vInfiniteLives, (std::vector<int32_t>{0, 1, 1, 1}));
+  EXPECT_EQ(d.vTexts, expect(std::vector<std::string>{"own"}, fresh.vTexts));
+  EXPECT_EQ(d.vSystemSounds, expect(std::vector<std::string>{"a.wav"}, fresh.vSystemSounds));
+  EXPECT_EQ(d.vSceneBgm, (std::vector<int32_t>{1, 0, 0, 0}));
+  EXPECT_EQ(d.vSceneBgmLoop, fresh.vSceneBgmLoop);
+  EXPECT_EQ(d.vRankingModeTexts, expect(std::vector<std::string>{"m"}, fresh.vRankingModeTexts));
+
+  ASSERT_EQ(d.vStatusItems.size(), 5u);
+  EXPECT_EQ(d.vStatusItems[1].strName, "own");
+  for (size_t i = 2; i < 5; ++i) {
+    const cStatusItem& item = d.vStatusItems[i];
+    const cStatusItem& full = fresh.vStatusItems[i];
+    EXPECT_EQ((std::vector<int32_t>{item.bShow, item.bIcon, item.nDigits}),
+              (std::vector<int32_t>{full.bShow, full.bIcon, full.nDigits}));
+    EXPECT_EQ(item.strName, full.strName);
+  }
+
+  using Modes = std::vector<std::pair<int32_t, std::vector<uint8_t>>>;
+  Modes modes;
+  for (const cMenuFlags& m : d.vRankings) modes.emplace_back(m.bUse, m.vItems);
+  const Modes expected = {
+      {0, {0, 0, 1, 1, 1}}, {1, {0, 1, 0, 1, 1}}, {1, {1, 1, 1, 1, 1}}, {0, {0, 0, 0, 0, 0}}};
+  EXPECT_EQ(modes, expected);
+
+  ASSERT_EQ(d.vStartOptions.size(), 10u);
+  EXPECT_EQ(d.vStartOptions[0].nValue, 0);
+  for (size_t i = 1; i < 10; ++i) {
+    EXPECT_EQ(d.vStartOptions[i].strName, fresh.vStartOptions[i].strName) << i;
+    EXPECT_EQ(d.vStartOptions[i].nValue, fresh.vStartOptions[i].nValue) << i;
+  }
+
+  // A padded menu entry has the new project's label but is not shown: the
+  // menus offer no row the file did not.
+  using Menu = std::vector<std::pair<uint32_t, std::string>>;
+  auto menu = [](const std::vector<cNamedValue>& entries) {
+    Menu out;
+    for (const cNamedValue& e : entries) out.emplace_back(e.nValue, e.strText);
+    return out;
+  };
+  auto hidden = [](Menu stored, const std::vector<cNamedValue>& full) {
+    for (size_t i = stored.size(); i < full.size(); ++i) stored.emplace_back(0, full[i].strText);
+    return stored;
+  };
+  EXPECT_EQ(menu(d.vTitleMenu), hidden({{1, "own"}}, fresh.vTitleMenu));
+  EXPECT_EQ(menu(d.vMapMenu), hidden({}, fresh.vMapMenu));
+  EXPECT_EQ(menu(d.vOptionMenu), hidden({{0, "x"}, {1, "y"}}, fresh.vOptionMenu));
+
+  // The readers that index the lists find every entry they ask for.
+  EXPECT_EQ(d.CountEnabledItems(3), 0);
+  EXPECT_EQ(d.IsStatusAtThreshold(4, 0, 1), 1);
+  EXPECT_EQ(MakeTextBlock(d, 0, kSystemTextCount, 0).nHeight, 16 * kSystemTextCount);
+  EXPECT_TRUE(TakePosted().empty());
+  EXPECT_EQ(Report(), "");
+}
+
+TEST_F(SystemData, ListsLongerThanANewProjectsAreKept) {
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.texts.push_back("30");
+  b.titleMenu.emplace_back(1, "extra");
+  b.rankings[0].second.push_back(1);
+  Write("s.dat", b.Build());
+  cSystemData d;
+  ASSERT_EQ(LoadRecordFile(d, "s.dat"), 1);
+  EXPECT_EQ(d.vTexts.size(), 30u);
+  ASSERT_EQ(d.vTitleMenu.size(), 8u);
+  EXPECT_EQ(d.vTitleMenu[7].nValue, 1u);
+  EXPECT_EQ(d.vRankings[0].vItems.size(), 6u);
+  // Saved as it was read.
+  EXPECT_EQ(Hex(SavedFile(d)), Hex(b.Build()));
+}
+
+TEST_F(SystemData, LoadingTheFileHandsTheTestPlaySwitchToTheLoaders) {
+  // A character with a flow flagged for test play before an ordinary one.
+  cEdChara chara;
+  chara.m_Flows.resize(2);
+  chara.m_Flows[0].m_bTestPlay = 1;
+  chara.m_Flows[0].m_nTrigger = 1;
+  chara.m_Flows[1].m_nTrigger = 2;
+  ASSERT_EQ(chara.SaveToFile("chara.dat"), 1);
+
+  const struct {
+    int32_t stored;
+    size_t flows;
+  } cases[] = {{1, 2}, {0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SystemFileBuilder b = NewProjectSystemFile();
+    b.fields[7] = c.stored;
+    Write("s.dat", b.Build());
+    g_bKeepTestFlows = 1 - c.stored;  // what it held before does not matter
+    ASSERT_EQ(LoadSystemDataFile("s.dat"), 1);
+    EXPECT_EQ(g_SystemData.bKeepTestFlows, c.stored);
+    EXPECT_EQ(g_bKeepTestFlows, c.stored);
+    cEdChara loaded;
+    ASSERT_EQ(LoadRecordFile(loaded, "chara.dat"), 1);
+    ASSERT_EQ(loaded.m_Flows.size(), c.flows);
+    EXPECT_EQ(loaded.m_Flows.back().m_nTrigger, 2);
+  }
+
+  // A file that is not read changes neither the settings nor the switch.
+  SystemFileBuilder b = NewProjectSystemFile();
+  b.fields[7] = 1;
+  Write("s.dat", b.Build().substr(0, 100));
+  g_bKeepTestFlows = 1;
+  EXPECT_EQ(LoadSystemDataFile("s.dat"), 0);
+  EXPECT_EQ(LoadSystemDataFile("missing.dat"), 0);
+  EXPECT_EQ(g_SystemData.bKeepTestFlows, 0);
+  EXPECT_EQ(g_bKeepTestFlows, 1);
 }
 
 TEST_F(SystemData, CountEnabledItems) {

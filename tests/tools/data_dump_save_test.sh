@@ -71,14 +71,18 @@ cmp again.dat game/user_data/story/Story01.dat || { echo "the slot saved differe
 jq -e --slurpfile old old.json '.version == 809 and del(.version, .file) == ($old[0] | del(.version, .file))' \
   slot.json >/dev/null || { echo "the slot printed differently"; cat slot.json; exit 1; }
 
-# Hostile slots: huge and negative counts, a file cut short or too long.
+# Bytes after the record are no part of it: the slot reads as written.
+{ cat game/user_data/story/Story01.dat; i32 0; } >long.dat
+"$tool" print Story long.dat --save trimmed.dat >/dev/null
+cmp trimmed.dat game/user_data/story/Story01.dat || { echo "the longer slot read differently"; exit 1; }
+
+# Hostile slots: huge and negative counts, a file cut short.
 i32 809 2147483647 >huge.dat
 i32 809 35 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 -1 0 0 0 0 0 0 0 >negative.dat
 i32 3 1 1 1 >>negative.dat; i16 0 0 0 0 0 0 0 0 >>negative.dat; i32 -1 >>negative.dat
 head -c 400 game/user_data/story/Story01.dat >short.dat
-{ cat game/user_data/story/Story01.dat; i32 0; } >long.dat
 for kind in Story Challenge; do
-  for f in huge.dat negative.dat short.dat long.dat; do
+  for f in huge.dat negative.dat short.dat; do
     status=0
     "$tool" print "$kind" "$f" >/dev/null 2>err.txt || status=$?
     [ "$status" -eq 1 ] || { echo "$kind $f: exit status $status"; cat err.txt; exit 1; }

@@ -2,29 +2,38 @@
 //
 //   data_dump kinds
 //       the kinds known, each with its file in a project
-//   data_dump print KIND FILE [--save OUT]
+//   data_dump [--project FOLDER] print KIND FILE [--save OUT]
 //       loads FILE as KIND and prints it as JSON (texts in UTF-8); with
-//       --save, saves what was loaded to OUT at the current version
+//       --save, saves what was loaded to OUT at the current version.  With
+//       --project, FOLDER's databases, System.dat, world map and common
+//       palette are read first, as the player reads them, and FILE is read
+//       against them; otherwise against the program's defaults.
 //   data_dump write-defaults FOLDER
 //       makes FOLDER a project holding the program's defaults of every kind
+//
+// The printout shows texts as the player reads them, without carriage
+// returns; --save writes them as the file holds them, so that a file of
+// the current version is saved byte for byte as it was.
 //
 // Paths are host paths; relative ones start at the working directory.
 #include <cstdio>
 #include <string>
 
+#include "core/paths.h"
 #include "core/record_file.h"
 #include "platform/host_files.h"
 #include "platform/text_codec.h"
 #include "project/file_paths.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/json_writer.h"
+#include "tools/data_dump/project_load.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: data_dump kinds\n"
-               "       data_dump print KIND FILE [--save OUT]\n"
+               "       data_dump [--project FOLDER] print KIND FILE [--save OUT]\n"
                "       data_dump write-defaults FOLDER\n");
   return 2;
 }
@@ -38,13 +47,35 @@ int ListKinds() {
   return 0;
 }
 
-int Print(const std::string& kindName, const std::string& file, const std::string& saveTo) {
+// A host path given on the command line as a program path; made absolute
+// (against the working directory) when the game folder is to move.
+bool ProgramPath(const std::string& hostPath, bool absolute, std::string& path) {
+  path = text::Utf8ToCp932(hostPath);
+  if (absolute && !MakeFullPath(path)) {
+    std::fprintf(stderr, "data_dump: %s: the path is too long\n", hostPath.c_str());
+    return false;
+  }
+  return true;
+}
+
+int Print(const std::string& project, const std::string& kindName, const std::string& file,
+          const std::string& saveTo) {
   DataKind* kind = FindKind(kindName);
   if (kind == nullptr) {
     std::fprintf(stderr, "data_dump: unknown kind %s\n", kindName.c_str());
     return 2;
   }
-  if (!kind->Load(text::Utf8ToCp932(file))) {
+  std::string path;
+  std::string savePath;
+  const bool absolute = !project.empty();
+  if (!ProgramPath(file, absolute, path) ||
+      (!saveTo.empty() && !ProgramPath(saveTo, absolute, savePath)))
+    return 1;
+  if (!project.empty() && !LoadProject(project)) return 1;
+
+  // As the player reads it: carriage returns dropped from texts.
+  bStripCR = 1;
+  if (!kind->Load(path)) {
     std::fprintf(stderr, "data_dump: %s cannot be loaded as %s%s\n", file.c_str(), kind->Name(),
                  bNewerFileVersion != 0 ? " (newer version)" : "");
     return 1;
@@ -61,7 +92,13 @@ int Print(const std::string& kindName, const std::string& file, const std::strin
   kind->Print(json);
   json.EndObject();
   std::fwrite(out.data(), 1, out.size(), stdout);
-  if (!saveTo.empty() && !kind->Save(text::Utf8ToCp932(saveTo))) {
+  if (saveTo.empty()) return 0;
+
+  // Saved from a reading that keeps the texts as they are stored.
+  bStripCR = 0;
+  const bool saved = kind->Load(path) && kind->Save(savePath);
+  bStripCR = 1;
+  if (!saved) {
     std::fprintf(stderr, "data_dump: cannot write %s\n", saveTo.c_str());
     return 1;
   }
@@ -91,14 +128,22 @@ int WriteDefaults(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the player reads its data: carriage returns dropped from texts.
   bStripCR = 1;
   RegisterAllKinds();
 
-  const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "kinds" && argc == 2) return ListKinds();
-  if (command == "write-defaults" && argc == 3) return WriteDefaults(argv[2]);
-  if (command == "print" && (argc == 4 || (argc == 6 && std::string(argv[4]) == "--save")))
-    return Print(argv[2], argv[3], argc == 6 ? argv[5] : "");
+  std::string project;
+  int first = 1;
+  if (argc > 2 && std::string(argv[1]) == "--project") {
+    project = argv[2];
+    first = 3;
+  }
+  const int count = argc - first;
+  const std::string command = count > 0 ? argv[first] : "";
+  if (project.empty() && command == "kinds" && count == 1) return ListKinds();
+  if (project.empty() && command == "write-defaults" && count == 2)
+    return WriteDefaults(argv[first + 1]);
+  if (command == "print" &&
+      (count == 3 || (count == 5 && std::string(argv[first + 3]) == "--save")))
+    return Print(project, argv[first + 1], argv[first + 2], count == 5 ? argv[first + 4] : "");
   return Usage();
 }

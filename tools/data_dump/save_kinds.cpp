@@ -100,6 +100,11 @@ struct RecordJson<cSaveData> {
   }
 };
 
+void PrintSaveDataMembers(JsonWriter& json, cSaveData& save) {
+  PrintBaseBlock(json, save, RecordJson<cSaveData>::Names());
+  RecordJson<cSaveData>::Nested(json, save);
+}
+
 namespace {
 
 class SaveKind : public DataKind {
@@ -113,10 +118,7 @@ class SaveKind : public DataKind {
     save_ = cSaveData();
     return LoadSaveFile(save_, path);
   }
-  void Print(JsonWriter& json) override {
-    PrintBaseBlock(json, save_, RecordJson<cSaveData>::Names());
-    RecordJson<cSaveData>::Nested(json, save_);
-  }
+  void Print(JsonWriter& json) override { PrintSaveDataMembers(json, save_); }
   int32_t Save(const std::string& path) override { return save_.SaveToFile(path); }
   int32_t SaveDefaults(const std::string& path) override { return cSaveData().SaveToFile(path); }
 

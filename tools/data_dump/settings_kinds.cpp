@@ -8,6 +8,7 @@
 #include "project/option_data.h"
 #include "project/system_data.h"
 #include "tools/data_dump/data_kind.h"
+#include "tools/data_dump/project_load.h"
 #include "tools/data_dump/record_json.h"
 
 namespace {
@@ -150,10 +151,12 @@ class SettingsKind : public DataKind {
 };
 
 // The player loads the databases before System.dat, whose scene music
-// must name entries of the Bgm database: take the one of the same project
-// (database\Bgm.dat beside the file), or the default one when there is none.
+// must name entries of the Bgm database: with --project the project's is
+// in place; otherwise take the one beside the file (database\Bgm.dat), or
+// the default one when there is none.
 template <>
 void SettingsKind<cSystemData>::BeforeLoad(const std::string& path) {
+  if (ProjectLoaded()) return;
   g_Database.m_Bgm = cDatabase().m_Bgm;
   const size_t slash = FindLastSeparator(path);
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);

@@ -3,9 +3,10 @@
 // parameters under their field numbers.
 //
 // A stage inherits from and refers to the common palette, so the Stage kind
-// reads the project's common palette first: CommonPalette.cplt4 in the
-// folder above the stage's folder (stages live in data\stg4\), when there
-// is one; otherwise a new palette stands in.  The JSON names the one used.
+// reads it against one: the project's, with --project; otherwise
+// CommonPalette.cplt4 in the folder above the stage's folder (stages live in
+// data\stg4\), when there is one, or a new palette.  The JSON names the one
+// used.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "content/stage_file.h"
 #include "core/paths.h"
 #include "platform/host_files.h"
+#include "project/file_paths.h"
 #include "tools/data_dump/content_names.h"
 #include "tools/data_dump/data_kind.h"
+#include "tools/data_dump/project_load.h"
 #include "tools/data_dump/record_json.h"
 
 const RecordNames& EdCharaNames() {
@@ -219,6 +222,28 @@ void PrintLayer(JsonWriter& json, cEdBgLayer& layer) {
 
 void PrintName(JsonWriter& json, cEdNameEntry& name) { json.Text(name.m_strName); }
 
+}  // namespace
+
+void PrintStageMembers(JsonWriter& json, cEdStage& stage) {
+  PrintBaseBlock(json, stage, StageNames());
+  PrintValues(json, "m_RankingSwitches", stage.m_RankingSwitches);
+  json.Key("m_Areas");
+  json.BeginArray();
+  for (cEdStageParam& area : stage.m_Areas) PrintArea(json, area);
+  json.EndArray();
+  json.Key("m_Palette");
+  json.BeginObject();
+  PrintPaletteLists(json, stage.m_Palette);
+  json.EndObject();
+  PrintList<cEdBlock>(json, "m_PlacedBlocks", stage.m_PlacedBlocks, PrintBlock);
+  PrintList<cEdChara>(json, "m_PlacedCharas", stage.m_PlacedCharas, PrintChara);
+  PrintList<cEdItem>(json, "m_PlacedItems", stage.m_PlacedItems, PrintItem);
+  PrintList<cEdBgLayer>(json, "m_BgLayers", stage.m_BgLayers, PrintLayer);
+  PrintList<cEdNameEntry>(json, "m_Names", stage.m_Names, PrintName);
+}
+
+namespace {
+
 class CommonPaletteKind : public DataKind {
  public:
   const char* Name() const override { return "CommonPalette"; }
@@ -248,12 +273,10 @@ class StageKind : public DataKind {
   int32_t PathEntry() const override { return -1; }
   int32_t Load(const std::string& path) override {
     SetPaletteLookup(&GamePalettes());
-    g_CommonPalette = cEdPalette();
-    palettePath_.clear();
-    const std::string palette = CommonPaletteBeside(path);
-    if (!palette.empty() && host::IsFile(palette)) {
-      if (!LoadPaletteFile(g_CommonPalette, palette)) return 0;
-      palettePath_ = palette;
+    if (ProjectLoaded()) {
+      palettePath_ = g_FilePathTable[7];
+    } else if (!LoadPaletteBeside(path)) {
+      return 0;
     }
     // As the stage loader reads it: the trailer, then the whole stage.
     if (!StageTrailerHolds(path)) return 0;
@@ -263,21 +286,7 @@ class StageKind : public DataKind {
   void Print(JsonWriter& json) override {
     json.Key("common palette");
     if (palettePath_.empty()) json.Utf8("none"); else json.Text(palettePath_);
-    PrintBaseBlock(json, stage_, StageNames());
-    PrintValues(json, "m_RankingSwitches", stage_.m_RankingSwitches);
-    json.Key("m_Areas");
-    json.BeginArray();
-    for (cEdStageParam& area : stage_.m_Areas) PrintArea(json, area);
-    json.EndArray();
-    json.Key("m_Palette");
-    json.BeginObject();
-    PrintPaletteLists(json, stage_.m_Palette);
-    json.EndObject();
-    PrintList<cEdBlock>(json, "m_PlacedBlocks", stage_.m_PlacedBlocks, PrintBlock);
-    PrintList<cEdChara>(json, "m_PlacedCharas", stage_.m_PlacedCharas, PrintChara);
-    PrintList<cEdItem>(json, "m_PlacedItems", stage_.m_PlacedItems, PrintItem);
-    PrintList<cEdBgLayer>(json, "m_BgLayers", stage_.m_BgLayers, PrintLayer);
-    PrintList<cEdNameEntry>(json, "m_Names", stage_.m_Names, PrintName);
+    PrintStageMembers(json, stage_);
   }
   int32_t Save(const std::string& path) override { return stage_.SaveToFile(path); }
   int32_t SaveDefaults(const std::string& path) override {
@@ -286,6 +295,19 @@ class StageKind : public DataKind {
   }
 
  private:
+  // Without a project: the common palette of the folder above the stage's,
+  // or a new one when there is none.  False when there is one that cannot
+  // be read.
+  bool LoadPaletteBeside(const std::string& path) {
+    g_CommonPalette = cEdPalette();
+    palettePath_.clear();
+    const std::string palette = CommonPaletteBeside(path);
+    if (palette.empty() || !host::IsFile(palette)) return true;
+    if (!LoadPaletteFile(g_CommonPalette, palette)) return false;
+    palettePath_ = palette;
+    return true;
+  }
+
   // data\stg4\a.stg4_809 -> data\CommonPalette.cplt4; empty when the stage
   // has no folder above its own.
   static std::string CommonPaletteBeside(const std::string& stagePath) {
