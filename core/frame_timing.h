@@ -22,9 +22,10 @@ uint32_t StopwatchElapsed(int32_t measure);
 // last published frames per second.
 uint32_t CountFps(int32_t count);
 
-// The surface mode's frame limiter: true when the next frame is due (then
-// the following one is due 1000 / fps ms later, 16 ms at 60); always true
-// for fps 0.  Called in a loop with Sleep (1) between calls.
+// A simple frame limiter: true when the next frame is due (then the
+// following one is due 1000 / fps ms later, 16 ms at 60, so 62.5 frames a
+// second); always true for fps 0.  Frames are not paced by it: WaitFrame's
+// clock keeps the exact rate in both modes (media/draw/dd_present.h).
 bool LimitFrameRate(uint32_t fps);
 
 // The frame pacing of every present: true when frame number n of the

@@ -104,5 +104,5 @@ void PresentFrame(uint32_t nTargetFps, int32_t bFastStage) {
 
 void WaitFrameDD(uint32_t nFps) {
   if (!DDIsSurfaceMode()) return;
-  while (!FrameDue(nFps) || !LimitFrameRate(nFps)) Sleep(1);
+  while (!FrameDue(nFps)) Sleep(1);
 }

@@ -41,9 +41,10 @@ void PresentFrame(uint32_t nTargetFps, int32_t bFastStage);
 // Surface mode's wait at the start of a frame, before the frame's work;
 // the scene manager calls it first in each frame, with its target rate
 // m_nFps.  Sleeps 1 ms at a time until the frame is due on the present's
-// clock (FrameDue) and at least 1000 / nFps ms after the last frame began
-// (LimitFrameRate).  It counts nothing: the present that ends the frame
+// clock (FrameDue).  It counts nothing: the present that ends the frame
 // counts it without waiting again, so the frame's work fits between the
-// two and the rate stays exact.  Texture mode returns at once: its present
-// paces alone.
+// two and the rate stays exact.  The clock alone decides, not the 1000 /
+// fps ms gap of LimitFrameRate: that gap would keep the clock from making
+// up a late frame, and a second would then hold fewer frames than asked
+// for.  Texture mode returns at once: its present paces alone.
 void WaitFrameDD(uint32_t nFps);

@@ -89,25 +89,26 @@ TEST_F(Present, FullScreenSurfaceModeFlipsOrCopies) {
 
 // Ten seconds of frames take ten seconds (within one frame) in both modes,
 // windowed and full screen, with vsync (on a 75 Hz display) or without,
-// whatever each frame's work takes: the frame loop waits (WaitFrameDD),
-// works, and presents.
+// whatever each frame's work takes, a late frame being made up by the next:
+// the frame loop waits (WaitFrameDD), works, and presents.
 TEST_F(Present, EveryModeShowsTheRateAskedFor) {
   const struct {
     Mode mode;
     int32_t windowed, vsync;
-    uint32_t fps, workMs;
+    uint32_t fps, workMs, lateMs;  // lateMs: every tenth frame's work takes that long
     int32_t fastStage;
   } rows[] = {
-      {Mode::kTexture, 1, 0, 60, 0, 0},  {Mode::kTexture, 0, 0, 60, 0, 0},
-      {Mode::kSurface, 1, 0, 60, 0, 0},  {Mode::kSurface, 0, 0, 60, 0, 0},
-      {Mode::kTexture, 1, 1, 60, 5, 0},  {Mode::kTexture, 0, 1, 60, 5, 0},
-      {Mode::kSurface, 1, 1, 60, 5, 0},  {Mode::kSurface, 0, 1, 60, 5, 0},
-      {Mode::kTexture, 0, 0, 120, 3, 1}, {Mode::kSurface, 0, 1, 120, 3, 1},
+      {Mode::kTexture, 1, 0, 60, 0, 0, 0},   {Mode::kTexture, 0, 0, 60, 0, 0, 0},
+      {Mode::kSurface, 1, 0, 60, 0, 0, 0},   {Mode::kSurface, 0, 0, 60, 0, 0, 0},
+      {Mode::kTexture, 1, 1, 60, 5, 0, 0},   {Mode::kTexture, 0, 1, 60, 5, 0, 0},
+      {Mode::kSurface, 1, 1, 60, 5, 0, 0},   {Mode::kSurface, 0, 1, 60, 5, 0, 0},
+      {Mode::kTexture, 1, 0, 60, 2, 25, 0},  {Mode::kSurface, 0, 0, 60, 2, 25, 0},
+      {Mode::kTexture, 0, 0, 120, 3, 0, 1},  {Mode::kSurface, 0, 1, 120, 3, 0, 1},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(::testing::Message() << ModeName(r.mode) << (r.windowed ? " windowed" : " full")
                                       << " vsync " << r.vsync << " at " << r.fps << " fps, "
-                                      << r.workMs << " ms of work");
+                                      << r.workMs << " ms of work, late " << r.lateMs);
     ASSERT_TRUE(DDInit(r.mode == Mode::kTexture ? 1 : 0, g_hMainWindow, 64, 48, 32, r.vsync,
                        r.windowed, 1, 75, 0, nullptr, nullptr, 0));
     ResetFrameTiming();
@@ -116,7 +117,7 @@ TEST_F(Present, EveryModeShowsTheRateAskedFor) {
     uint32_t first = 0;
     for (uint32_t i = 0; i <= frames; ++i) {
       WaitFrameDD(r.fps);
-      clock_.Advance(r.workMs);
+      clock_.Advance(i % 10 == 5 ? r.lateMs : r.workMs);
       PresentFrame(r.fps, r.fastStage);
       if (i == 0) first = clock_.NowMs();
     }
