@@ -74,7 +74,7 @@ struct FrameTimingState {
   uint32_t dwNextFrame = 0;
 
   bool bPacingStarted = false;
-  uint32_t dwTime_OneSec = 0;   // base time of the current second
+  uint32_t dwTime_OneSec = 0;    // base time of the current second
   uint32_t nFrameCt_OneSec = 0;  // frame number within it
   uint32_t nFps_OneSec = 0;      // the rate it runs at
   uint32_t dwFrameTimes[16] = {};

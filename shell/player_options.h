@@ -4,14 +4,14 @@
 #include <string>
 
 struct PlayerOptions {
-  int32_t nFrames = -1;     // frames to show before closing; -1: until closed
-  int32_t nDumpFrame = 0;   // frame to save as a BMP, counted from 1; 0: none
-  std::string dumpPath;     // host path (UTF-8) of that BMP
+  int32_t nFrames = -1;    // frames to show before closing; -1: until closed
+  int32_t nDumpFrame = 0;  // frame to save as a BMP, counted from 1; 0: none
+  std::string dumpPath;    // host path (UTF-8) of that BMP
   bool bFullScreen = false;
   bool bSurfaceMode = false;  // the surface mode of the drawing layer instead of texture mode
   bool bVSync = false;
-  std::string stagePath;    // a stage file to start in, as given
-  int32_t nLoseDeviceFrame = 0;    // frame at which the display is lost; 0: never
+  std::string stagePath;            // a stage file to start in, as given
+  int32_t nLoseDeviceFrame = 0;     // frame at which the display is lost; 0: never
   int32_t nLoseDeviceRefusals = 0;  // restores refused before the display comes back
 };
 

@@ -52,9 +52,9 @@ TEST_F(TestRun, ShowsTheFramesAskedForAtSixtyPerSecondThenCloses) {
   } rows[] = {{false, false, false}, {false, true, false}, {true, false, false},
               {true, true, false},   {false, false, true}, {true, true, true}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(::testing::Message() << (r.surface ? "surface" : "texture")
-                                      << (r.fullScreen ? " full screen" : " windowed")
-                                      << (r.vsync ? " vsync" : ""));
+    SCOPED_TRACE(::testing::Message()
+                 << (r.surface ? "surface" : "texture")
+                 << (r.fullScreen ? " full screen" : " windowed") << (r.vsync ? " vsync" : ""));
     Clean();
     clock_.Set(100000);
     events_.queue = {ScriptedEvents::Of(Kind::kActivate)};

@@ -98,17 +98,17 @@ TEST_F(Present, EveryModeShowsTheRateAskedFor) {
     uint32_t fps, workMs, lateMs;  // lateMs: every tenth frame's work takes that long
     int32_t fastStage;
   } rows[] = {
-      {Mode::kTexture, 1, 0, 60, 0, 0, 0},   {Mode::kTexture, 0, 0, 60, 0, 0, 0},
-      {Mode::kSurface, 1, 0, 60, 0, 0, 0},   {Mode::kSurface, 0, 0, 60, 0, 0, 0},
-      {Mode::kTexture, 1, 1, 60, 5, 0, 0},   {Mode::kTexture, 0, 1, 60, 5, 0, 0},
-      {Mode::kSurface, 1, 1, 60, 5, 0, 0},   {Mode::kSurface, 0, 1, 60, 5, 0, 0},
-      {Mode::kTexture, 1, 0, 60, 2, 25, 0},  {Mode::kSurface, 0, 0, 60, 2, 25, 0},
-      {Mode::kTexture, 0, 0, 120, 3, 0, 1},  {Mode::kSurface, 0, 1, 120, 3, 0, 1},
+      {Mode::kTexture, 1, 0, 60, 0, 0, 0},  {Mode::kTexture, 0, 0, 60, 0, 0, 0},
+      {Mode::kSurface, 1, 0, 60, 0, 0, 0},  {Mode::kSurface, 0, 0, 60, 0, 0, 0},
+      {Mode::kTexture, 1, 1, 60, 5, 0, 0},  {Mode::kTexture, 0, 1, 60, 5, 0, 0},
+      {Mode::kSurface, 1, 1, 60, 5, 0, 0},  {Mode::kSurface, 0, 1, 60, 5, 0, 0},
+      {Mode::kTexture, 1, 0, 60, 2, 25, 0}, {Mode::kSurface, 0, 0, 60, 2, 25, 0},
+      {Mode::kTexture, 0, 0, 120, 3, 0, 1}, {Mode::kSurface, 0, 1, 120, 3, 0, 1},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(::testing::Message() << ModeName(r.mode) << (r.windowed ? " windowed" : " full")
-                                      << " vsync " << r.vsync << " at " << r.fps << " fps, "
-                                      << r.workMs << " ms of work, late " << r.lateMs);
+    SCOPED_TRACE(::testing::Message()
+                 << ModeName(r.mode) << (r.windowed ? " windowed" : " full") << " vsync " << r.vsync
+                 << " at " << r.fps << " fps, " << r.workMs << " ms of work, late " << r.lateMs);
     ASSERT_TRUE(DDInit(r.mode == Mode::kTexture ? 1 : 0, g_hMainWindow, 64, 48, 32, r.vsync,
                        r.windowed, 1, 75, 0, nullptr, nullptr, 0));
     ResetFrameTiming();
