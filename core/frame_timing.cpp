@@ -6,7 +6,7 @@
 namespace {
 
 FrameTimingState g_ft;
-bool g_textureBackEnd = false;
+bool g_backEndRunning = false;
 DebugTextWriter g_debugText = nullptr;
 
 // Adds a sample to a ring of 16; when the ring is full again its average is
@@ -18,6 +18,17 @@ void PushSample(uint32_t (&ring)[16], uint32_t& pos, uint32_t& average, uint32_t
   uint32_t sum = 0;
   for (uint32_t v : ring) sum += v;
   average = sum >> 4;
+}
+
+// Whether the frame numbered nFrameCt_OneSec of the running second is due
+// at `now`.
+bool DueAt(uint32_t fps, uint32_t now) {
+  const double period = 1000.0 / fps;
+  // Absolute times as doubles: the base as it stands, and now unwrapped
+  // against it (the base may lie up to one frame ahead of now).
+  const double base = static_cast<double>(g_ft.dwTime_OneSec);
+  const double nowAt = base + static_cast<double>(static_cast<int32_t>(now - g_ft.dwTime_OneSec));
+  return base + g_ft.nFrameCt_OneSec * period <= nowAt;
 }
 
 }  // namespace
@@ -66,10 +77,19 @@ bool LimitFrameRate(uint32_t fps) {
 }
 
 bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
-  if (!g_textureBackEnd || fps == 0) return true;
-  if (!g_ft.bPacingStarted) {
+  if (!g_backEndRunning) return true;
+  if (fps == 0) {
+    // Unpaced; whatever rate follows begins a second of its own.
+    g_ft.nFps_OneSec = 0;
+    return true;
+  }
+  if (!g_ft.bPacingStarted || g_ft.nFps_OneSec != fps) {
+    // The first frame, or a new rate: a second begins now, its first frame
+    // due at once (frames counted at the old rate would hold it back).
     g_ft.bPacingStarted = true;
     g_ft.dwTime_OneSec = timeGetTime();
+    g_ft.nFrameCt_OneSec = 0;
+    g_ft.nFps_OneSec = fps;
   }
   const bool overlay = show != 0 && font != nullptr;
   if (overlay && g_ft.bOverlayReady) {
@@ -78,16 +98,11 @@ bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
     PushSample(g_ft.dwFpsValues, g_ft.nFpsValuePos, g_ft.dwFpsAve, CountFps(0));
   }
   const uint32_t now = timeGetTime();
-  const double period = 1000.0 / fps;
-  // Absolute times as doubles: the base as it stands, and now unwrapped
-  // against it (the base may lie up to one frame ahead of now).
-  const double base = static_cast<double>(g_ft.dwTime_OneSec);
-  const double nowAt = base + static_cast<double>(static_cast<int32_t>(now - g_ft.dwTime_OneSec));
-  if (base + g_ft.nFrameCt_OneSec * period > nowAt) return false;
+  if (!DueAt(fps, now)) return false;
   if (++g_ft.nFrameCt_OneSec >= fps) {
     g_ft.nFrameCt_OneSec = 0;
     const uint32_t nextSecond = g_ft.dwTime_OneSec + 1000;
-    const bool behind = static_cast<double>(static_cast<int32_t>(now - nextSecond)) >= period;
+    const bool behind = static_cast<double>(static_cast<int32_t>(now - nextSecond)) >= 1000.0 / fps;
     g_ft.dwTime_OneSec = behind ? now : nextSecond;
   }
   if (overlay) {
@@ -98,6 +113,12 @@ bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
     g_ft.bOverlayReady = true;
   }
   return true;
+}
+
+bool FrameDue(uint32_t fps) {
+  if (!g_backEndRunning || fps == 0) return true;
+  if (!g_ft.bPacingStarted || g_ft.nFps_OneSec != fps) return true;
+  return DueAt(fps, timeGetTime());
 }
 
 bool FrameSkipCount(int32_t mode, uint32_t n) {
@@ -113,7 +134,7 @@ bool FrameSkipCount(int32_t mode, uint32_t n) {
   return false;
 }
 
-void SetTextureBackEndRunning(bool running) { g_textureBackEnd = running; }
+void SetDrawingBackEndRunning(bool running) { g_backEndRunning = running; }
 
 void SetDebugTextWriter(DebugTextWriter writer) { g_debugText = writer; }
 

@@ -22,28 +22,35 @@ uint32_t StopwatchElapsed(int32_t measure);
 // last published frames per second.
 uint32_t CountFps(int32_t count);
 
-// The surface mode's frame limiter: true when the next frame is due (then
-// the following one is due 1000 / fps ms later, 16 ms at 60); always true
-// for fps 0.  Called in a loop with Sleep (1) between calls.
+// A simple frame limiter: true when the next frame is due (then the
+// following one is due 1000 / fps ms later, 16 ms at 60, so 62.5 frames a
+// second); always true for fps 0.  Frames are not paced by it: WaitFrame's
+// clock keeps the exact rate in both modes (media/draw/dd_present.h).
 bool LimitFrameRate(uint32_t fps);
 
-// The texture mode's frame pacing: true when frame number n of the current
-// second is due, at base + n x (1000.0 / fps) ms.  After the frame numbered
-// fps - 1 the next second begins where this one ends, at base + 1000, so a
-// second holds exactly fps frames; when the game has fallen behind by more
-// than one frame the new second begins now instead, and nothing is caught
-// up.  Always true when the texture back end is not running or fps is 0.
-// With `show` and a font image the FPS overlay is drawn on each frame.
+// The frame pacing of every present: true when frame number n of the
+// current second is due, at base + n x (1000.0 / fps) ms, and then that
+// frame is counted.  After the frame numbered fps - 1 the next second
+// begins where this one ends, at base + 1000, so a second holds exactly fps
+// frames; when the game has fallen behind by more than one frame the new
+// second begins now instead, and nothing is caught up.  A rate other than
+// the current second's begins a new second now, so its first frame is due
+// at once.  Always true when no drawing back end runs or fps is 0.  With
+// `show` and a font image the FPS overlay is drawn on each frame.
 bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font);
+// Whether WaitFrame (fps, ...) would let a frame through now; nothing is
+// counted or changed.  The wait at the start of a frame uses it, leaving
+// the count to the present that ends the frame.
+bool FrameDue(uint32_t fps);
 
 // The every-n-frames counter: mode 0 resets it (false); mode 2 tells
 // whether it is 0; any other mode counts one frame and is true (and
 // resets) when the count reaches n.
 bool FrameSkipCount(int32_t mode, uint32_t n);
 
-// Whether the texture back end runs (WaitFrame paces only then); set by the
-// drawing layer.
-void SetTextureBackEndRunning(bool running);
+// Whether a drawing back end runs, in either mode (WaitFrame paces only
+// then); set by the drawing layer.
+void SetDrawingBackEndRunning(bool running);
 // The debug text of the overlay: drawn with 8 x 16 cells of a font image at
 // (x, y) on the back buffer.  Set by the drawing layer; without it the
 // overlay is skipped.
@@ -67,8 +74,9 @@ struct FrameTimingState {
   uint32_t dwNextFrame = 0;
 
   bool bPacingStarted = false;
-  uint32_t dwTime_OneSec = 0;   // base time of the current second
+  uint32_t dwTime_OneSec = 0;    // base time of the current second
   uint32_t nFrameCt_OneSec = 0;  // frame number within it
+  uint32_t nFps_OneSec = 0;      // the rate it runs at
   uint32_t dwFrameTimes[16] = {};
   uint32_t dwFpsValues[16] = {};
   uint32_t nFrameTimePos = 0;

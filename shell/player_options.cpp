@@ -46,6 +46,10 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
       i += 2;
     } else if (arg == "--full-screen") {
       options.bFullScreen = true;
+    } else if (arg == "--surface-mode") {
+      options.bSurfaceMode = true;
+    } else if (arg == "--vsync") {
+      options.bVSync = true;
     } else if (arg.rfind("--", 0) == 0) {
       error = "unknown option " + arg;
       return false;
@@ -61,5 +65,5 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
 
 const char* PlayerUsage() {
   return "usage: player [--frames N] [--dump-frame K FILE.bmp] [--full-screen] "
-         "[--lose-device K N] [stage file]";
+         "[--surface-mode] [--vsync] [--lose-device K N] [stage file]";
 }

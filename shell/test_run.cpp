@@ -63,6 +63,7 @@ LRESULT TestWndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
 bool TestFrame(Run& run) {
   const PlayerOptions& o = *run.options;
   if (o.nFrames >= 0 && run.result.nFramesShown >= static_cast<uint32_t>(o.nFrames)) return false;
+  WaitFrameDD(60);
   StopwatchStart();
   const uint32_t number = run.result.nFramesShown + 1;
   DrawTestFrame(number, &run.ramp);
@@ -120,8 +121,11 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     std::fprintf(stderr, "no display (video driver %s): nothing is shown; end the run with "
                  "Ctrl+C, or give --frames N\n", driver.c_str());
   g_hMainWindow = CreateWindowHandle(&TestWndProc);
-  if (!DDInit(1, g_hMainWindow, hostwin::kFrameWidth, hostwin::kFrameHeight, 32, 0,
-              options.bFullScreen ? 0 : 1, 1, 60, 0, nullptr, nullptr, 0) ||
+  // Full screen, surface mode copies the frame unless vsync lets it flip.
+  DDSetPresentByCopy(options.bVSync ? 0 : 1);
+  if (!DDInit(options.bSurfaceMode ? 0 : 1, g_hMainWindow, hostwin::kFrameWidth,
+              hostwin::kFrameHeight, 32, options.bVSync ? 1 : 0, options.bFullScreen ? 0 : 1, 1,
+              60, 0, nullptr, nullptr, 0) ||
       !MakeTestRamp(&run.ramp)) {
     ErrorBox("描画の初期化に失敗しました！");
     DDRelease();

@@ -103,9 +103,9 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
   }
   c.bInitialized = 1;
   c.bSetupDone = 1;
-  // The frame pacing of the present runs in texture mode, with its overlay
-  // drawn as debug text.
-  SetTextureBackEndRunning(DDIsTextureMode());
+  // The present paces frames in either mode; the timing overlay is drawn as
+  // debug text in texture mode.
+  SetDrawingBackEndRunning(true);
   SetDebugTextWriter(DDIsTextureMode() ? &DDOverlayText : nullptr);
   g_DisplayReportState.bWindowed = bWindowed != 0;
   g_DisplayReportState.nBpp = nBpp;
@@ -145,7 +145,7 @@ void DDRelease() {
   // Whatever a failed set-up left behind.
   DDFreeLayerState();
   DDResetQueues();
-  SetTextureBackEndRunning(false);
+  SetDrawingBackEndRunning(false);
   SetDebugTextWriter(nullptr);
   c.bInitialized = 0;
   g_DisplayReportState.bTextureMode = false;

@@ -51,7 +51,16 @@ void Flip() {
   g_DDBackBuffer.lpDDraw->lpDDSurface = chain[1];
 }
 
-void PresentPlain(int32_t bFastStage) {
+// Waits until the frame at `fps` is due and counts it.
+void PaceFrame(uint32_t fps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
+  while (!WaitFrame(fps, bShowTiming, lpTimingFont)) Sleep(1);
+}
+
+void PresentPlain(uint32_t nTargetFps, int32_t bFastStage) {
+  // The wait a display would make before the copy or the flip (for its
+  // vertical blank), on the clock at the target rate instead, fast stages
+  // included; a frame that cannot be shown is paced all the same.
+  PaceFrame(nTargetFps, 0, nullptr);
   if (DDIsSurfaceLost(&g_DDPrimary) || DDIsSurfaceLost(&g_DDBackBuffer)) return;
   const DDCONFIG& c = g_DDConfig;
   if (c.bWindowed) {
@@ -76,11 +85,8 @@ void DDSetPresentByCopy(int32_t bCopy) { g_presentByCopy = bCopy ? 1 : 0; }
 int32_t DDFlip(uint32_t nTargetFps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
   if (!DDIsTextureMode()) return 1;
   if (lpDTCon->bVirtual) DDCopyVirtualToBack();
-  const uint32_t rate =
-      g_DDConfig.bVSync
-          ? static_cast<uint32_t>(g_DDConfig.nRefreshRate > 0 ? g_DDConfig.nRefreshRate : 60)
-          : nTargetFps;
-  while (!WaitFrame(rate, bShowTiming, lpTimingFont)) Sleep(1);
+  // With vsync too: the display's refresh is not the rate asked for.
+  PaceFrame(nTargetFps, bShowTiming, lpTimingFont);
   DDEndScene();
   if (g_lpDevice == nullptr || g_lpDevice->bLost) return 0;
   Show(g_DDBackBuffer.Pixels(), g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
@@ -93,5 +99,10 @@ void PresentFrame(uint32_t nTargetFps, int32_t bFastStage) {
       SendMessageA(g_hMainWindow, WM_DDRESTORE, 0, 0);
     return;
   }
-  if (DDIsSurfaceMode()) PresentPlain(bFastStage);
+  if (DDIsSurfaceMode()) PresentPlain(nTargetFps, bFastStage);
+}
+
+void WaitFrameDD(uint32_t nFps) {
+  if (!DDIsSurfaceMode()) return;
+  while (!FrameDue(nFps)) Sleep(1);
 }

@@ -6,9 +6,10 @@
 // copies BackBuffer into the window (windowed) or flips the chain (full
 // screen), or copies onto the front when start-up chose copying.
 //
-// Frame pacing is always the clock's (WaitFrame, core/frame_timing.h): at
-// the target rate, or with vsync at the display's rate, as the display
-// would pace the frames.  Surface mode leaves pacing to the frame loop.
+// Frame pacing is always the clock's (WaitFrame, core/frame_timing.h), at
+// the target rate, in both modes, with vsync or without: every present
+// waits until its frame is due.  The display's refresh paces nothing, so
+// every mode shows exactly the rate asked for.
 #include <cstdint>
 
 #include "media/draw/dd_types.h"
@@ -26,12 +27,24 @@ void DDSetPresentSink(DDPresentSink sink);
 // than the target rate).
 void DDSetPresentByCopy(int32_t bCopy);
 
-// Texture mode: paces the frame (WaitFrame with these arguments), ends the
-// scene and presents.  0 when the device is lost, 1 otherwise (and in
-// surface mode, at once).
+// Texture mode: paces the frame (WaitFrame with these arguments, vsync or
+// not), ends the scene and presents.  0 when the device is lost, 1
+// otherwise (and in surface mode, at once).
 int32_t DDFlip(uint32_t nTargetFps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont);
 
-// The frame's present in either mode.  bFastStage: a game scene runs a
-// stage at more than 60 frames per second (surface mode copies then).  A
-// lost device in a window sends the main window WM_USER + 100.
+// The frame's present in either mode, paced to nTargetFps.  bFastStage: a
+// game scene runs a stage at more than 60 frames per second (full-screen
+// surface mode copies then).  A lost device in a window sends the main
+// window WM_USER + 100.
 void PresentFrame(uint32_t nTargetFps, int32_t bFastStage);
+
+// Surface mode's wait at the start of a frame, before the frame's work;
+// the scene manager calls it first in each frame, with its target rate
+// m_nFps.  Sleeps 1 ms at a time until the frame is due on the present's
+// clock (FrameDue).  It counts nothing: the present that ends the frame
+// counts it without waiting again, so the frame's work fits between the
+// two and the rate stays exact.  The clock alone decides, not the 1000 /
+// fps ms gap of LimitFrameRate: that gap would keep the clock from making
+// up a late frame, and a second would then hold fewer frames than asked
+// for.  Texture mode returns at once: its present paces alone.
+void WaitFrameDD(uint32_t nFps);

@@ -15,11 +15,11 @@ class FrameTiming : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetFrameTiming();
-    SetTextureBackEndRunning(true);
+    SetDrawingBackEndRunning(true);
   }
   void TearDown() override {
     ResetFrameTiming();
-    SetTextureBackEndRunning(false);
+    SetDrawingBackEndRunning(false);
     SetDebugTextWriter(nullptr);
   }
 
@@ -75,7 +75,7 @@ TEST_F(FrameTiming, LimiterAndWaitAtZeroFpsAlwaysPass) {
     EXPECT_TRUE(LimitFrameRate(0));
     EXPECT_TRUE(WaitFrame(0, 0, nullptr));
   }
-  SetTextureBackEndRunning(false);
+  SetDrawingBackEndRunning(false);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(WaitFrame(60, 0, nullptr));
   EXPECT_FALSE(GetFrameTimingState().bPacingStarted);
 }
@@ -119,6 +119,52 @@ TEST_F(FrameTiming, ASlowGameStartsEachSecondAfreshWithoutCatchingUp) {
   clock.Set(5000 + 59 * 40);
   EXPECT_EQ(Passes(clock, 40, 1, [] { return WaitFrame(60, 0, nullptr); }),
             (std::vector<uint32_t>{0, 17, 34}));
+}
+
+// Lets `frames` frames through at `fps`, a millisecond at a time.
+void RunFrames(FakeClock& clock, uint32_t fps, uint32_t frames) {
+  for (uint32_t i = 0; i < frames; ++i)
+    while (!WaitFrame(fps, 0, nullptr)) clock.Advance(1);
+}
+
+// The first frame at a new rate is not held back by the frames counted at
+// the old one, and the new rate's second then holds exactly its frames.
+TEST_F(FrameTiming, ANewRateBeginsItsOwnSecondAtOnce) {
+  const struct {
+    uint32_t before, framesBefore, after;
+  } rows[] = {{120, 100, 60}, {60, 10, 120}, {60, 59, 30}, {60, 30, 0}, {0, 1, 60}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.before << " fps then " << r.after);
+    ResetFrameTiming();
+    FakeClock clock(5000);
+    RunFrames(clock, r.before, r.framesBefore);
+    const uint32_t changed = clock.NowMs();
+    EXPECT_TRUE(FrameDue(r.after));
+    EXPECT_TRUE(WaitFrame(r.after, 0, nullptr));
+    if (r.after == 0) continue;
+    EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, changed);
+    RunFrames(clock, r.after, r.after);  // frame `after` of the new rate begins its next second
+    EXPECT_EQ(clock.NowMs() - changed, 1000u);
+  }
+}
+
+TEST_F(FrameTiming, FrameDueTellsWithoutCounting) {
+  FakeClock clock(5000);
+  EXPECT_TRUE(FrameDue(60));  // nothing has run yet
+  EXPECT_FALSE(GetFrameTimingState().bPacingStarted);
+  EXPECT_TRUE(WaitFrame(60, 0, nullptr));
+  clock.Advance(16);
+  EXPECT_FALSE(FrameDue(60));
+  EXPECT_TRUE(FrameDue(0));
+  EXPECT_TRUE(FrameDue(30));  // another rate would begin a second now
+  clock.Advance(1);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(FrameDue(60));
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 1u);
+  EXPECT_TRUE(WaitFrame(60, 0, nullptr));
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 2u);
+  EXPECT_FALSE(FrameDue(60));
+  SetDrawingBackEndRunning(false);
+  EXPECT_TRUE(FrameDue(60));
 }
 
 std::vector<std::string> g_overlay;

@@ -17,9 +17,13 @@ TEST(PlayerOptions, ReadsTheHeadlessOptions) {
   ASSERT_TRUE(Parse({}, o, error));
   EXPECT_EQ(o.nFrames, -1);
   EXPECT_EQ(o.nDumpFrame, 0);
+  EXPECT_FALSE(o.bSurfaceMode);
+  EXPECT_FALSE(o.bVSync);
   ASSERT_TRUE(Parse({"--frames", "30", "--dump-frame", "10", "f.bmp", "--full-screen",
-                     "data\\stg4\\a.stg4_809"},
+                     "--surface-mode", "--vsync", "data\\stg4\\a.stg4_809"},
                     o, error));
+  EXPECT_TRUE(o.bSurfaceMode);
+  EXPECT_TRUE(o.bVSync);
   EXPECT_EQ(o.nFrames, 30);
   EXPECT_EQ(o.nDumpFrame, 10);
   EXPECT_EQ(o.dumpPath, "f.bmp");

@@ -47,13 +47,27 @@ class TestRun : public ::testing::Test {
 };
 
 TEST_F(TestRun, ShowsTheFramesAskedForAtSixtyPerSecondThenCloses) {
-  events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
-  options_.nFrames = 30;
-  EXPECT_EQ(RunTestScreen(options_, &result_), 0);
-  EXPECT_EQ(result_.nFramesShown, 30u);
-  // Frame 30 is due 29 x 16.67 ms after the first.
-  EXPECT_GE(clock_.NowMs() - 100000, 484u);
-  EXPECT_LT(clock_.NowMs() - 100000, 520u);
+  const struct {
+    bool surface, fullScreen, vsync;
+  } rows[] = {{false, false, false}, {false, true, false}, {true, false, false},
+              {true, true, false},   {false, false, true}, {true, true, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message()
+                 << (r.surface ? "surface" : "texture")
+                 << (r.fullScreen ? " full screen" : " windowed") << (r.vsync ? " vsync" : ""));
+    Clean();
+    clock_.Set(100000);
+    events_.queue = {ScriptedEvents::Of(Kind::kActivate)};
+    options_.nFrames = 30;
+    options_.bSurfaceMode = r.surface;
+    options_.bFullScreen = r.fullScreen;
+    options_.bVSync = r.vsync;
+    EXPECT_EQ(RunTestScreen(options_, &result_), 0);
+    EXPECT_EQ(result_.nFramesShown, 30u);
+    // Frame 30 is due 29 x 16.67 ms after the first.
+    EXPECT_GE(clock_.NowMs() - 100000, 484u);
+    EXPECT_LT(clock_.NowMs() - 100000, 520u);
+  }
 }
 
 TEST_F(TestRun, EscapeClosesThroughAPostedCloseRequest) {

@@ -87,22 +87,72 @@ TEST_F(Present, FullScreenSurfaceModeFlipsOrCopies) {
   EXPECT_EQ(Raw(&g_DDBackBuffer), std::vector<uint32_t>(64 * 48, b));
 }
 
-TEST_F(Present, FramesArePacedByTheClockAtTheTargetOrTheDisplaysRate) {
+// Ten seconds of frames take ten seconds (within one frame) in both modes,
+// windowed and full screen, with vsync (on a 75 Hz display) or without,
+// whatever each frame's work takes, a late frame being made up by the next:
+// the frame loop waits (WaitFrameDD), works, and presents.
+TEST_F(Present, EveryModeShowsTheRateAskedFor) {
   const struct {
-    int32_t vsync;
-    uint32_t target;
-    uint32_t firstToTenth;  // ms from the first frame to the tenth
-  } rows[] = {{0, 60, 150}, {0, 120, 75}, {1, 120, 150}, {0, 0, 0}};
+    Mode mode;
+    int32_t windowed, vsync;
+    uint32_t fps, workMs, lateMs;  // lateMs: every tenth frame's work takes that long
+    int32_t fastStage;
+  } rows[] = {
+      {Mode::kTexture, 1, 0, 60, 0, 0, 0},  {Mode::kTexture, 0, 0, 60, 0, 0, 0},
+      {Mode::kSurface, 1, 0, 60, 0, 0, 0},  {Mode::kSurface, 0, 0, 60, 0, 0, 0},
+      {Mode::kTexture, 1, 1, 60, 5, 0, 0},  {Mode::kTexture, 0, 1, 60, 5, 0, 0},
+      {Mode::kSurface, 1, 1, 60, 5, 0, 0},  {Mode::kSurface, 0, 1, 60, 5, 0, 0},
+      {Mode::kTexture, 1, 0, 60, 2, 25, 0}, {Mode::kSurface, 0, 0, 60, 2, 25, 0},
+      {Mode::kTexture, 0, 0, 120, 3, 0, 1}, {Mode::kSurface, 0, 1, 120, 3, 0, 1},
+  };
   for (const auto& r : rows) {
-    SCOPED_TRACE(::testing::Message() << "vsync " << r.vsync << " target " << r.target);
-    ASSERT_TRUE(DDInit(1, g_hMainWindow, 64, 48, 32, r.vsync, 1, 1, 60, 0, nullptr, nullptr, 0));
+    SCOPED_TRACE(::testing::Message()
+                 << ModeName(r.mode) << (r.windowed ? " windowed" : " full") << " vsync " << r.vsync
+                 << " at " << r.fps << " fps, " << r.workMs << " ms of work, late " << r.lateMs);
+    ASSERT_TRUE(DDInit(r.mode == Mode::kTexture ? 1 : 0, g_hMainWindow, 64, 48, 32, r.vsync,
+                       r.windowed, 1, 75, 0, nullptr, nullptr, 0));
     ResetFrameTiming();
-    DDFlip(r.target, 0, nullptr);
-    const uint32_t first = clock_.NowMs();
-    for (int32_t i = 0; i < 9; ++i) DDFlip(r.target, 0, nullptr);
-    EXPECT_EQ(clock_.NowMs() - first, r.firstToTenth);
+    Shown::count = 0;
+    const uint32_t frames = r.fps * 10;
+    uint32_t first = 0;
+    for (uint32_t i = 0; i <= frames; ++i) {
+      WaitFrameDD(r.fps);
+      clock_.Advance(i % 10 == 5 ? r.lateMs : r.workMs);
+      PresentFrame(r.fps, r.fastStage);
+      if (i == 0) first = clock_.NowMs();
+    }
+    EXPECT_EQ(Shown::count, static_cast<int32_t>(frames) + 1);
+    // From the first frame to the one after the last.
+    EXPECT_NEAR(static_cast<double>(clock_.NowMs() - first), 10000.0, 1000.0 / r.fps);
     DDRelease();
   }
+}
+
+// The wait at the start of a frame holds surface mode until the frame is
+// due and leaves the count to the present; texture mode does not wait there.
+TEST_F(Present, TheFrameWaitHoldsSurfaceModeWithoutCounting) {
+  ASSERT_TRUE(Init(Mode::kSurface, true));
+  WaitFrameDD(60);
+  EXPECT_EQ(clock_.NowMs(), 1000u);
+  PresentFrame(60, 0);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 1u);
+  WaitFrameDD(60);
+  EXPECT_EQ(clock_.NowMs(), 1017u);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 1u);
+  clock_.Advance(30);  // a long frame: its present does not wait
+  PresentFrame(60, 0);
+  EXPECT_EQ(clock_.NowMs(), 1047u);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 2u);
+  DDRelease();
+
+  ResetFrameTiming();
+  ASSERT_TRUE(Init(Mode::kTexture, true));
+  PresentFrame(60, 0);
+  const uint32_t shown = clock_.NowMs();
+  WaitFrameDD(60);
+  EXPECT_EQ(clock_.NowMs(), shown);
+  PresentFrame(60, 0);
+  EXPECT_EQ(clock_.NowMs(), shown + 17);
 }
 
 }  // namespace
