@@ -86,6 +86,7 @@ MMRESULT cMidiOutPort::Pause() {
   if (m_bRunning) {
     m_bRunning = false;
     m_bPaused = true;
+    m_Sink.NotesOff();
   }
   return MMSYSERR_NOERROR;
 }
@@ -107,7 +108,7 @@ void cMidiOutPort::Rewind() {
 
 MMRESULT cMidiOutPort::Stop() {
   Rewind();
-  m_Sink.SoundsOff();
+  m_Sink.NotesOff();
   return MMSYSERR_NOERROR;
 }
 
