@@ -30,7 +30,8 @@ struct SixteenVoices {
       pcm->nChannels = channels;
       pcm->vSamples.resize(static_cast<size_t>(kRate * channels));
       for (size_t i = 0; i < pcm->vSamples.size(); ++i)
-        pcm->vSamples[i] = static_cast<int16_t>(8000.0 * std::sin(0.01 * (v + 1) * static_cast<double>(i)));
+        pcm->vSamples[i] =
+            static_cast<int16_t>(8000.0 * std::sin(0.01 * (v + 1) * static_cast<double>(i)));
       voices.push_back(std::make_unique<cSoundBuffer>(mixer, pcm));
       voices.back()->SetVolume(v == 0 ? 0 : -100 * v);
       voices.back()->Play(DSBPLAY_LOOPING);
@@ -66,7 +67,8 @@ BENCHMARK(BM_Mix16VoicesFullVolume)->Unit(benchmark::kMicrosecond);
 // worth of output at a time.
 void BM_ResampleStereoStream(benchmark::State& state) {
   std::vector<int16_t> in(2 * 4096);
-  for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<int16_t>(8000.0 * std::sin(0.05 * static_cast<double>(i)));
+  for (size_t i = 0; i < in.size(); ++i)
+    in[i] = static_cast<int16_t>(8000.0 * std::sin(0.05 * static_cast<double>(i)));
   cSincResampler r(44100, 48000, 2);
   std::vector<int16_t> out(2 * kCallback);
   int32_t at = 0;
@@ -74,7 +76,8 @@ void BM_ResampleStereoStream(benchmark::State& state) {
     int32_t made = 0;
     while (made < kCallback) {
       int32_t used = 0;
-      made += r.Process(in.data() + 2 * at, 4096 - at, used, out.data() + 2 * made, kCallback - made);
+      made +=
+          r.Process(in.data() + 2 * at, 4096 - at, used, out.data() + 2 * made, kCallback - made);
       at = (at + used) % 4096;
     }
     benchmark::DoNotOptimize(out.data());

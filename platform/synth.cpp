@@ -89,9 +89,10 @@ std::unique_ptr<Synth> Synth::Create(int32_t rate, std::string* error) {
   fluid_settings_setnum(impl->settings, "synth.sample-rate", static_cast<double>(rate));
   fluid_settings_setnum(impl->settings, "synth.gain", kGain);
   fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
-  if (fluid_settings_str_equal(impl->settings, "synth.midi-bank-select", "gm")) impl->style = BankStyle::kGm;
-  if (fluid_settings_str_equal(impl->settings, "synth.midi-bank-select", "xg")) impl->style = BankStyle::kXg;
-  if (fluid_settings_str_equal(impl->settings, "synth.midi-bank-select", "mma")) impl->style = BankStyle::kMma;
+  const char* bankSelect = "synth.midi-bank-select";
+  if (fluid_settings_str_equal(impl->settings, bankSelect, "gm")) impl->style = BankStyle::kGm;
+  if (fluid_settings_str_equal(impl->settings, bankSelect, "xg")) impl->style = BankStyle::kXg;
+  if (fluid_settings_str_equal(impl->settings, bankSelect, "mma")) impl->style = BankStyle::kMma;
 
   if (!g_soundFontOverride.empty()) {
     impl->soundFont = g_soundFontOverride;
@@ -218,8 +219,10 @@ std::vector<int32_t> Synth::PinPresets(const std::vector<PresetUse>& uses) {
   std::vector<int32_t> pinned;
   for (int32_t preset : wanted) {
     int32_t& count = impl_->pins[preset];
+    const int bank = preset / 128;
+    const int program = preset % 128;
     if (count == 0 &&
-        fluid_synth_pin_preset(impl_->synth, impl_->sfont, preset / 128, preset % 128) != FLUID_OK) {
+        fluid_synth_pin_preset(impl_->synth, impl_->sfont, bank, program) != FLUID_OK) {
       impl_->pins.erase(preset);
       continue;
     }

@@ -20,12 +20,12 @@ constexpr float kHalf = 0.70710678f;  // a centre or surround channel on each si
 // How much of channel `c` of `channels` (Vorbis order) goes to the left
 // side; the right side is the mirror image.
 float LeftWeight(int32_t channels, int32_t c) {
-  static const float k3[] = {1, kHalf, 0};                                // L C R
-  static const float k4[] = {1, 0, kHalf, 0};                             // FL FR RL RR
-  static const float k5[] = {1, kHalf, 0, kHalf, 0};                      // FL C FR RL RR
-  static const float k6[] = {1, kHalf, 0, kHalf, 0, 0};                   // ... LFE
-  static const float k7[] = {1, kHalf, 0, kHalf, 0, 0.5f, 0};             // FL C FR SL SR RC LFE
-  static const float k8[] = {1, kHalf, 0, kHalf, 0, kHalf, 0, 0};         // FL C FR SL SR RL RR LFE
+  static const float k3[] = {1, kHalf, 0};                         // L C R
+  static const float k4[] = {1, 0, kHalf, 0};                      // FL FR RL RR
+  static const float k5[] = {1, kHalf, 0, kHalf, 0};               // FL C FR RL RR
+  static const float k6[] = {1, kHalf, 0, kHalf, 0, 0};            // ... LFE
+  static const float k7[] = {1, kHalf, 0, kHalf, 0, 0.5f, 0};      // FL C FR SL SR RC LFE
+  static const float k8[] = {1, kHalf, 0, kHalf, 0, kHalf, 0, 0};  // FL C FR SL SR RL RR LFE
   switch (channels) {
     case 3: return k3[c];
     case 4: return k4[c];
@@ -204,7 +204,8 @@ bool cVoxPlayer::Decode() {
     // The last frames still sit in the resampler's reach: silence after
     // them lets them out.
     m_bDraining = true;
-    const int32_t tail = std::min(m_Resampler.Reach() + 1, static_cast<int32_t>(m_Stereo.size() / 2));
+    const int32_t room = static_cast<int32_t>(m_Stereo.size() / 2);
+    const int32_t tail = std::min(m_Resampler.Reach() + 1, room);
     std::fill(m_Stereo.begin(), m_Stereo.begin() + 2 * tail, static_cast<int16_t>(0));
     m_nStereoPos = 0;
     m_nStereoCount = tail;

@@ -9,7 +9,8 @@
 std::vector<hostsynth::PresetUse> FindPresetUses(const std::vector<uint8_t>& image) {
   std::vector<hostsynth::PresetUse> uses;
   if (image.size() < static_cast<size_t>(kMidiImageHeader)) return uses;
-  const uint64_t stored = static_cast<uint64_t>(image[18]) << 24 | static_cast<uint64_t>(image[19]) << 16 |
+  const uint64_t stored = static_cast<uint64_t>(image[18]) << 24 |
+                          static_cast<uint64_t>(image[19]) << 16 |
                           static_cast<uint64_t>(image[20]) << 8 | image[21];
   const size_t end = static_cast<size_t>(
       std::min<uint64_t>(image.size(), static_cast<uint64_t>(kMidiImageHeader) + stored));
@@ -32,7 +33,8 @@ std::vector<hostsynth::PresetUse> FindPresetUses(const std::vector<uint8_t>& ima
       if (end - p < need) break;
       const int32_t channel = status & 0x0F;
       if ((status & 0xF0) == 0xB0 && b[p] == 0) msb[static_cast<size_t>(channel)] = b[p + 1] & 0x7F;
-      if ((status & 0xF0) == 0xB0 && b[p] == 32) lsb[static_cast<size_t>(channel)] = b[p + 1] & 0x7F;
+      if ((status & 0xF0) == 0xB0 && b[p] == 32)
+        lsb[static_cast<size_t>(channel)] = b[p + 1] & 0x7F;
       if ((status & 0xF0) == 0xC0) {
         const hostsynth::PresetUse use{channel, msb[static_cast<size_t>(channel)],
                                        lsb[static_cast<size_t>(channel)], b[p] & 0x7F};

@@ -50,21 +50,18 @@ namespace {
 
 // Adds `run` frames of `src` to the stereo accumulator at a 16.16 gain; a
 // mono source goes to both sides alike.
-template <int32_t kSourceChannels>
-void AddFrames(const int16_t* src, int32_t* acc, int32_t run, int32_t gain) {
+template <size_t kSourceChannels>
+void AddFrames(const int16_t* __restrict src, int32_t* __restrict acc, int32_t run, int32_t gain) {
+  const size_t n = static_cast<size_t>(run);
   if (gain == kUnityGain) {
-    for (int32_t k = 0; k < run; ++k) {
-      const int32_t l = src[k * kSourceChannels];
-      const int32_t r = src[k * kSourceChannels + kSourceChannels - 1];
-      acc[2 * k] += l;
-      acc[2 * k + 1] += r;
+    for (size_t k = 0; k < n; ++k) {
+      acc[2 * k] += src[k * kSourceChannels];
+      acc[2 * k + 1] += src[k * kSourceChannels + kSourceChannels - 1];
     }
   } else if (gain != 0) {
-    for (int32_t k = 0; k < run; ++k) {
-      const int32_t l = (src[k * kSourceChannels] * gain) >> 16;
-      const int32_t r = kSourceChannels == 1 ? l : (src[k * kSourceChannels + 1] * gain) >> 16;
-      acc[2 * k] += l;
-      acc[2 * k + 1] += r;
+    for (size_t k = 0; k < n; ++k) {
+      acc[2 * k] += (src[k * kSourceChannels] * gain) >> 16;
+      acc[2 * k + 1] += (src[k * kSourceChannels + kSourceChannels - 1] * gain) >> 16;
     }
   }
 }
@@ -89,8 +86,10 @@ void cSoundMixer::MixVoice(SOUNDVOICE& v, int32_t* acc, int32_t frames) {
     const int32_t run = static_cast<int32_t>(
         std::min<uint32_t>(static_cast<uint32_t>(frames - i), size - v.nPosition));
     const int16_t* src = samples + static_cast<size_t>(v.nPosition) * static_cast<size_t>(channels);
-    if (channels == 2) AddFrames<2>(src, acc + 2 * i, run, v.nGain);
-    else AddFrames<1>(src, acc + 2 * i, run, v.nGain);
+    if (channels == 2)
+      AddFrames<2>(src, acc + 2 * i, run, v.nGain);
+    else
+      AddFrames<1>(src, acc + 2 * i, run, v.nGain);
     i += run;
     v.nPosition += static_cast<uint32_t>(run);
   }
@@ -109,7 +108,8 @@ void cSoundMixer::Mix(int16_t* out, int32_t frames) {
       if (v->bPlaying) MixVoice(*v, acc, n);
     // A stream may detach itself or others while it renders: walk by index.
     for (size_t s = 0; s < m_Streams.size(); ++s) m_Streams[s]->Render(acc, n);
-    for (int32_t i = 0; i < 2 * n; ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+    for (int32_t i = 0; i < 2 * n; ++i)
+      out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
     m_nClock += static_cast<uint64_t>(n);
     out += 2 * n;
     frames -= n;

@@ -20,7 +20,8 @@ struct SOUNDPCM {
   std::vector<int16_t> vSamples;  // interleaved
 
   uint32_t Frames() const {
-    return nChannels > 0 ? static_cast<uint32_t>(vSamples.size() / static_cast<size_t>(nChannels)) : 0;
+    return nChannels > 0 ? static_cast<uint32_t>(vSamples.size() / static_cast<size_t>(nChannels))
+                         : 0;
   }
   bool operator==(const SOUNDPCM& o) const = default;
 };

@@ -49,8 +49,10 @@ cSoundMixer& SoundMixer() {
 
 void SoundOutputAcquire() {
   if (g_output.holders++ > 0) return;
-  if (g_output.manual) SetMixerRate(g_output.manualRate);
-  else OpenDevice();
+  if (g_output.manual)
+    SetMixerRate(g_output.manualRate);
+  else
+    OpenDevice();
 }
 
 void SoundOutputRelease() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -9,6 +10,14 @@ constexpr int32_t kZeroCrossings = 24;
 constexpr int32_t kSteps = 512;  // kernel table entries per zero crossing
 constexpr double kBeta = 8.0;
 constexpr double kRolloff = 0.91;
+// At most this many weights are kept per converter (1 MB).
+constexpr int64_t kMaxPhaseTable = 1 << 18;
+// Taps are summed eight at a time; the rows of history keep this many
+// frames of room past the last one for the last group.
+constexpr int32_t kLanes = 8;
+// Frames of room beyond the reach and one output step, so that compaction
+// is rare.
+constexpr int64_t kSlack = 256;
 
 // The modified Bessel function I0, by its power series.
 double BesselI0(double x) {
@@ -42,8 +51,16 @@ const std::vector<float>& Kernel() {
 }
 
 int16_t ToSample(float v) {
-  const float r = std::nearbyint(v);
-  return static_cast<int16_t>(std::clamp(r, -32768.0f, 32767.0f));
+  const float c = std::clamp(v, -32768.0f, 32767.0f);
+  return static_cast<int16_t>(c + (c >= 0.0f ? 0.5f : -0.5f));  // to the nearest, halves away
+}
+
+// The sum of `taps` (a multiple of 8) products, in eight lanes.
+float Dot(const float* __restrict x, const float* __restrict w, int32_t taps) {
+  float lane[kLanes] = {};
+  for (const float* end = x + taps; x != end; x += kLanes, w += kLanes)
+    for (size_t k = 0; k < kLanes; ++k) lane[k] += x[k] * w[k];
+  return ((lane[0] + lane[1]) + (lane[2] + lane[3])) + ((lane[4] + lane[5]) + (lane[6] + lane[7]));
 }
 
 }  // namespace
@@ -55,12 +72,13 @@ void cSincResampler::Reset(int32_t from, int32_t to, int32_t channels) {
   m_nIndex = 0;
   m_nPhase = 0;
   m_History.clear();
+  m_nCapacity = 0;
   m_nHeld = 0;
   Prepare();
   // Silence before the first frame, as far back as the filter reaches.
+  std::fill(m_History.begin(), m_History.end(), 0.0f);
   m_nFirst = -static_cast<int64_t>(m_nHalf);
   m_nHeld = m_nHalf;
-  std::fill(m_History.begin(), m_History.end(), 0.0f);
 }
 
 void cSincResampler::SetRates(int32_t from, int32_t to) {
@@ -80,10 +98,24 @@ void cSincResampler::SetRates(int32_t from, int32_t to) {
   if (m_nHalf > oldHalf) {
     // A wider reach: the frames before the ones held count as silence.
     const int32_t more = m_nHalf - oldHalf;
-    m_History.insert(m_History.begin(), static_cast<size_t>(more) * static_cast<size_t>(m_nChannels), 0.0f);
+    Reserve(m_nHeld + more + kLanes, more);
     m_nFirst -= more;
     m_nHeld += more;
   }
+}
+
+void cSincResampler::Reserve(int64_t frames, int64_t front) {
+  // Rows of the new capacity, the held frames moved `front` frames on and
+  // silence before them.
+  const int64_t capacity = std::max(m_nCapacity, frames);
+  if (capacity == m_nCapacity && front == 0) return;
+  std::vector<float> rows(static_cast<size_t>(capacity * m_nChannels), 0.0f);
+  for (int64_t c = 0; c < m_nChannels && m_nCapacity > 0; ++c) {
+    const float* src = m_History.data() + c * m_nCapacity;
+    std::copy(src, src + m_nHeld, rows.data() + c * capacity + front);
+  }
+  m_History = std::move(rows);
+  m_nCapacity = capacity;
 }
 
 void cSincResampler::Prepare() {
@@ -94,67 +126,81 @@ void cSincResampler::Prepare() {
     m_dCutoff = kRolloff * std::min(1.0, static_cast<double>(m_nTo) / m_nFrom);
     m_nHalf = static_cast<int32_t>(std::ceil(kZeroCrossings / m_dCutoff));
   }
-  // Room for the reach on both sides, one output step and some slack, so
-  // that compaction is rare and appending never grows the buffer.
+  m_nTaps = (2 * m_nHalf + kLanes - 1) / kLanes * kLanes;
   const int64_t step = (static_cast<int64_t>(m_nFrom) + m_nTo - 1) / m_nTo;
-  const size_t frames = static_cast<size_t>(2 * m_nHalf + step + 256);
-  const size_t need = frames * static_cast<size_t>(m_nChannels);
-  if (m_History.size() < need) m_History.resize(need, 0.0f);
-  m_Weights.assign(static_cast<size_t>(2 * m_nHalf + 1), 0.0f);
+  Reserve(m_nTaps + step + kSlack + kLanes, 0);
+  m_Weights.assign(static_cast<size_t>(m_nTaps), 0.0f);
+  m_PhaseTable.clear();
+  m_bOnGrid = false;
+  if (m_nHalf > 0) {
+    m_nPhaseStep = std::gcd(m_nFrom, m_nTo);
+    m_nPhases = m_nTo / m_nPhaseStep;
+    m_nSlotStep = m_nFrom / m_nPhaseStep;
+    if (m_nPhases * m_nTaps <= kMaxPhaseTable) {
+      m_PhaseTable.resize(static_cast<size_t>(m_nPhases * m_nTaps));
+      for (int64_t p = 0; p < m_nPhases; ++p)
+        Weights(p * m_nPhaseStep, m_PhaseTable.data() + static_cast<size_t>(p * m_nTaps));
+      // Every remainder stays a multiple of the step once one is.
+      m_bOnGrid = m_nPhase % m_nPhaseStep == 0;
+      m_nSlot = m_nPhase / m_nPhaseStep;
+    }
+  }
+}
+
+void cSincResampler::Weights(int64_t phase, float* out) const {
+  // Taps n = index - half + 1 .. index + half, at a distance d = t - n from
+  // the instant; the kernel is looked up at |d| x cutoff zero crossings.
+  // The taps that round the count up to the lanes weigh nothing.
+  const std::vector<float>& kernel = Kernel();
+  const double frac = static_cast<double>(phase) / m_nTo;
+  const double scale = m_dCutoff * kSteps;
+  const double limit = static_cast<double>(kZeroCrossings) * kSteps;
+  for (int32_t j = 0; j < m_nTaps; ++j) {
+    const double d = frac + static_cast<double>(m_nHalf - 1 - j);
+    const double x = std::fabs(d) * scale;
+    float w = 0.0f;
+    if (j < 2 * m_nHalf && x < limit) {
+      const size_t i = static_cast<size_t>(x);
+      const float f = static_cast<float>(x - static_cast<double>(i));
+      w = kernel[i] + f * (kernel[i + 1] - kernel[i]);
+    }
+    out[j] = w * static_cast<float>(m_dCutoff);
+  }
 }
 
 void cSincResampler::Compact() {
   // Keep only what the next output instant can reach.
   const int64_t keepFrom = std::max(m_nFirst, m_nIndex - m_nHalf + 1);
-  const int64_t drop = keepFrom - m_nFirst;
+  const int64_t drop = std::min<int64_t>(keepFrom - m_nFirst, m_nHeld);
   if (drop <= 0) return;
-  const size_t ch = static_cast<size_t>(m_nChannels);
-  const int32_t left = m_nHeld - static_cast<int32_t>(std::min<int64_t>(drop, m_nHeld));
-  std::copy(m_History.begin() + static_cast<std::ptrdiff_t>(drop * static_cast<int64_t>(ch)),
-            m_History.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(m_nHeld) * ch),
-            m_History.begin());
+  for (int64_t c = 0; c < m_nChannels; ++c) {
+    float* row = m_History.data() + c * m_nCapacity;
+    std::copy(row + drop, row + m_nHeld, row);
+  }
   m_nFirst += drop;
-  m_nHeld = left;
+  m_nHeld -= static_cast<int32_t>(drop);
 }
 
 void cSincResampler::Append(const int16_t* frame) {
-  const size_t ch = static_cast<size_t>(m_nChannels);
-  if ((static_cast<size_t>(m_nHeld) + 1) * ch > m_History.size()) {
+  if (m_nHeld + 1 + kLanes > m_nCapacity) {
     Compact();
-    if ((static_cast<size_t>(m_nHeld) + 1) * ch > m_History.size())
-      m_History.resize((static_cast<size_t>(m_nHeld) + 1) * ch * 2);
+    if (m_nHeld + 1 + kLanes > m_nCapacity) Reserve(2 * (m_nHeld + 1 + kLanes), 0);
   }
-  float* dst = m_History.data() + static_cast<size_t>(m_nHeld) * ch;
-  for (size_t c = 0; c < ch; ++c) dst[c] = static_cast<float>(frame[c]);
+  for (int64_t c = 0; c < m_nChannels; ++c)
+    m_History[static_cast<size_t>(c * m_nCapacity + m_nHeld)] = frame[c];
   ++m_nHeld;
 }
 
 void cSincResampler::Filter(int16_t* out) {
-  // Taps n = index - half + 1 .. index + half, at a distance d = t - n from
-  // the instant; the kernel is looked up at |d| x cutoff zero crossings.
-  const std::vector<float>& kernel = Kernel();
-  const double frac = static_cast<double>(m_nPhase) / m_nTo;
-  const double scale = m_dCutoff * kSteps;
-  const int32_t taps = 2 * m_nHalf;
-  const double limit = static_cast<double>(kZeroCrossings) * kSteps;
-  for (int32_t j = 0; j < taps; ++j) {
-    const double d = frac + static_cast<double>(m_nHalf - 1 - j);
-    const double x = std::fabs(d) * scale;
-    float w = 0.0f;
-    if (x < limit) {
-      const int32_t i = static_cast<int32_t>(x);
-      const float f = static_cast<float>(x - i);
-      w = kernel[static_cast<size_t>(i)] + f * (kernel[static_cast<size_t>(i) + 1] - kernel[static_cast<size_t>(i)]);
-    }
-    m_Weights[static_cast<size_t>(j)] = w * static_cast<float>(m_dCutoff);
+  const float* w = m_Weights.data();
+  if (m_bOnGrid) {
+    w = m_PhaseTable.data() + static_cast<size_t>(m_nSlot * m_nTaps);
+  } else {
+    Weights(m_nPhase, m_Weights.data());
   }
-  const size_t ch = static_cast<size_t>(m_nChannels);
-  const float* src = m_History.data() + static_cast<size_t>(m_nIndex - m_nHalf + 1 - m_nFirst) * ch;
-  for (size_t c = 0; c < ch; ++c) {
-    float sum = 0.0f;
-    for (int32_t j = 0; j < taps; ++j) sum += src[static_cast<size_t>(j) * ch + c] * m_Weights[static_cast<size_t>(j)];
-    out[c] = ToSample(sum);
-  }
+  const int64_t first = m_nIndex - m_nHalf + 1 - m_nFirst;
+  for (int64_t c = 0; c < m_nChannels; ++c)
+    out[c] = ToSample(Dot(m_History.data() + c * m_nCapacity + first, w, m_nTaps));
 }
 
 int32_t cSincResampler::Process(const int16_t* in, int32_t inFrames, int32_t& consumed,
@@ -178,8 +224,14 @@ int32_t cSincResampler::Process(const int16_t* in, int32_t inFrames, int32_t& co
     Filter(out + static_cast<size_t>(written) * ch);
     ++written;
     m_nPhase += m_nFrom;
-    m_nIndex += m_nPhase / m_nTo;
-    m_nPhase %= m_nTo;
+    while (m_nPhase >= m_nTo) {
+      m_nPhase -= m_nTo;
+      ++m_nIndex;
+    }
+    if (m_bOnGrid) {
+      m_nSlot += m_nSlotStep;
+      while (m_nSlot >= m_nPhases) m_nSlot -= m_nPhases;
+    }
   }
   return written;
 }
@@ -190,7 +242,8 @@ std::vector<int16_t> ResampleAll(const std::vector<int16_t>& in, int32_t channel
   const size_t ch = static_cast<size_t>(channels);
   const int64_t frames = static_cast<int64_t>(in.size() / ch);
   if (from == to || frames == 0 || from <= 0 || to <= 0)
-    return std::vector<int16_t>(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(frames) * ch));
+    return std::vector<int16_t>(
+        in.begin(), in.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(frames) * ch));
   const int64_t length = (frames * to + from - 1) / from;
   std::vector<int16_t> out(static_cast<size_t>(length) * ch);
   cSincResampler r(from, to, channels);

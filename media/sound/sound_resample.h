@@ -41,6 +41,8 @@ class cSincResampler {
 
  private:
   void Prepare();
+  void Weights(int64_t phase, float* out) const;
+  void Reserve(int64_t frames, int64_t front);
   void Append(const int16_t* frame);
   void Compact();
   void Filter(int16_t* out);
@@ -50,12 +52,24 @@ class cSincResampler {
   int32_t m_nChannels = 1;
   double m_dCutoff = 1.0;  // the kernel's scale: cut-off over the source's Nyquist
   int32_t m_nHalf = 0;     // source frames on each side of an output instant
+  int32_t m_nTaps = 0;     // 2 x m_nHalf, rounded up to a multiple of 8
   int64_t m_nIndex = 0;    // the source frame at or before the next output instant
   int64_t m_nPhase = 0;    // the instant's remainder, over m_nTo
-  std::vector<float> m_History;  // source frames from m_nFirst on, interleaved
+  // Source frames from m_nFirst on, one row of m_nCapacity per channel.
+  std::vector<float> m_History;
+  int64_t m_nCapacity = 0;
   int64_t m_nFirst = 0;
-  int32_t m_nHeld = 0;  // frames in m_History
+  int32_t m_nHeld = 0;  // frames in each row
   std::vector<float> m_Weights;
+  // The weights of every instant's remainder, when the rates' ratio has
+  // few of them (44100 -> 48000 has 160): remainders are multiples of
+  // m_nPhaseStep.
+  std::vector<float> m_PhaseTable;
+  int64_t m_nPhaseStep = 1;
+  int64_t m_nPhases = 1;
+  int64_t m_nSlotStep = 0;  // from / m_nPhaseStep
+  int64_t m_nSlot = 0;      // the remainder over m_nPhaseStep, while on that grid
+  bool m_bOnGrid = false;
 };
 
 // Converts a whole sound of interleaved frames from one rate to another:

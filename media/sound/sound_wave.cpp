@@ -160,8 +160,9 @@ bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
   std::vector<int16_t> samples(frames * channels);
   const uint8_t* p = wave.lpData.data();
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = w.wBitsPerSample == 8 ? static_cast<int16_t>((static_cast<int32_t>(p[i]) - 128) * 256)
-                                       : static_cast<int16_t>(Le16(p + 2 * i));
+    samples[i] = w.wBitsPerSample == 8
+                     ? static_cast<int16_t>((static_cast<int32_t>(p[i]) - 128) * 256)
+                     : static_cast<int16_t>(Le16(p + 2 * i));
   }
   out.nChannels = static_cast<int32_t>(channels);
   out.vSamples = ResampleAll(samples, out.nChannels, static_cast<int32_t>(w.nSamplesPerSec), rate);

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 using Use = hostsynth::PresetUse;
 
@@ -42,13 +44,16 @@ TEST(MidiPresets, EveryDistinctProgramChangeWithItsChannelsBankSelects) {
        Ev(0, {0xB1, 0, 8}) + Ev(0, {0xB1, 32, 2}) + Ev(0, {0xC1, 4}) + Ev(0, {0xB1, 0, 0}) +
            Ev(0, {0xC1, 4}) + EndOfTrack(),
        {{1, 8, 2, 4}, {1, 0, 2, 4}}},
-      {"the drum channel", Ev(0, {0xB9, 0, 1}) + Ev(0, {0xC9, 25}) + EndOfTrack(), {{9, 1, -1, 25}}},
+      {"the drum channel",
+       Ev(0, {0xB9, 0, 1}) + Ev(0, {0xC9, 25}) + EndOfTrack(),
+       {{9, 1, -1, 25}}},
       {"other events and controllers pass by",
        Ev(0, {0xF0, 3, 1, 2, 0xF7}) + Ev(0, {0xFF, 0x01, 2, 'h', 'i'}) + Ev(0, {0xB0, 7, 100}) +
            Ev(0, {0xE0, 0, 64}) + Ev(0, {0xD0, 9}) + Ev(0, {0xC0, 1}) + EndOfTrack(),
        {{0, -1, -1, 1}}},
       {"a cut event ends the reading", Ev(0, {0xC0, 2}) + Ev(0, {0xB0, 0}), {{0, -1, -1, 2}}},
-      {"a lying length ends the reading", Ev(0, {0xC0, 2}) + Ev(0, {0xFF, 0x01, 100, 'x'}) + Ev(0, {0xC0, 3}),
+      {"a lying length ends the reading",
+       Ev(0, {0xC0, 2}) + Ev(0, {0xFF, 0x01, 100, 'x'}) + Ev(0, {0xC0, 3}),
        {{0, -1, -1, 2}}},
       {"a data byte where a status should be", Ev(0, {0x40, 1}) + Ev(0, {0xC0, 2}), {}},
   };
@@ -59,7 +64,9 @@ TEST(MidiPresets, EveryDistinctProgramChangeWithItsChannelsBankSelects) {
   EXPECT_TRUE(FindPresetUses({}).empty());
   EXPECT_TRUE(FindPresetUses(Bytes("MThd")).empty());
   // A stored track length past the end of the image is read to the end.
-  EXPECT_EQ(FindPresetUses(Bytes(Track("", 1000).insert(0, SmfHeader(0, 1, 96)) + Ev(0, {0xC0, 9}))).size(), 1u);
+  EXPECT_EQ(FindPresetUses(Bytes(Track("", 1000).insert(0, SmfHeader(0, 1, 96)) + Ev(0, {0xC0, 9})))
+                .size(),
+            1u);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class MidiSynth : public MidiFixture {
   }
 };
 
-#define NEEDS_SOUNDFONT()                                                   \
+#define NEEDS_SOUNDFONT() \
   if (!MidiSynthOut().HasSynth()) GTEST_SKIP() << "no soundfont on this machine"
 
 TEST_F(MidiSynth, ANoteSoundsBetweenItsOnAndOffAndItsTailDiesAway) {
@@ -116,7 +116,8 @@ TEST_F(MidiSynth, TheFileSelectsPresetsThatArePinnedWhileItIsOpen) {
     cMidiStream s("bgm\\p.mid");
     NEEDS_SOUNDFONT();
     const std::map<int32_t, int32_t> pinned = MidiSynthOut().Synth()->PinnedPresets();
-    EXPECT_EQ(pinned, (std::map<int32_t, int32_t>{{0, 1}, {5, 1}, {7, 1}, {10, 1}, {128 * 128, 2}}));
+    EXPECT_EQ(pinned,
+              (std::map<int32_t, int32_t>{{0, 1}, {5, 1}, {7, 1}, {10, 1}, {128 * 128, 2}}));
     s.Restart(0);
     Mix(5000);
     {
@@ -149,7 +150,8 @@ TEST_F(MidiSynth, WithoutASoundfontMidiRunsSilentlyWithAReportLine) {
   cMidiStream s("bgm\\n.mid");
   EXPECT_FALSE(MidiSynthOut().HasSynth());
   const std::string report = Report();
-  EXPECT_EQ(Count(report, "MIDI : no synthesizer (cannot load the soundfont /nonexistent/none.sf2"), 1)
+  EXPECT_EQ(Count(report, "MIDI : no synthesizer (cannot load the soundfont /nonexistent/none.sf2"),
+            1)
       << report;
   StartClock();
   s.Restart(0);

@@ -115,7 +115,8 @@ inline double ToneAmplitude(const std::vector<int16_t>& s, size_t from, size_t n
   const double coeff = 2.0 * std::cos(w);
   double s1 = 0.0, s2 = 0.0, windowSum = 0.0;
   for (size_t i = 0; i < n; ++i) {
-    const double hann = 0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n));
+    const double hann =
+        0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n));
     windowSum += hann;
     const double s0 = hann * s[from + i] + coeff * s1 - s2;
     s2 = s1;

@@ -34,9 +34,8 @@ TEST(SoundMixer, VolumeInHundredthsOfADecibelMapsToGain) {
     int32_t volume;
     int32_t gain;
   } table[] = {
-      {1, 65536},      {0, 65536},     {-1, 65461},  {-100, 58409}, {-600, 32846},
-      {-2000, 6554},   {-3000, 2072},  {-6000, 66},  {-9999, 1},    {-10000, 0},
-      {-12000, 0},
+      {1, 65536},    {0, 65536},  {-1, 65461}, {-100, 58409}, {-600, 32846}, {-2000, 6554},
+      {-3000, 2072}, {-6000, 66}, {-9999, 1},  {-10000, 0},   {-12000, 0},
   };
   for (const auto& row : table) EXPECT_EQ(VolumeToGain(row.volume), row.gain) << row.volume;
 }
@@ -50,7 +49,8 @@ TEST(SoundMixer, VoicesSumAtTheirGainOnTheirSidesAndClip) {
   mono.Play(0);
   quiet.Play(0);
   stereo.Play(0);
-  EXPECT_EQ(MixOf(m, 5), (std::vector<int16_t>{1057, 1043, 2058, 2042, -2941, -2959, 32767, 32767, 0, 0}));
+  EXPECT_EQ(MixOf(m, 5),
+            (std::vector<int16_t>{1057, 1043, 2058, 2042, -2941, -2959, 32767, 32767, 0, 0}));
   EXPECT_FALSE(mono.IsPlaying());
   EXPECT_FALSE(stereo.IsPlaying());
   EXPECT_EQ(mono.GetCurrentPosition(), 4u);
@@ -149,14 +149,12 @@ TEST(SoundResample, AToneInThePassBandKeepsItsLevelAndImagesAreStopped) {
     bool kept;     // below the lower Nyquist frequency
     double image;  // where an image or alias of it would show (below the new Nyquist)
   } table[] = {
-      {22050, 44100, 8000, true, 14050},   // the image of a rise in rate
-      {22050, 48000, 5000, true, 17050},
-      {11025, 48000, 4000, true, 7025},
-      {44100, 48000, 15000, true, 18900},  // 44100 - 15000, folded at 24000
-      {48000, 44100, 15000, true, 20000},  // nothing new appears
-      {48000, 44100, 23500, false, 20600}, // above the new Nyquist: its alias
-      {48000, 22050, 3000, true, 8000},
-      {48000, 22050, 15000, false, 7050},
+      {22050, 44100, 8000, true, 14050},  // the image of a rise in rate
+      {22050, 48000, 5000, true, 17050},   {11025, 48000, 4000, true, 7025},
+      {44100, 48000, 15000, true, 18900},   // 44100 - 15000, folded at 24000
+      {48000, 44100, 15000, true, 20000},   // nothing new appears
+      {48000, 44100, 23500, false, 20600},  // above the new Nyquist: its alias
+      {48000, 22050, 3000, true, 8000},    {48000, 22050, 15000, false, 7050},
       {96000, 44100, 30000, false, 14100},
   };
   for (const auto& row : table) {

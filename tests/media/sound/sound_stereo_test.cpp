@@ -24,7 +24,8 @@ std::vector<int16_t> TwoTones(int32_t rate, double leftHz, double rightHz) {
   const int32_t frames = rate / 2;
   std::vector<int16_t> out(2 * static_cast<size_t>(frames));
   for (int32_t i = 0; i < frames; ++i) {
-    out[2 * static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(kLevel * std::sin(2.0 * M_PI * leftHz * i / rate)));
+    out[2 * static_cast<size_t>(i)] =
+        static_cast<int16_t>(std::lround(kLevel * std::sin(2.0 * M_PI * leftHz * i / rate)));
     out[2 * static_cast<size_t>(i) + 1] =
         static_cast<int16_t>(std::lround(kLevel * std::sin(2.0 * M_PI * rightHz * i / rate)));
   }
