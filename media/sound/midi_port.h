@@ -110,7 +110,7 @@ class cMidiOutPort {
   cMidiSink& m_Sink;
   Callback m_Callback;
   void* m_lpUser;
-  int32_t m_nRate = 22050;
+  int32_t m_nRate = 44100;
   uint32_t m_nDivision = kDefaultTimeDivision;
   uint32_t m_nTempo = kDefaultTempo;
   std::array<MIDIHDR*, 8> m_Queue{};

@@ -73,6 +73,11 @@ void cMidiSynthOut::Shutdown() {
   m_Pins.clear();
 }
 
+bool cMidiSynthOut::Ringing() const {
+  AudioLock lock(SoundMixer().Lock());
+  return m_nTailLeft > 0;
+}
+
 void cMidiSynthOut::TailRendered(bool audible, int32_t frames) {
   m_nTailLeft -= frames;
   m_nQuiet = audible ? 0 : m_nQuiet + frames;

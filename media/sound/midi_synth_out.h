@@ -48,7 +48,7 @@ class cMidiSynthOut : public cSoundStream, public cMidiSink {
   bool HasSynth() const { return m_Synth != nullptr; }
   hostsynth::Synth* Synth() const { return m_Synth.get(); }
   // A tail is being rendered (no port runs, sound is left).
-  bool Ringing() const { return m_nTailLeft > 0; }
+  bool Ringing() const;
   // Ends the synthesizer; the next port to open makes a new one.
   void Shutdown();
 
