@@ -2,14 +2,16 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace hostaudio {
 
 namespace {
 
-// The callback asks for at most this many frames at a time.
-constexpr int32_t kScratchFrames = 1024;
+// Rates we take from a device as they are; anything else is asked for as
+// the fallback rate, which SDL then converts.
+constexpr int32_t kMinRate = 8000;
+constexpr int32_t kMaxRate = 192000;
+// About 21 to 23 ms per callback at 44100 or 48000 Hz.
+constexpr Uint16 kCallbackFrames = 1024;
 
 struct State {
   SDL_AudioDeviceID device = 0;
@@ -17,9 +19,7 @@ struct State {
   FillFn fill = nullptr;
   void* user = nullptr;
   int32_t rate = 0;
-  int32_t channels = 0;
   std::string driver;
-  std::vector<int16_t> mono = std::vector<int16_t>(kScratchFrames);
 };
 // Never destroyed: a device left open at exit is closed by the last
 // holder's static destructor, whose order against this file's is unknown.
@@ -32,16 +32,8 @@ std::vector<std::string> DriverList() {
 }
 
 void Callback(void* /*userdata*/, Uint8* stream, int len) {
-  auto* out = reinterpret_cast<int16_t*>(stream);
-  const int32_t channels = std::max(g.channels, 1);
-  int32_t frames = len / static_cast<int32_t>(sizeof(int16_t) * static_cast<size_t>(channels));
-  while (frames > 0) {
-    const int32_t n = std::min(frames, kScratchFrames);
-    g.fill(g.user, g.mono.data(), n);
-    for (int32_t i = 0; i < n; ++i)
-      for (int32_t c = 0; c < channels; ++c) *out++ = g.mono[static_cast<size_t>(i)];
-    frames -= n;
-  }
+  const int32_t frames = len / static_cast<int32_t>(sizeof(int16_t) * kChannels);
+  g.fill(g.user, reinterpret_cast<int16_t*>(stream), frames);
 }
 
 void QuitDriver() {
@@ -49,7 +41,30 @@ void QuitDriver() {
   g.audioInit = false;
 }
 
-bool TryDriver(const std::string& name, int32_t rate, int32_t channels, std::string& reason) {
+bool Acceptable(int32_t rate) { return rate >= kMinRate && rate <= kMaxRate; }
+
+// The default device's own rate, when the driver can tell; else the
+// fallback.
+int32_t PreferredRate() {
+  char* name = nullptr;
+  SDL_AudioSpec spec{};
+  const int known = SDL_GetDefaultAudioInfo(&name, &spec, 0);
+  SDL_free(name);
+  if (known == 0 && Acceptable(spec.freq)) return spec.freq;
+  return kFallbackRate;
+}
+
+SDL_AudioDeviceID OpenDevice(int32_t rate, int flags, SDL_AudioSpec& have) {
+  SDL_AudioSpec want{};
+  want.freq = rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kChannels;
+  want.samples = kCallbackFrames;
+  want.callback = Callback;
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, flags);
+}
+
+bool TryDriver(const std::string& name, std::string& reason) {
   QuitDriver();
   // A named driver goes through SDL's hint, above the environment's choice,
   // for this start of the audio system only.
@@ -61,19 +76,21 @@ bool TryDriver(const std::string& name, int32_t rate, int32_t channels, std::str
     return false;
   }
   g.audioInit = true;
-  SDL_AudioSpec want{};
-  want.freq = rate;
-  want.format = AUDIO_S16SYS;
-  want.channels = static_cast<Uint8>(channels);
-  want.samples = 512;
-  want.callback = Callback;
+  // The device may change the rate (we follow it) but not the sample
+  // format or the channels (SDL converts those).
   SDL_AudioSpec have{};
-  g.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  g.device = OpenDevice(PreferredRate(), SDL_AUDIO_ALLOW_FREQUENCY_CHANGE, have);
+  if (g.device != 0 && !Acceptable(have.freq)) {
+    SDL_CloseAudioDevice(g.device);
+    g.device = OpenDevice(kFallbackRate, 0, have);
+    have.freq = kFallbackRate;
+  }
   if (g.device == 0) {
     reason = SDL_GetError();
     QuitDriver();
     return false;
   }
+  g.rate = have.freq;
   const char* current = SDL_GetCurrentAudioDriver();
   g.driver = current != nullptr ? current : "";
   return true;
@@ -81,25 +98,23 @@ bool TryDriver(const std::string& name, int32_t rate, int32_t channels, std::str
 
 }  // namespace
 
-OpenResult Open(int32_t rate, int32_t channels, FillFn fill, void* user) {
+OpenResult Open(FillFn fill, void* user) {
   Close();
   OpenResult result;
-  if (fill == nullptr || rate <= 0 || channels < 1 || channels > 8) {
-    result.reasons = "bad format";
+  if (fill == nullptr) {
+    result.reasons = "no callback";
     return result;
   }
   g.fill = fill;
   g.user = user;
-  g.rate = rate;
-  g.channels = channels;
   const std::vector<std::string> drivers = DriverList();
   for (size_t i = 0; i < drivers.size(); ++i) {
     std::string reason;
-    if (TryDriver(drivers[i], rate, channels, reason)) {
+    if (TryDriver(drivers[i], reason)) {
       result.open = true;
       result.fallback = i > 0;
+      result.rate = g.rate;
       result.driver = g.driver;
-      SDL_PauseAudioDevice(g.device, 0);
       return result;
     }
     if (!result.reasons.empty()) result.reasons += "; ";
@@ -107,6 +122,10 @@ OpenResult Open(int32_t rate, int32_t channels, FillFn fill, void* user) {
   }
   g = State{};
   return result;
+}
+
+void Start() {
+  if (g.device != 0) SDL_PauseAudioDevice(g.device, 0);
 }
 
 void Close() {
@@ -118,7 +137,6 @@ void Close() {
 bool IsOpen() { return g.device != 0; }
 std::string DriverName() { return g.driver; }
 int32_t Rate() { return g.rate; }
-int32_t Channels() { return g.channels; }
 
 void SetDriversForTest(const std::vector<std::string>& drivers) { g_drivers = drivers; }
 

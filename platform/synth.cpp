@@ -3,17 +3,23 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
-#include <vector>
+#include <set>
 
 namespace hostsynth {
 
 namespace {
 
 constexpr int32_t kRenderChunk = 512;
+constexpr int32_t kChannels = 16;
+constexpr int32_t kDrumChannel = 9;
+constexpr int32_t kDrumBank = 128;
 // FluidSynth's default gain of 0.2 leaves General MIDI pieces well below
 // the sound effects; this puts them at a comparable level.
 constexpr double kGain = 0.5;
+
+enum class BankStyle { kGs, kGm, kXg, kMma };
 
 std::string g_soundFontOverride;
 
@@ -35,18 +41,32 @@ void RouteLog() {
   });
 }
 
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+int32_t ToSample(float v) { return static_cast<int32_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); }
+
 }  // namespace
 
 struct Synth::Impl {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  int sfont = -1;
+  BankStyle style = BankStyle::kGs;
   std::string soundFont;
   std::vector<float> left = std::vector<float>(kRenderChunk);
   std::vector<float> right = std::vector<float>(kRenderChunk);
+  std::map<int32_t, int32_t> pins;  // preset -> pin count
 
   ~Impl() {
     if (synth != nullptr) delete_fluid_synth(synth);
     if (settings != nullptr) delete_fluid_settings(settings);
+  }
+  bool Exists(int32_t bank, int32_t program) const {
+    fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth, sfont);
+    return font != nullptr && fluid_sfont_get_preset(font, bank, program) != nullptr;
   }
 };
 
@@ -68,9 +88,16 @@ std::unique_ptr<Synth> Synth::Create(int32_t rate, std::string* error) {
   if (impl->settings == nullptr) return fail("cannot make the synthesizer's settings");
   fluid_settings_setnum(impl->settings, "synth.sample-rate", static_cast<double>(rate));
   fluid_settings_setnum(impl->settings, "synth.gain", kGain);
+  fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
+  const char* bankSelect = "synth.midi-bank-select";
+  if (fluid_settings_str_equal(impl->settings, bankSelect, "gm")) impl->style = BankStyle::kGm;
+  if (fluid_settings_str_equal(impl->settings, bankSelect, "xg")) impl->style = BankStyle::kXg;
+  if (fluid_settings_str_equal(impl->settings, bankSelect, "mma")) impl->style = BankStyle::kMma;
 
   if (!g_soundFontOverride.empty()) {
     impl->soundFont = g_soundFontOverride;
+  } else if (IsFile(kPreferredSoundFont)) {
+    impl->soundFont = kPreferredSoundFont;
   } else {
     char* path = nullptr;
     if (fluid_settings_dupstr(impl->settings, "synth.default-soundfont", &path) == FLUID_OK &&
@@ -83,10 +110,15 @@ std::unique_ptr<Synth> Synth::Create(int32_t rate, std::string* error) {
 
   impl->synth = new_fluid_synth(impl->settings);
   if (impl->synth == nullptr) return fail("cannot make the synthesizer");
-  if (fluid_synth_sfload(impl->synth, impl->soundFont.c_str(), 1) == FLUID_FAILED)
-    return fail("cannot load the soundfont " + impl->soundFont);
+  impl->sfont = fluid_synth_sfload(impl->synth, impl->soundFont.c_str(), 1);
+  if (impl->sfont == FLUID_FAILED) return fail("cannot load the soundfont " + impl->soundFont);
   t_capture = nullptr;
-  return std::unique_ptr<Synth>(new Synth(std::move(impl)));
+  std::unique_ptr<Synth> synth(new Synth(std::move(impl)));
+  // The presets a reset selects on every channel stay loaded for good.
+  std::vector<PresetUse> defaults;
+  for (int32_t c = 0; c < kChannels; ++c) defaults.push_back(PresetUse{c, -1, -1, 0});
+  synth->PinPresets(defaults);
+  return synth;
 }
 
 const std::string& Synth::SoundFont() const { return impl_->soundFont; }
@@ -120,25 +152,97 @@ void Synth::SystemExclusive(const uint8_t* bytes, int32_t length) {
                     nullptr, 0);
 }
 
+void Synth::ReleaseAll() {
+  for (int32_t c = 0; c < kChannels; ++c) {
+    fluid_synth_cc(impl_->synth, c, 64, 0);  // sustain
+    fluid_synth_cc(impl_->synth, c, 66, 0);  // sostenuto
+  }
+  fluid_synth_all_notes_off(impl_->synth, -1);
+}
+
 void Synth::AllSoundsOff() { fluid_synth_all_sounds_off(impl_->synth, -1); }
 
 void Synth::Reset() { fluid_synth_system_reset(impl_->synth); }
 
-void Synth::RenderAdd(int32_t* acc, int32_t count) {
+bool Synth::RenderAdd(int32_t* acc, int32_t frames) {
   float* l = impl_->left.data();
   float* r = impl_->right.data();
-  while (count > 0) {
-    const int32_t n = std::min(count, kRenderChunk);
+  bool audible = false;
+  while (frames > 0) {
+    const int32_t n = std::min(frames, kRenderChunk);
     fluid_synth_write_float(impl_->synth, n, l, 0, 1, r, 0, 1);
     for (int32_t i = 0; i < n; ++i) {
-      float v = (l[i] + r[i]) * 0.5f;
-      v = std::clamp(v, -1.0f, 1.0f);
-      acc[i] += static_cast<int32_t>(v * 32767.0f);
+      const int32_t a = ToSample(l[i]);
+      const int32_t b = ToSample(r[i]);
+      acc[2 * i] += a;
+      acc[2 * i + 1] += b;
+      audible = audible || a != 0 || b != 0;
     }
-    acc += n;
-    count -= n;
+    acc += 2 * n;
+    frames -= n;
+  }
+  return audible;
+}
+
+int32_t Synth::Resolve(const PresetUse& use) const {
+  const int32_t program = use.program & 0x7F;
+  const int32_t msb = use.bankMsb < 0 ? 0 : use.bankMsb & 0x7F;
+  const int32_t lsb = use.bankLsb < 0 ? 0 : use.bankLsb & 0x7F;
+  // The bank the program change takes, as the channel's bank select
+  // controllers left it.
+  bool drum = use.channel == kDrumChannel;
+  int32_t bank = 0;
+  switch (impl_->style) {
+    case BankStyle::kGs: bank = msb; break;
+    case BankStyle::kGm: bank = 0; break;
+    case BankStyle::kMma: bank = msb * 128 + lsb; break;
+    case BankStyle::kXg:
+      if (use.bankMsb >= 0) drum = msb >= 120;
+      bank = lsb;
+      break;
+  }
+  if (drum) bank = kDrumBank;
+  if (impl_->Exists(bank, program)) return bank * 128 + program;
+  // The synthesizer's fallbacks: the drum kit 0, else the program in bank
+  // 0, else bank 0's first program.
+  if (drum) return impl_->Exists(kDrumBank, 0) ? kDrumBank * 128 : -1;
+  if (impl_->Exists(0, program)) return program;
+  return impl_->Exists(0, 0) ? 0 : -1;
+}
+
+std::vector<int32_t> Synth::PinPresets(const std::vector<PresetUse>& uses) {
+  std::set<int32_t> wanted;
+  for (const PresetUse& use : uses) {
+    const int32_t preset = Resolve(use);
+    if (preset >= 0) wanted.insert(preset);
+  }
+  std::vector<int32_t> pinned;
+  for (int32_t preset : wanted) {
+    int32_t& count = impl_->pins[preset];
+    const int bank = preset / 128;
+    const int program = preset % 128;
+    if (count == 0 &&
+        fluid_synth_pin_preset(impl_->synth, impl_->sfont, bank, program) != FLUID_OK) {
+      impl_->pins.erase(preset);
+      continue;
+    }
+    ++count;
+    pinned.push_back(preset);
+  }
+  return pinned;
+}
+
+void Synth::UnpinPresets(const std::vector<int32_t>& presets) {
+  for (int32_t preset : presets) {
+    auto it = impl_->pins.find(preset);
+    if (it == impl_->pins.end()) continue;
+    if (--it->second > 0) continue;
+    impl_->pins.erase(it);
+    fluid_synth_unpin_preset(impl_->synth, impl_->sfont, preset / 128, preset % 128);
   }
 }
+
+std::map<int32_t, int32_t> Synth::PinnedPresets() const { return impl_->pins; }
 
 void SetSoundFontForTest(const std::string& path) { g_soundFontOverride = path; }
 

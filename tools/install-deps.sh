@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev fonts-ipafont-gothic
   libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
+  # The General MIDI soundfont the music prefers (about 114 MiB to fetch);
+  # without it the synthesizer takes FluidSynth's default one.
+  fluid-soundfont-gm
 )
 
 missing=()

@@ -54,7 +54,7 @@ int32_t cBgm::Init(int32_t channels, BGMPATHTABLE* oggPaths, BGMPATHTABLE* midiP
   }
   m_bReady = 1;
   if (!m_bHoldsOutput) {
-    SoundOutputAcquire(kSoundOutputRate);
+    SoundOutputAcquire();
     m_bHoldsOutput = true;
   }
   SetChannels(channels);

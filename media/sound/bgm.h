@@ -1,9 +1,9 @@
 #pragma once
 // The music player: one piece of background music per channel (the game
 // uses one) from a small table of tracks.  A track is an Ogg Vorbis file
-// (the Ogg side, media/bgm_vox.h) or a standard MIDI file (media/
-// midi_stream.h); a track of unknown kind is tried as Ogg first and as MIDI
-// second.  Starting one side on a channel stops the other.
+// (the Ogg side, media/sound/bgm_vox.h) or a standard MIDI file (media/
+// sound/midi_stream.h); a track of unknown kind is tried as Ogg first and
+// as MIDI second.  Starting one side on a channel stops the other.
 //
 // Every call comes from the program's thread.  While the player is not
 // ready every operation does nothing and reports success.

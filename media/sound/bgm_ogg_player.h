@@ -1,8 +1,10 @@
 #pragma once
 // Our Ogg Vorbis player: a player object of the Ogg side of the music,
 // rendered as one of the mixer's streams.  The file is decoded while it
-// plays (on the audio thread), mixed down to mono and brought to the
-// output rate.
+// plays (on the audio thread) and played in stereo: a mono file in the
+// centre, a stereo file as it is, a file of more channels folded down to
+// two; a file at another rate than the mixer's goes through the
+// band-limited resampler.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +17,10 @@
 namespace hostogg {
 class Decoder;
 }
+
+// Folds `frames` interleaved frames of `channels` channels (in Vorbis
+// order) into stereo frames.
+void FoldToStereo(const int16_t* in, int32_t channels, int32_t frames, int16_t* out);
 
 class cVoxPlayer : public IVoxPlayer, public cSoundStream {
  public:
@@ -31,7 +37,7 @@ class cVoxPlayer : public IVoxPlayer, public cSoundStream {
   void SetLoop(int32_t count) override;
   void Destroy() override;
 
-  void Render(int32_t* acc, int32_t count) override;
+  void Render(int32_t* acc, int32_t frames) override;
   bool Playing();
 
  private:
@@ -42,14 +48,15 @@ class cVoxPlayer : public IVoxPlayer, public cSoundStream {
   std::unique_ptr<hostogg::Decoder> m_Decoder;
   std::string m_strPath;
   std::vector<int16_t> m_Decoded;  // interleaved, as decoded
-  std::vector<int16_t> m_Mono;
-  int32_t m_nMonoPos = 0;
-  int32_t m_nMonoCount = 0;
+  std::vector<int16_t> m_Stereo;   // the decoded frames in stereo
+  int32_t m_nStereoPos = 0;
+  int32_t m_nStereoCount = 0;
   std::vector<int16_t> m_Out;
-  cLinearResampler m_Resampler;
+  cSincResampler m_Resampler;
   int32_t m_nLoop = 0;
   int32_t m_nLoopsLeft = 0;
   bool m_bPlaying = false;
-  bool m_bPassHasSound = false;  // the current pass has given samples
+  bool m_bPassHasSound = false;  // the current pass has given frames
+  bool m_bDraining = false;      // the end: silence lets the resampler finish
   bool m_bDecodeError = false;   // seen on the audio thread, reported later
 };

@@ -27,7 +27,7 @@ const char* MidiErrorText(MMRESULT result) {
 cMidiOutPort::cMidiOutPort(cMidiSink& sink, Callback callback, void* user)
     : m_Sink(sink), m_Callback(callback), m_lpUser(user) {}
 
-void cMidiOutPort::SetRate(int32_t rate) { m_nRate = rate > 0 ? rate : 22050; }
+void cMidiOutPort::SetRate(int32_t rate) { m_nRate = rate > 0 ? rate : 44100; }
 
 MMRESULT cMidiOutPort::SetTimeDivision(uint32_t division) {
   if (division == 0 || division > 0xFFFF) return MMSYSERR_INVALPARAM;
@@ -86,6 +86,7 @@ MMRESULT cMidiOutPort::Pause() {
   if (m_bRunning) {
     m_bRunning = false;
     m_bPaused = true;
+    m_Sink.NotesOff();
   }
   return MMSYSERR_NOERROR;
 }
@@ -107,7 +108,7 @@ void cMidiOutPort::Rewind() {
 
 MMRESULT cMidiOutPort::Stop() {
   Rewind();
-  m_Sink.SoundsOff();
+  m_Sink.NotesOff();
   return MMSYSERR_NOERROR;
 }
 

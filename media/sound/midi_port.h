@@ -1,6 +1,6 @@
 #pragma once
 // Our MIDI stream: buffers of stream events, queued by a player and played
-// at the mixer's sample clock to the synthesizer (media/midi_synth_out.h).
+// at the mixer's sample clock to the synthesizer (media/sound/midi_synth_out.h).
 //
 // It gives a player what the MIDI stream of the system gives: a time
 // division (96 ticks per quarter note until set), a tempo (500000
@@ -62,7 +62,8 @@ class cMidiSink {
   virtual ~cMidiSink() = default;
   virtual void ShortMessage(uint8_t status, uint8_t data1, uint8_t data2) = 0;
   virtual void LongMessage(const uint8_t* bytes, uint32_t length) = 0;
-  virtual void SoundsOff() = 0;
+  // Lets every sounding note go; what is left of them dies away on its own.
+  virtual void NotesOff() = 0;
 };
 
 class cMidiOutPort {
@@ -81,9 +82,10 @@ class cMidiOutPort {
   // Plays: from the start after a stop (a queued buffer waits until now),
   // or on from where a pause left off.
   MMRESULT Restart();
+  // Holds the place and lets the sounding notes go.
   MMRESULT Pause();
-  // Silences the notes, hands every queued buffer back done, and goes back
-  // to the start: tick 0, the tempo of 500000.
+  // Lets the sounding notes go, hands every queued buffer back done, and
+  // goes back to the start: tick 0, the tempo of 500000.
   MMRESULT Stop();
   MMRESULT Reset();
 
@@ -108,7 +110,7 @@ class cMidiOutPort {
   cMidiSink& m_Sink;
   Callback m_Callback;
   void* m_lpUser;
-  int32_t m_nRate = 22050;
+  int32_t m_nRate = 44100;
   uint32_t m_nDivision = kDefaultTimeDivision;
   uint32_t m_nTempo = kDefaultTempo;
   std::array<MIDIHDR*, 8> m_Queue{};

@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/paths.h"
 #include "core/report.h"
+#include "media/sound/midi_presets.h"
 #include "media/sound/midi_synth_out.h"
 #include "media/sound/sound_output.h"
 
@@ -65,6 +66,8 @@ void cMidiStream::Open() {
   }
   m_hStream = std::make_unique<cMidiOutPort>(MidiSynthOut(), Callback, this);
   MidiSynthOut().AttachPort(m_hStream.get());
+  // Outside the audio lock: the presets' samples are read from the font.
+  MidiSynthOut().PinPresets(m_hStream.get(), FindPresetUses(m_Image));
   AudioLock lock(SoundMixer().Lock());
   const uint32_t division = static_cast<uint32_t>(m_Image[12]) << 8 | m_Image[13];
   Log("Property", m_hStream->SetTimeDivision(division));

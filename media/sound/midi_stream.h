@@ -1,6 +1,6 @@
 #pragma once
 // The MIDI stream player: a converted file played through our MIDI stream
-// (media/midi_port.h) from two buffers of 24000 bytes, refilled in turn
+// (media/sound/midi_port.h) from two buffers of 24000 bytes, refilled in turn
 // while the music plays, and started again from the beginning at the end
 // when looping is on.
 //

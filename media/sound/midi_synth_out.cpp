@@ -36,13 +36,30 @@ void cMidiSynthOut::AttachPort(cMidiOutPort* port) {
   port->SetRate(mixer.Rate());
   const bool alone = std::none_of(m_Ports.begin(), m_Ports.end(),
                                   [](const cMidiOutPort* p) { return p->Running(); });
-  if (alone && m_Synth != nullptr) m_Synth->Reset();
+  if (alone && m_Synth != nullptr) {
+    m_Synth->Reset();
+    m_nTailLeft = 0;
+  }
   m_Ports.push_back(port);
 }
 
 void cMidiSynthOut::DetachPort(cMidiOutPort* port) {
-  AudioLock lock(SoundMixer().Lock());
-  m_Ports.erase(std::remove(m_Ports.begin(), m_Ports.end(), port), m_Ports.end());
+  {
+    AudioLock lock(SoundMixer().Lock());
+    m_Ports.erase(std::remove(m_Ports.begin(), m_Ports.end(), port), m_Ports.end());
+  }
+  for (auto it = m_Pins.begin(); it != m_Pins.end(); ++it) {
+    if (it->first != port) continue;
+    const std::vector<int32_t> presets = std::move(it->second);
+    m_Pins.erase(it);
+    if (m_Synth != nullptr) m_Synth->UnpinPresets(presets);
+    break;
+  }
+}
+
+void cMidiSynthOut::PinPresets(cMidiOutPort* port, const std::vector<hostsynth::PresetUse>& uses) {
+  if (m_Synth == nullptr) return;
+  m_Pins.emplace_back(port, m_Synth->PinPresets(uses));
 }
 
 void cMidiSynthOut::Shutdown() {
@@ -51,10 +68,29 @@ void cMidiSynthOut::Shutdown() {
     AudioLock lock(SoundMixer().Lock());
     old = std::move(m_Synth);
     m_bTried = false;
+    m_nTailLeft = 0;
+  }
+  m_Pins.clear();
+}
+
+bool cMidiSynthOut::Ringing() const {
+  AudioLock lock(SoundMixer().Lock());
+  return m_nTailLeft > 0;
+}
+
+void cMidiSynthOut::TailRendered(bool audible, int32_t frames) {
+  m_nTailLeft -= frames;
+  m_nQuiet = audible ? 0 : m_nQuiet + frames;
+  if (m_nQuiet >= SoundMixer().Rate() / kQuietDivisor) {
+    m_nTailLeft = 0;  // died away
+  } else if (m_nTailLeft <= 0) {
+    m_Synth->AllSoundsOff();
+    m_nTailLeft = 0;
   }
 }
 
 void cMidiSynthOut::Render(int32_t* acc, int32_t count) {
+  // Positions and counts are in frames; `acc` holds two samples a frame.
   const uint64_t clock = SoundMixer().Clock();
   int32_t pos = 0;
   for (;;) {
@@ -77,7 +113,10 @@ void cMidiSynthOut::Render(int32_t* acc, int32_t count) {
     }
     if (pos >= count) break;
     step = std::max<int64_t>(step, 1);
-    if (running && m_Synth != nullptr) m_Synth->RenderAdd(acc + pos, static_cast<int32_t>(step));
+    if (m_Synth != nullptr && (running || m_nTailLeft > 0)) {
+      const bool audible = m_Synth->RenderAdd(acc + 2 * pos, static_cast<int32_t>(step));
+      if (!running) TailRendered(audible, static_cast<int32_t>(step));
+    }
     for (cMidiOutPort* p : m_Ports) p->Advance(static_cast<int32_t>(step));
     pos += static_cast<int32_t>(step);
   }
@@ -95,8 +134,11 @@ void cMidiSynthOut::LongMessage(const uint8_t* bytes, uint32_t length) {
   if (m_Synth != nullptr) m_Synth->SystemExclusive(bytes, static_cast<int32_t>(length));
 }
 
-void cMidiSynthOut::SoundsOff() {
-  if (m_Synth != nullptr) m_Synth->AllSoundsOff();
+void cMidiSynthOut::NotesOff() {
+  if (m_Synth == nullptr) return;
+  m_Synth->ReleaseAll();
+  m_nTailLeft = static_cast<int64_t>(SoundMixer().Rate()) * kMaxTailSeconds;
+  m_nQuiet = 0;
 }
 
 void cMidiSynthOut::SetTap(MidiTapFn tap, void* user) {

@@ -11,7 +11,9 @@ DSOUNDGLOBAL g_DSound;
 
 bool DS_Init(HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t channels) {
   if (g_DSound.lpDS == nullptr) {
-    SoundOutputAcquire(samplesPerSec);
+    // The output runs in stereo at the device's rate; the format asked for
+    // here is only recorded as the primary buffer's.
+    SoundOutputAcquire();
     if (!SoundOutputManual() && !SoundOutputDeviceOpen()) DebugLogPrintf("DIRECTSOUNDCREATE_ERR!");
     g_DSound.lpDS = &SoundMixer();
   }

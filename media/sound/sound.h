@@ -4,7 +4,7 @@
 // itself.  Volumes are hundredths of a decibel, -10000 to 0.
 //
 // Everything here runs on the program's thread; the mixer plays the voices
-// on the audio thread (media/sound_mixer.h).  Without a sound card the
+// on the audio thread (media/sound/sound_mixer.h).  Without a sound card the
 // effects load and play as usual and nothing is heard.
 #include <cstdint>
 #include <memory>
@@ -44,9 +44,10 @@ struct DSOUNDGLOBAL {
 };
 extern DSOUNDGLOBAL g_DSound;
 
-// Starts sound output at that format (the mixer's rate; 16-bit mono
-// samples reach the device whatever the bits asked).  Without a sound card
-// it still returns true: the report says sound is silent.
+// Starts sound output and records the format as the primary buffer's.  The
+// format limits nothing: the mixer runs in stereo at the device's rate and
+// every sound keeps its channels.  Without a sound card it still returns
+// true: the report says sound is silent.
 bool DS_Init(HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t channels);
 // Releases every effect of the entry vector and the output.
 void DSRelease();

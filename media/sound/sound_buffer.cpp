@@ -27,9 +27,9 @@ void cSoundBuffer::Stop() {
   m_Voice.bPlaying = false;
 }
 
-void cSoundBuffer::SetCurrentPosition(uint32_t sample) {
+void cSoundBuffer::SetCurrentPosition(uint32_t frame) {
   AudioLock lock(m_Mixer.Lock());
-  m_Voice.nPosition = std::min(sample, Length());
+  m_Voice.nPosition = std::min(frame, Length());
 }
 
 uint32_t cSoundBuffer::GetCurrentPosition() const {
@@ -51,5 +51,5 @@ void cSoundBuffer::SetVolume(int32_t volume) {
 }
 
 uint32_t cSoundBuffer::Length() const {
-  return m_Voice.lpPcm != nullptr ? static_cast<uint32_t>(m_Voice.lpPcm->size()) : 0;
+  return m_Voice.lpPcm != nullptr ? m_Voice.lpPcm->Frames() : 0;
 }

@@ -24,15 +24,15 @@ class cSoundBuffer {
   // Starts from the current position; flag DSBPLAY_LOOPING loops.
   void Play(uint32_t flags);
   void Stop();
-  // A position past the end is taken as the end.
-  void SetCurrentPosition(uint32_t sample);
+  // A frame; a position past the end is taken as the end.
+  void SetCurrentPosition(uint32_t frame);
   uint32_t GetCurrentPosition() const;
   bool IsPlaying() const;
   // Sets the volume, clamped to -10000..0.
   void SetVolume(int32_t volume);
   int32_t GetVolume() const { return m_nVolume; }
 
-  uint32_t Length() const;
+  uint32_t Length() const;  // in frames
   const std::shared_ptr<const SOUNDPCM>& Samples() const { return m_Voice.lpPcm; }
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
-// The mixer: sound-effect voices and music streams summed into 16-bit mono
-// samples at the output rate.
+// The mixer: sound-effect voices and music streams summed into 16-bit
+// stereo frames (left, right) at the output rate.
 //
 // The audio thread calls Mix; everything else that touches a voice or a
 // stream does so with the audio lock held (`cSoundMixer::Lock`, recursive,
@@ -12,9 +12,19 @@
 #include <mutex>
 #include <vector>
 
-// A sound's samples: mono, 16-bit, at the output rate.  A buffer and its
-// duplicates share one.
-using SOUNDPCM = std::vector<int16_t>;
+// A sound's samples: 16-bit frames of one channel (played in the centre:
+// the same on both sides) or two (left, right), at the output rate.  A
+// buffer and its duplicates share one.
+struct SOUNDPCM {
+  int32_t nChannels = 1;
+  std::vector<int16_t> vSamples;  // interleaved
+
+  uint32_t Frames() const {
+    return nChannels > 0 ? static_cast<uint32_t>(vSamples.size() / static_cast<size_t>(nChannels))
+                         : 0;
+  }
+  bool operator==(const SOUNDPCM& o) const = default;
+};
 
 // Volumes are hundredths of a decibel, -10000 (silent) to 0 (full).
 constexpr int32_t kVolumeMin = -10000;
@@ -28,7 +38,7 @@ int32_t VolumeToGain(int32_t volume);
 // them only with the audio lock held.
 struct SOUNDVOICE {
   std::shared_ptr<const SOUNDPCM> lpPcm;
-  uint32_t nPosition = 0;  // the next sample to play
+  uint32_t nPosition = 0;  // the next frame to play
   bool bPlaying = false;
   bool bLooping = false;
   int32_t nGain = kUnityGain;
@@ -38,13 +48,14 @@ struct SOUNDVOICE {
 class cSoundStream {
  public:
   virtual ~cSoundStream() = default;
-  // Adds `count` samples to `acc`; called inside Mix with the lock held.
-  virtual void Render(int32_t* acc, int32_t count) = 0;
+  // Adds `frames` stereo frames to `acc` (interleaved, 16-bit scale);
+  // called inside Mix with the lock held.
+  virtual void Render(int32_t* acc, int32_t frames) = 0;
 };
 
 class cSoundMixer {
  public:
-  static constexpr int32_t kChunk = 1024;
+  static constexpr int32_t kChunk = 1024;  // frames mixed at a time
 
   explicit cSoundMixer(int32_t rate);
 
@@ -59,19 +70,20 @@ class cSoundMixer {
   void AttachStream(cSoundStream* stream);
   void DetachStream(cSoundStream* stream);
 
-  // Mixes `count` samples: every playing voice at its gain, looping voices
-  // from their start again, the others stopping at their end; then every
-  // stream; the sum clipped to 16 bits.
-  void Mix(int16_t* out, int32_t count);
+  // Mixes `frames` stereo frames into `out` (2 x frames samples): every
+  // playing voice at its gain, looping voices from their start again, the
+  // others stopping at their end; then every stream; the sums clipped to
+  // 16 bits.
+  void Mix(int16_t* out, int32_t frames);
 
-  // Samples mixed so far; inside a stream's Render, the first sample of
-  // the piece being rendered.
+  // Frames mixed so far; inside a stream's Render, the first frame of the
+  // piece being rendered.
   uint64_t Clock() const { return m_nClock; }
   int32_t VoiceCount();
   int32_t PlayingVoiceCount();
 
  private:
-  void MixVoice(SOUNDVOICE& v, int32_t* acc, int32_t count);
+  static void MixVoice(SOUNDVOICE& v, int32_t* acc, int32_t frames);
 
   std::recursive_mutex m_Lock;
   int32_t m_nRate;

@@ -10,23 +10,32 @@ namespace {
 struct OutputState {
   int32_t holders = 0;
   bool manual = false;
+  int32_t manualRate = kSoundOutputRate;
   bool deviceOpen = false;
 };
 OutputState g_output;
 
-void Fill(void* user, int16_t* samples, int32_t count) {
-  static_cast<cSoundMixer*>(user)->Mix(samples, count);
+void Fill(void* user, int16_t* frames, int32_t count) {
+  static_cast<cSoundMixer*>(user)->Mix(frames, count);
 }
 
-void OpenDevice(int32_t rate) {
-  const hostaudio::OpenResult r = hostaudio::Open(rate, 1, Fill, &SoundMixer());
+void SetMixerRate(int32_t rate) {
+  std::lock_guard<std::recursive_mutex> lock(SoundMixer().Lock());
+  SoundMixer().SetRate(rate);
+}
+
+void OpenDevice() {
+  const hostaudio::OpenResult r = hostaudio::Open(Fill, &SoundMixer());
   g_output.deviceOpen = r.open;
+  // The mixer takes the device's rate before the first frame is pulled.
+  SetMixerRate(r.open ? r.rate : kSoundOutputRate);
   if (r.open && !r.fallback) {
-    ReportPrintf("Sound : %s %d Hz", text::Utf8ToCp932(r.driver).c_str(), rate);
+    ReportPrintf("Sound : %s %d Hz stereo", text::Utf8ToCp932(r.driver).c_str(), r.rate);
   } else {
     ReportPrintf("Sound : no audio device (%s); sound is silent",
                  text::Utf8ToCp932(r.reasons).c_str());
   }
+  if (r.open) hostaudio::Start();
 }
 
 }  // namespace
@@ -38,14 +47,12 @@ cSoundMixer& SoundMixer() {
   return *mixer;
 }
 
-void SoundOutputAcquire(int32_t rate) {
+void SoundOutputAcquire() {
   if (g_output.holders++ > 0) return;
-  if (rate <= 0) rate = kSoundOutputRate;
-  {
-    std::lock_guard<std::recursive_mutex> lock(SoundMixer().Lock());
-    SoundMixer().SetRate(rate);
-  }
-  if (!g_output.manual) OpenDevice(rate);
+  if (g_output.manual)
+    SetMixerRate(g_output.manualRate);
+  else
+    OpenDevice();
 }
 
 void SoundOutputRelease() {
@@ -59,5 +66,9 @@ void SoundOutputRelease() {
 int32_t SoundOutputHolders() { return g_output.holders; }
 bool SoundOutputDeviceOpen() { return g_output.deviceOpen; }
 
-void SoundOutputSetManual(bool manual) { g_output.manual = manual; }
+void SoundOutputSetManual(bool manual, int32_t rate) {
+  g_output.manual = manual;
+  g_output.manualRate = rate > 0 ? rate : kSoundOutputRate;
+  if (manual && g_output.holders == 0) SetMixerRate(g_output.manualRate);
+}
 bool SoundOutputManual() { return g_output.manual; }

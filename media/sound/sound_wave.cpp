@@ -156,16 +156,15 @@ bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
   const size_t size = std::min<size_t>(wave.dwSize, wave.lpData.size());
   const size_t frames = size / w.nBlockAlign;
   if (frames == 0) return false;
-  std::vector<int16_t> mono(frames);
+  const size_t channels = w.nChannels;
+  std::vector<int16_t> samples(frames * channels);
   const uint8_t* p = wave.lpData.data();
-  for (size_t i = 0; i < frames; ++i, p += w.nBlockAlign) {
-    int32_t sum = 0;
-    for (int32_t c = 0; c < w.nChannels; ++c) {
-      sum += w.wBitsPerSample == 8 ? (static_cast<int32_t>(p[c]) - 128) * 256
-                                   : static_cast<int16_t>(Le16(p + 2 * c));
-    }
-    mono[i] = static_cast<int16_t>(w.nChannels == 2 ? sum >> 1 : sum);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = w.wBitsPerSample == 8
+                     ? static_cast<int16_t>((static_cast<int32_t>(p[i]) - 128) * 256)
+                     : static_cast<int16_t>(Le16(p + 2 * i));
   }
-  out = ResampleAll(mono, static_cast<int32_t>(w.nSamplesPerSec), rate);
+  out.nChannels = static_cast<int32_t>(channels);
+  out.vSamples = ResampleAll(samples, out.nChannels, static_cast<int32_t>(w.nSamplesPerSec), rate);
   return true;
 }

@@ -42,7 +42,8 @@ void DSFreeWave(WAVEDATA& wave);
 // 100 to 200000 samples per second, block align = channels x bits / 8.
 bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx);
 
-// The samples as mono 16-bit at `rate`: 8-bit samples are unsigned around
-// 128, two channels are averaged, a partial last frame is dropped.  False
+// The samples as 16-bit frames at `rate`, with the file's channels (1 or
+// 2): 8-bit samples are unsigned around 128, a partial last frame is
+// dropped, another rate is converted by the band-limited resampler.  False
 // for a format that is not playable or data without one whole frame.
 bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out);

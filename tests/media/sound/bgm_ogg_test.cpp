@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int32_t kRate = 44100;  // the mixer's; the files are at 22050 Hz unless said
+
 // `seconds` of a 440 Hz tone of amplitude 10000 on every channel.
 std::string ToneOgg(double seconds, int32_t rate, int32_t channels) {
   const int64_t frames = static_cast<int64_t>(seconds * rate);
@@ -52,9 +54,11 @@ TEST_F(OggPlayer, PlayedOnceItSoundsForItsLengthAndThenStaysSilent) {
   p->SetLoop(0);
   EXPECT_EQ(Peak(Mix(2000), 0, 2000), 0);  // loaded, not yet playing
   p->Play();
-  const std::vector<int16_t> out = Mix(22050);
-  EXPECT_GT(Rms(out, 1000, 10000), 5000.0);
-  EXPECT_EQ(Peak(out, 11100, 22050), 0);
+  const std::vector<int16_t> stereo = MixStereo(kRate);
+  const std::vector<int16_t> out = Side(stereo, 0);
+  EXPECT_GT(Rms(out, 2000, 20000), 5000.0);
+  EXPECT_EQ(Side(stereo, 1), out);  // a mono file in the centre
+  EXPECT_EQ(Peak(out, kRate / 2 + 200, kRate), 0);
   EXPECT_FALSE(Playing());
   EXPECT_EQ(Peak(Mix(5000), 0, 5000), 0);
   EXPECT_EQ(Report(), "");
@@ -65,17 +69,17 @@ TEST_F(OggPlayer, LoopCountsRepeatThePieceAndEndlessNeverEnds) {
   ASSERT_TRUE(p->Load("bgm\\tone.ogg"));
   p->SetLoop(1);  // twice in all
   p->Play();
-  std::vector<int16_t> out = Mix(33075);
-  EXPECT_GT(Rms(out, 12000, 21000), 5000.0);
-  EXPECT_EQ(Peak(out, 22150, 33075), 0);
+  std::vector<int16_t> out = Mix(kRate * 3 / 2);
+  EXPECT_GT(Rms(out, 24000, 42000), 5000.0);
+  EXPECT_EQ(Peak(out, kRate + 200, kRate * 3 / 2), 0);
 
   p->Reset();
   ASSERT_TRUE(p->Load("bgm\\tone.ogg"));
   p->SetLoop(kVoxLoopEndless);
   p->Play();
-  out = Mix(22050 * 4);
+  out = Mix(kRate * 4);
   for (size_t second = 0; second < 4; ++second)
-    EXPECT_GT(Rms(out, second * 22050 + 1000, second * 22050 + 10000), 5000.0) << second;
+    EXPECT_GT(Rms(out, second * kRate + 2000, second * kRate + 20000), 5000.0) << second;
   EXPECT_TRUE(Playing());
   p->Stop();
   EXPECT_EQ(Peak(Mix(1000), 0, 1000), 0);
@@ -83,15 +87,48 @@ TEST_F(OggPlayer, LoopCountsRepeatThePieceAndEndlessNeverEnds) {
   EXPECT_GT(Peak(Mix(1000), 0, 1000), 5000);
 }
 
-TEST_F(OggPlayer, StereoAt44100IsMixedDownAndBroughtToTheOutputRate) {
-  Write("bgm/hi.ogg", ToneOgg(0.5, 44100, 2));
-  IVoxPlayer* p = Player();
-  ASSERT_TRUE(p->Load("bgm\\hi.ogg"));
-  p->SetLoop(0);
-  p->Play();
-  const std::vector<int16_t> out = Mix(22050);
-  EXPECT_GT(Rms(out, 1000, 10000), 5000.0);
-  EXPECT_EQ(Peak(out, 11100, 22050), 0);
+TEST_F(OggPlayer, FilesAtOtherRatesAreConvertedAndKeepTheirLevelOnBothSides) {
+  const struct {
+    int32_t channels, rate;
+  } table[] = {{1, 48000}, {2, 44100}, {2, 48000}, {1, 32000}, {2, 22050}};
+  for (const auto& row : table) {
+    const std::string what = std::to_string(row.channels) + " ch " + std::to_string(row.rate);
+    Write("bgm/multi.ogg", ToneOgg(0.5, row.rate, row.channels));
+    IVoxPlayer* p = Player();
+    ASSERT_TRUE(p->Load("bgm\\multi.ogg")) << what;
+    p->SetLoop(0);
+    p->Play();
+    const std::vector<int16_t> stereo = MixStereo(kRate);
+    for (int32_t side : {0, 1}) {
+      const std::vector<int16_t> out = Side(stereo, side);
+      EXPECT_GT(Rms(out, 2000, 20000), 5000.0) << what << " side " << side;
+      EXPECT_NEAR(ToneAmplitude(out, 2000, 16384, 440.0, kRate), 10000.0, 300.0) << what;
+      EXPECT_EQ(Peak(out, kRate / 2 + 200, kRate), 0) << what;
+    }
+  }
+}
+
+TEST(OggFold, MoreChannelsFoldToTwoInVorbisOrder) {
+  const struct {
+    int32_t channels;
+    std::vector<int16_t> frame;
+    int16_t left, right;
+  } table[] = {
+      {1, {1000}, 1000, 1000},
+      {2, {1000, -500}, 1000, -500},
+      {3, {1707, 0, 0}, 1000, 0},               // L C R: the left alone
+      {3, {0, 1707, 0}, 707, 707},              // the centre on both sides
+      {4, {0, 0, 0, 1707}, 0, 707},             // FL FR RL RR: the right rear
+      {6, {2414, 0, 0, 0, 0, 30000}, 1000, 0},  // the LFE is left out
+      {8, {0, 0, 0, 0, 0, 0, 3121, 0}, 0, 707},
+      {9, {9, 9, 9, 9, 9, 9, 9, 9, 9}, 9, 9},   // no known layout: the mean
+  };
+  for (const auto& row : table) {
+    int16_t out[2] = {};
+    FoldToStereo(row.frame.data(), row.channels, 1, out);
+    EXPECT_NEAR(out[0], row.left, 1) << row.channels;
+    EXPECT_NEAR(out[1], row.right, 1) << row.channels;
+  }
 }
 
 TEST_F(OggPlayer, FilesThatAreNoOggVorbisStreamAreRefused) {
@@ -116,9 +153,9 @@ TEST_F(OggPlayer, FilesThatAreNoOggVorbisStreamAreRefused) {
   ASSERT_TRUE(p->Load("bgm\\cut.ogg"));
   p->SetLoop(0);
   p->Play();
-  const std::vector<int16_t> out = Mix(22050 * 10);
-  EXPECT_GT(Rms(out, 1000, 22050 * 7), 5000.0);
-  EXPECT_EQ(Peak(out, 22050 * 8, 22050 * 10), 0);
+  const std::vector<int16_t> out = Mix(kRate * 10);
+  EXPECT_GT(Rms(out, 1000, kRate * 7), 5000.0);
+  EXPECT_EQ(Peak(out, kRate * 8, kRate * 10), 0);
   EXPECT_FALSE(Playing());
 }
 
@@ -126,9 +163,9 @@ TEST_F(OggPlayer, TheMusicPlayerPlaysAnOggTrackOnceWithLoopZero) {
   ASSERT_EQ(g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, kDefaultBgmTracks), 1);
   g_BgmPlayer.SetTrack(4, "bgm\\tone.ogg");
   ASSERT_EQ(g_BgmPlayer.Play(0, 4, 0, 0, 1), 1);
-  const std::vector<int16_t> out = Mix(22050);
-  EXPECT_GT(Rms(out, 1000, 10000), 5000.0);
-  EXPECT_EQ(Peak(out, 11100, 22050), 0);
+  const std::vector<int16_t> out = Mix(kRate);
+  EXPECT_GT(Rms(out, 2000, 20000), 5000.0);
+  EXPECT_EQ(Peak(out, kRate / 2 + 200, kRate), 0);
   // The title's Ogg file is missing (no line) and so is its MIDI file.
   EXPECT_EQ(g_BgmPlayer.Play(0, 0, 1, 0, 1), 0);
   EXPECT_EQ(Report(), "Midi bgm\\Title.mid Create ファイルが開けません\r\n");

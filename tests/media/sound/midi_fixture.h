@@ -1,8 +1,10 @@
 #pragma once
 // MIDI playback tests: every message that reaches the synthesizer is
-// recorded with its sample, counted from the clock a test starts from.
+// recorded with its frame, counted from the clock a test starts from.
 // The soundfont is a missing file unless a test asks for the real one, so
-// the sequencer runs without FluidSynth and fast.
+// the sequencer runs without FluidSynth and fast.  The sequencer's timing
+// is checked at 22050 Hz (a quarter of 500000 us is 11025 frames); the real
+// synthesizer runs at 44100 Hz.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +42,7 @@ class MidiFixture : public SoundFixture {
     SoundFixture::TearDown();
   }
   virtual bool RealSynth() const { return false; }
+  int32_t MixerRate() const override { return RealSynth() ? 44100 : 22050; }
 
   // Counts samples from now on.
   void StartClock() {

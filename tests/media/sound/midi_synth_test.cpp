@@ -1,8 +1,11 @@
-// MIDI through the synthesizer: FluidSynth with its default soundfont, or
-// silence with a report line when there is none.  FluidSynth's output is
-// checked by level in windows, never sample by sample.
+// MIDI through the synthesizer: FluidSynth with the preferred or the
+// default soundfont, or silence with a report line when there is none.
+// FluidSynth's output is checked by level in windows, never frame by frame;
+// the tests that need a soundfont are skipped on a machine without one.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,44 +14,134 @@
 
 namespace {
 
-// A quarter at 96 ticks is 11025 samples: a note from 5512 to 16537, the
-// end at 22050.
+constexpr int32_t kRate = 44100;
+
+// A quarter at 96 ticks is 22050 frames: a note from 11025 to 33075, the
+// end at 44100.
 std::string OneNote() {
   return Smf0(Ev(0, {0xC0, 0}) + Ev(48, {0x90, 60, 110}) + Ev(96, {0x80, 60, 0}) + EndOfTrack(48));
+}
+
+// A note of `program` held for eight quarters (four seconds), then the end.
+std::string LongNote(int program = 0, int pan = 64) {
+  return Smf0(Ev(0, {0xC0, program}) + Ev(0, {0xB0, 10, pan}) + Ev(0, {0x90, 60, 110}) +
+              Ev(768, {0x80, 60, 0}) + EndOfTrack(0));
 }
 
 class MidiSynth : public MidiFixture {
  protected:
   bool RealSynth() const override { return true; }
+  // Mixes until the synthesizer rests (at most `limit` frames); returns
+  // the frames it took.
+  int64_t MixUntilQuiet(int64_t limit) {
+    int64_t frames = 0;
+    while (MidiSynthOut().Ringing() && frames < limit) {
+      Mix(4096);
+      frames += 4096;
+    }
+    return frames;
+  }
 };
 
-TEST_F(MidiSynth, ANoteSoundsBetweenItsOnAndOffAndTheEndIsSilent) {
+#define NEEDS_SOUNDFONT() \
+  if (!MidiSynthOut().HasSynth()) GTEST_SKIP() << "no soundfont on this machine"
+
+TEST_F(MidiSynth, ANoteSoundsBetweenItsOnAndOffAndItsTailDiesAway) {
   Write("bgm/n.mid", OneNote());
   cMidiStream s("bgm\\n.mid");
-  if (!MidiSynthOut().HasSynth()) GTEST_SKIP() << "no default soundfont on this machine";
+  NEEDS_SOUNDFONT();
   EXPECT_EQ(Count(Report(), "MIDI : "), 1);
   s.Restart(0);
-  const std::vector<int16_t> out = Mix(44100);
-  EXPECT_LT(Rms(out, 0, 5500), 20.0);
-  EXPECT_GT(Rms(out, 6000, 16000), 300.0);
-  EXPECT_GT(Peak(out, 6000, 16000), 1000);
+  const std::vector<int16_t> out = Mix(kRate);
+  EXPECT_LT(Rms(out, 0, 11000), 20.0);
+  EXPECT_GT(Rms(out, 12000, 32000), 300.0);
+  EXPECT_GT(Peak(out, 12000, 32000), 1000);
   EXPECT_EQ(s.State(), MIDISTATE_STOPPED);
-  EXPECT_EQ(Peak(out, 22100, 44100), 0);  // stopped: every sound off, nothing rendered
+  // Stopped at the end; the release rings on until it has died away, and
+  // then nothing more is rendered.
+  EXPECT_LT(MixUntilQuiet(kRate * 12), kRate * 5);  // died away, well before the cut
+  EXPECT_FALSE(MidiSynthOut().Ringing());
+  EXPECT_EQ(Peak(Mix(kRate), 0, kRate), 0);
 }
 
-TEST_F(MidiSynth, APausedPieceHoldsItsSoundAndResumes) {
+TEST_F(MidiSynth, AStoppedOrPausedNoteKeepsSoundingThroughItsRelease) {
+  Write("bgm/long.mid", LongNote());
+  for (int32_t pause : {0, 1}) {
+    cMidiStream s("bgm\\long.mid");
+    NEEDS_SOUNDFONT();
+    s.Restart(0);
+    const std::vector<int16_t> before = Mix(kRate / 2);
+    s.Stop(pause);
+    EXPECT_EQ(s.State(), pause != 0 ? MIDISTATE_PAUSED : MIDISTATE_STOPPED);
+    EXPECT_TRUE(MidiSynthOut().Ringing()) << pause;
+    const std::vector<int16_t> after = Mix(kRate / 2);
+    const double held = Rms(before, kRate / 4, kRate / 2);
+    EXPECT_GT(held, 300.0) << pause;
+    // The first moments after the stop still sound, and then fade.
+    EXPECT_GT(Rms(after, 0, 1000), held * 0.2) << pause;
+    EXPECT_LT(Rms(after, kRate / 2 - 2000, kRate / 2), Rms(after, 0, 2000)) << pause;
+    EXPECT_LT(MixUntilQuiet(kRate * 12), kRate * 5) << pause;
+    EXPECT_EQ(Peak(Mix(4000), 0, 4000), 0) << pause;
+    if (pause != 0) {
+      // Resumed, the piece goes on to its end; the released note does not
+      // come back.
+      s.Restart(0);
+      EXPECT_EQ(s.State(), MIDISTATE_PLAYING);
+      Mix(kRate * 4);
+      EXPECT_EQ(s.State(), MIDISTATE_STOPPED);
+    }
+  }
+}
+
+TEST_F(MidiSynth, TheSynthesizerRendersInStereo) {
+  Write("bgm/left.mid", LongNote(19, 0));  // an organ, panned hard left
+  cMidiStream s("bgm\\left.mid");
+  NEEDS_SOUNDFONT();
+  s.Restart(0);
+  const std::vector<int16_t> out = MixStereo(kRate / 2);
+  const double left = Rms(Side(out, 0), kRate / 8, kRate / 2);
+  const double right = Rms(Side(out, 1), kRate / 8, kRate / 2);
+  EXPECT_GT(left, 300.0);
+  EXPECT_GT(left, right * 4.0);
+  s.Stop(0);
+}
+
+TEST_F(MidiSynth, TheFileSelectsPresetsThatArePinnedWhileItIsOpen) {
+  // Channel 1: bank 99 (none such) falls back to bank 0; channel 2: the
+  // bank's LSB counts for nothing; channel 10 plays drums whatever bank.
+  Write("bgm/p.mid", Smf0(Ev(0, {0xC0, 5}) + Ev(0, {0xB1, 0, 99}) + Ev(0, {0xC1, 7}) +
+                          Ev(0, {0xB2, 32, 3}) + Ev(0, {0xC2, 10}) + Ev(0, {0xB9, 0, 5}) +
+                          Ev(0, {0xC9, 0}) + Ev(10, {0xC0, 5}) + EndOfTrack(10)));
+  {
+    cMidiStream s("bgm\\p.mid");
+    NEEDS_SOUNDFONT();
+    const std::map<int32_t, int32_t> pinned = MidiSynthOut().Synth()->PinnedPresets();
+    EXPECT_EQ(pinned,
+              (std::map<int32_t, int32_t>{{0, 1}, {5, 1}, {7, 1}, {10, 1}, {128 * 128, 2}}));
+    s.Restart(0);
+    Mix(5000);
+    {
+      cMidiStream again("bgm\\p.mid");  // a second piece pins them again
+      EXPECT_EQ(MidiSynthOut().Synth()->PinnedPresets().at(5), 2);
+    }
+    EXPECT_EQ(MidiSynthOut().Synth()->PinnedPresets().at(5), 1);
+    s.Stop(0);
+  }
+  EXPECT_EQ(MidiSynthOut().Synth()->PinnedPresets(),
+            (std::map<int32_t, int32_t>{{0, 1}, {128 * 128, 1}}));
+}
+
+TEST_F(MidiSynth, ThePreferredSoundfontIsTakenWhenInstalled) {
   Write("bgm/n.mid", OneNote());
   cMidiStream s("bgm\\n.mid");
-  if (!MidiSynthOut().HasSynth()) GTEST_SKIP() << "no default soundfont on this machine";
-  s.Restart(0);
-  const std::vector<int16_t> before = Mix(8000);
-  s.Stop(1);
-  const std::vector<int16_t> paused = Mix(8000);
-  s.Restart(0);
-  const std::vector<int16_t> after = Mix(4000);
-  EXPECT_GT(Rms(before, 6000, 8000), 300.0);
-  EXPECT_EQ(Peak(paused, 0, paused.size()), 0);
-  EXPECT_GT(Rms(after, 0, 4000), 300.0);  // the note goes on where it was
+  NEEDS_SOUNDFONT();
+  if (std::FILE* f = std::fopen(hostsynth::kPreferredSoundFont, "rb")) {
+    std::fclose(f);
+    EXPECT_EQ(MidiSynthOut().Synth()->SoundFont(), hostsynth::kPreferredSoundFont);
+    EXPECT_EQ(Count(Report(), std::string("MIDI : ") + hostsynth::kPreferredSoundFont), 1);
+  } else {
+    EXPECT_NE(MidiSynthOut().Synth()->SoundFont(), "");
+  }
 }
 
 TEST_F(MidiSynth, WithoutASoundfontMidiRunsSilentlyWithAReportLine) {
@@ -57,14 +150,16 @@ TEST_F(MidiSynth, WithoutASoundfontMidiRunsSilentlyWithAReportLine) {
   cMidiStream s("bgm\\n.mid");
   EXPECT_FALSE(MidiSynthOut().HasSynth());
   const std::string report = Report();
-  EXPECT_EQ(Count(report, "MIDI : no synthesizer (cannot load the soundfont /nonexistent/none.sf2"), 1)
+  EXPECT_EQ(Count(report, "MIDI : no synthesizer (cannot load the soundfont /nonexistent/none.sf2"),
+            1)
       << report;
   StartClock();
   s.Restart(0);
-  const std::vector<int16_t> out = Mix(30000);
+  const std::vector<int16_t> out = Mix(60000);
   EXPECT_EQ(Peak(out, 0, out.size()), 0);
   EXPECT_EQ(sent_.size(), 3u);  // the events still run, and the piece ends
   EXPECT_EQ(s.State(), MIDISTATE_STOPPED);
+  EXPECT_FALSE(MidiSynthOut().Ringing());
   // One line for the run, not one per piece.
   cMidiStream again("bgm\\n.mid");
   EXPECT_EQ(Count(Report(), "MIDI : no synthesizer"), 1);

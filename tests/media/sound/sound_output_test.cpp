@@ -28,10 +28,17 @@ TEST_F(AudioDevice, TheFirstHolderOpensTheDeviceAndTheLastClosesIt) {
   EXPECT_TRUE(SoundOutputDeviceOpen());
   EXPECT_TRUE(hostaudio::IsOpen());
   EXPECT_EQ(hostaudio::DriverName(), "dummy");
-  EXPECT_EQ(hostaudio::Rate(), 22050);
+  // The device's own rate (the dummy driver takes what it is asked: the
+  // fallback), not the one of the start-up call, which is only recorded.
+  const int32_t rate = hostaudio::Rate();
+  EXPECT_TRUE(rate == 44100 || rate == 48000) << rate;
+  EXPECT_EQ(SoundMixer().Rate(), rate);
+  EXPECT_EQ(g_DSound.wfPrimary.nSamplesPerSec, 22050u);
+  EXPECT_EQ(g_DSound.wfPrimary.wBitsPerSample, 8u);
+  EXPECT_EQ(g_DSound.wfPrimary.nChannels, 1u);
   ASSERT_EQ(g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, 5), 1);
   EXPECT_EQ(SoundOutputHolders(), 2);
-  EXPECT_EQ(Count(Report(), "Sound : dummy 22050 Hz"), 1);
+  EXPECT_EQ(Count(Report(), "Sound : dummy " + std::to_string(rate) + " Hz stereo"), 1);
 
   // Sounds play while the device pulls samples on its own thread.
   Write("fx.wav", MonoWav16(Flat(2000, 100)));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "media/sound/sound_resample.h"
 #include "media/sound/sound_wave.h"
 #include "tests/media/sound/sound_fixture.h"
 #include "tests/media/sound/wav_builder.h"
@@ -17,46 +18,55 @@ constexpr const char* kNotPcm = "PCM形式以外の形式です。";
 
 using WavLoad = SoundFixture;
 
-TEST_F(WavLoad, ReadsPcmFilesAndConvertsThemToMonoAtTheOutputRate) {
-  const std::string fmt8 = WavChunk("fmt ", WavFmt(1, 1, 22050, 8));
-  const std::string fmt16 = WavChunk("fmt ", WavFmt(1, 1, 22050, 16));
+TEST_F(WavLoad, ReadsPcmFilesAndKeepsTheirChannelsAtTheOutputRate) {
+  const std::string fmt8 = WavChunk("fmt ", WavFmt(1, 1, 44100, 8));
+  const std::string fmt16 = WavChunk("fmt ", WavFmt(1, 1, 44100, 16));
+  const std::vector<int16_t> ramp = {0, 100, 200, 300, 400, 500, 600, 700};
   const struct {
     const char* name;
     std::string bytes;
-    std::vector<int16_t> pcm;
+    SOUNDPCM pcm;
   } table[] = {
       {"8-bit mono", WavFile(fmt8 + WavChunk("data", Pcm8({0, 128, 255, 64}))),
-       {-32768, 0, 32512, -16384}},
-      {"16-bit mono", MonoWav16({1000, -1000, 32767}), {1000, -1000, 32767}},
-      {"16-bit stereo averaged",
-       WavFile(WavChunk("fmt ", WavFmt(1, 2, 22050, 16)) + WavChunk("data", Pcm16({100, 300, -100, -301}))),
-       {200, -201}},
-      {"8-bit stereo averaged",
-       WavFile(WavChunk("fmt ", WavFmt(1, 2, 22050, 8)) + WavChunk("data", Pcm8({138, 158}))),
-       {5120}},
-      {"18-byte fmt", WavFile(WavChunk("fmt ", WavFmt(1, 1, 22050, 16, true)) + WavChunk("data", Pcm16({7}))),
-       {7}},
+       {1, {-32768, 0, 32512, -16384}}},
+      {"16-bit mono", MonoWav16({1000, -1000, 32767}), {1, {1000, -1000, 32767}}},
+      {"16-bit stereo stays stereo",
+       WavFile(WavChunk("fmt ", WavFmt(1, 2, 44100, 16)) +
+               WavChunk("data", Pcm16({100, 300, -100, -301}))),
+       {2, {100, 300, -100, -301}}},
+      {"8-bit stereo stays stereo",
+       WavFile(WavChunk("fmt ", WavFmt(1, 2, 44100, 8)) + WavChunk("data", Pcm8({138, 158}))),
+       {2, {2560, 7680}}},
+      {"18-byte fmt",
+       WavFile(WavChunk("fmt ", WavFmt(1, 1, 44100, 16, true)) + WavChunk("data", Pcm16({7}))),
+       {1, {7}}},
       {"odd chunks before and between are skipped with their pad byte",
-       WavFile(WavChunk("LIST", "abc") + fmt16 + WavChunk("fact", "x") + WavChunk("data", Pcm16({9, 8}))),
-       {9, 8}},
-      {"44100 Hz is halved", MonoWav16({0, 100, 200, 300}, 44100), {0, 200}},
-      {"11025 Hz is doubled", MonoWav16({0, 100}, 11025), {0, 50, 100, 100}},
-      {"a partial last frame is dropped", WavFile(fmt16 + WavChunk("data", Pcm16({5, 6}) + "\x01")),
-       {5, 6}},
+       WavFile(WavChunk("LIST", "abc") + fmt16 + WavChunk("fact", "x") +
+               WavChunk("data", Pcm16({9, 8}))),
+       {1, {9, 8}}},
+      {"22050 Hz goes through the resampler", MonoWav16(ramp, 22050),
+       {1, ResampleAll(ramp, 1, 22050, 44100)}},
+      {"48000 Hz stereo goes through the resampler", StereoWav16(ramp, 48000),
+       {2, ResampleAll(ramp, 2, 48000, 44100)}},
+      {"a partial last frame is dropped",
+       WavFile(fmt16 + WavChunk("data", Pcm16({5, 6}) + "\x01")),
+       {1, {5, 6}}},
       {"a RIFF size past the end of the file",
        ByteWriter().bytes("RIFF").u32(100000).bytes("WAVE").bytes(fmt16 + WavChunk("data", Pcm16({3}))).data(),
-       {3}},
+       {1, {3}}},
   };
   for (const auto& row : table) {
     Write("se.wav", row.bytes);
     WAVEDATA wave;
     ASSERT_TRUE(DSLoadWave("se.wav", wave)) << row.name;
     SOUNDPCM pcm;
-    ASSERT_TRUE(WaveToPcm(wave, 22050, pcm)) << row.name;
+    ASSERT_TRUE(WaveToPcm(wave, 44100, pcm)) << row.name;
     EXPECT_EQ(pcm, row.pcm) << row.name;
     DSFreeWave(wave);
     EXPECT_TRUE(wave.lpData.empty());
   }
+  EXPECT_EQ(ResampleAll(ramp, 1, 22050, 44100).size(), 16u);
+  EXPECT_EQ(ResampleAll(ramp, 2, 48000, 44100).size(), 8u);
   EXPECT_EQ(Report(), "");
 }
 
@@ -138,7 +148,7 @@ TEST_F(WavLoad, ABufferIsMadeOnlyFromAReadableAndPlayableFile) {
   Write("bad.wav", "junk");
   std::unique_ptr<cSoundBuffer> buffer;
   ASSERT_TRUE(DSCreateBuffer(buffer, "good.wav"));
-  EXPECT_EQ(*buffer->Samples(), (SOUNDPCM{1, 2, 3}));
+  EXPECT_EQ(*buffer->Samples(), (SOUNDPCM{1, {1, 2, 3}}));
   EXPECT_FALSE(buffer->IsPlaying());
 
   std::unique_ptr<cSoundBuffer> none;

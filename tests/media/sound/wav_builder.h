@@ -42,9 +42,15 @@ inline std::string Pcm8(const std::vector<uint8_t>& samples) {
   return std::string(samples.begin(), samples.end());
 }
 
-// A plain mono 16-bit WAV at `rate`.
-inline std::string MonoWav16(const std::vector<int16_t>& samples, uint32_t rate = 22050) {
+// A plain mono 16-bit WAV at `rate` (by default the tests' mixer rate, so
+// that its samples are played as they are).
+inline std::string MonoWav16(const std::vector<int16_t>& samples, uint32_t rate = 44100) {
   return WavFile(WavChunk("fmt ", WavFmt(1, 1, rate, 16)) + WavChunk("data", Pcm16(samples)));
+}
+
+// A stereo 16-bit WAV at `rate` of interleaved samples (left, right).
+inline std::string StereoWav16(const std::vector<int16_t>& samples, uint32_t rate) {
+  return WavFile(WavChunk("fmt ", WavFmt(1, 2, rate, 16)) + WavChunk("data", Pcm16(samples)));
 }
 
 // `n` samples of a constant value (a square wave is not needed to check sums).
