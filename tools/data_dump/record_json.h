@@ -45,6 +45,15 @@ void PrintRecordList(JsonWriter& json, const char* key, std::vector<T>& list) {
   json.EndArray();
 }
 
+// A list of numbers as one array under `key`, on one line.
+template <class T>
+void PrintValues(JsonWriter& json, const char* key, const std::vector<T>& values) {
+  json.Key(key);
+  json.BeginArray(true);
+  for (const T& v : values) json.Int(static_cast<int64_t>(v));
+  json.EndArray();
+}
+
 // For classes without nested data.
 struct NoNestedData {
   template <class T>

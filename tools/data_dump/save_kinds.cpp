@@ -9,14 +9,6 @@
 
 namespace {
 
-template <class T>
-void PrintValues(JsonWriter& json, const char* key, const std::vector<T>& values) {
-  json.Key(key);
-  json.BeginArray(true);
-  for (const T& v : values) json.Int(static_cast<int64_t>(v));
-  json.EndArray();
-}
-
 // The character definition inside a carried character: its base block,
 // the members after it, and how many conditions and flows it holds.
 void PrintCharacter(JsonWriter& json, cEdChara& chara) {

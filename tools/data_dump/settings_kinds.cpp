@@ -13,14 +13,6 @@
 
 namespace {
 
-template <class T>
-void PrintValues(JsonWriter& json, const char* key, const std::vector<T>& values) {
-  json.Key(key);
-  json.BeginArray(true);
-  for (const T& v : values) json.Int(static_cast<int64_t>(v));
-  json.EndArray();
-}
-
 void PrintTexts(JsonWriter& json, const char* key, const std::vector<std::string>& texts) {
   json.Key(key);
   json.BeginArray();

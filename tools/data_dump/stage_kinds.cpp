@@ -41,14 +41,6 @@ const RecordNames& EdCharaNames() {
 namespace {
 
 template <class T>
-void PrintValues(JsonWriter& json, const char* key, const std::vector<T>& values) {
-  json.Key(key);
-  json.BeginArray(true);
-  for (const T& v : values) json.Int(static_cast<int64_t>(v));
-  json.EndArray();
-}
-
-template <class T>
 void PrintList(JsonWriter& json, const char* key, std::vector<T>& list,
                const std::function<void(JsonWriter&, T&)>& print) {
   json.Key(key);
