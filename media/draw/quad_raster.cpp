@@ -122,13 +122,12 @@ const cPixelSurface& Snapshot(const cPixelSurface& source, const cPixelSurface& 
   return *keep;
 }
 
-
 // The rows of one draw: the visible destination rectangle and where each
 // of its pixels reads.
 struct RowWalk {
   uint32_t* dst = nullptr;  // the first visible pixel
   int32_t dstPitch = 0;
-  int32_t n = 0;     // pixels a row
+  int32_t n = 0;  // pixels a row
   int32_t rows = 0;
   const uint32_t* src = nullptr;  // source pixel (0, 0)
   int32_t srcPitch = 0;
