@@ -174,6 +174,26 @@ RowWalk Walk(cPixelSurface& target, Span xs, Span ys, const cPixelSurface& sourc
   return w;
 }
 
+// A rectangle whose rows follow one another in both surfaces (both as wide
+// as it is, read and written straight) is walked as fewer, longer rows of
+// at most about `most` pixels: k rows as one, k dividing the rows.  Each
+// loop works pixel by pixel, so the rows may be cut anywhere; fewer calls
+// of the copies pay, and rows of some thousands of pixels stay in cache
+// between the passes over them.
+constexpr int32_t kFoldedRow = 8192;
+void FoldRows(RowWalk& w, int32_t most) {
+  if (w.rowMap != nullptr || w.colMap != nullptr || w.dstPitch != w.n || w.srcPitch != w.n) return;
+  int32_t k = std::max(1, most / w.n);
+  while (w.rows % k != 0) --k;
+  w.src = w.Row(w.firstRow) + w.firstCol;
+  w.firstRow = 0;
+  w.firstCol = 0;
+  w.n *= k;
+  w.rows /= k;
+  w.dstPitch = w.n;
+  w.srcPitch = w.n;
+}
+
 // A textured quad's rows through the stage.
 struct TEXDRAW {
   RowWalk walk;
@@ -341,6 +361,7 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
   const Axes axes = PlanAxes(xs, ys, q, source.Width(), source.Height(), SampleRule::kCentre, true);
   TEXDRAW t;
   t.walk = Walk(target, xs, ys, source, axes);
+  FoldRows(t.walk, kFoldedRow);
   if (t.walk.texels == nullptr) {
     g_texels.resize(static_cast<size_t>(t.walk.n));
     t.walk.texels = g_texels.data();
@@ -397,6 +418,7 @@ void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADREC
   const Axes axes = PlanAxes(xs, ys, q, w, h, rule, false);
   COPYDRAW c;
   c.walk = Walk(target, xs, ys, src, axes);
+  FoldRows(c.walk, kFoldedRow);
   c.key = key;
   c.orMask = orMask;
   c.holes = !axes.colsStraight && c.walk.colLo < 0;

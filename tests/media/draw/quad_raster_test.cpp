@@ -54,18 +54,22 @@ struct Scene {
   std::shared_ptr<cPixelSurface> source;  // the target itself when shared
 };
 
+// Mostly low pictures, sometimes tall ones (more pixels than the loops
+// take at once when rows are run together).
+int32_t Height(Random& rng) { return static_cast<int32_t>(rng.Below(rng.Below(4) ? 40 : 120)) + 1; }
+
 Scene MakeScene(Random& rng) {
   Scene s;
-  s.target = cPixelSurface::Make(static_cast<int32_t>(rng.Below(170)) + 1,
-                                 static_cast<int32_t>(rng.Below(40)) + 1,
+  s.target = cPixelSurface::Make(static_cast<int32_t>(rng.Below(170)) + 1, Height(rng),
                                  rng.Below(2) ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
   raster_test::FillSurface(rng, *s.target);
   if (rng.Below(10) == 0) {
     s.source = s.target;
   } else {
-    s.source = cPixelSurface::Make(static_cast<int32_t>(rng.Below(150)) + 1,
-                                   static_cast<int32_t>(rng.Below(40)) + 1,
-                                   rng.Below(4) ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+    // Sometimes as wide as the target, so that whole rows follow one another.
+    const bool alike = rng.Below(4) == 0;
+    const int32_t w = alike ? s.target->Width() : static_cast<int32_t>(rng.Below(150)) + 1;
+    s.source = cPixelSurface::Make(w, Height(rng), rng.Below(4) ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
     raster_test::FillSurface(rng, *s.source);
   }
   return s;
@@ -99,6 +103,12 @@ QUADRECT MakeRect(Random& rng, const cPixelSurface& target, const cPixelSurface&
   if (q.sh == 0) q.sh = 1;
   q.sx = static_cast<int32_t>(rng.Below(static_cast<uint32_t>(source.Width()) + 8)) - 4;
   q.sy = static_cast<int32_t>(rng.Below(static_cast<uint32_t>(source.Height()) + 8)) - 4;
+  if (source.Width() == target.Width() && rng.Below(2) == 0) {
+    // Whole rows, straight.
+    q.x = q.sx = 0;
+    q.w = q.sw = target.Width();
+    q.sh = q.h;
+  }
   return q;
 }
 
@@ -144,6 +154,47 @@ TEST(QuadRaster, CopiesMatchThePixelRule) {
         *s.target, clipW, clipH, q, *s.source, srcW, srcH, rule, key, orMask);
     CopyRect(*s.target, clipW, clipH, q, *s.source, srcW, srcH, rule, key, orMask);
     ASSERT_EQ(raster_test::Pixels(*s.target), expected) << "round " << round;
+  }
+}
+
+// Rectangles of whole rows of surfaces of one width, straight: the rows
+// follow one another in memory and are run together some at a time.
+TEST(QuadRaster, WholeRowsMatchThePixelRule) {
+  Random rng(4);
+  const struct {
+    int32_t w, h;
+  } sizes[] = {{640, 37}, {640, 480}, {200, 101}, {1000, 9}, {97, 211}, {8193, 3}, {1, 9000}};
+  for (const auto& size : sizes) {
+    for (int32_t round = 0; round < 6; ++round) {
+      SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " round " << round);
+      auto target = cPixelSurface::Make(size.w, size.h, round % 2 ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+      auto source = cPixelSurface::Make(size.w, size.h, round % 3 ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+      raster_test::FillSurface(rng, *target);
+      raster_test::FillSurface(rng, *source);
+      QUADRECT q{0, 0, size.w, size.h, 0, 0, size.w, size.h};
+      auto below = [&](int32_t n) {
+        return static_cast<int32_t>(rng.Below(static_cast<uint32_t>(n)));
+      };
+      q.h = q.sh = size.h - below(size.h);
+      q.y = below(size.h - q.h + 1);
+      q.sy = below(size.h - q.h + 1);
+      if (round < 3) {
+        const TEXSTAGE stage = raster_test::MakeStage(rng);
+        const std::vector<uint32_t> expected =
+            raster_test::TexturedReference(*target, size.w, size.h, q, *source, stage);
+        DrawTexturedQuad(*target, size.w, size.h, q, *source, stage);
+        ASSERT_EQ(raster_test::Pixels(*target), expected);
+      } else {
+        COPYKEY key;
+        key.nKind = static_cast<COPYKEY::Kind>(round % 3);
+        key.dwMask = 0x00FFFFFFu;
+        key.dwValue = source->Row32(0)[0] & key.dwMask;
+        const std::vector<uint32_t> expected = raster_test::CopyReference(
+            *target, size.w, size.h, q, *source, size.w, size.h, SampleRule::kCentre, key, 0);
+        CopyRect(*target, size.w, size.h, q, *source, size.w, size.h, SampleRule::kCentre, key, 0);
+        ASSERT_EQ(raster_test::Pixels(*target), expected);
+      }
+    }
   }
 }
 
