@@ -250,8 +250,12 @@ ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
     uint32_t* d = w.Dst(i);
     if constexpr (K == StageKind::kOpaque) OpaqueRow(d, s, n);
     if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
-    if constexpr (K == StageKind::kScaledAlpha)
-      if (cls != AlphaClass::kClear) ScaledRow(d, s, n, t.dstAlpha, t.scale);
+    if constexpr (K == StageKind::kScaledAlpha) {
+      if (cls == AlphaClass::kWhole)
+        UniformRow(d, s, n, t.dstAlpha, MulByteLanes(255, t.scale));
+      else if (cls != AlphaClass::kClear)
+        ScaledRow(d, s, n, t.dstAlpha, t.scale);
+    }
     if constexpr (K == StageKind::kGeneral) GeneralRow(d, s, n, t.dstAlpha, *t.stage);
   }
 }

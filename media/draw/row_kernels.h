@@ -120,6 +120,16 @@ ROW_BODY void ScaledRow(uint32_t* __restrict d, const uint32_t* __restrict s, in
   }
 }
 
+// ScaledRow of a row of alpha 255: every texel at alpha `alpha`, the
+// scale's product with 255.
+ROW_BODY void UniformRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n,
+                         bool dstAlpha, uint32_t alpha) {
+  if (alpha == 0) return;
+  const uint32_t spare = dstAlpha ? 0u : 0xFF000000u;
+  for (int32_t i = 0; i < n; ++i)
+    d[i] = BlendOver((s[i] & 0x00FFFFFFu) | alpha << 24, d[i], true) | spare;
+}
+
 // Every texel through the stage, then put on its pixel by its alpha.
 ROW_BODY void GeneralRow(uint32_t* d, const uint32_t* s, int32_t n, bool dstAlpha,
                          const TEXSTAGE& stage) {
