@@ -36,10 +36,11 @@ enum class AlphaClass : uint8_t {
   kMixed,
 };
 
-// The class of a row.  The AND of the alphas is 255 for a whole row, and 0 or 255 for a row of
-// alphas 0 and 255; the OR is 0 for a clear row.  A long row is looked at
-// for the AND alone first (a copy, or a blend when the AND proves some
-// alpha is neither), a short one in one pass.
+// The class of a row.  The AND of the alphas is 255 for a whole row and 0
+// or 255 for a row of alphas 0 and 255; their OR is 0 for a clear row.  A
+// long row is looked at for the AND alone first (a copy, or a blend when
+// the AND proves some alpha to be neither 0 nor 255), a short one in one
+// pass.
 ROW_BODY AlphaClass ClassifyAlpha(const uint32_t* s, int32_t n) {
   uint32_t all = 0xFFFFFFFFu;  // AND of the texels
   uint32_t any = 0;            // OR of the texels
@@ -120,8 +121,8 @@ ROW_BODY void ScaledRow(uint32_t* __restrict d, const uint32_t* __restrict s, in
   }
 }
 
-// ScaledRow of a row of alpha 255: every texel at alpha `alpha`, the
-// scale's product with 255.
+// ScaledRow of a row whose alphas are all 255: every texel at one alpha,
+// MulByte(255, scale).
 ROW_BODY void UniformRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n,
                          bool dstAlpha, uint32_t alpha) {
   if (alpha == 0) return;
