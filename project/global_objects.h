@@ -4,14 +4,13 @@
 // way).  Including this header reaches all of them.
 //
 // Each object is defined in the lowest folder that has its class, beside the
-// code that owns it, so the language decides nothing about the order between
-// folders.  That order cannot show: no object reads another global when it
-// is built or destroyed.  What their constructors and destructors touch is
-// their own members, constants, values fixed before any object is built
-// (the data version, the database view pointer), or the drawing layer's
-// and the fonts' lists, which are never destroyed.  Threads that still
-// hold a handle at exit are simply let go; the music player releases only
-// what it holds itself.
+// code that owns it, so the order between folders is left open by the
+// language.  It cannot show: no object reads another global when it is built
+// or destroyed.  What their constructors and destructors touch is their own
+// members, constants, the data version (fixed before any object is built),
+// or the drawing layer's and the fonts' lists, which are never destroyed.
+// A thread object that still holds an ended thread at exit just lets it go;
+// the music player releases only what it holds itself.
 //
 //   #      object                                   where
 //   1      g_ControlGroup                           comes with the window framework (ui/)
