@@ -8,9 +8,10 @@
 // language.  It cannot show: no object reads another global when it is built
 // or destroyed.  What their constructors and destructors touch is their own
 // members, constants, the data version (fixed before any object is built),
-// or the drawing layer's and the fonts' lists, which are never destroyed.
-// A thread object that still holds an ended thread at exit just lets it go;
-// the music player releases only what it holds itself.
+// or shared state of the drawing, font and sound layers that is never
+// destroyed (their lists, mixer and synthesizer; state objects are null
+// once freed).  A thread object that still holds an ended thread at exit
+// just lets it go.
 //
 //   #      object                                   where
 //   1      g_ControlGroup                           comes with the window framework (ui/)
