@@ -42,7 +42,7 @@ void ClearFlags(std::vector<T>& list) {
 
 cEdPalette::cEdPalette() : m_Blocks(1), m_Charas(1), m_Items(1) {}
 
-void cEdPalette::RegisterFields(int32_t) { ClearFields(); }
+void cEdPalette::RegisterFields(int32_t version) { RegisterNoFields(version); }
 
 bool cEdPalette::ReadBlockDefs(cRecordFile& file) { return ReadDefs(file, m_Blocks); }
 bool cEdPalette::ReadCharaDefs(cRecordFile& file) { return ReadDefs(file, m_Charas); }

@@ -33,9 +33,6 @@ constexpr const char* kStageExtension = "stg4";
 // hero.
 constexpr const char* kNoHeroMessage = "主人公が配置されていないのでプレイできません！";
 
-// The stage-loading thread.
-extern cThread thLoadStage;
-
 // False when the file opens as a record file of version 174 or later whose
 // last 4 bytes are not 123456789; true otherwise (also when it cannot be
 // opened or is refused).  Shows nothing.

@@ -7,8 +7,6 @@
 #include "core/report.h"
 #include "core/winmsg.h"
 
-cThread thLoadStage;
-
 bool StageTrailerHolds(const std::string& path) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
   if (!file) return true;

@@ -3,21 +3,18 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/version.h"
 #include "project/database_files.h"
-#include "project/database_view.h"
 #include "project/file_paths.h"
 
 cDatabase g_Database;
 
 cDatabase::cDatabase() {
-  ClearFields();
+  RegisterNoFields(kCurrentDataVersion);
   SetDefaults();
-  // The stage content records keep their database indexes inside these
-  // lists.
-  if (this == &g_Database) SetDatabaseView(&ProjectDatabaseView());
 }
 
-void cDatabase::RegisterFields(int32_t) { ClearFields(); }
+void cDatabase::RegisterFields(int32_t version) { RegisterNoFields(version); }
 
 void cDatabase::SetDefaults() {
   Clear();

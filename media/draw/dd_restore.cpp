@@ -7,6 +7,7 @@
 #include "media/draw/dd_init.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
+#include "media/text/dd_digits.h"
 #include "media/text/font.h"
 
 namespace {
@@ -88,8 +89,10 @@ int32_t DDRestoreSurface() {
   // Rebuilding may list and unlist work surfaces: the list as it was.
   const std::vector<DDSURFACEDATA*> surfaces = g_SurfaceList;
   for (DDSURFACEDATA* s : surfaces) Rebuild(s);
-  // The fonts draw their glyph sheets again.
+  // The fonts draw their glyph sheets again, then the digit sheets are
+  // drawn with them.
   RestoreFonts();
+  RestoreExtraSurfaces();
   DebugLogPrintf("Restore Out");
   return 1;
 }
@@ -125,6 +128,7 @@ bool DDRestore() {
   for (int32_t i = 0; i < c.nSystemSurfaces; ++i) DDRestoreLost(&c.lpSystemSurface[i]);
   if (c.nBpp == 8 && g_lpDD != nullptr) g_lpDD->Palette = g_PaletteSaved;
   RestoreFonts();
+  RestoreExtraSurfaces();
   return true;
 }
 

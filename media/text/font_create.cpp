@@ -220,34 +220,6 @@ int32_t CreateFonts(cFont* lpFonts, const FONTDESC* lpDesc, int32_t nCount) {
   return ok;
 }
 
-int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc, int32_t nCount,
-                         cFont* lpFonts, const FONTDESC* lpFontDesc) {
-  if (nCount <= 0) return 1;
-  if (lpSurfaces == nullptr || lpBmpDesc == nullptr || lpFonts == nullptr || lpFontDesc == nullptr)
-    return 0;
-  int32_t ok = 1;
-  for (int32_t i = 0; i < nCount; ++i) {
-    const BMPFILEDESC& b = lpBmpDesc[i];
-    const int64_t width = int64_t{lpFontDesc[i].nSpacing} * 10;
-    const int32_t height = lpFontDesc[i].nLineHeight;
-    if (width < 1 || width > cPixelSurface::kMaxSide ||
-        !DDCreateSurface(&lpSurfaces[i], static_cast<int32_t>(width), height, b.bColorKey,
-                         b.nMemoryType, b.nMemType, b.bAlias, 0)) {
-      DDReleaseSurface(&lpSurfaces[i]);
-      ok = 0;
-      continue;
-    }
-    DrawDigitSheet(&lpSurfaces[i], &lpFonts[i]);
-  }
-  return ok;
-}
-
-void DrawDigitSheet(DDSURFACEDATA* surface, cFont* font) {
-  if (surface == nullptr || font == nullptr) return;
-  DDFillSurface(surface, 0);
-  font->Draw(surface, 0, 0, "0123456789");
-}
-
 int32_t GetLineLength(const std::string& text) {
   const std::string_view view(text.c_str());
   const size_t end = view.find('\n');

@@ -23,6 +23,7 @@
 #include "platform/host_files.h"
 #include "project/database.h"
 #include "project/database_files.h"
+#include "project/database_view.h"
 #include "project/file_paths.h"
 #include "project/option_data.h"
 #include "project/replay_file.h"
@@ -281,6 +282,7 @@ int main(int argc, char** argv) {
   }
   bStripCR = 0;
   host::SetGameRoot(argv[1]);
+  InstallProjectDatabaseView();
   SetPaletteLookup(&GamePalettes());
   // In the order the player reads them, each in place before what refers
   // to it is written.

@@ -23,6 +23,7 @@
 #include "core/record_file.h"
 #include "platform/host_files.h"
 #include "platform/text_codec.h"
+#include "project/database_view.h"
 #include "project/file_paths.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/json_writer.h"
@@ -129,6 +130,7 @@ int WriteDefaults(const std::string& folder) {
 
 int main(int argc, char** argv) {
   bStripCR = 1;
+  InstallProjectDatabaseView();
   RegisterAllKinds();
 
   std::string project;

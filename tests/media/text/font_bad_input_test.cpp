@@ -2,6 +2,7 @@
 // out of place, and what can be drawn is.
 #include <climits>
 
+#include "media/text/dd_digits.h"
 #include "tests/media/text/font_fixture.h"
 
 namespace {
