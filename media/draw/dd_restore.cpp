@@ -8,6 +8,7 @@
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void RestorePlain(DDSURFACEDATA* surface) {
 
 int32_t DDRestoreSurface() {
   if (!DDIsTextureMode()) {
-    DebugLogPrintf("DDではDDRestoreSurfaceは未対応");
+    DebugLogPrintf("%s", "DDではDDRestoreSurfaceは未対応"_sj);
     return 1;
   }
   DebugLogPrintf("Restore In");
@@ -75,7 +76,7 @@ int32_t DDRestoreSurface() {
     return 1;
   }
   if (level != kErrDeviceNotReset) {
-    DebugLogPrintf("復旧失敗…リセット可能な状態ではありません…");
+    DebugLogPrintf("%s", "復旧失敗…リセット可能な状態ではありません…"_sj);
     return 0;
   }
   // What lives in the device goes before the reset; plain textures stay.
@@ -111,7 +112,7 @@ int32_t DDRestoreLost(DDSURFACEDATA* surface) {
 
 bool DDRestore() {
   if (DDIsTextureMode()) {
-    DebugLogPrintf("D3DではDDRestoreは未対応");
+    DebugLogPrintf("%s", "D3DではDDRestoreは未対応"_sj);
     return true;
   }
   if (!DDIsSurfaceLost(&g_DDPrimary)) return true;

@@ -1,3 +1,4 @@
+#include "platform/cp932_literal.h"
 #include "project/world_map.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(WorldMapLookup, StageKeys) {
       {"", "."},
       {"data\\stg4\\w1-1.stg4_809", "data\\stg4\\w1."},
       {"data\\v1.0\\stage", "data\\v1.0\\stage."},  // a dot in a folder is no extension
-      {"ソ-1.stg4_809", "ソ."},
+      {"ソ-1.stg4_809"_sj, "ソ."_sj},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
