@@ -1,11 +1,12 @@
 // The faces behind the fonts: which face a name picks, metrics and
 // advances at 12, 16 and 24 pixels, blank glyphs, and the glyph cache.
-#include "platform/cp932_literal.h"
 #include "platform/font_face.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/cp932_literal.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "platform/cp932_literal.h"
 #include "platform/host_names.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/cp932_literal.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "platform/cp932_literal.h"
 #include "platform/text_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+
+#include "platform/cp932_literal.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "platform/cp932_literal.h"
 #include "project/world_map.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/cp932_literal.h"
 
 namespace {
 
