@@ -9,7 +9,7 @@
 namespace {
 MesBoxHandler g_handler = nullptr;
 
-std::string FormatBoxText(const char* format, va_list args) {
+PLAYER_PRINTF(1, 0) std::string FormatBoxText(const char* format, va_list args) {
   std::string text = VFormat(format, args);
   TruncateText(text, 1023);
   return text;

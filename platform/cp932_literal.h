@@ -131,7 +131,25 @@ inline constexpr Cp932Text<Convert(T, nullptr)> kStored = ToCp932<Convert(T, nul
 
 }  // namespace text::cp932_literal
 
+#if defined(__clang__)
+// Clang 14 crashes when it prints a call of the standard form (a template
+// whose one parameter is a class) in a note, and refuses a consteval call in
+// a default argument, so under clang the literal comes as a pack of its
+// bytes, the extension both compilers know, and the operator is constexpr:
+// the conversion is still done while compiling (kStored is a constant), and
+// the call is always inlined.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename C, C... Bytes>
+[[gnu::always_inline]] constexpr const auto& operator""_sj() {
+  static_assert(sizeof(C) == 1, "a _sj literal is a plain \"...\" literal");
+  using text::cp932_literal::Utf8Text;
+  return text::cp932_literal::kStored<Utf8Text<sizeof...(Bytes) + 1>({Bytes..., '\0'})>.bytes;
+}
+#pragma clang diagnostic pop
+#else
 template <text::cp932_literal::Utf8Text T>
 consteval const auto& operator""_sj() {
   return text::cp932_literal::kStored<T>.bytes;
 }
+#endif
