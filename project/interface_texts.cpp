@@ -7,11 +7,16 @@
 namespace {
 
 // The tables take their lengths from the header; this check makes a missing
-// initialiser an error instead of a silent null entry.
+// initialiser an error instead of a silent null entry: reading through a
+// null entry is not a constant expression.  (The pointers are not compared
+// with null: under the sanitizers the compiler cannot tell while compiling
+// that the arrays behind "..."_sj texts do not sit at address 0.)
 template <size_t N>
 consteval bool EveryEntrySet(const char* const (&entries)[N]) {
-  for (size_t i = 0; i < N; ++i)
-    if (entries[i] == nullptr) return false;
+  for (size_t i = 0; i < N; ++i) {
+    const char first = entries[i][0];
+    static_cast<void>(first);
+  }
   return true;
 }
 
