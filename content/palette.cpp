@@ -2,6 +2,7 @@
 
 #include "content/palette_scope.h"
 #include "core/report.h"
+#include "platform/cp932_literal.h"
 
 cEdPalette g_CommonPalette;
 
@@ -119,6 +120,6 @@ int32_t LoadPaletteFile(cEdPalette& palette, const std::string& path) {
 int32_t LoadCommonPalette(const std::string& path) {
   SetPaletteLookup(&GamePalettes());
   if (LoadPaletteFile(g_CommonPalette, path)) return 1;
-  ReportPrintfBox("%s のロードに失敗！", path.c_str());
+  ReportPrintfBox("%s%s", path.c_str(), " のロードに失敗！"_sj);
   return 0;
 }

@@ -42,7 +42,7 @@ int32_t AppendToReport(const std::string& text) {
   return ok ? 1 : 0;
 }
 
-std::string FormatLimited(const char* format, va_list args) {
+PLAYER_PRINTF(1, 0) std::string FormatLimited(const char* format, va_list args) {
   std::string text = VFormat(format, args);
   TruncateText(text, 1023);
   return text;

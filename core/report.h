@@ -36,7 +36,7 @@ int32_t ReportWriteLine(const std::string& text);
 int32_t ReportWriteBlock(const std::string& text);
 
 // printf into a std::string without a length limit.
-std::string VFormat(const char* format, va_list args);
+std::string VFormat(const char* format, va_list args) PLAYER_PRINTF(1, 0);
 std::string Format(const char* format, ...) PLAYER_PRINTF(1, 2);
 // Cuts `text` to at most `maxBytes`, never inside a double-byte character.
 void TruncateText(std::string& text, size_t maxBytes);

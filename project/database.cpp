@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/version.h"
+#include "platform/cp932_literal.h"
 #include "project/database_files.h"
 #include "project/file_paths.h"
 
@@ -20,8 +21,8 @@ void cDatabase::SetDefaults() {
   Clear();
   m_AnimeSet.assign(1, cDbAnimeSet());
   m_Anime.assign(2, cDbAnime());
-  CheckedAt(m_Anime, 0).m_strName = "なし";
-  CheckedAt(m_Anime, 1).m_strName = "アクションA";
+  CheckedAt(m_Anime, 0).m_strName = "なし"_sj;
+  CheckedAt(m_Anime, 1).m_strName = "アクションA"_sj;
   m_BmpCharaExc.assign(2, cDbBmpCharaExc());
   m_SwordType.assign(1, cDbSwordType());
   m_Effect.assign(2, cDbEffect());

@@ -9,6 +9,7 @@
 #include "media/draw/dd_test_hooks.h"
 #include "media/text/dd_digits.h"
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void RestorePlain(DDSURFACEDATA* surface) {
 
 int32_t DDRestoreSurface() {
   if (!DDIsTextureMode()) {
-    DebugLogPrintf("DDではDDRestoreSurfaceは未対応");
+    DebugLogPrintf("%s", "DDではDDRestoreSurfaceは未対応"_sj);
     return 1;
   }
   DebugLogPrintf("Restore In");
@@ -76,7 +77,7 @@ int32_t DDRestoreSurface() {
     return 1;
   }
   if (level != kErrDeviceNotReset) {
-    DebugLogPrintf("復旧失敗…リセット可能な状態ではありません…");
+    DebugLogPrintf("%s", "復旧失敗…リセット可能な状態ではありません…"_sj);
     return 0;
   }
   // What lives in the device goes before the reset; plain textures stay.
@@ -114,7 +115,7 @@ int32_t DDRestoreLost(DDSURFACEDATA* surface) {
 
 bool DDRestore() {
   if (DDIsTextureMode()) {
-    DebugLogPrintf("D3DではDDRestoreは未対応");
+    DebugLogPrintf("%s", "D3DではDDRestoreは未対応"_sj);
     return true;
   }
   if (!DDIsSurfaceLost(&g_DDPrimary)) return true;

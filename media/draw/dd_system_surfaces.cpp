@@ -1,4 +1,5 @@
 #include "media/draw/dd_system_surfaces.h"
+#include "platform/cp932_literal.h"
 
 DDSURFACEDATA g_SystemSurface[kSystemSurfaceCount];
 DDSURFACEDATA g_ExtraSurface[kExtraSurfaceCount];
@@ -62,14 +63,14 @@ BMPFILEDESC g_SystemBmpDesc[kSystemSurfaceCount] = {
     {"bmp\\WorldMapChip.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {"bmp\\WorldEvent.bmp", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
     {"bmp\\WorldBack.bmp", 0, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 54: the world map's picture
-    {"背景その1.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},       // 55: the stage's layers
-    {"背景その2.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
-    {"背景その3.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
-    {"背景その4.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
-    {"背景その5.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
-    {"背景その6.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},  // 60
-    {"背景その7.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
-    {"背景その8.bmp", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+    {"背景その1.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},       // 55: the stage's layers
+    {"背景その2.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+    {"背景その3.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+    {"背景その4.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+    {"背景その5.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+    {"背景その6.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},  // 60
+    {"背景その7.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+    {"背景その8.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
     {"E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960},  // 63: the composed shot sheets
     {"E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960},
     {"E", 1, 1, 0, 0, 0, 0, 0, 0, 640, 480},  // 65: the limited-view masks

@@ -6,6 +6,7 @@
 #include "media/fx/fx_tint.h"
 #include "media/draw/quad_raster.h"
 #include "media/draw/row_kernels.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -135,8 +136,9 @@ int32_t DDChangeColor(DDSURFACEDATA* lpDstSD, int32_t x, int32_t y, int32_t nWid
                       int32_t nAlpha, uint8_t bRed, uint8_t bGreen, uint8_t bBlue) {
   if (!DDIsTextureMode()) {
     DebugLogPrintf(
-        "DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int nWidth,int nHeight,int "
-        "nAlpha,BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応");
+        "%s",
+        "DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int nWidth,int nHeight,int "_sj
+        "nAlpha,BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応"_sj);
     return 1;
   }
   return DDChangeColorEx(lpDstSD, x, y, nWidth, nHeight, lpDstSD, nAlpha, bRed, bGreen, bBlue);

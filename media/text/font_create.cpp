@@ -8,6 +8,7 @@
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_surface.h"
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 
 std::vector<cFont*>& g_FontList = *new std::vector<cFont*>;
 
@@ -69,7 +70,7 @@ bool cFont::Create(const std::string& szFace, int32_t nWidth, int32_t nHeight, i
   static bool s_bMissingReported = false;
   if (!m_Face.Metrics.bLoaded && !s_bMissingReported) {
     s_bMissingReported = true;
-    ReportPrintfDebug("フォントファイルが読めません！(%s)", m_szFace.c_str());
+    ReportPrintfDebug("%s(%s)", "フォントファイルが読めません！"_sj, m_szFace.c_str());
   }
   if (!SurfaceExists(&m_Work)) {
     if (!DDCreateSurface(&m_Work, g_DDConfig.nWidth, g_DDConfig.nHeight, 1, 0,
@@ -102,7 +103,7 @@ void cFont::MakeSheets() {
     return;
   }
   if (m_nSpacing == 0 || m_nLineHeight == 0) {
-    DebugLogPrintf("※フォントクラスで文字間が未設定！");
+    DebugLogPrintf("%s", "※フォントクラスで文字間が未設定！"_sj);
     DeleteSheets();
     return;
   }

@@ -1,5 +1,6 @@
 #include "media/draw/dd_palette.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
 
@@ -84,7 +85,7 @@ TEST_P(Palettes, FilesThatDoNotLoad) {
   EXPECT_EQ(DDLoadPaletteFromFile(g_Palette, "none.bmp"), 0);
   EXPECT_EQ(g_Palette[0].peRed, 9);
   EXPECT_EQ(DDSetTransmitFromFile("none.bmp"), 0);
-  EXPECT_NE(DebugLog().find("none.bmp 作成失敗！\r\n"), std::string::npos);
+  EXPECT_NE(DebugLog().find("none.bmp 作成失敗！\r\n"_sj), std::string::npos);
 }
 
 TEST_P(Palettes, PaletteNumbersToPixelValues) {
@@ -111,7 +112,7 @@ TEST_P(Palettes, PaletteNumbersToPixelValues) {
             std::string::npos);
   if (texture) {
     EXPECT_EQ(DDPalToRGB16(1), 0u);
-    EXPECT_NE(DebugLog().find("DDPalToRGB16はDirect3Dでは未対応\r\n"), std::string::npos);
+    EXPECT_NE(DebugLog().find("DDPalToRGB16はDirect3Dでは未対応\r\n"_sj), std::string::npos);
   }
 }
 

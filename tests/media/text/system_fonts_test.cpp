@@ -4,6 +4,7 @@
 #include "media/text/system_fonts.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/text/dd_digits.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/text/font_fixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ class SystemFonts : public FontFixture {
     DDSURFACEDATA& canvas = Canvas(320, 200);
     int32_t y = 0;
     for (int32_t i = 0; i < kSystemFontCount; ++i) {
-      g_SystemFont[i].Draw(&canvas, 0, y, "Ag漢あ12");
+      g_SystemFont[i].Draw(&canvas, 0, y, "Ag漢あ12"_sj);
       y += rows_[i].nLineHeight;
       DDDrawNumber(&canvas, 0, y, rows_[i].nSpacing, rows_[i].nLineHeight, &g_ExtraSurface[i], 0, 0,
                    1, 1234567890, 10, 0);
