@@ -50,7 +50,8 @@ bool ResolveForCreate(const std::string& path, std::string& hostPath) {
   CallScope call;
   std::lock_guard<std::mutex> lock(Mutex());
   Target t;
-  if (!Locate(path, Access::kEntry, t) || t.parent.empty()) return false;
+  // What the caller creates there goes through a last link, if any.
+  if (!Locate(path, Access::kFollow, t) || t.parent.empty()) return false;
   hostPath = t.host;
   return true;
 }
@@ -190,7 +191,7 @@ bool SyncFolder(const std::string& path) {
   {
     std::lock_guard<std::mutex> lock(Mutex());
     Target t;
-    if (!Locate(path, Access::kEntry, t) || !t.exists || !t.isDirectory) return false;
+    if (!Locate(path, Access::kRead, t) || !t.exists || !t.isDirectory) return false;
     hostPath = t.host;
   }
   return detail::SysSyncFolder(hostPath.c_str());
