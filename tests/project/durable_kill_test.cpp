@@ -1,0 +1,99 @@
+// A process killed at any moment while it saves leaves every kept file as
+// one whole version of itself: a child rewrites a save slot and the options
+// in a loop, alternating two contents, and is killed at random moments.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <time.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/host_files.h"
+#include "platform/host_write.h"
+#include "project/file_paths.h"
+#include "project/option_data.h"
+#include "tests/project/save_data_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using DurableKill = SaveDataFixture;
+
+constexpr int kKills = 200;
+
+TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
+  CreateProjectFolders();
+  const std::string slot = "user_data/story/Story01.dat";
+  const std::string option = "user_data/Option.dat";
+  cSaveData saves[2] = {BusySave(), BusySave()};
+  saves[1].nLives = 12345, saves[1].strName = "二番目";
+  cOptionData options[2];
+  options[1].nSeVolume = 2, options[1].strRankingName = "別の名前";
+  std::string slotImage[2], optionImage[2];
+  for (int i : {1, 0}) {  // version 0 stays on disk
+    ASSERT_EQ(saves[i].SaveToSlot(0), 1);
+    ASSERT_EQ(options[i].SaveToFile(g_FilePathTable[43]), 1);
+    slotImage[i] = dir_.ReadFile(slot);
+    optionImage[i] = dir_.ReadFile(option);
+  }
+  ASSERT_NE(slotImage[0], slotImage[1]);
+  ASSERT_NE(optionImage[0], optionImage[1]);
+
+  // The kills fall anywhere within the child's first round of two saves,
+  // as long as one takes here; the child starts with either content.
+  timespec start{}, end{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  saves[0].SaveToSlot(0);
+  options[0].SaveToFile(g_FilePathTable[43]);
+  clock_gettime(CLOCK_MONOTONIC, &end);
+  const int64_t round =
+      (int64_t{end.tv_sec} - start.tv_sec) * 1000000 + (end.tv_nsec - start.tv_nsec) / 1000;
+  std::mt19937 random(20240229);
+  std::uniform_int_distribution<int64_t> delay(0, round);
+  int leftovers = 0;
+  int changes = 0;
+  std::string lastSlot = slotImage[0];
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (uint32_t i = static_cast<uint32_t>(kill);; ++i) {
+        saves[i % 2].SaveToSlot(0);
+        options[i % 2].SaveToFile(g_FilePathTable[43]);
+      }
+    }
+    usleep(static_cast<useconds_t>(delay(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+
+    // What the next start does first.
+    host::InvalidateCache();
+    leftovers += RemoveLeftoverTemporaries();
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+      ASSERT_FALSE(host::IsTemporaryName(e.path().filename().string())) << e.path();
+
+    const std::string slotNow = dir_.ReadFile(slot);
+    const std::string optionNow = dir_.ReadFile(option);
+    ASSERT_TRUE(slotNow == slotImage[0] || slotNow == slotImage[1]) << "kill " << kill;
+    ASSERT_TRUE(optionNow == optionImage[0] || optionNow == optionImage[1]) << "kill " << kill;
+    cSaveData loaded;
+    ASSERT_EQ(LoadSaveFile(loaded, g_FilePathTable[41] + std::string("01.dat")), 1);
+    cOptionData loadedOptions;
+    ASSERT_EQ(loadedOptions.LoadFromFile(g_FilePathTable[43]), 1);
+    if (slotNow != lastSlot) ++changes;
+    lastSlot = slotNow;
+  }
+  // Kills met the child inside its writes and between them.
+  RecordProperty("round_microseconds", static_cast<int>(round));
+  RecordProperty("kills_leaving_temporaries", leftovers);
+  RecordProperty("slot_changes", changes);
+  EXPECT_GT(leftovers, 0);
+  EXPECT_GT(changes, 0);
+}
+
+}  // namespace
