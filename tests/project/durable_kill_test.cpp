@@ -44,32 +44,46 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
   ASSERT_NE(slotImage[0], slotImage[1]);
   ASSERT_NE(optionImage[0], optionImage[1]);
 
-  // The kills fall anywhere within the child's first round of two saves,
-  // as long as one takes here; the child starts with either content.
+  // The kill falls at a random moment after the child has started; the
+  // window follows the child's pace (a fresh process saves slower than a
+  // warm one, and a disk's syncs vary), widening while kills come before
+  // the first round of two saves is done and narrowing while they come
+  // after it, so that about half fall inside the first round.  The child
+  // starts with either content.
   timespec start{}, end{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   saves[0].SaveToSlot(0);
   options[0].SaveToFile(g_FilePathTable[43]);
   clock_gettime(CLOCK_MONOTONIC, &end);
-  const int64_t round =
-      (int64_t{end.tv_sec} - start.tv_sec) * 1000000 + (end.tv_nsec - start.tv_nsec) / 1000;
+  double window = 2e6 * (end.tv_sec - start.tv_sec) + 2e-3 * (end.tv_nsec - start.tv_nsec);
   std::mt19937 random(20240229);
-  std::uniform_int_distribution<int64_t> delay(0, round);
   int leftovers = 0;
   int changes = 0;
+  int inFirstRound = 0;
   std::string lastSlot = slotImage[0];
   for (int kill = 0; kill < kKills; ++kill) {
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(progress[0]);
       for (uint32_t i = static_cast<uint32_t>(kill);; ++i) {
+        if (write(progress[1], "r", 1) != 1) _exit(1);  // a round starts
         saves[i % 2].SaveToSlot(0);
         options[i % 2].SaveToFile(g_FilePathTable[43]);
       }
     }
-    usleep(static_cast<useconds_t>(delay(random)));
+    close(progress[1]);
+    char byte = 0;
+    ASSERT_EQ(read(progress[0], &byte, 1), 1);
+    usleep(static_cast<useconds_t>(std::uniform_real_distribution<double>(0, window)(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const bool firstRound = read(progress[0], &byte, 1) == 0;
+    close(progress[0]);
+    inFirstRound += firstRound ? 1 : 0;
+    window *= firstRound ? 1.1 : 0.9;
 
     // What the next start does first.
     host::InvalidateCache();
@@ -89,7 +103,8 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
     lastSlot = slotNow;
   }
   // Kills met the child inside its writes and between them.
-  RecordProperty("round_microseconds", static_cast<int>(round));
+  RecordProperty("window_microseconds", static_cast<int>(window));
+  RecordProperty("kills_in_first_round", inFirstRound);
   RecordProperty("kills_leaving_temporaries", leftovers);
   RecordProperty("slot_changes", changes);
   EXPECT_GT(leftovers, 0);
