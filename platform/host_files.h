@@ -8,7 +8,8 @@
 // name on disk may be stored in UTF-8 or as raw CP932 bytes.
 //
 // Paths stay inside the game folder.  Relative paths are taken against it
-// and may not climb above it with "..".  An absolute path (one beginning
+// and may not climb above it with ".." (but to a trusted path, below).  An
+// absolute path (one beginning
 // with a separator, as MakeFullPath makes them) is taken when it lies at or
 // below the game folder, and otherwise only when it lies at or below a path
 // that the program marked trusted (TrustHostPath): the command line and the

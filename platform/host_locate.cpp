@@ -32,6 +32,7 @@ struct Root {
   std::string host;  // absolute, lexically normal, no trailing '/'
   std::string real;  // with every link resolved
   bool spellable = false;              // CP932 can spell `host`
+  std::string program;                 // as an absolute program path
   std::vector<std::string> folded;     // its components, CP932, folded
 };
 Root gRoot;
@@ -84,6 +85,7 @@ void AssignRoot(const std::string& hostDir) {
   if (gRoot.real.empty()) gRoot.real = gRoot.host;
   std::vector<std::string> parts;
   gRoot.spellable = ProgramComponents(gRoot.host, parts);
+  for (const std::string& p : parts) gRoot.program += "\\" + p;
   gRoot.folded = FoldAll(std::move(parts));
 }
 
@@ -205,12 +207,19 @@ bool Locate(const std::string& path, Access access, Target& t) {
   if (const char* why = RefusedPathForm(path)) return Refuse(path, why);
   std::vector<std::string> parts;
   bool absolute = false;
-  if (!SplitProgramPath(path, parts, absolute)) return Refuse(path, kOutside);
   const Root& root = RootInfo();
+  bool climbs = false;
+  if (!SplitProgramPath(path, parts, absolute)) {
+    // A relative path that climbs out (as MakeRelativePath makes them) may
+    // still lead to a trusted path.
+    climbs = true;
+    if (absolute || !root.spellable || !SplitProgramPath(root.program + "\\" + path, parts, absolute))
+      return Refuse(path, kOutside);
+  }
   std::string start = root.host;
   if (absolute) {
     const std::vector<std::string> folded = FoldAll(parts);
-    if (root.spellable && StartsWith(folded, root.folded)) {
+    if (!climbs && root.spellable && StartsWith(folded, root.folded)) {
       parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.folded.size()));
     } else {
       bool trusted = false;

@@ -2,8 +2,9 @@
 // Inside the host file service: its shared state and how a program path
 // finds its place on the disk.
 //
-// A path is confined (it must stay inside the game folder) unless it is an
-// absolute path at or below one marked trusted.  A confined path is refused
+// A path is confined (it must stay inside the game folder) unless it is at
+// or below one marked trusted: an absolute path, or a relative one that
+// climbs out of the game folder to it.  A confined path is refused
 // when its form can name nothing of the game (host_names.h), when it climbs
 // out with "..", when it is absolute and does not lie below the game folder,
 // and when a symbolic link on its way leads out of the game folder.  Links

@@ -290,6 +290,10 @@ TEST_F(HostConfineTest, TrustedHostPaths) {
   ASSERT_TRUE(host::WriteFileDurably(file, std::string("changed")));
   EXPECT_EQ(tmp_.ReadFile("outside/secret.txt"), "changed");
   EXPECT_FALSE(host::IsFile(ToProgram(tmp_ / "outside/dir/inner.txt")));
+  // Made relative to the game folder, as the stage loader does.
+  EXPECT_TRUE(host::IsFile("..\\OUTSIDE\\secret.txt"));
+  EXPECT_TRUE(host::IsFile("data\\..\\..\\outside\\secret.txt"));
+  EXPECT_FALSE(host::IsFile("..\\outside\\dir\\inner.txt"));
 
   std::string folder;
   ASSERT_TRUE(host::TrustHostPath(tmp_ / "outside/./dir/", folder));
