@@ -29,11 +29,11 @@ DirCache gCache;
 
 struct Root {
   bool set = false;
-  std::string host;  // absolute, lexically normal, no trailing '/'
-  std::string real;  // with every link resolved
-  bool spellable = false;              // CP932 can spell `host`
-  std::string program;                 // as an absolute program path
-  std::vector<std::string> folded;     // its components, CP932, folded
+  std::string host;                 // absolute, lexically normal, no trailing '/'
+  std::string real;                 // with every link resolved
+  bool spellable = false;           // CP932 can spell `host`
+  std::string program;              // as an absolute program path
+  std::vector<std::string> folded;  // its components, CP932, folded
 };
 Root gRoot;
 std::vector<std::vector<std::string>> gTrusted;  // folded components
@@ -213,7 +213,8 @@ bool Locate(const std::string& path, Access access, Target& t) {
     // A relative path that climbs out (as MakeRelativePath makes them) may
     // still lead to a trusted path.
     climbs = true;
-    if (absolute || !root.spellable || !SplitProgramPath(root.program + "\\" + path, parts, absolute))
+    if (absolute || !root.spellable ||
+        !SplitProgramPath(root.program + "\\" + path, parts, absolute))
       return Refuse(path, kOutside);
   }
   std::string start = root.host;

@@ -55,8 +55,7 @@ class DurableWriter {
 
 // Writes a whole file durably; false on failure, with its errno in `error`
 // when given.
-bool WriteFileDurably(const std::string& path, const void* data, size_t size,
-                      int* error = nullptr);
+bool WriteFileDurably(const std::string& path, const void* data, size_t size, int* error = nullptr);
 inline bool WriteFileDurably(const std::string& path, const std::string& bytes,
                              int* error = nullptr) {
   return WriteFileDurably(path, bytes.data(), bytes.size(), error);

@@ -83,15 +83,15 @@ TEST_F(HostWriteTest, AWriterNeverCommittedLeavesTheOldFile) {
 // (or its absence) stays, no temporary is left, the error reaches the
 // caller; once no step fails, the new file is in place.
 TEST_F(HostWriteTest, AFailureAtAnyStepKeepsTheOldFile) {
-  const host::FaultOp ops[] = {host::FaultOp::kOpen, host::FaultOp::kWrite,
-                               host::FaultOp::kSync, host::FaultOp::kRename};
+  const host::FaultOp ops[] = {host::FaultOp::kOpen, host::FaultOp::kWrite, host::FaultOp::kSync,
+                               host::FaultOp::kRename};
   const int errors[] = {ENOSPC, EIO, EACCES, EROFS};
   const std::string big(200000, 'n');  // compared as a whole: too long to print
   for (bool hadOld : {true, false}) {
     for (host::FaultOp op : ops) {
       for (int error : errors) {
-        SCOPED_TRACE(testing::Message() << "old " << hadOld << " op " << static_cast<int>(op)
-                                        << " errno " << error);
+        SCOPED_TRACE(testing::Message()
+                     << "old " << hadOld << " op " << static_cast<int>(op) << " errno " << error);
         fs::remove(tmp_ / "dir/f.dat");
         if (hadOld) tmp_.WriteFile("dir/f.dat", "the old bytes");
         uint32_t k = 1;
@@ -146,10 +146,11 @@ TEST_F(HostWriteTest, FaultsReachEveryOperationOfTheService) {
 
 TEST_F(HostWriteTest, TemporaryNames) {
   const std::pair<const char*, bool> cases[] = {
-      {".~wr123.0.tmp", true},   {".~wr1.4294967295.old", true}, {".~wr123.0.tmp2", false},
-      {".~wr.0.tmp", false},     {".~wr123..tmp", false},         {"~wr123.0.tmp", false},
-      {".~WR123.0.tmp", false},  {".~wr12a.0.tmp", false},        {"a.tmp", false},
-      {".~wr99999999999.1.tmp", false},
+      {".~wr123.0.tmp", true},   {".~wr1.4294967295.old", true},
+      {".~wr123.0.tmp2", false}, {".~wr.0.tmp", false},
+      {".~wr123..tmp", false},   {"~wr123.0.tmp", false},
+      {".~WR123.0.tmp", false},  {".~wr12a.0.tmp", false},
+      {"a.tmp", false},          {".~wr99999999999.1.tmp", false},
   };
   for (const auto& [name, is] : cases) EXPECT_EQ(host::IsTemporaryName(name), is) << name;
 }

@@ -100,20 +100,19 @@ class DurableWrites : public SaveDataFixture {
                  [] { return g_SaveData.SaveToFile(g_FilePathTable[42]) == 1; },
                  [this] { return File("user_data/challenge/Challenge.dat"); },
                  [] { return std::to_string(g_SaveData.nChallengeProgress); }});
-    w.push_back({"replay",
-                 [this] {
-                   stream_ = cReplayInput();
-                   stream_.nSeed = 1;
-                   stage_ = cEdStage();
-                   stage_.m_strName = "面";
-                   ASSERT_EQ(SaveReplayFile(stream_, kReplay, stage_, stage_, g_SaveData), 1);
-                   stream_.nSeed = 2;
-                 },
-                 [this] {
-                   return SaveReplayFile(stream_, kReplay, stage_, stage_, g_SaveData) == 1;
-                 },
-                 [this] { return File("user_data/rpl4/r.rpl4_809"); },
-                 [this] { return std::to_string(stream_.nSeed) + stage_.m_strName; }});
+    w.push_back(
+        {"replay",
+         [this] {
+           stream_ = cReplayInput();
+           stream_.nSeed = 1;
+           stage_ = cEdStage();
+           stage_.m_strName = "面";
+           ASSERT_EQ(SaveReplayFile(stream_, kReplay, stage_, stage_, g_SaveData), 1);
+           stream_.nSeed = 2;
+         },
+         [this] { return SaveReplayFile(stream_, kReplay, stage_, stage_, g_SaveData) == 1; },
+         [this] { return File("user_data/rpl4/r.rpl4_809"); },
+         [this] { return std::to_string(stream_.nSeed) + stage_.m_strName; }});
     w.push_back({"stage record",
                  [this] {
                    stage_ = cEdStage();

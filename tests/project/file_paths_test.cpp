@@ -82,9 +82,8 @@ TEST_F(ProjectFolders, StartUpRemovesLeftoverTemporaries) {
   ASSERT_EQ(waitpid(child, nullptr, 0), child);
   const std::string stale = ".~wr" + std::to_string(child) + ".7.tmp";
   CreateProjectFolders();
-  const std::vector<std::string> removed = {stale, "user_data/" + stale,
-                                            "user_data/story/" + stale, "user_data/rpl4/" + stale,
-                                            "data/stg4/" + stale};
+  const std::vector<std::string> removed = {stale, "user_data/" + stale, "user_data/story/" + stale,
+                                            "user_data/rpl4/" + stale, "data/stg4/" + stale};
   const std::vector<std::string> kept = {"bmp/" + stale, "user_data/Option.dat",
                                          "user_data/story/Story01.dat.tmp"};
   for (const std::string& f : removed) dir_.WriteFile(f, "half");
