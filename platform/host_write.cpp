@@ -122,7 +122,7 @@ bool DurableWriter::Open(const std::string& path) {
   if (fd_ < 0) return Fail();
   // The new file keeps the old one's permissions.
   struct stat st;
-  if (t.exists && stat(t.host.c_str(), &st) == 0) fchmod(fd_, st.st_mode & 07777);
+  if (t.exists && stat(t.host.c_str(), &st) == 0) fchmod(fd_, st.st_mode & 0777);
   target_ = t.host;
   folder_ = t.parent;
   detail::ServiceCache().Invalidate(folder_);
