@@ -27,6 +27,11 @@ using DurableKill = SaveDataFixture;
 constexpr int kKills = 200;
 
 TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
+  // A killed process loses nothing the kernel already holds, so syncs to
+  // the disk only slow this test down: its game folder lies in memory
+  // where the system has such a folder.
+  testing_support::TempDir game("/dev/shm");
+  testing_support::GameRootScope scope(game.path());
   CreateProjectFolders();
   const std::string slot = "user_data/story/Story01.dat";
   const std::string option = "user_data/Option.dat";
@@ -38,8 +43,8 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
   for (int i : {1, 0}) {  // version 0 stays on disk
     ASSERT_EQ(saves[i].SaveToSlot(0), 1);
     ASSERT_EQ(options[i].SaveToFile(g_FilePathTable[43]), 1);
-    slotImage[i] = dir_.ReadFile(slot);
-    optionImage[i] = dir_.ReadFile(option);
+    slotImage[i] = game.ReadFile(slot);
+    optionImage[i] = game.ReadFile(option);
   }
   ASSERT_NE(slotImage[0], slotImage[1]);
   ASSERT_NE(optionImage[0], optionImage[1]);
@@ -88,11 +93,11 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
     // What the next start does first.
     host::InvalidateCache();
     leftovers += RemoveLeftoverTemporaries();
-    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+    for (const auto& e : fs::recursive_directory_iterator(game.path()))
       ASSERT_FALSE(host::IsTemporaryName(e.path().filename().string())) << e.path();
 
-    const std::string slotNow = dir_.ReadFile(slot);
-    const std::string optionNow = dir_.ReadFile(option);
+    const std::string slotNow = game.ReadFile(slot);
+    const std::string optionNow = game.ReadFile(option);
     ASSERT_TRUE(slotNow == slotImage[0] || slotNow == slotImage[1]) << "kill " << kill;
     ASSERT_TRUE(optionNow == optionImage[0] || optionNow == optionImage[1]) << "kill " << kill;
     cSaveData loaded;
