@@ -14,7 +14,9 @@
 #define PLAYER_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
 // Creates or truncates the report and remembers its path; 0 when the file
-// cannot be created.
+// cannot be created.  From then on every path the host file service refuses
+// (outside the game folder, a drive or network name, control characters)
+// gets a line "Path <path> : refused, <reason>".
 int32_t ReportOpen(const std::string& path);
 // The remembered report path (empty before ReportOpen).
 const std::string& ReportPath();

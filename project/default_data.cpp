@@ -32,7 +32,13 @@ int32_t CreateDefaultData(HWND /*window: the boxes find their owner themselves*/
   const std::string temp = kDefaultDataTempFolder;
   // A folder left by an earlier copy that was cut short goes first.
   if (!RemoveTree(temp) || !host::CreateDirectory(temp)) return 0;
-  if (CopyTree(source, temp) && host::Rename(temp, destination)) return 1;
-  RemoveTree(temp);
+  if (!CopyTree(source, temp) || !host::Rename(temp, destination)) {
+    RemoveTree(temp);
+    return 0;
+  }
+  // The new folder's name outlasts a crash of the system, or the copy
+  // counts as failed.
+  if (host::SyncFolder("")) return 1;
+  RemoveTree(destination);
   return 0;
 }

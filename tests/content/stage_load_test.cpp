@@ -221,4 +221,20 @@ TEST_F(StageLoading, TheKeptPathIsRelativeToTheGameFolder) {
   EXPECT_EQ(g_Stage.m_strPath, ".\\data\\stg4\\s.stg4_809");
 }
 
+// A stage named on the command line may lie outside the game folder: once
+// trusted it loads, its kept path climbing out of the game folder.
+TEST_F(StageLoading, AStageOutsideTheGameFolderLoadsOnlyWhenTrusted) {
+  testing_support::TempDir elsewhere;
+  elsewhere.WriteFile("s.stg4_809", StageFileBytes(Playable(809)).data());
+  std::string path = elsewhere.path() + "\\s.stg4_809";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  EXPECT_EQ(LoadStageFile(path, 0, &g_Stage2), 0);
+  TakeBoxes();
+  ASSERT_TRUE(host::TrustHostPath(elsewhere / "s.stg4_809", path));
+  ASSERT_EQ(LoadStageFile(path, 0, &g_Stage2), 1);
+  EXPECT_EQ(g_Stage.m_strPath.rfind("..\\", 0), 0u) << g_Stage.m_strPath;
+  host::ForgetTrustedPaths();
+}
+
 }  // namespace

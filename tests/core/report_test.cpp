@@ -1,6 +1,7 @@
 #include "core/report.h"
 
 #include "core/msgbox.h"
+#include "core/record_file.h"
 #include "platform/cp932_literal.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/utf8.h"
@@ -29,6 +30,18 @@ TEST_F(RunReport, OpenFailsWhereTheFileCannotBeCreated) {
   // The earlier report stays in use.
   EXPECT_EQ(ReportPrintf("still"), 1);
   EXPECT_EQ(Report(), "still\r\n");
+}
+
+// A path the host file service refuses fails as a missing file does, with
+// a line of its own, once per path.
+TEST_F(RunReport, RefusedPathsAreReported) {
+  EXPECT_EQ(RecordFileOpenRead("..\\x%s.dat"), nullptr);
+  EXPECT_EQ(RecordFileOpenRead("..\\x%s.dat"), nullptr);
+  EXPECT_EQ(RecordFileOpenWrite("C:\\x.dat"), nullptr);
+  EXPECT_EQ(RecordFileOpenRead("missing.dat"), nullptr);
+  EXPECT_EQ(Report(),
+            "Path ..\\x%s.dat : refused, outside the game folder\r\n"
+            "Path C:\\x.dat : refused, a drive name\r\n");
 }
 
 TEST_F(RunReport, PercentInDataIsWrittenAsText) {
