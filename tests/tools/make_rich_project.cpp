@@ -1,16 +1,7 @@
-// Fills a project folder (made by data_dump write-defaults) with files that
-// hold values other than the defaults, written by the program's own record
-// classes: databases with more entries than the defaults, a System.dat that
-// keeps test-play flows and has its own challenge count, a world map with
-// icons, a common palette and a stage whose characters have flows (test-play
-// ones too) and refer to the extra database entries, texts holding carriage
-// returns, save slots, options and a replay.
-//
-//   make_rich_project FOLDER
-//
-// Every file is written as the player would read it back: the project's
-// databases, settings and world map are in place before the files that are
-// checked against them are written.
+// The rich project of tests/tools/rich_project.h, written by the program's
+// own record classes; make_rich_project_main.cpp is the tool around it.
+#include "tests/tools/rich_project.h"
+
 #include <cstdio>
 #include <string>
 
@@ -242,7 +233,7 @@ cSaveData Progress(int32_t slot) {
 
 void WriteStageAndSaves() {
   cEdStage stage = Stage();
-  const std::string stagePath = "data\\stg4\\rich.stg4_809";
+  const std::string stagePath = kRichStagePath;
   Check(stage.SaveToFile(stagePath), stagePath);
 
   cSaveData story = Progress(0);
@@ -268,19 +259,15 @@ void WriteStageAndSaves() {
   stream.nSeed = 123456;
   const int16_t frames[][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 2}, {4, 2}, {4, 0}};
   for (const auto& words : frames) stream.RecordFrame(words);
-  const std::string replay = std::string(kReplayFolder) + "rich." + ReplayExtension();
+  const std::string replay = RichReplayPath();
   Check(SaveReplayFile(stream, replay, stage, keep, story), replay);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_rich_project FOLDER\n");
-    return 2;
-  }
+bool WriteRichProject() {
+  ok = true;
   bStripCR = 0;
-  host::SetGameRoot(argv[1]);
   SetPaletteLookup(&GamePalettes());
   // In the order the player reads them, each in place before what refers
   // to it is written.
@@ -289,5 +276,7 @@ int main(int argc, char** argv) {
   WriteWorldMap();
   WritePalette();
   WriteStageAndSaves();
-  return ok ? 0 : 1;
+  return ok;
 }
+
+std::string RichReplayPath() { return std::string(kReplayFolder) + "rich." + ReplayExtension(); }
