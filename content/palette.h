@@ -27,13 +27,13 @@
 // its base block's two counts, its tile, a character's carried item, and
 // the lists after them, each at least a count.
 template <class T>
-constexpr size_t kMinDefinitionBytes = 0;
+inline constexpr size_t kMinDefinitionBytes = 0;
 template <>
-constexpr size_t kMinDefinitionBytes<cEdBlock> = 8 + 4 + 4 + 4;
+inline constexpr size_t kMinDefinitionBytes<cEdBlock> = 8 + 4 + 4 + 4;
 template <>
-constexpr size_t kMinDefinitionBytes<cEdChara> = 8 + 4 + 4 + 4 + 4 + 4;
+inline constexpr size_t kMinDefinitionBytes<cEdChara> = 8 + 4 + 4 + 4 + 4 + 4;
 template <>
-constexpr size_t kMinDefinitionBytes<cEdItem> = 8 + 4 + 4 + 4 + 4;
+inline constexpr size_t kMinDefinitionBytes<cEdItem> = 8 + 4 + 4 + 4 + 4;
 
 class cEdPalette : public cRecord {
  public:

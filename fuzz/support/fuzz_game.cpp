@@ -1,7 +1,5 @@
 #include "fuzz/support/fuzz_game.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +42,8 @@ const std::string& GameDir() {
   }
   dir = templ;
   std::atexit(RemoveDir);
-  if (chdir(dir.c_str()) != 0) {
-    std::perror("chdir");
-    std::abort();
-  }
+  // The game root only: the working directory stays, since the fuzzer
+  // names its corpus and artifacts relative to it.
   host::SetGameRoot(dir);
   return dir;
 }

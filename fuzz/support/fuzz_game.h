@@ -17,9 +17,9 @@
 
 namespace fuzz {
 
-// The game folder of this process (a host path): a fresh temporary folder,
-// made the game root and the working directory at the first call, and
-// removed when the process exits.
+// The game folder of this process (a host path): a fresh temporary folder
+// under TMPDIR, made the game root (not the working directory) at the first
+// call, and removed when the process exits.
 const std::string& GameDir();
 
 // Starts a run as described above.
