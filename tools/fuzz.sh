@@ -76,9 +76,13 @@ for t in "${targets[@]}"; do
   rm -rf "$work"
   mkdir -p "$work"
   # One worker per core, each fuzzing for the whole time; they share the
-  # corpus.  A worker that finds a fault stops; the others go on.
+  # corpus.  A worker that finds a fault stops; the others go on.  A worker
+  # can hang for good when the time limit strikes inside the allocator (the
+  # fuzzer then writes the input from its signal handler): the whole group
+  # is ended a while after the time is up.
   status=0
   (cd "$work" &&
+   timeout -k 10 $((seconds + 60)) \
    "$build/fuzz/${t}_fuzz" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
      -rss_limit_mb=1024 -timeout=5 -close_fd_mask=3 -artifact_prefix="$artifacts/" \
      "${inputs[@]}") >"$log" 2>&1 || status=$?
@@ -97,8 +101,14 @@ for t in "${targets[@]}"; do
     [[ $faults -eq 0 ]] && faults=1  # the target did not run at all
     echo "  $t did not run (status $status); see $log"
   fi
+  [[ $status -eq 124 || $status -eq 137 ]] && echo "  $t: a worker hung and was ended"
   for f in "$artifacts"/*; do
     [[ -f $f ]] || continue
+    if [[ ! -s $f ]]; then
+      # Written by a worker that hung while writing it: the input is lost.
+      echo "  fault: $(basename "$f"), its input lost (see $log)"
+      continue
+    fi
     mkdir -p "$regressions"
     cp "$f" "$regressions/$(basename "$f")"
     echo "  fault: $(basename "$f") -> fuzz/regressions/$t/"

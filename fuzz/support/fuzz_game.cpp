@@ -58,9 +58,12 @@ void BeginRun() {
   msgbox::SetTestMode(true);
   msgbox::ClearShownBoxes();
   msgbox::SetScriptedAnswers({});
+  // No run report and the debug log off, as the player keeps it: lines are
+  // still formatted, but a damaged file's thousands of error lines are not
+  // each written by reopening a file, which would make the fuzzer's time
+  // limit a measure of the disk.
   ReportClose();
-  ReportOpen("Report_Game.txt");
-  DebugLogInit(1, "EC_Game.txt");
+  DebugLogInit(0, "EC_Game.txt");
   if (g_hMainWindow == 0) g_hMainWindow = CreateWindowHandle(nullptr);
   WindowContext().queue.clear();
 

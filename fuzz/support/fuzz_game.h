@@ -6,8 +6,8 @@
 // A target runs one input at a time.  BeginRun empties the game folder and
 // resets the program's process-wide state that every reader touches: the
 // host file service's caches, message boxes (test mode, answered at once),
-// the run report and the debug log (both started afresh in the folder), the
-// main window's queue and the record files' version flags.  A target puts
+// the run report (none) and the debug log (off), the main window's queue and
+// the record files' version flags.  A target puts
 // back its own data globals after that (fuzz/support/project_state.h).
 #include <cstddef>
 #include <cstdint>
