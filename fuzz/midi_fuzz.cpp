@@ -104,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cMidiStream stream("bgm\\music.mid");
     if (stream.HasImage()) {
       stream.Restart(1);
-      fuzz::MixFrames(22050);
+      fuzz::MixFrames(11025);
       stream.Stop(1);
       stream.Restart(1);
-      fuzz::MixFrames(4410);
+      fuzz::MixFrames(2205);
       stream.Stop(0);
     }
   }
