@@ -151,6 +151,27 @@ cEdFlow Flow(uint8_t trigger, uint8_t testPlay) {
   return flow;
 }
 
+// One command of every kind of `category` from kind `first` on, the
+// movements with their movement records, the shot with its shot record, the
+// last with conditions of its own.
+std::vector<cEdCmd> EveryCommand(uint8_t category, int32_t first) {
+  const int32_t count = category == kCmdCategoryAction ? kCmdKindCount : kItemCmdKindCount;
+  std::vector<cEdCmd> cmds;
+  for (int32_t kind = first; kind < count; ++kind) {
+    cEdCmd cmd;
+    cmd.m_nCategory = category;
+    cmd.m_nKind = static_cast<uint8_t>(kind);
+    cmd.m_Params.assign(static_cast<size_t>(cmd.ParamCount()), 0);
+    if (!cmd.m_Params.empty()) cmd.m_Params[0] = 1;
+    cmd.m_sDuration = static_cast<int16_t>(kind);
+    if (category == kCmdCategoryAction && kind >= kCmdLinearMove && kind <= kCmdJump) cmd.NewMove();
+    if (category == kCmdCategoryAction && kind == kCmdShot) cmd.NewShot();
+    cmds.push_back(cmd);
+  }
+  cmds.back().NewCondList();
+  return cmds;
+}
+
 cEdChara Character(bool hero) {
   cEdChara chara;
   chara.m_strName = hero ? "主人公\r\n" : "敵";
@@ -164,6 +185,8 @@ cEdChara Character(bool hero) {
   chara.m_Conds.resize(1);
   chara.m_Conds[0].m_nValue = 4;
   chara.m_Flows = {Flow(1, 0), Flow(2, 1), Flow(3, 0)};
+  for (const cEdCmd& cmd : EveryCommand(kCmdCategoryAction, kCmdLinearMove))
+    chara.m_Flows[2].m_Cmds.push_back(cmd);
   return chara;
 }
 
@@ -175,6 +198,7 @@ void WritePalette() {
   palette.m_Blocks.back().m_nFootValue = 9;
   palette.m_Items.emplace_back();
   palette.m_Items.back().m_sSound = kExtra;
+  palette.m_Items.back().m_Cmds = EveryCommand(kCmdCategoryItem, kItemCmdFlowChange);
   palette.m_Items.back().m_strName = "薬";
   const cPaletteScope scope(kPaletteRefCommon, palette);
   Check(palette.SaveToFile(g_FilePathTable[7]), g_FilePathTable[7]);
