@@ -3,7 +3,8 @@
 #   platform <- core <- ui <- media <- content <- project <- engine <- scene
 #   <- play <- shell
 # A folder includes only itself and the folders before it; tests/X follows
-# X's rule and may also include tests/ helpers; bench/ and tools/ sit on top.
+# X's rule and may also include tests/ helpers; bench/, tools/ and fuzz/ sit
+# on top.
 # The system libraries' headers (SDL, FreeType, iconv, vorbis, ogg,
 # FluidSynth) belong to platform/ alone, and so do the POSIX headers but in
 # tests, bench/ and tools/.
@@ -60,7 +61,7 @@ while IFS= read -r file; do
         continue
       fi
       if [[ $target == tests ]]; then
-        [[ $first == tests || $first == bench || $first == tools ]] ||
+        [[ $first == tests || $first == bench || $first == tools || $first == fuzz ]] ||
           complain "$file" "$line (test helpers are for tests/)"
         continue
       fi

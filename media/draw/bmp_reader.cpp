@@ -235,13 +235,65 @@ BmpError ReadRle(const uint8_t* d, size_t size, const Layout& l, BmpImage& image
   return BmpError::kNone;
 }
 
+// Follows the codes of an RLE picture as ReadRle does, without a pixel:
+// kTruncated when they end (the end-of-picture mark, or the data) before
+// the cursor has come to the top row.  Such a file declares rows it does
+// not hold, and is refused before anything is allocated for its pixels, so
+// that what decoding a picture takes follows from its file's size.
+BmpError CheckRleReach(const uint8_t* d, size_t size, const Layout& l) {
+  const bool four = l.compression == 2;
+  const int64_t w = l.width;
+  const int64_t h = l.height;
+  int64_t x = 0;
+  int64_t y = 0;
+  size_t pos = static_cast<size_t>(l.pixelOffset);
+  while (y < h) {
+    if (!Inside(size, pos, 2)) return BmpError::kTruncated;
+    const uint8_t count = d[pos];
+    const uint8_t value = d[pos + 1];
+    pos += 2;
+    if (count > 0) {
+      if (x < w) x = std::min<int64_t>(x + count, w);
+    } else if (value == 0) {
+      x = 0;
+      ++y;
+    } else if (value == 1) {
+      return y >= h - 1 ? BmpError::kNone : BmpError::kTruncated;
+    } else if (value == 2) {
+      if (!Inside(size, pos, 2)) return BmpError::kTruncated;
+      x += d[pos];
+      y += d[pos + 1];
+      pos += 2;
+    } else {
+      const size_t bytes = four ? (value + 1u) / 2 : value;
+      const size_t padded = (bytes + 1) & ~size_t{1};
+      if (!Inside(size, pos, padded)) return BmpError::kTruncated;
+      x += value;
+      pos += padded;
+    }
+  }
+  return BmpError::kNone;
+}
+
 }  // namespace
 
+namespace {
+uint64_t g_nDecoded = 0;
+}  // namespace
+
+uint64_t BmpDecodeCount() { return g_nDecoded; }
+
 BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
+  ++g_nDecoded;
   image = BmpImage{};
   Layout l;
   BmpError error = ReadLayout(data, size, l);
   if (error != BmpError::kNone) return error;
+
+  if (l.compression == 1 || l.compression == 2) {
+    error = CheckRleReach(data, size, l);
+    if (error != BmpError::kNone) return error;
+  }
 
   BmpImage out;
   out.nWidth = static_cast<int32_t>(l.width);

@@ -5,7 +5,11 @@
 //
 // Nothing in a file is trusted: the pixel offset, the colour count, the
 // size and every run are checked against the bytes there are, and a file
-// that claims more than it holds is refused, never read past its end.
+// that claims more than it holds is refused, never read past its end.  An
+// RLE picture's codes must bring it to its top row (by runs, ends of rows
+// and moves) before its end mark or the end of the file: one that stops
+// short declares rows it does not hold and is refused as cut short before
+// its pixels are allocated.
 // Only BMP files load; anything else (PNG, JPEG) is refused by its
 // signature.
 #include <cstddef>
@@ -60,3 +64,6 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image);
 // it.  On failure `image` is left empty.
 BmpError LoadBmpFile(const std::string& path, BmpImage& image);
 const char* BmpErrorName(BmpError error);
+// The pictures DecodeBmp was asked to decode since the program started
+// (tests: each load of a file decodes it once).
+uint64_t BmpDecodeCount();

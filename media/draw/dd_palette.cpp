@@ -27,6 +27,11 @@ struct TemporarySurface {
     return DDCreateSurfaceFromFile(&surface, file, 0, g_DDConfig.nBpp, 1, DTMEMORYTYPE_SYSTEM, 0, 0,
                                    0, 0, 0);
   }
+  // From the file's picture, decoded already.
+  int32_t Load(const BmpImage& image, const std::string& file) {
+    return DDCreateSurfaceFromImage(&surface, image, file, 0, g_DDConfig.nBpp, 1,
+                                    DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0);
+  }
 };
 
 }  // namespace
@@ -135,7 +140,7 @@ int32_t DDLoadPaletteFromFile(PALETTE& palette, const std::string& file) {
   const int32_t bpp = g_DDConfig.nBpp;
   if (bpp == 16 || bpp == 24 || bpp == 32) {
     TemporarySurface temp;
-    if (temp.Load(file) == DDSURF_OK) DDSetPalette_UnPal(palette, &temp.surface);
+    if (temp.Load(image, file) == DDSURF_OK) DDSetPalette_UnPal(palette, &temp.surface);
   }
   return 1;
 }

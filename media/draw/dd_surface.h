@@ -5,6 +5,8 @@
 
 #include "media/draw/dd_types.h"
 
+struct BmpImage;
+
 // Results of DDCreateSurfaceFromFile (a failed texture gives the platform's
 // negative error instead).
 constexpr int32_t DDSURF_OK = 0;
@@ -38,6 +40,14 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
                                 int32_t nBpp, int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
                                 int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
                                 int32_t bRecreate);
+// The same from the picture of `file` already decoded (kept as the
+// surface's file, from which it is loaded again after a loss), so that a
+// caller that decoded the file does not decode it twice.
+int32_t DDCreateSurfaceFromImage(DDSURFACEDATA* surface, const BmpImage& image,
+                                 const std::string& file, int32_t bColorKey, int32_t nBpp,
+                                 int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
+                                 int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
+                                 int32_t bRecreate);
 // Debug-logs the name of codes 4, 8 and 9 and gives false; true otherwise.
 bool DDSurfaceErrorName(int32_t code);
 

@@ -65,14 +65,16 @@ int32_t FinishSurfaceMode(DDSURFACEDATA* surface, const BmpImage& image, const s
   return 1;
 }
 
-int32_t FromFileSurfaceMode(DDSURFACEDATA* surface, const std::string& file, int32_t bColorKey,
-                            int32_t nBpp, int32_t nMemoryType, int32_t bIndexMap,
-                            int32_t nMirrorWidth, int32_t nMirrorHeight, int32_t bRecreate) {
-  BmpImage image;
-  if (LoadBmpFile(file, image) != BmpError::kNone) {
+// `decoded` is the file's picture, null when it could not be decoded.
+int32_t FromFileSurfaceMode(DDSURFACEDATA* surface, const BmpImage* decoded,
+                            const std::string& file, int32_t bColorKey, int32_t nBpp,
+                            int32_t nMemoryType, int32_t bIndexMap, int32_t nMirrorWidth,
+                            int32_t nMirrorHeight, int32_t bRecreate) {
+  if (decoded == nullptr) {
     DebugLogPrintf("%s", file.c_str());
     return DDSURF_LOADIMAGE_ERR;
   }
+  const BmpImage& image = *decoded;
   if (!DDCreateSurface(surface, image.nWidth, image.nHeight, bColorKey, nMemoryType, 0, 0,
                        bRecreate))
     return DDSURF_CREATESURFACE_ERR;
@@ -91,8 +93,9 @@ void CopyKeyed(cPixelSurface& texture, const BmpImage& image, uint32_t key) {
   }
 }
 
-int32_t FromFileTextureMode(DDSURFACEDATA* surface, const std::string& file, int32_t bColorKey,
-                            int32_t nBpp, int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
+int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
+                            const std::string& file, int32_t bColorKey, int32_t nBpp,
+                            int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
                             int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
                             int32_t bRecreate) {
   if (!bRecreate) DDFreeSurfaceData(surface);
@@ -105,11 +108,11 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const std::string& file, int
     dt.bColorKey = bColorKey == 1 ? 1 : 0;
     if (!bAlias) dt.nID = lpDTCon->nNextID++;
   }
-  BmpImage image;
-  if (LoadBmpFile(file, image) != BmpError::kNone) {
+  if (decoded == nullptr) {
     if (!file.empty()) ReportPrintfDebug("LoadImage Err %s", file.c_str());
     return DDSURF_LOADIMAGE_ERR;
   }
+  const BmpImage& image = *decoded;
 
   if (bAlias) {
     // An alias draws the frames of the surface it shares, mirrored when it
@@ -170,8 +173,8 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const std::string& file, int
 
     if (nMirrorWidth != 0 || nMirrorHeight != 0) {
       DDSURFACEDATA temp;
-      const int32_t made = DDCreateSurfaceFromFile(&temp, file, bColorKey, nBpp, nMemoryType,
-                                                   nMemType, 0, 0, 0, 0, 0);
+      const int32_t made = DDCreateSurfaceFromImage(&temp, image, file, bColorKey, nBpp,
+                                                    nMemoryType, nMemType, 0, 0, 0, 0, 0);
       const bool mirrored =
           made == DDSURF_OK && DDCreateMirror(surface, &temp, nMirrorWidth, nMirrorHeight);
       DDReleaseSurface(&temp);
@@ -195,18 +198,43 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const std::string& file, int
 
 }  // namespace
 
+namespace {
+
+int32_t FromDecoded(DDSURFACEDATA* surface, const BmpImage* decoded, const std::string& file,
+                    int32_t bColorKey, int32_t nBpp, int32_t nMemoryType, int32_t nMemType,
+                    int32_t bAlias, int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
+                    int32_t bRecreate) {
+  if (surface == nullptr) return DDSURF_CREATESURFACE_ERR;
+  if (DDIsTextureMode())
+    return FromFileTextureMode(surface, decoded, file, bColorKey, nBpp, nMemoryType, nMemType,
+                               bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
+  if (DDIsSurfaceMode())
+    return FromFileSurfaceMode(surface, decoded, file, bColorKey, nBpp, nMemoryType, bIndexMap,
+                               nMirrorWidth, nMirrorHeight, bRecreate);
+  return DDSURF_CREATESURFACE_ERR;
+}
+
+}  // namespace
+
 int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file, int32_t bColorKey,
                                 int32_t nBpp, int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
                                 int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
                                 int32_t bRecreate) {
-  if (surface == nullptr) return DDSURF_CREATESURFACE_ERR;
-  if (DDIsTextureMode())
-    return FromFileTextureMode(surface, file, bColorKey, nBpp, nMemoryType, nMemType, bAlias,
-                               bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
-  if (DDIsSurfaceMode())
-    return FromFileSurfaceMode(surface, file, bColorKey, nBpp, nMemoryType, bIndexMap, nMirrorWidth,
-                               nMirrorHeight, bRecreate);
-  return DDSURF_CREATESURFACE_ERR;
+  if (surface == nullptr || (!DDIsTextureMode() && !DDIsSurfaceMode()))
+    return DDSURF_CREATESURFACE_ERR;
+  BmpImage image;
+  const bool decoded = LoadBmpFile(file, image) == BmpError::kNone;
+  return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
+                     nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
+}
+
+int32_t DDCreateSurfaceFromImage(DDSURFACEDATA* surface, const BmpImage& image,
+                                 const std::string& file, int32_t bColorKey, int32_t nBpp,
+                                 int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
+                                 int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
+                                 int32_t bRecreate) {
+  return FromDecoded(surface, &image, file, bColorKey, nBpp, nMemoryType, nMemType, bAlias,
+                     bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
 }
 
 bool DDSurfaceErrorName(int32_t code) {

@@ -1,16 +1,7 @@
-// Fills a project folder (made by data_dump write-defaults) with files that
-// hold values other than the defaults, written by the program's own record
-// classes: databases with more entries than the defaults, a System.dat that
-// keeps test-play flows and has its own challenge count, a world map with
-// icons, a common palette and a stage whose characters have flows (test-play
-// ones too) and refer to the extra database entries, texts holding carriage
-// returns, save slots, options and a replay.
-//
-//   make_rich_project FOLDER
-//
-// Every file is written as the player would read it back: the project's
-// databases, settings and world map are in place before the files that are
-// checked against them are written.
+// The rich project of tests/tools/rich_project.h, written by the program's
+// own record classes; make_rich_project_main.cpp is the tool around it.
+#include "tests/tools/rich_project.h"
+
 #include <cstdio>
 #include <string>
 
@@ -162,6 +153,27 @@ cEdFlow Flow(uint8_t trigger, uint8_t testPlay) {
   return flow;
 }
 
+// One command of every kind of `category` from kind `first` on, the
+// movements with their movement records, the shot with its shot record, the
+// last with conditions of its own.
+std::vector<cEdCmd> EveryCommand(uint8_t category, int32_t first) {
+  const int32_t count = category == kCmdCategoryAction ? kCmdKindCount : kItemCmdKindCount;
+  std::vector<cEdCmd> cmds;
+  for (int32_t kind = first; kind < count; ++kind) {
+    cEdCmd cmd;
+    cmd.m_nCategory = category;
+    cmd.m_nKind = static_cast<uint8_t>(kind);
+    cmd.m_Params.assign(static_cast<size_t>(cmd.ParamCount()), 0);
+    if (!cmd.m_Params.empty()) cmd.m_Params[0] = 1;
+    cmd.m_sDuration = static_cast<int16_t>(kind);
+    if (category == kCmdCategoryAction && kind >= kCmdLinearMove && kind <= kCmdJump) cmd.NewMove();
+    if (category == kCmdCategoryAction && kind == kCmdShot) cmd.NewShot();
+    cmds.push_back(cmd);
+  }
+  cmds.back().NewCondList();
+  return cmds;
+}
+
 cEdChara Character(bool hero) {
   cEdChara chara;
   chara.m_strName = hero ? "主人公\r\n"_sj : "敵"_sj;
@@ -175,6 +187,8 @@ cEdChara Character(bool hero) {
   chara.m_Conds.resize(1);
   chara.m_Conds[0].m_nValue = 4;
   chara.m_Flows = {Flow(1, 0), Flow(2, 1), Flow(3, 0)};
+  for (const cEdCmd& cmd : EveryCommand(kCmdCategoryAction, kCmdLinearMove))
+    chara.m_Flows[2].m_Cmds.push_back(cmd);
   return chara;
 }
 
@@ -186,6 +200,7 @@ void WritePalette() {
   palette.m_Blocks.back().m_nFootValue = 9;
   palette.m_Items.emplace_back();
   palette.m_Items.back().m_sSound = kExtra;
+  palette.m_Items.back().m_Cmds = EveryCommand(kCmdCategoryItem, kItemCmdFlowChange);
   palette.m_Items.back().m_strName = "薬"_sj;
   const cPaletteScope scope(kPaletteRefCommon, palette);
   Check(palette.SaveToFile(g_FilePathTable[7]), g_FilePathTable[7]);
@@ -244,7 +259,7 @@ cSaveData Progress(int32_t slot) {
 
 void WriteStageAndSaves() {
   cEdStage stage = Stage();
-  const std::string stagePath = "data\\stg4\\rich.stg4_809";
+  const std::string stagePath = kRichStagePath;
   Check(stage.SaveToFile(stagePath), stagePath);
 
   cSaveData story = Progress(0);
@@ -270,19 +285,15 @@ void WriteStageAndSaves() {
   stream.nSeed = 123456;
   const int16_t frames[][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 2}, {4, 2}, {4, 0}};
   for (const auto& words : frames) stream.RecordFrame(words);
-  const std::string replay = std::string(kReplayFolder) + "rich." + ReplayExtension();
+  const std::string replay = RichReplayPath();
   Check(SaveReplayFile(stream, replay, stage, keep, story), replay);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_rich_project FOLDER\n");
-    return 2;
-  }
+bool WriteRichProject() {
+  ok = true;
   bStripCR = 0;
-  host::SetGameRoot(argv[1]);
   InstallProjectDatabaseView();
   SetPaletteLookup(&GamePalettes());
   // In the order the player reads them, each in place before what refers
@@ -292,5 +303,7 @@ int main(int argc, char** argv) {
   WriteWorldMap();
   WritePalette();
   WriteStageAndSaves();
-  return ok ? 0 : 1;
+  return ok;
 }
+
+std::string RichReplayPath() { return std::string(kReplayFolder) + "rich." + ReplayExtension(); }

@@ -3,6 +3,10 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/text_codec.h"
+#include "project/file_paths.h"
 
 namespace {
 
@@ -42,4 +46,19 @@ DataKind* FindKind(const std::string& name) {
   for (const std::unique_ptr<DataKind>& kind : Registry())
     if (strcasecmp(kind->Name(), name.c_str()) == 0) return kind.get();
   return nullptr;
+}
+
+bool WriteDefaultProject() {
+  CreateProjectFolders();
+  bool ok = true;
+  for (const auto& kind : Kinds()) {
+    const int32_t entry = kind->PathEntry();
+    if (entry < 0) continue;
+    if (!kind->SaveDefaults(g_FilePathTable[entry])) {
+      std::fprintf(stderr, "data_dump: cannot write %s\n",
+                   text::Cp932ToUtf8(g_FilePathTable[entry]).c_str());
+      ok = false;
+    }
+  }
+  return ok;
 }

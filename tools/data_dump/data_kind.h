@@ -42,3 +42,9 @@ struct KindGroup {
   KindGroup(int32_t order, void (*registerKinds)());
 };
 void RegisterAllKinds();
+
+// Makes the project folders in the game folder and writes there the
+// program's defaults of every kind that has a file in a project (the kinds
+// registered).  False when a file cannot be written; each is named on
+// stderr.
+bool WriteDefaultProject();

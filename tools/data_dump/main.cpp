@@ -120,18 +120,7 @@ int WriteDefaults(const std::string& folder) {
     return 1;
   }
   host::SetGameRoot(folder);
-  CreateProjectFolders();
-  int result = 0;
-  for (const auto& kind : Kinds()) {
-    const int32_t entry = kind->PathEntry();
-    if (entry < 0) continue;
-    if (!kind->SaveDefaults(g_FilePathTable[entry])) {
-      std::fprintf(stderr, "data_dump: cannot write %s\n",
-                   text::Cp932ToUtf8(g_FilePathTable[entry]).c_str());
-      result = 1;
-    }
-  }
-  return result;
+  return WriteDefaultProject() ? 0 : 1;
 }
 
 }  // namespace

@@ -390,6 +390,50 @@ TEST(BmpReader, NeverReadsPastTheEndOfAnyPrefix) {
   }
 }
 
+TEST(BmpReader, RefusesRlePicturesLargerThanTheirCodesReach) {
+  // Small files whose RLE codes stop before the top row of the picture
+  // they declare are refused before its pixels are allocated; the codes
+  // may reach the top row by runs, ends of rows or moves.
+  const auto rle = [](int32_t width, int32_t height, bool four, std::initializer_list<int> codes) {
+    BmpFile f;
+    f.width = width;
+    f.height = height;
+    f.bits = four ? 4 : 8;
+    f.compression = four ? 2 : 1;
+    f.palette = Table(kTable16);
+    f.colorsUsed = 16;
+    f.pixelData = Bytes(codes);
+    return f.Bytes();
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    BmpError error;
+  } table[] = {
+      {"RLE4 of 2050 x 13316 ended at once", rle(2050, 13316, true, {0, 1}), BmpError::kTruncated},
+      {"RLE8 of 3 rows ended on the second", rle(4, 3, false, {4, 1, 0, 0, 4, 2, 0, 1}),
+       BmpError::kTruncated},
+      {"RLE8 of 4000 x 4000 with a run and a move",
+       rle(4000, 4000, false, {255, 1, 0, 2, 255, 255, 0, 1}), BmpError::kTruncated},
+      {"RLE8 of 30000 x 2000 with one end of row", rle(30000, 2000, false, {0, 0, 0, 1}),
+       BmpError::kTruncated},
+      {"RLE4 of 8 x 300 ending in the data", rle(8, 300, true, {8, 0x12, 0, 0, 8, 0x34}),
+       BmpError::kTruncated},
+      {"RLE8 moved to its top row", rle(6, 200, false, {0, 2, 1, 199, 2, 3, 0, 1}),
+       BmpError::kNone},
+      {"RLE8 of 2 rows ended by ends of rows", rle(30000, 2, false, {0, 0, 0, 0}), BmpError::kNone},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    EXPECT_LT(row.bytes.size(), 130u);
+    BmpImage image;
+    const BmpError error =
+        DecodeBmp(reinterpret_cast<const uint8_t*>(row.bytes.data()), row.bytes.size(), image);
+    EXPECT_EQ(error, row.error) << BmpErrorName(error);
+    EXPECT_EQ(image.pixels.empty(), row.error != BmpError::kNone);
+  }
+}
+
 TEST(BmpReader, KeepsTheColourTableAndIndices) {
   const std::vector<uint32_t> t = {0x112233, 0x445566, 0x778899};
   const std::string bytes =

@@ -1,5 +1,7 @@
 #include "media/draw/dd_palette.h"
 
+#include "media/draw/bmp_reader.h"
+#include "media/draw/dd_surface.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
@@ -75,6 +77,23 @@ TEST_P(Palettes, AShortPaletteBitmapSetsOnlyTheEntriesItHas) {
   EXPECT_EQ(g_Palette[31].peRed, 31);
   EXPECT_EQ(g_Palette[32].peRed, 9);
   EXPECT_EQ(g_Palette[255].peFlags, 77);
+}
+
+TEST_P(Palettes, EachLoadDecodesItsFileOnce) {
+  ASSERT_TRUE(Init(GetParam()));
+  Write("Palette.bmp", PalettePicture(24));
+  const uint64_t before = BmpDecodeCount();
+  ASSERT_EQ(DDLoadPaletteFromFile(g_Palette, "Palette.bmp"), 1);
+  EXPECT_EQ(BmpDecodeCount(), before + 1);
+  ASSERT_EQ(DDSetTransmitFromFile("Palette.bmp"), 1);
+  EXPECT_EQ(BmpDecodeCount(), before + 2);
+  // Mirrored frames too (texture mode draws them from a second surface).
+  DDSURFACEDATA mirrored;
+  EXPECT_EQ(DDCreateSurfaceFromFile(&mirrored, "Palette.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, 0,
+                                    0, 8, 0, 0),
+            DDSURF_OK);
+  EXPECT_EQ(BmpDecodeCount(), before + 3);
+  DDReleaseSurface(&mirrored);
 }
 
 TEST_P(Palettes, FilesThatDoNotLoad) {

@@ -1,0 +1,122 @@
+// Writes the seeds of every fuzz target, made by the program's own writers:
+//
+//   make_fuzz_seeds FOLDER
+//
+// FOLDER/TARGET/ receives the seeds of each target: the files of a project
+// of the program's defaults (data_dump write-defaults) and of the rich
+// project (tests/tools/rich_project.h), joined into the targets' inputs, and
+// the media files of fuzz/support/seed_files.h.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/fuzz_game.h"
+#include "fuzz/support/project_state.h"
+#include "fuzz/support/seed_files.h"
+#include "project/file_paths.h"
+#include "tests/tools/rich_project.h"
+#include "tools/data_dump/data_kind.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_out;
+bool g_ok = true;
+
+void Put(const std::string& target, const std::string& name, const std::string& bytes) {
+  const fs::path dir = g_out / target;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "make_fuzz_seeds: cannot write %s/%s\n", target.c_str(), name.c_str());
+    g_ok = false;
+  }
+}
+
+void PutAll(const std::string& target, const fuzz::NamedFiles& files) {
+  for (const auto& [name, bytes] : files) Put(target, name, bytes);
+}
+
+std::string HostPath(const std::string& path) {
+  std::string out = path;
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+// A file of both projects by its path-table entry or its path.
+std::string Rich(const std::string& path) { return fuzz::RichProjectFile(HostPath(path)); }
+std::string Default(const std::string& path) { return fuzz::DefaultProjectFile(HostPath(path)); }
+
+void ProjectSeeds() {
+  // data_dump: the kind's name and a line feed before each file.
+  const std::string story = std::string(g_FilePathTable[41]) + "01.dat";
+  for (const auto& kind : Kinds()) {
+    const std::string name = kind->Name();
+    const int32_t entry = kind->PathEntry();
+    std::string rich;
+    if (entry >= 0) {
+      Put("data_dump", name + "_default", name + "\n" + Default(g_FilePathTable[entry]));
+      rich = Rich(g_FilePathTable[entry]);
+    } else if (name == "Stage") {
+      rich = Rich(kRichStagePath);
+    } else if (name == "Story") {
+      rich = Rich(story);
+    } else if (name == "Replay") {
+      rich = Rich(RichReplayPath());
+    }
+    if (!rich.empty()) Put("data_dump", name + "_rich", name + "\n" + rich);
+  }
+
+  const int32_t databases[10] = {15, 17, 19, 21, 23, 25, 27, 29, 31, 33};
+  std::vector<std::string> rich;
+  std::vector<std::string> defaults;
+  for (int32_t entry : databases) {
+    rich.push_back(Rich(g_FilePathTable[entry]));
+    defaults.push_back(Default(g_FilePathTable[entry]));
+  }
+  Put("databases", "rich", fuzz::JoinParts(rich));
+  Put("databases", "defaults", fuzz::JoinParts(defaults));
+
+  const std::string stage = Rich(kRichStagePath);
+  Put("stage", "rich", stage);
+  Put("stage", "rich_with_palette", fuzz::JoinParts({stage, Rich(g_FilePathTable[7])}));
+  Put("stage", "rich_with_default_palette", fuzz::JoinParts({stage, Default(g_FilePathTable[7])}));
+
+  Put("replay", "rich", Rich(RichReplayPath()));
+
+  const std::string challenge = g_FilePathTable[42];
+  Put("save_data", "rich", fuzz::JoinParts({Rich(story), Rich(story), Rich(challenge)}));
+  Put("save_data", "defaults", fuzz::JoinParts({Default(challenge), "", Default(challenge)}));
+
+  Put("system_world", "rich",
+      fuzz::JoinParts({Rich(g_FilePathTable[35]), Rich(g_FilePathTable[13])}));
+  Put("system_world", "defaults",
+      fuzz::JoinParts({Default(g_FilePathTable[35]), Default(g_FilePathTable[13])}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_fuzz_seeds FOLDER\n");
+    return 2;
+  }
+  g_out = fs::absolute(argv[1]);
+  RegisterAllKinds();
+  if (!fuzz::LoadRichProject()) return 1;
+  ProjectSeeds();
+  PutAll("bmp_surface", fuzz::BitmapSeeds());
+  PutAll("wav", fuzz::WaveSeeds());
+  PutAll("ogg", fuzz::OggSeeds());
+  PutAll("midi", fuzz::MidiSeeds());
+  PutAll("midi_presets", fuzz::MidiSeeds());
+  PutAll("key_config", fuzz::KeyConfigSeeds());
+  PutAll("input_script", fuzz::InputScriptSeeds());
+  return g_ok ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+// Runs a fuzz target's entry without libFuzzer, for the regression tests:
+//
+//   NAME_regress PATH...
+//
+// Each PATH is a file or a folder whose files (not recursing) are taken in
+// the order of their names; a folder that is not there holds nothing.
+// Every input runs once in that order and once more in the reverse order,
+// and after each run the game folder's files are digested: an input that
+// leaves other files behind the second time depends on the runs before it,
+// and fails the test, as does finding no input at all.  A fault ends the
+// program as it would under the
+// fuzzer (the sanitizers, an abort).  Prints the inputs run.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/fuzz_game.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+uint64_t Run(const std::string& bytes) {
+  // A copy of exactly the input's size, so that a read past its end is
+  // caught as the fuzzer would catch it.
+  std::vector<uint8_t> copy(bytes.begin(), bytes.end());
+  LLVMFuzzerTestOneInput(copy.empty() ? nullptr : copy.data(), copy.size());
+  return fuzz::GameFolderDigest();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Made absolute first: the set-up moves into the target's game folder.
+  std::vector<fs::path> paths;
+  for (int i = 1; i < argc; ++i) paths.push_back(fs::absolute(argv[i]));
+  if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
+  std::vector<fs::path> inputs;
+  for (const fs::path& path : paths) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+      std::vector<fs::path> files;
+      for (const fs::directory_entry& e : fs::directory_iterator(path, ec))
+        if (e.is_regular_file(ec)) files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      inputs.insert(inputs.end(), files.begin(), files.end());
+    } else if (fs::is_regular_file(path, ec)) {
+      inputs.push_back(path);
+    }
+  }
+
+  std::map<fs::path, uint64_t> first;
+  for (const fs::path& p : inputs) first[p] = Run(ReadAll(p));
+  int failed = 0;
+  for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {
+    if (Run(ReadAll(*it)) == first[*it]) continue;
+    std::fprintf(stderr, "%s: another result after other inputs ran\n", it->c_str());
+    ++failed;
+  }
+  std::printf("%zu inputs, each run twice; %d depend on the runs before\n", inputs.size(), failed);
+  return failed == 0 && !inputs.empty() ? 0 : 1;
+}
