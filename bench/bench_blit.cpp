@@ -114,11 +114,31 @@ void BM_KeyedSprite32(benchmark::State& state) {
   DDRelease();
 }
 
+// Texture mode: a picture of half-translucent texels blitted with its
+// alpha.  Surface mode's only blended blit: the half-and-half copy.
 void BM_AlphaBlendFullScreen(benchmark::State& state) {
-  if (!SetUp(state, Layer::kTexture)) return;
+  const Layer layer = static_cast<Layer>(state.range(0));
+  if (!SetUp(state, layer)) return;
   DDSURFACEDATA picture;
   Make(&picture, 640, 480, 0, Half);
-  Measure(state, 640 * 480 * 4, [&] { DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &picture, 0, 0, 1); });
+  Measure(state, 640 * 480 * 4, [&] {
+    if (layer == Layer::kTexture)
+      DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &picture, 0, 0, 1);
+    else
+      DDHalfAlphaBlt(&g_DDBackBuffer, 0, 0, 640, 480, &picture, 0, 0, 1, nullptr);
+  });
+  DDReleaseSurface(&picture);
+  DDRelease();
+}
+
+// Texture mode's translucent copy: an opaque picture at a vertex alpha.
+void BM_TranslucentCopyFullScreen(benchmark::State& state) {
+  if (!SetUp(state, Layer::kTexture)) return;
+  DDSURFACEDATA picture;
+  Make(&picture, 640, 480, 0, Opaque);
+  Measure(state, 640 * 480 * 4, [&] {
+    DDAlphaBlt(&g_DDBackBuffer, 0, 0, 640, 480, &picture, 0, 0, 1, nullptr, 100);
+  });
   DDReleaseSurface(&picture);
   DDRelease();
 }
@@ -141,7 +161,8 @@ void BM_StretchedSprite2x(benchmark::State& state) {
 BENCHMARK(BM_OpaqueCopyFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VirtualCopyFullScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyedSprite32)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
-BENCHMARK(BM_AlphaBlendFullScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlphaBlendFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslucentCopyFullScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StretchedSprite2x)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -8,11 +8,12 @@
 
 #include "media/draw/drawing.h"
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
 // 40 characters: kanji, kana, full-width and half-width letters and digits.
-const std::string kLine = "ステージ１をクリアしました！　Score 12345 残り3人 ｱｲｳ漢字表示中";
+const std::string kLine = "ステージ１をクリアしました！　Score 12345 残り3人 ｱｲｳ漢字表示中"_sj;
 
 enum class Kind { kSheets, kRendered, kProportional };
 
@@ -28,7 +29,7 @@ void DrawLine(benchmark::State& state, Kind kind) {
   {
     cFont font;
     const int32_t spacing = kind == Kind::kProportional ? 0 : 16;
-    font.Create("ＭＳ ゴシック", 0, 16, spacing, 16, 241, nullptr, 0, 0, nullptr,
+    font.Create("ＭＳ ゴシック"_sj, 0, 16, spacing, 16, 241, nullptr, 0, 0, nullptr,
                 kind == Kind::kSheets ? 1 : 0);
     font.Draw(&g_DDBackBuffer, 0, 0, kLine);  // the sheet takes its new kanji here
     int32_t n = 0;

@@ -2,6 +2,7 @@
 
 #include "content/palette_scope.h"
 #include "core/report.h"
+#include "platform/cp932_literal.h"
 
 cEdPalette g_CommonPalette;
 
@@ -42,7 +43,7 @@ void ClearFlags(std::vector<T>& list) {
 
 cEdPalette::cEdPalette() : m_Blocks(1), m_Charas(1), m_Items(1) {}
 
-void cEdPalette::RegisterFields(int32_t) { ClearFields(); }
+void cEdPalette::RegisterFields(int32_t version) { RegisterNoFields(version); }
 
 bool cEdPalette::ReadBlockDefs(cRecordFile& file) { return ReadDefs(file, m_Blocks); }
 bool cEdPalette::ReadCharaDefs(cRecordFile& file) { return ReadDefs(file, m_Charas); }
@@ -119,6 +120,6 @@ int32_t LoadPaletteFile(cEdPalette& palette, const std::string& path) {
 int32_t LoadCommonPalette(const std::string& path) {
   SetPaletteLookup(&GamePalettes());
   if (LoadPaletteFile(g_CommonPalette, path)) return 1;
-  ReportPrintfBox("%s のロードに失敗！", path.c_str());
+  ReportPrintfBox("%s%s", path.c_str(), " のロードに失敗！"_sj);
   return 0;
 }

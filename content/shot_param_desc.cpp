@@ -1,23 +1,25 @@
 #include "content/shot_param_desc.h"
 
+#include "platform/cp932_literal.h"
+
 namespace {
 
 constexpr SHOTPARAMDESC kNone = {"", 0, 0, 0};
-constexpr SHOTPARAMDESC kInterval = {"間隔(hbl)", 0, 40, 0};
-constexpr SHOTPARAMDESC kCourse = {"軌道変更(hbl)", 0, 40, 0};
-constexpr SHOTPARAMDESC kSide = {"対象勢力", 0, 7, 0};
-constexpr SHOTPARAMDESC kHomingStart = {"誘導開始(hbl)", 0, 40, 0};
-constexpr SHOTPARAMDESC kHomingEnd = {"誘導終了(hbl)", 0, 999, 999};
+constexpr SHOTPARAMDESC kInterval = {"間隔(hbl)"_sj, 0, 40, 0};
+constexpr SHOTPARAMDESC kCourse = {"軌道変更(hbl)"_sj, 0, 40, 0};
+constexpr SHOTPARAMDESC kSide = {"対象勢力"_sj, 0, 7, 0};
+constexpr SHOTPARAMDESC kHomingStart = {"誘導開始(hbl)"_sj, 0, 40, 0};
+constexpr SHOTPARAMDESC kHomingEnd = {"誘導終了(hbl)"_sj, 0, 999, 999};
 
 }  // namespace
 
 constexpr SHOTPARAMDESC g_ShotFormationParams[kShotFormationCount][kShotParamValues] = {
     {kInterval, kNone, kNone},                                                  // 直進A
     {kInterval, kNone, kNone},                                                  // 直進B
-    {{"角度", 0, 180, 30}, kNone, kNone},                                       // 拡散
-    {kInterval, {"列の数", 1, 50, 1}, {"列の間隔(hbl)", 0, 40, 0}},             // 落雷
+    {{"角度"_sj, 0, 180, 30}, kNone, kNone},                                       // 拡散
+    {kInterval, {"列の数"_sj, 1, 50, 1}, {"列の間隔(hbl)"_sj, 0, 40, 0}},             // 落雷
     {kNone, kNone, kNone},                                                      // 爆発
-    {{"距離(hbl)", 0, 40, 6}, kNone, kNone},                                    // 包囲
+    {{"距離(hbl)"_sj, 0, 40, 6}, kNone, kNone},                                    // 包囲
 };
 
 constexpr SHOTPARAMDESC g_ShotMoveTypeParams[kShotMoveTypeCount][kShotParamValues] = {
@@ -29,7 +31,7 @@ constexpr SHOTPARAMDESC g_ShotMoveTypeParams[kShotMoveTypeCount][kShotParamValue
     {kHomingStart, kHomingEnd, kSide},         // 近いキャラへ誘導（対象死亡時、誘導を無効化）
     {kHomingStart, kHomingEnd, kNone},         // ターゲットへ誘導
     {kHomingStart, kHomingEnd, kSide},         // 近いキャラへ誘導（対象死亡時、対象を変更）
-    {{"波の最大(hbl)", 0, 100, 4}, {"波の速度", 0, 100, 4}, {"開始角度", 0, 359, 0}},  // ウェーブ
+    {{"波の最大(hbl)"_sj, 0, 100, 4}, {"波の速度"_sj, 0, 100, 4}, {"開始角度"_sj, 0, 359, 0}},  // ウェーブ
     {kCourse, kNone, kNone},                   // 落下
 };
 

@@ -20,6 +20,7 @@
 
 #include "content/ed_stage.h"
 #include "core/thread.h"
+#include "platform/cp932_literal.h"
 
 // The word every stage file of version 173 or later ends with.
 constexpr uint32_t kStageTrailer = 123456789;
@@ -31,10 +32,7 @@ constexpr int32_t kStageTrailerCheckedFrom = 174;
 constexpr const char* kStageExtension = "stg4";
 // What the stage loader and the replay loader show for a stage without a
 // hero.
-constexpr const char* kNoHeroMessage = "主人公が配置されていないのでプレイできません！";
-
-// The stage-loading thread.
-extern cThread thLoadStage;
+constexpr const char* kNoHeroMessage = "主人公が配置されていないのでプレイできません！"_sj;
 
 // False when the file opens as a record file of version 174 or later whose
 // last 4 bytes are not 123456789; true otherwise (also when it cannot be

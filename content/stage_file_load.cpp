@@ -6,8 +6,7 @@
 #include "core/paths.h"
 #include "core/report.h"
 #include "core/winmsg.h"
-
-cThread thLoadStage;
+#include "platform/cp932_literal.h"
 
 bool StageTrailerHolds(const std::string& path) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
@@ -28,7 +27,7 @@ bool StageTrailerHolds(const std::string& path) {
 
 int32_t CheckStageTrailer(const std::string& path) {
   if (StageTrailerHolds(path)) return 1;
-  ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
+  ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
   return 0;
 }
@@ -72,7 +71,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   thLoadStage.Exit();
 
   if (g_Stage.m_bLoaded == 0) {
-    ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+    ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "の読み込みに失敗しました！"_sj);
     return 0;
   }
   if (!g_Stage.HasHero()) {

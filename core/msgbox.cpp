@@ -4,11 +4,12 @@
 
 #include "core/report.h"
 #include "core/winmsg.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 MesBoxHandler g_handler = nullptr;
 
-std::string FormatBoxText(const char* format, va_list args) {
+PLAYER_PRINTF(1, 0) std::string FormatBoxText(const char* format, va_list args) {
   std::string text = VFormat(format, args);
   TruncateText(text, 1023);
   return text;
@@ -22,7 +23,7 @@ int32_t AppMesBox(const std::string& text, const std::string& caption, uint32_t 
   return msgbox::Show(text, caption, type);
 }
 
-int32_t ErrorBox(const std::string& text) { return AppMesBox(text, "エラー", MB_OK); }
+int32_t ErrorBox(const std::string& text) { return AppMesBox(text, "エラー"_sj, MB_OK); }
 
 int32_t ErrorBoxF(const char* format, ...) {
   va_list args;
@@ -42,6 +43,6 @@ int32_t DebugErrorBoxF(const char* format, ...) {
 }
 
 void OutOfMemoryExit() {
-  ErrorBox("メモリが不足しています！");
+  ErrorBox("メモリが不足しています！"_sj);
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
 }

@@ -17,6 +17,8 @@ void cRecord::VersionHook(int32_t) {}
 void cRecord::RegisterFields(int32_t) { ClearFields(); }
 void cRecord::Normalize() {}
 
+void cRecord::RegisterNoFields(int32_t) { ClearFields(); }
+
 void cRecord::ClearFields() {
   m_Fields.clear();
   m_Strings.clear();
@@ -171,7 +173,8 @@ void cRecord::CopyFrom(cRecord& source) {
   if (&source == this) return;
   RegisterFields(nDataVersion);
   source.RegisterFields(nDataVersion);
-  const size_t fields = m_Fields.size() < source.m_Fields.size() ? m_Fields.size() : source.m_Fields.size();
+  const size_t fields =
+      m_Fields.size() < source.m_Fields.size() ? m_Fields.size() : source.m_Fields.size();
   for (size_t i = 0; i < fields; ++i) {
     const RECORDFIELD& to = m_Fields[i];
     const RECORDFIELD& from = source.m_Fields[i];

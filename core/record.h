@@ -114,6 +114,11 @@ class cRecord {
     else
       return std::is_signed_v<T> ? kFieldSigned : kFieldUnsigned;
   }
+  // The registration of a record whose file holds nothing in its base
+  // block: both lists empty at every version, so the base block is int32 0
+  // and int32 0, and everything the record keeps follows it (read and
+  // written by the class's own Load and Save).
+  void RegisterNoFields(int32_t version);
   // A field that only older versions stored, or an old width of a field.
   void AddDiscard(int32_t width, int32_t count = 1);
   void AddString(std::string& member);

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/version.h"
 #include "platform/host_files.h"
+#include "platform/host_write.h"
 
 static_assert(std::endian::native == std::endian::little,
               "record files are little-endian images of the members");
@@ -42,12 +43,10 @@ bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
 
 }  // namespace
 
-cRecordFile::~cRecordFile() {
-  if (out_ != nullptr) {  // never closed: the old file stays as it was
-    std::fclose(out_);
-    host::DeleteFile(tempName_);
-  }
-}
+cRecordFile::cRecordFile() = default;
+
+// A file being written that is never closed leaves the old file as it was.
+cRecordFile::~cRecordFile() = default;
 
 bool cRecordFile::Read(void* dst, size_t bytes) {
   if (damaged_ || !reading_) return false;
@@ -84,21 +83,19 @@ bool cRecordFile::Skip(size_t bytes) {
 }
 
 void cRecordFile::Write(const void* src, size_t bytes) {
-  if (reading_ || out_ == nullptr || damaged_) return;
-  if (bytes != 0 && std::fwrite(src, 1, bytes, out_) != bytes) damaged_ = true;
+  if (reading_ || !writer_ || damaged_ || bytes == 0) return;
+  const auto* p = static_cast<const unsigned char*>(src);
+  data_.insert(data_.end(), p, p + bytes);
 }
 
 void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
 
 bool cRecordFile::Commit() {
-  if (out_ == nullptr) return false;
-  const bool flushed = std::fflush(out_) == 0;
-  const bool closed = std::fclose(out_) == 0;
-  out_ = nullptr;
-  if (!damaged_ && flushed && closed && host::Rename(tempName_, name_)) return true;
-  host::DeleteFile(tempName_);
-  damaged_ = true;
-  return false;
+  if (!writer_) return false;
+  const bool ok = !damaged_ && writer_->Write(data_.data(), data_.size()) && writer_->Commit();
+  writer_.reset();
+  if (!ok) damaged_ = true;
+  return ok;
 }
 
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name) {
@@ -124,9 +121,8 @@ std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {
   std::unique_ptr<cRecordFile> file(new cRecordFile());
   file->reading_ = false;
   file->name_ = path;
-  file->tempName_ = path + ".tmp~";
-  file->out_ = host::OpenFile(file->tempName_, "wb");
-  if (file->out_ == nullptr) return nullptr;
+  file->writer_ = std::make_unique<host::DurableWriter>();
+  if (!file->writer_->Open(path)) return nullptr;
   file->WriteInt32(nDataVersion);
   return file;
 }

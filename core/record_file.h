@@ -8,14 +8,18 @@
 // its destination.  Loaders stop at the first failed read and report the
 // file as not loaded.
 //
-// A file opened for writing is written to a temporary file beside it and
-// renamed over the old one when it is closed after every write succeeded, so
-// a failed save never leaves a half-written file.
+// A file opened for writing is gathered in memory and handed to the host's
+// durable writer when it is closed after every write succeeded, so a failed
+// save never leaves a half-written file and the old one stays.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace host {
+class DurableWriter;
+}
 
 // Process-wide version state.  `nDataVersion` is what every save writes and
 // what records are registered at in memory; `nFileVersion` is the version of
@@ -58,7 +62,7 @@ class cRecordFile {
   friend std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
   friend std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
   friend bool RecordFileClose(std::unique_ptr<cRecordFile>& file);
-  cRecordFile() = default;
+  cRecordFile();
   bool Commit();
 
   bool reading_ = true;
@@ -66,8 +70,7 @@ class cRecordFile {
   std::string name_;
   std::vector<unsigned char> data_;
   size_t pos_ = 0;
-  std::FILE* out_ = nullptr;
-  std::string tempName_;
+  std::unique_ptr<host::DurableWriter> writer_;  // writing: where the bytes go
 };
 
 // Opens a record file for reading and reads its version into

@@ -42,7 +42,13 @@ int32_t AppendToReport(const std::string& text) {
   return ok ? 1 : 0;
 }
 
-std::string FormatLimited(const char* format, va_list args) {
+// A path the host file service refused: reported as a missing file is, by
+// the loader that asked for it, with this line before that loader's own.
+void ReportRefusedPath(const std::string& path, const char* why) {
+  ReportWriteLine("Path " + path + " : refused, " + why);
+}
+
+PLAYER_PRINTF(1, 0) std::string FormatLimited(const char* format, va_list args) {
   std::string text = VFormat(format, args);
   TruncateText(text, 1023);
   return text;
@@ -89,6 +95,7 @@ int32_t ReportOpen(const std::string& path) {
   if (f == nullptr) return 0;
   std::fclose(f);
   g_reportPath = path;
+  host::SetRefusalReporter(&ReportRefusedPath);
   return 1;
 }
 

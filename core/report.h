@@ -14,7 +14,9 @@
 #define PLAYER_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
 // Creates or truncates the report and remembers its path; 0 when the file
-// cannot be created.
+// cannot be created.  From then on every path the host file service refuses
+// (outside the game folder, a drive or network name, control characters)
+// gets a line "Path <path> : refused, <reason>".
 int32_t ReportOpen(const std::string& path);
 // The remembered report path (empty before ReportOpen).
 const std::string& ReportPath();
@@ -36,7 +38,7 @@ int32_t ReportWriteLine(const std::string& text);
 int32_t ReportWriteBlock(const std::string& text);
 
 // printf into a std::string without a length limit.
-std::string VFormat(const char* format, va_list args);
+std::string VFormat(const char* format, va_list args) PLAYER_PRINTF(1, 0);
 std::string Format(const char* format, ...) PLAYER_PRINTF(1, 2);
 // Cuts `text` to at most `maxBytes`, never inside a double-byte character.
 void TruncateText(std::string& text, size_t maxBytes);

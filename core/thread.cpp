@@ -3,9 +3,22 @@
 #include "core/report.h"
 #include "core/timer.h"
 
+cThread thGame;
+cThread thPause;
+cThread thRanking;
+cThread thLoadStage;
+
 cThread::cThread() = default;
 
-cThread::~cThread() { Exit(); }
+// Only a thread that still runs is ended; an ended one's handle is simply
+// dropped, so the game's thread objects touch nothing else when they are
+// destroyed at exit.
+cThread::~cThread() {
+  if (IsRunning())
+    Exit();
+  else
+    m_hThread.reset();
+}
 
 int32_t cThread::Start(THREADPROC proc, void* argument) {
   // The run is shared: Exit may close the handle while the procedure runs.

@@ -25,7 +25,7 @@ struct cThreadRun {
 class cThread {
  public:
   cThread();
-  ~cThread();  // Exit
+  ~cThread();  // Exit, when the thread still runs
   cThread(const cThread&) = delete;
   cThread& operator=(const cThread&) = delete;
 
@@ -47,6 +47,14 @@ class cThread {
   // thread has ended (a procedure that returned at once never takes it).
   bool PostUntilAccepted(uint32_t message, WPARAM wParam, LPARAM lParam);
 
-  uint32_t m_dwThreadId = 0;                // the target of thread messages
+  uint32_t m_dwThreadId = 0;              // the target of thread messages
   std::shared_ptr<cThreadRun> m_hThread;  // null: no thread, or closed
 };
+
+// The game's worker threads, none started until start-up or a request
+// starts it: the game loop, the nested frame loops of the pause and the
+// ranking display, and the stage loader.
+extern cThread thGame;
+extern cThread thPause;
+extern cThread thRanking;
+extern cThread thLoadStage;

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/cp932_literal.h"
 #include "platform/font_face.h"
 
 namespace fontface {
@@ -25,10 +26,10 @@ bool StartsWith(std::string_view name, std::string_view prefix) {
 
 // Fixed-pitch faces named in full.
 constexpr std::array<std::string_view, 22> kFixedNames = {
-    "ＭＳ ゴシック",  "ＭＳ 明朝",  "MS Gothic", "MS Mincho",   "IPAGothic",      "IPAMincho",
-    "ＩＰＡゴシック", "ＩＰＡ明朝", "Terminal",  "FixedSys",    "Lucida Console", "OCRB",
+    "ＭＳ ゴシック"_sj,  "ＭＳ 明朝"_sj,  "MS Gothic", "MS Mincho",   "IPAGothic",      "IPAMincho",
+    "ＩＰＡゴシック"_sj, "ＩＰＡ明朝"_sj, "Terminal",  "FixedSys",    "Lucida Console", "OCRB",
     "GulimChe",       "DotumChe",   "BatangChe", "GungsuhChe",  "SimSun",         "NSimSun",
-    "SimSun-PUA",     "SimHei",     "MingLiU",   "Osaka－等幅",
+    "SimSun-PUA",     "SimHei",     "MingLiU",   "Osaka－等幅"_sj,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/host_dir_cache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -24,6 +25,12 @@ bool IsDirectoryEntry(DIR* dir, const dirent* e) {
   return fstatat(dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsLinkEntry(DIR* dir, const dirent* e) {
+  if (e->d_type != DT_UNKNOWN) return e->d_type == DT_LNK;
+  struct stat st;
+  return fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool ReadFolder(const std::string& hostDir, std::vector<DiskName>& names) {
   DIR* dir = opendir(hostDir.c_str());
   if (dir == nullptr) return false;
@@ -33,6 +40,7 @@ bool ReadFolder(const std::string& hostDir, std::vector<DiskName>& names) {
     n.host = e->d_name;
     n.nameable = DiskNameToCp932(n.host, n.cp932);
     n.isDirectory = IsDirectoryEntry(dir, e);
+    n.isLink = IsLinkEntry(dir, e);
     names.push_back(std::move(n));
   }
   closedir(dir);

@@ -11,10 +11,11 @@
 namespace host::detail {
 
 struct DiskName {
-  std::string cp932;  // program spelling
-  std::string host;   // bytes of the name on disk
-  bool isDirectory = false;
-  bool nameable = true;  // false: a UTF-8 name CP932 cannot spell
+  std::string cp932;         // program spelling
+  std::string host;          // bytes of the name on disk
+  bool isDirectory = false;  // a folder, or a link to one
+  bool isLink = false;       // a symbolic link
+  bool nameable = true;      // false: a UTF-8 name CP932 cannot spell
 };
 
 class Listing {

@@ -5,9 +5,20 @@
 // A program path is split on 0x5C bytes that are not the trail byte of a
 // double-byte character, and on '/'.  Each component is matched against the
 // names on disk without regard to case (ASCII and full-width letters); a
-// name on disk may be stored in UTF-8 or as raw CP932 bytes.  Relative paths
-// are taken against the game folder and may not climb above it with "..".
-// A path beginning with a separator is absolute on the host.
+// name on disk may be stored in UTF-8 or as raw CP932 bytes.
+//
+// Paths stay inside the game folder.  Relative paths are taken against it
+// and may not climb above it with ".." (but to a trusted path, below).  An
+// absolute path (one beginning
+// with a separator, as MakeFullPath makes them) is taken when it lies at or
+// below the game folder, and otherwise only when it lies at or below a path
+// that the program marked trusted (TrustHostPath): the command line and the
+// program's own folders give such paths, data files never.  Drive names
+// ("C:"), network names ("\\host\share") and control bytes are refused,
+// and so is a symbolic link inside the game folder that leads out of it:
+// nothing is read or written through such a link (the link itself may be
+// deleted or replaced).  A refused path fails as a missing one does, with
+// errno EACCES, and is reported once through the refusal reporter.
 //
 // Each folder's listing is cached; every create, delete or rename through
 // this service invalidates the folders it touches, and a folder whose
@@ -16,6 +27,9 @@
 // checked only when that path no longer leads anywhere.  So a name added
 // from outside beside an existing one of another case, in a folder above
 // the last, is not seen until the cache is dropped.
+//
+// Files the player keeps are written by the durable writer (host_write.h),
+// never by OpenFile.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -28,6 +42,22 @@ namespace host {
 void SetGameRoot(const std::string& hostDir);
 const std::string& GameRoot();
 
+// Marks a host path given by the command line, or naming one of the
+// program's own folders, as trusted: from now on the service takes it and
+// every path below it.  `hostPath` is UTF-8, relative ones start at the
+// working directory; `programPath` gets the absolute program path to use
+// for it.  False when CP932 cannot spell the path (nothing is marked).
+bool TrustHostPath(const std::string& hostPath, std::string& programPath);
+// Forgets every trusted path (for tests).
+void ForgetTrustedPaths();
+
+// Called for each refused path (control bytes shown as '?') with what is
+// wrong with it, once per path; after 100 paths, once more with the path
+// "..." and no more.  Installing a reporter starts the count afresh; null
+// reports nothing.  The reporter may call the service.
+using RefusalReporter = void (*)(const std::string& path, const char* why);
+void SetRefusalReporter(RefusalReporter reporter);
+
 // Resolves a program path to the host path of an existing file or folder.
 bool ResolveExisting(const std::string& path, std::string& hostPath);
 // Resolves a program path for creating it: every folder above it must exist;
@@ -37,7 +67,8 @@ bool ResolveExisting(const std::string& path, std::string& hostPath);
 bool ResolveForCreate(const std::string& path, std::string& hostPath);
 
 // Opens a file with an fopen mode.  Modes with 'w' or 'a' create the file;
-// the folder's cache is invalidated.  Text modes ('t') are binary here:
+// the folder's cache is invalidated.  Writing modes never go through a
+// symbolic link that does not resolve inside the game folder.  Text modes ('t') are binary here:
 // callers that write Windows text files write CR LF themselves.  A folder
 // is never opened as a file.
 std::FILE* OpenFile(const std::string& path, const char* mode);
@@ -64,6 +95,10 @@ bool ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 
 // Free bytes available to the caller on the disk that holds `path`.
 bool DiskFreeBytes(const std::string& path, uint64_t& bytes);
+
+// Syncs a folder's entries to the disk (after files or folders were made
+// or renamed in it), so that they survive a crash of the system.
+bool SyncFolder(const std::string& path);
 
 // Program path of the game folder itself: the game folder as an absolute
 // program path ("\home\...\game").  Returns false when the host path has

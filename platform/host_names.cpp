@@ -64,6 +64,18 @@ bool SplitProgramPath(const std::string& path, std::vector<std::string>& compone
   return finish();
 }
 
+const char* RefusedPathForm(const std::string& path) {
+  const std::string p = path.substr(0, path.find('\0'));
+  auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+  const bool letter = !p.empty() && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+  if (letter && p.size() >= 2 && p[1] == ':') return "a drive name";
+  if (p.size() >= 2 && isSeparator(p[0]) && isSeparator(p[1])) return "a network name";
+  for (char c : p) {
+    if (static_cast<uint8_t>(c) < 0x20) return "a control character";
+  }
+  return nullptr;
+}
+
 std::string FoldName(const std::string& cp932) {
   std::string out = cp932;
   size_t i = 0;

@@ -16,6 +16,13 @@ namespace host::detail {
 bool SplitProgramPath(const std::string& path, std::vector<std::string>& components,
                       bool& absolute);
 
+// Forms of program path that never name a file of the game, whatever the
+// disk holds: a drive name ("C:" first), a network name (two separators
+// first, "\\host\share") and control bytes (below 0x20; never part of a
+// double-byte character).  Returns what is wrong, or nullptr for a path of
+// none of these forms.  Only the part before a NUL byte counts.
+const char* RefusedPathForm(const std::string& path);
+
 // Folds a CP932 name for comparison without regard to case: ASCII A-Z and
 // full-width Ａ-Ｚ (0x8260-0x8279) become their small forms.  Trail bytes of
 // double-byte characters are left alone.

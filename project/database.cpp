@@ -3,28 +3,26 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/version.h"
+#include "platform/cp932_literal.h"
 #include "project/database_files.h"
-#include "project/database_view.h"
 #include "project/file_paths.h"
 
 cDatabase g_Database;
 
 cDatabase::cDatabase() {
-  ClearFields();
+  RegisterNoFields(kCurrentDataVersion);
   SetDefaults();
-  // The stage content records keep their database indexes inside these
-  // lists.
-  if (this == &g_Database) SetDatabaseView(&ProjectDatabaseView());
 }
 
-void cDatabase::RegisterFields(int32_t) { ClearFields(); }
+void cDatabase::RegisterFields(int32_t version) { RegisterNoFields(version); }
 
 void cDatabase::SetDefaults() {
   Clear();
   m_AnimeSet.assign(1, cDbAnimeSet());
   m_Anime.assign(2, cDbAnime());
-  CheckedAt(m_Anime, 0).m_strName = "なし";
-  CheckedAt(m_Anime, 1).m_strName = "アクションA";
+  CheckedAt(m_Anime, 0).m_strName = "なし"_sj;
+  CheckedAt(m_Anime, 1).m_strName = "アクションA"_sj;
   m_BmpCharaExc.assign(2, cDbBmpCharaExc());
   m_SwordType.assign(1, cDbSwordType());
   m_Effect.assign(2, cDbEffect());

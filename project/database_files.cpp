@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "core/report.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ T KindOneEffect() {
 
 cDbAnime NoAnime() {
   cDbAnime anime;
-  anime.m_strName = "なし";
+  anime.m_strName = "なし"_sj;
   return anime;
 }
 
@@ -128,8 +129,8 @@ int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path) {
 void ShowLoadError(const std::string& path) {
   if (bNewerFileVersion != 0)
     ReportPrintfBox(
-        "%s の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。",
-        path.c_str());
+        "%s%s", path.c_str(),
+        " の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。"_sj);
   else
-    ReportPrintfBox("%s の読み込みに失敗しました！", path.c_str());
+    ReportPrintfBox("%s%s", path.c_str(), " の読み込みに失敗しました！"_sj);
 }

@@ -9,17 +9,28 @@ class cProjectDatabaseView final : public cDatabaseView {
   int32_t Count(eDatabaseList list) const override {
     const cDatabase& d = g_Database;
     switch (list) {
-      case kDbAnimeSet: return Size(d.m_AnimeSet);
-      case kDbAnime: return Size(d.m_Anime);
-      case kDbBmpCharaExc: return Size(d.m_BmpCharaExc);
-      case kDbSwordType: return Size(d.m_SwordType);
-      case kDbEffect: return Size(d.m_Effect);
-      case kDbCharaEffect: return Size(d.m_CharaEffect);
-      case kDbScrEffect: return Size(d.m_ScrEffect);
-      case kDbPicture: return Size(d.m_Picture);
-      case kDbSound: return Size(d.m_Sound);
-      case kDbBgm: return Size(d.m_Bgm);
-      case kDbListCount: break;
+      case kDbAnimeSet:
+        return Size(d.m_AnimeSet);
+      case kDbAnime:
+        return Size(d.m_Anime);
+      case kDbBmpCharaExc:
+        return Size(d.m_BmpCharaExc);
+      case kDbSwordType:
+        return Size(d.m_SwordType);
+      case kDbEffect:
+        return Size(d.m_Effect);
+      case kDbCharaEffect:
+        return Size(d.m_CharaEffect);
+      case kDbScrEffect:
+        return Size(d.m_ScrEffect);
+      case kDbPicture:
+        return Size(d.m_Picture);
+      case kDbSound:
+        return Size(d.m_Sound);
+      case kDbBgm:
+        return Size(d.m_Bgm);
+      case kDbListCount:
+        break;
     }
     return 0;
   }
@@ -45,3 +56,5 @@ const cProjectDatabaseView g_ProjectDatabaseView;
 }  // namespace
 
 const cDatabaseView& ProjectDatabaseView() { return g_ProjectDatabaseView; }
+
+void InstallProjectDatabaseView() { SetDatabaseView(&g_ProjectDatabaseView); }

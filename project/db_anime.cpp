@@ -1,9 +1,10 @@
 #include "project/db_anime.h"
 
 #include "core/checked.h"
+#include "platform/cp932_literal.h"
 
-const char* const g_AnimePostureNames[kAnimePostureCount] = {"立ち", "立ち移動", "飛行",
-                                                              "飛行移動"};
+const char* const g_AnimePostureNames[kAnimePostureCount] = {"立ち"_sj, "立ち移動"_sj, "飛行"_sj,
+                                                              "飛行移動"_sj};
 
 void cDbAnimeFrame::RegisterFields(int32_t) {
   ClearFields();

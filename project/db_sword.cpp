@@ -1,9 +1,10 @@
 #include "project/db_sword.h"
 
+#include "platform/cp932_literal.h"
 #include "project/db_common.h"
 
-const char* const g_SwordPositionLabels[kSwordPositionLabelCount + 1] = {"前", "後", "上", "下",
-                                                                          ""};
+const char* const g_SwordPositionLabels[kSwordPositionLabelCount + 1] = {"前"_sj, "後"_sj,
+                                                                          "上"_sj, "下"_sj, ""};
 
 void cDbBmpCharaExc::RegisterFields(int32_t version) {
   ClearFields();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "project/file_paths.h"
 #include "project/tree_copy.h"
@@ -22,8 +23,8 @@ int32_t CreateDefaultData(HWND /*window: the boxes find their owner themselves*/
   // An existing `data\` counts as present, whatever it holds.
   if (host::IsDirectory(g_FilePathTable[0])) return 1;
   if (!host::IsDirectory(g_FilePathTable[1])) return 0;
-  if (AppMesBox("データが存在しません！デフォルトデータを作成しますか？\n",
-                "デフォルトデータ作成の確認", MB_YESNO) != IDYES)
+  if (AppMesBox("データが存在しません！デフォルトデータを作成しますか？\n"_sj,
+                "デフォルトデータ作成の確認"_sj, MB_YESNO) != IDYES)
     return 0;
 
   const std::string source = FolderName(g_FilePathTable[1]);
@@ -31,7 +32,13 @@ int32_t CreateDefaultData(HWND /*window: the boxes find their owner themselves*/
   const std::string temp = kDefaultDataTempFolder;
   // A folder left by an earlier copy that was cut short goes first.
   if (!RemoveTree(temp) || !host::CreateDirectory(temp)) return 0;
-  if (CopyTree(source, temp) && host::Rename(temp, destination)) return 1;
-  RemoveTree(temp);
+  if (!CopyTree(source, temp) || !host::Rename(temp, destination)) {
+    RemoveTree(temp);
+    return 0;
+  }
+  // The new folder's name outlasts a crash of the system, or the copy
+  // counts as failed.
+  if (host::SyncFolder("")) return 1;
+  RemoveTree(destination);
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "project/file_paths.h"
 
 #include <cstddef>
+#include <string>
 
 #include "platform/host_files.h"
+#include "platform/host_write.h"
 
 namespace {
 
@@ -87,4 +89,14 @@ static_assert(EveryEntrySet(g_ProjectFolders, kProjectFolderCount) &&
 void CreateProjectFolders() {
   for (const char* const* folder = g_ProjectFolders; *folder != nullptr; ++folder)
     host::CreateDirectory(*folder);
+}
+
+int32_t RemoveLeftoverTemporaries() {
+  int32_t removed = host::RemoveStaleTemporaries("");
+  for (const char* const* folder = g_ProjectFolders; *folder != nullptr; ++folder) {
+    const std::string name = *folder;
+    if (name.rfind("user_data", 0) == 0 || name.rfind("data", 0) == 0)
+      removed += host::RemoveStaleTemporaries(name);
+  }
+  return removed;
 }

@@ -21,3 +21,9 @@ extern const char* const g_ProjectFolders[kProjectFolderCount + 1];
 // Creates every folder of g_ProjectFolders in order.  A folder that exists
 // stays as it is; a failure is ignored and the next folder tried.
 void CreateProjectFolders();
+
+// Removes what writes cut short by a crash left behind: the durable
+// writer's temporaries in the game folder and in the folders below
+// user_data and data (the folders the player writes into).  Start-up calls
+// it before any file is read.  Returns how many were removed.
+int32_t RemoveLeftoverTemporaries();

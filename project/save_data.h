@@ -199,7 +199,8 @@ class cSaveData : public cRecord, public cWorldProgress {
   // Story slots and Challenge.dat (save_data_slots.cpp).  Saving stamps
   // the local time and updates the slot's summary once the file is
   // written.  Each is 0 for a slot outside 0 to 98 and for a file that
-  // cannot be written or read whole; a load that fails changes nothing.
+  // cannot be written or read whole; a load or save that fails changes
+  // nothing (the save time stays, the old file stays whole).
   int32_t SaveToSlot(int32_t slot);
   int32_t LoadFromSlot(int32_t slot);
   int32_t LoadChallenge();

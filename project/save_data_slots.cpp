@@ -52,8 +52,12 @@ int32_t GetStorySlotPath(std::string& path, int32_t slot) {
 int32_t cSaveData::SaveToSlot(int32_t slot) {
   std::string path;
   if (!GetStorySlotPath(path, slot)) return 0;
+  const SYSTEMTIME before = stSaveTime;
   GetLocalTime(stSaveTime);
-  if (!SaveToFile(path)) return 0;
+  if (!SaveToFile(path)) {
+    stSaveTime = before;  // the run in memory stays as it was
+    return 0;
+  }
   if (static_cast<size_t>(slot) < g_SaveSlotList.size())
     g_SaveSlotList[static_cast<size_t>(slot)].SetFrom(*this);
   return 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "platform/cp932_literal.h"
 #include "project/system_data.h"
 
 namespace {
@@ -66,23 +67,23 @@ void UpgradeStartOptions(std::vector<cStartOption>& options, int32_t version) {
 void UpgradeTexts(std::vector<std::string>& texts, int32_t version) {
   if (version < 169) {
     ResizeTo(texts, kSystemTextCount);
-    InsertAt(texts, 12, std::string("保存先が不明です！一度は「セーブ」して下さい！"));
-    InsertAt(texts, 12, std::string("オートセーブＯＦＦ"));
-    InsertAt(texts, 12, std::string("オートセーブＯＮ"));
+    InsertAt(texts, 12, std::string("保存先が不明です！一度は「セーブ」して下さい！"_sj));
+    InsertAt(texts, 12, std::string("オートセーブＯＦＦ"_sj));
+    InsertAt(texts, 12, std::string("オートセーブＯＮ"_sj));
   }
   if (version < 181) {
     ResizeTo(texts, kSystemTextCount);
-    InsertAt(texts, 8, std::string("残りHP"));
-    InsertAt(texts, 9, std::string("残りSP"));
+    InsertAt(texts, 8, std::string("残りHP"_sj));
+    InsertAt(texts, 9, std::string("残りSP"_sj));
   }
   if (version < 193) {
     ResizeTo(texts, kSystemTextCount);
-    InsertAt(texts, 22, std::string("リトライ"));
-    InsertAt(texts, 23, std::string("マップへ戻る"));
+    InsertAt(texts, 22, std::string("リトライ"_sj));
+    InsertAt(texts, 23, std::string("マップへ戻る"_sj));
   }
   if (version < 756) {
     ResizeTo(texts, kSystemTextCount);
-    InsertAt(texts, 22, std::string("マップへ戻る"));
+    InsertAt(texts, 22, std::string("マップへ戻る"_sj));
   }
 }
 
@@ -110,7 +111,7 @@ void cSystemData::Upgrade(int32_t version) {
   UpgradeCarryOver(vCarryOver, version);
   if (version < 169) {
     ResizeTo(vMapMenu, kMapMenuCount, cNamedValue());
-    InsertAt(vMapMenu, 1, cNamedValue(1, "オートセーブ"));
+    InsertAt(vMapMenu, 1, cNamedValue(1, "オートセーブ"_sj));
   }
   if (version < 170) bFontCentre = 0;
   if (version < 181) {

@@ -5,6 +5,7 @@
 
 #include "core/paths.h"
 #include "platform/host_files.h"
+#include "platform/host_write.h"
 
 namespace {
 
@@ -26,25 +27,18 @@ bool CopyFileBytes(const std::string& from, const std::string& to, std::vector<c
   if (g_failAfterFiles >= 0 && g_filesCopied >= g_failAfterFiles) return false;
   std::FILE* in = host::OpenFile(from, "rb");
   if (in == nullptr) return false;
-  std::FILE* out = host::OpenFile(to, "wb");
-  if (out == nullptr) {
-    std::fclose(in);
-    return false;
-  }
-  bool ok = true;
-  for (;;) {
+  host::DurableWriter out;
+  bool ok = out.Open(to);
+  while (ok) {
     const size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
-    if (n > 0 && std::fwrite(buffer.data(), 1, n, out) != n) {
-      ok = false;
-      break;
-    }
+    if (n > 0 && !out.Write(buffer.data(), n)) ok = false;
     if (n < buffer.size()) {
-      ok = std::ferror(in) == 0;
+      ok = ok && std::ferror(in) == 0;
       break;
     }
   }
   std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
+  ok = ok && out.Commit();
   if (ok && g_failAfterFiles >= 0) ++g_filesCopied;
   return ok;
 }
@@ -53,6 +47,7 @@ bool CopyContents(const std::string& from, const std::string& to, std::vector<ch
   std::vector<host::DirEntry> entries;
   if (!host::ListDirectory(from, entries)) return false;
   for (const host::DirEntry& e : entries) {
+    if (host::IsTemporaryName(e.name)) continue;  // left by a crash
     if (!IsSingleComponent(e.name)) return false;
     const std::string source = Child(from, e.name);
     const std::string target = Child(to, e.name);
@@ -62,7 +57,8 @@ bool CopyContents(const std::string& from, const std::string& to, std::vector<ch
       return false;
     }
   }
-  return true;
+  // The names made in the folder outlast a crash of the system.
+  return host::SyncFolder(to);
 }
 
 }  // namespace
@@ -73,9 +69,10 @@ bool CopyTree(const std::string& from, const std::string& to) {
 }
 
 bool RemoveTree(const std::string& path) {
+  // A link goes as a link: what it points at is not ours.
+  if (host::IsSymbolicLink(path)) return host::DeleteFile(path);
   if (!host::Exists(path)) return true;
-  // A link to a folder goes as a link: what it points at is not ours.
-  if (!host::IsDirectory(path) || host::IsSymbolicLink(path)) return host::DeleteFile(path);
+  if (!host::IsDirectory(path)) return host::DeleteFile(path);
   std::vector<host::DirEntry> entries;
   if (!host::ListDirectory(path, entries)) return false;
   bool ok = true;

@@ -4,7 +4,8 @@
 #include <string>
 
 // Copies the contents of folder `from` into the existing folder `to`:
-// every file byte for byte and every sub-folder, recursively.  Stops at the
+// every file byte for byte (through the durable writer) and every
+// sub-folder, recursively, each folder synced to the disk.  Stops at the
 // first failure and returns false; what was copied until then stays.
 bool CopyTree(const std::string& from, const std::string& to);
 

@@ -1,9 +1,11 @@
 #include "project/world_icon.h"
 
-const char* const g_WorldEntryKindLabels[kWorldEntryKindLabelCount + 1] = {"ワールド", "道",
-                                                                            "壁", ""};
+#include "platform/cp932_literal.h"
+
+const char* const g_WorldEntryKindLabels[kWorldEntryKindLabelCount + 1] = {"ワールド"_sj, "道"_sj,
+                                                                            "壁"_sj, ""};
 const char* const g_WorldAfterClearLabels[kWorldAfterClearLabelCount + 1] = {
-    "しない", "2周目へ突入", "タイトルへ戻る", ""};
+    "しない"_sj, "2周目へ突入"_sj, "タイトルへ戻る"_sj, ""};
 
 namespace {
 

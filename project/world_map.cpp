@@ -1,6 +1,7 @@
 #include "project/world_map.h"
 
 #include "core/checked.h"
+#include "platform/cp932_literal.h"
 
 cWorldMapData g_WorldMapData;
 
@@ -41,7 +42,7 @@ void cWorldMapData::RegisterFields(int32_t) {
 
 void cWorldMapData::SetDefaults() {
   Clear();
-  strName = "ワールド";
+  strName = "ワールド"_sj;
   nStartX = 9;
   nStartY = 7;
   nBackColor = 16;
@@ -54,12 +55,12 @@ void cWorldMapData::SetDefaults() {
     chip.nGraphic = i;
     const bool blocks = i < kBlockingChipCount;
     chip.bBlock = blocks ? 1 : 0;
-    chip.strName = blocks ? "通行不可" : "通行可";
+    chip.strName = blocks ? "通行不可"_sj : "通行可"_sj;
   }
   SetSize(20, 15);
   vIcon.clear();
   vIcon2.assign(1, cWorldIcon());
-  vIcon2[0].strName = "デフォルト";
+  vIcon2[0].strName = "デフォルト"_sj;
 }
 
 void cWorldMapData::Load(cRecordFile& file) {

@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 #include "project/world_map.h"
 
 namespace {
@@ -21,7 +22,7 @@ int32_t GridIndex(int32_t x, int32_t y, int32_t shift) {
 
 int32_t cWorldMapData::SetSize(int32_t width, int32_t height) {
   if (width == 0 || height == 0) {
-    DebugErrorBoxF("SetSize()で 0 を指定しました！");
+    DebugErrorBoxF("%s", "SetSize()で 0 を指定しました！"_sj);
     return 0;
   }
   // A negative size or one beyond the limit would make a grid no memory

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/host_files.h"
-#include "platform/text_codec.h"
+#include "platform/host_write.h"
 #include "platform/window.h"
 
 namespace {
@@ -51,8 +51,7 @@ std::string EncodeBmp24(const uint32_t* pixels, int32_t width, int32_t height) {
 
 bool SaveFrameBmp(const std::string& hostPath, const uint32_t* pixels) {
   const std::string bytes = EncodeBmp24(pixels, hostwin::kFrameWidth, hostwin::kFrameHeight);
-  std::FILE* f = host::OpenFile(text::Utf8ToCp932(hostPath), "wb");
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && written;
+  // A host path from the command line: trusted wherever it lies.
+  std::string path;
+  return host::TrustHostPath(hostPath, path) && host::WriteFileDurably(path, bytes);
 }

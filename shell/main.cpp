@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "project/file_paths.h"
 #include "shell/player_options.h"
 #include "shell/startup_report.h"
 #include "shell/test_run.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create the run report\n");
     return 1;
   }
+  RemoveLeftoverTemporaries();
   PlayerOptions options;
   std::string error;
   if (!ParsePlayerOptions(argc, argv, options, error)) {

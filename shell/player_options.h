@@ -10,7 +10,8 @@ struct PlayerOptions {
   bool bFullScreen = false;
   bool bSurfaceMode = false;  // the surface mode of the drawing layer instead of texture mode
   bool bVSync = false;
-  std::string stagePath;            // a stage file to start in, as given
+  std::string stagePath;            // a stage file to start in, as given (a host path:
+                                    // host::TrustHostPath makes it a program path)
   int32_t nLoseDeviceFrame = 0;     // frame at which the display is lost; 0: never
   int32_t nLoseDeviceRefusals = 0;  // restores refused before the display comes back
 };

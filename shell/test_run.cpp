@@ -12,6 +12,7 @@
 #include "core/winmsg.h"
 #include "media/draw/dd_test_hooks.h"
 #include "media/draw/drawing.h"
+#include "platform/cp932_literal.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "shell/frame_dump.h"
@@ -109,9 +110,9 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
   run.options = &options;
   g_run = &run;
   std::string error;
-  if (!hostwin::Open("テスト画面", options.bFullScreen, &error)) {
+  if (!hostwin::Open("テスト画面"_sj, options.bFullScreen, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
-    ErrorBox("ウインドウが生成出来ません！");
+    ErrorBox("ウインドウが生成出来ません！"_sj);
     g_run = nullptr;
     return 1;
   }
@@ -127,7 +128,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
               hostwin::kFrameHeight, 32, options.bVSync ? 1 : 0, options.bFullScreen ? 0 : 1, 1,
               60, 0, nullptr, nullptr, 0) ||
       !MakeTestRamp(&run.ramp)) {
-    ErrorBox("描画の初期化に失敗しました！");
+    ErrorBox("描画の初期化に失敗しました！"_sj);
     DDRelease();
     DestroyWindowHandle(g_hMainWindow);
     g_hMainWindow = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the player need.
 # Only what is missing is installed; run as root (or with sudo available).
+# Extra sets by name: `clang` (clang 14, for tools/clang_check.sh).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,12 @@ packages=(
   # without it the synthesizer takes FluidSynth's default one.
   fluid-soundfont-gm
 )
+for set in "$@"; do
+  case $set in
+    clang) packages+=(clang) ;;
+    *) echo "install-deps.sh: unknown package set: $set" >&2; exit 1 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

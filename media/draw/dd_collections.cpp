@@ -6,6 +6,7 @@
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_surface.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool LoadRow(DDSURFACEDATA* surface, const BMPFILEDESC& d) {
       DDReleaseSurface(surface);
       if (d.bOptional) return true;
       DDSurfaceErrorName(result);
-      ErrorBoxF("%s の読み込みに失敗！", d.szFileName.c_str());
+      ErrorBoxF("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
       return false;
     }
     // Texture failures have shown their own box and closed the program.

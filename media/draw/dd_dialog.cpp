@@ -5,6 +5,7 @@
 #include "media/draw/dd_init.h"
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_scene.h"
+#include "platform/cp932_literal.h"
 #include "platform/message_box.h"
 #include "platform/mouse_cursor.h"
 
@@ -39,7 +40,7 @@ int32_t DDSetDialogBoxMode(int32_t on) {
 int32_t DDMesBox(const std::string& text, const std::string& caption, uint32_t type,
                  int32_t* lpAnswer) {
   if (!DDSetDialogBoxMode(1)) {
-    DebugLogPrintf("DDMesBox 失敗! %s, %s", text.c_str(), caption.c_str());
+    DebugLogPrintf("%s %s, %s", "DDMesBox 失敗!"_sj, text.c_str(), caption.c_str());
     return 0;
   }
   const int32_t answer = msgbox::Show(text, caption, type);

@@ -10,6 +10,7 @@
 #include "media/draw/dd_queue.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
+#include "platform/cp932_literal.h"
 
 DDTESTHOOKS g_DDTestHooks;
 
@@ -128,7 +129,7 @@ void DDRelease() {
     g_lpDD = nullptr;
     // Surfaces still held by their owners keep the display alive.
     if (DDRAWSURFACE::nAlive != 0)
-      AppMesBox("解放漏れがあります", "DirectDraw", MB_OK | MB_ICONERROR);
+      AppMesBox("解放漏れがあります"_sj, "DirectDraw", MB_OK | MB_ICONERROR);
   }
   delete g_lpDDState;
   g_lpDDState = nullptr;

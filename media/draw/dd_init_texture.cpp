@@ -7,6 +7,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
+#include "platform/cp932_literal.h"
 
 void DDSetDefaultStates() {
   if (g_lpDevice == nullptr) return;
@@ -24,7 +25,7 @@ int32_t DDInit3D(HWND hWnd, int32_t nWidth, int32_t nHeight) {
     g_DDTestHooks.nDriverVersion = 0;
   }
   if (version < 9) {
-    ReportPrintfDebug("ビデオカードのドライバがDirectX9をサポートしていません！ %d", version);
+    ReportPrintfDebug("%s %d", "ビデオカードのドライバがDirectX9をサポートしていません！"_sj, version);
     return 0;
   }
 
@@ -42,7 +43,7 @@ int32_t DDInit3D(HWND hWnd, int32_t nWidth, int32_t nHeight) {
       ReportPrintfDebug("RefreshRate : %d", rate);
       if (rate != 60) {
         c.bVSync = 0;
-        ReportPrintfDebug("リフレッシュレートの変更に失敗しました！垂直同期が無効になります！");
+        ReportPrintfDebug("%s", "リフレッシュレートの変更に失敗しました！垂直同期が無効になります！"_sj);
       }
     }
   } else {

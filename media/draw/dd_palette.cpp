@@ -5,6 +5,7 @@
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/surface_lock.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ uint32_t PalNumToRGB(uint32_t dwPalNum) {
 
 uint32_t DDPalToRGB16(uint32_t n) {
   if (DDIsTextureMode()) {
-    DebugLogPrintf("DDPalToRGB16はDirect3Dでは未対応");
+    DebugLogPrintf("%s", "DDPalToRGB16はDirect3Dでは未対応"_sj);
     return 0;
   }
   if (n > 255) return 0;
@@ -92,7 +93,7 @@ void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
     const uint32_t g = cbGreen * static_cast<uint32_t>(f.nMaxG) / 255;
     const uint32_t b = cbBlue * static_cast<uint32_t>(f.nMaxB) / 255;
     g_DDTransmit = r << f.nShiftR | g << f.nShiftG | b << f.nShiftB;
-    DebugLogPrintf("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
+    DebugLogPrintf("%s", "※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！"_sj);
   } else if (bpp == 32) {
     g_DDTransmit = uint32_t{cbRed} << 16 | uint32_t{cbGreen} << 8 | cbBlue;
     if (g_lpDDState != nullptr) g_lpDDState->rgbTransmit = RGBTRIPLE{cbBlue, cbGreen, cbRed};
@@ -102,12 +103,12 @@ void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
 int32_t DDSetTransmitFromFile(const std::string& file) {
   TemporarySurface temp;
   if (temp.Load(file) != DDSURF_OK) {
-    DebugLogPrintf("%s 作成失敗！", file.c_str());
+    DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
     return 0;
   }
   cSurfaceLock lock(&temp.surface);
   if (!lock.Locked() || !lock.Inside(0, 0)) {
-    DebugLogPrintf("Lock 失敗！");
+    DebugLogPrintf("%s", "Lock 失敗！"_sj);
     return 0;
   }
   const uint32_t pixel = lock.Get(0, 0);

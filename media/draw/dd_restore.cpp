@@ -7,7 +7,9 @@
 #include "media/draw/dd_init.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
+#include "media/text/dd_digits.h"
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ void RestorePlain(DDSURFACEDATA* surface) {
 
 int32_t DDRestoreSurface() {
   if (!DDIsTextureMode()) {
-    DebugLogPrintf("DDではDDRestoreSurfaceは未対応");
+    DebugLogPrintf("%s", "DDではDDRestoreSurfaceは未対応"_sj);
     return 1;
   }
   DebugLogPrintf("Restore In");
@@ -75,7 +77,7 @@ int32_t DDRestoreSurface() {
     return 1;
   }
   if (level != kErrDeviceNotReset) {
-    DebugLogPrintf("復旧失敗…リセット可能な状態ではありません…");
+    DebugLogPrintf("%s", "復旧失敗…リセット可能な状態ではありません…"_sj);
     return 0;
   }
   // What lives in the device goes before the reset; plain textures stay.
@@ -88,8 +90,10 @@ int32_t DDRestoreSurface() {
   // Rebuilding may list and unlist work surfaces: the list as it was.
   const std::vector<DDSURFACEDATA*> surfaces = g_SurfaceList;
   for (DDSURFACEDATA* s : surfaces) Rebuild(s);
-  // The fonts draw their glyph sheets again.
+  // The fonts draw their glyph sheets again, then the digit sheets are
+  // drawn with them.
   RestoreFonts();
+  RestoreExtraSurfaces();
   DebugLogPrintf("Restore Out");
   return 1;
 }
@@ -111,7 +115,7 @@ int32_t DDRestoreLost(DDSURFACEDATA* surface) {
 
 bool DDRestore() {
   if (DDIsTextureMode()) {
-    DebugLogPrintf("D3DではDDRestoreは未対応");
+    DebugLogPrintf("%s", "D3DではDDRestoreは未対応"_sj);
     return true;
   }
   if (!DDIsSurfaceLost(&g_DDPrimary)) return true;
@@ -125,6 +129,7 @@ bool DDRestore() {
   for (int32_t i = 0; i < c.nSystemSurfaces; ++i) DDRestoreLost(&c.lpSystemSurface[i]);
   if (c.nBpp == 8 && g_lpDD != nullptr) g_lpDD->Palette = g_PaletteSaved;
   RestoreFonts();
+  RestoreExtraSurfaces();
   return true;
 }
 

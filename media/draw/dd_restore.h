@@ -6,7 +6,9 @@
 // DDRestoreSurface); until the device can be reset the restore answers 0
 // and is asked again at a later present.  Once reset, every listed surface
 // is made again: surfaces with a file are loaded from it, the others come
-// back empty and flagged `bLost` for their owners to redraw.
+// back empty and flagged `bLost` for their owners to redraw.  The fonts'
+// glyph sheets and then the digit sheets of the system fonts are drawn
+// again here, in both modes.
 //
 // Surface mode: a display change loses every surface in video memory;
 // blits, fills and locks of a lost surface fail.  The frame loop sees the

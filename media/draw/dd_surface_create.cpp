@@ -7,6 +7,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_palette.h"
 #include "media/draw/dd_surface.h"
+#include "platform/cp932_literal.h"
 
 namespace media_detail {
 
@@ -71,7 +72,7 @@ bool CreateTexture(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_
   int32_t texH = height;
   DDAdjustTextureSize(&texW, &texH);
   if (!DDCheckTextureSize(texW, texH))
-    ReportPrintfDebug("上記の理由でテクスチャの描画が失敗する可能性があります。(空)");
+    ReportPrintfDebug("%s", "上記の理由でテクスチャの描画が失敗する可能性があります。(空)"_sj);
 
   // Textures are allocated at the asked size whatever the device's rules.
   std::shared_ptr<cPixelSurface> pixels;
@@ -80,7 +81,7 @@ bool CreateTexture(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_
     dt.bRenderTarget = 1;
     const int32_t hr = MakeTexture(width, height, true, pixels);
     if (hr == kErrOutOfVideoMemory) {
-      ReportPrintfDebug("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
+      ReportPrintfDebug("%s", "VRAM不足のためシステムメモリにテクスチャを作成します。(空)"_sj);
       type = DTMEMORYTYPE_SYSTEM;
     } else if (hr != 0) {
       return false;
@@ -173,11 +174,11 @@ bool DDCheckTextureSize(int32_t width, int32_t height) {
   const int32_t maxH = lpDTCon != nullptr ? lpDTCon->nMaxTextureHeight : cPixelSurface::kMaxSide;
   bool ok = true;
   if (width > maxW) {
-    ReportPrintfDebug("このビデオカードでは横幅%dを超える画像はサポートされていません！", maxW);
+    ReportPrintfDebug("%s%d%s", "このビデオカードでは横幅"_sj, maxW, "を超える画像はサポートされていません！"_sj);
     ok = false;
   }
   if (height > maxH) {
-    ReportPrintfDebug("このビデオカードでは縦幅%dを超える画像はサポートされていません！", maxH);
+    ReportPrintfDebug("%s%d%s", "このビデオカードでは縦幅"_sj, maxH, "を超える画像はサポートされていません！"_sj);
     ok = false;
   }
   return ok;

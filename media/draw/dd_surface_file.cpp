@@ -11,6 +11,7 @@
 #include "media/draw/dd_scene.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/surface_lock.h"
+#include "platform/cp932_literal.h"
 
 using namespace media_detail;
 
@@ -123,7 +124,7 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
     int32_t texH = image.nHeight;
     DDAdjustTextureSize(&texW, &texH);
     if (!DDCheckTextureSize(texW, texH))
-      ReportPrintfDebug("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)",
+      ReportPrintfDebug("%s(%s)", "上記の理由でテクスチャの描画が失敗する可能性があります。"_sj,
                         file.c_str());
     const RGBTRIPLE& rgb = lpDTCon->rgbTransmit;
     const uint32_t key =
@@ -131,20 +132,20 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
 
     int32_t type = nMemType;
     if (type == DTMEMORYTYPE_VIDEO_NORT)
-      DebugLogPrintf(
-          "DDCreateSurfaceFromFile Err "
-          "DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。DTMEMORYTYPE_VIDEO_"
-          "RTでテクスチャを作成します。");
+      DebugLogPrintf("%s",
+                     "DDCreateSurfaceFromFile Err "
+                     "DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。DTMEMORYTYPE_VIDEO_"_sj
+                     "RTでテクスチャを作成します。"_sj);
     type = NormalMemType(type);
     std::shared_ptr<cPixelSurface> pixels;
     if (type == DTMEMORYTYPE_VIDEO_RT) {
       const int32_t hr = MakeTexture(image.nWidth, image.nHeight, true, pixels);
       if (hr == kErrOutOfVideoMemory) {
-        ReportPrintfDebug("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)",
+        ReportPrintfDebug("%s(%s)", "VRAM不足のためシステムメモリにテクスチャを作成します。"_sj,
                           file.c_str());
         type = DTMEMORYTYPE_SYSTEM;
       } else if (hr != 0) {
-        ReportPrintfDebug("テクスチャの作成に失敗。(%s)", file.c_str());
+        ReportPrintfDebug("%s(%s)", "テクスチャの作成に失敗。"_sj, file.c_str());
         return hr;
       }
     }

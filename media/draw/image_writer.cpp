@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/host_files.h"
+#include "platform/host_write.h"
 
 namespace {
 
@@ -134,8 +134,5 @@ bool WriteImageFile(const std::string& path, const uint32_t* pixels, int32_t wid
   if (pixels == nullptr || width <= 0 || height <= 0) return false;
   const std::string bytes =
       EndsWithPng(path) ? EncodePng(pixels, width, height) : EncodeBmp32(pixels, width, height);
-  std::FILE* f = host::OpenFile(path, "wb");
-  if (f == nullptr) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+  return host::WriteFileDurably(path, bytes);
 }

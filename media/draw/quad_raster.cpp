@@ -5,15 +5,7 @@
 #include <memory>
 #include <vector>
 
-// The row kernels below are built twice where the compiler can: for the
-// baseline processor and for one with AVX2, chosen when the program loads.
-// Their bodies are inlined into each clone.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define ROW_KERNEL __attribute__((target_clones("avx2", "default")))
-#else
-#define ROW_KERNEL
-#endif
-#define ROW_BODY inline __attribute__((always_inline))
+#include "media/draw/row_kernels.h"
 
 namespace {
 
@@ -106,9 +98,6 @@ struct Axes {
   bool colsStraight = false;
   int32_t rowOffset = 0;
   int32_t colOffset = 0;
-  int32_t SourceRow(int32_t y, Span ys) const {
-    return rowsStraight ? y + rowOffset : g_rows[static_cast<size_t>(y - ys.lo)];
-  }
 };
 
 Axes PlanAxes(Span xs, Span ys, const QUADRECT& q, int32_t srcW, int32_t srcH, SampleRule rule,
@@ -133,109 +122,233 @@ const cPixelSurface& Snapshot(const cPixelSurface& source, const cPixelSurface& 
   return *keep;
 }
 
-// The texels of a row put on the pixels, by what the stage does.
-//   opaque     the texel's colour, alpha 255
-//   identity   alpha 255 replaces the pixel, alpha 0 leaves it, anything
-//              else is blended in a second pass (a row of whole and empty
-//              texels costs one pass the compiler turns into vector code)
-//   scaled     identity with the alpha scaled by a constant
-//   general    every texel through the stage, then blended
-ROW_BODY void OpaqueRowBody(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n) {
-  for (int32_t i = 0; i < n; ++i) d[i] = s[i] | 0xFF000000u;
+// The rows of one draw: the visible destination rectangle and where each
+// of its pixels reads.
+struct RowWalk {
+  uint32_t* dst = nullptr;  // the first visible pixel
+  int32_t dstPitch = 0;
+  int32_t n = 0;  // pixels a row
+  int32_t rows = 0;
+  const uint32_t* src = nullptr;  // source pixel (0, 0)
+  int32_t srcPitch = 0;
+  const int32_t* rowMap = nullptr;  // source row of each row; null: firstRow + row
+  int32_t firstRow = 0;
+  const int32_t* colMap = nullptr;  // source column of each pixel; null: firstCol + pixel
+  int32_t firstCol = 0;
+  int32_t colLo = 0;  // with colMap: the columns read lie in [colLo, colHi)
+  int32_t colHi = 0;
+  uint32_t* texels = nullptr;  // room for a gathered row of n texels
+
+  int32_t SourceRow(int32_t i) const { return rowMap != nullptr ? rowMap[i] : firstRow + i; }
+  const uint32_t* Row(int32_t sy) const {
+    return src + static_cast<size_t>(sy) * static_cast<size_t>(srcPitch);
+  }
+  uint32_t* Dst(int32_t i) const {
+    return dst + static_cast<size_t>(i) * static_cast<size_t>(dstPitch);
+  }
+};
+
+RowWalk Walk(cPixelSurface& target, Span xs, Span ys, const cPixelSurface& source,
+             const Axes& axes) {
+  RowWalk w;
+  w.dst = target.Row32(ys.lo) + xs.lo;
+  w.dstPitch = target.Pitch();
+  w.n = xs.hi - xs.lo;
+  w.rows = ys.hi - ys.lo;
+  w.src = source.Row32(0);
+  w.srcPitch = source.Pitch();
+  if (axes.rowsStraight)
+    w.firstRow = ys.lo + axes.rowOffset;
+  else
+    w.rowMap = g_rows.data();
+  if (axes.colsStraight) {
+    w.firstCol = xs.lo + axes.colOffset;
+  } else {
+    w.colMap = g_cols.data();
+    const auto [lo, hi] = std::minmax_element(g_cols.begin(), g_cols.end());
+    w.colLo = *lo;
+    w.colHi = *hi + 1;
+    g_texels.resize(static_cast<size_t>(w.n));
+    w.texels = g_texels.data();
+  }
+  return w;
 }
 
-ROW_BODY void IdentityRowBody(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n,
-                              bool dstAlpha) {
-  // A row of whole texels (a background, a picture without key) is a copy.
-  uint32_t all = 0xFFFFFFFFu;
-  for (int32_t i = 0; i < n; ++i) all &= s[i];
-  if ((all >> 24) == 255) {
-    std::memcpy(d, s, static_cast<size_t>(n) * 4);
-    return;
-  }
-  uint32_t partial = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    const uint32_t t = s[i];
-    const uint32_t a = t >> 24;
-    const uint32_t m = 0u - static_cast<uint32_t>(a == 255);
-    d[i] = (t & m) | (d[i] & ~m);
-    partial |= (a + 1) & 0xFEu;
-  }
-  if (partial == 0) return;
-  for (int32_t i = 0; i < n; ++i) {
-    const uint32_t a = s[i] >> 24;
-    if (a != 0 && a != 255) d[i] = BlendOver(s[i], d[i], dstAlpha);
-  }
+// A rectangle whose rows follow one another in both surfaces (both as wide
+// as it is, read and written straight) is walked as fewer, longer rows of
+// at most about `most` pixels: k rows as one, k dividing the rows.  Each
+// loop works pixel by pixel, so the rows may be cut anywhere; fewer calls
+// of the copies pay, and rows of some thousands of pixels stay in cache
+// between the passes over them.
+constexpr int32_t kFoldedRow = 8192;
+void FoldRows(RowWalk& w, int32_t most) {
+  if (w.rowMap != nullptr || w.colMap != nullptr || w.dstPitch != w.n || w.srcPitch != w.n) return;
+  int32_t k = std::max(1, most / w.n);
+  while (w.rows % k != 0) --k;
+  w.src = w.Row(w.firstRow) + w.firstCol;
+  w.firstRow = 0;
+  w.firstCol = 0;
+  w.n *= k;
+  w.rows /= k;
+  w.dstPitch = w.n;
+  w.srcPitch = w.n;
 }
 
-ROW_KERNEL void ScaledRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n,
-                          bool dstAlpha, uint32_t scale) {
-  for (int32_t i = 0; i < n; ++i) {
-    const uint32_t a = MulByte(s[i] >> 24, scale);
-    if (a != 0) d[i] = BlendOver((s[i] & 0x00FFFFFFu) | a << 24, d[i], dstAlpha);
-  }
+// A textured quad's rows through the stage.
+struct TEXDRAW {
+  RowWalk walk;
+  StageKind kind = StageKind::kGeneral;
+  uint32_t fill = 0;  // ORed into every texel: 0xFF000000 for a source without alpha
+  bool dstAlpha = false;
+  uint32_t scale = 255;  // kScaledAlpha: the vertex alpha
+  const TEXSTAGE* stage = nullptr;
+};
+
+// A row of texels gathered through the column map, ORed with `fill`.
+ROW_BODY void GatherRow(uint32_t* __restrict out, const uint32_t* __restrict row,
+                        const int32_t* __restrict cols, int32_t n, uint32_t fill) {
+  for (int32_t i = 0; i < n; ++i) out[i] = row[cols[i]] | fill;
 }
 
-void GeneralRow(uint32_t* d, const uint32_t* s, int32_t n, bool dstAlpha, const TEXSTAGE& stage) {
-  for (int32_t i = 0; i < n; ++i) {
-    const uint32_t out = StageOutput(stage, s[i]);
-    const uint32_t a = out >> 24;
-    if (a == 255)
-      d[i] = out;
-    else if (a != 0)
-      d[i] = BlendOver(out, d[i], dstAlpha);
-  }
+// The alpha class of a gathered row: a promise about the source columns
+// it was gathered from holds for it too, and there are fewer of them when
+// the draw stretches.
+ROW_BODY AlphaClass GatheredClass(const RowWalk& w, const uint32_t* row) {
+  if (w.colHi - w.colLo <= w.n) return ClassifyAlpha(row + w.colLo, w.colHi - w.colLo);
+  return ClassifyAlpha(w.texels, w.n);
 }
 
-// A row of raw pixels copied, leaving out those the key names.
-ROW_BODY void KeyedCopyRowBody(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n,
-                               const COPYKEY& key, uint32_t orMask) {
-  switch (key.nKind) {
-    case COPYKEY::kNone:
-      if (orMask == 0)
-        std::memcpy(d, s, static_cast<size_t>(n) * 4);
-      else
-        OpaqueRowBody(d, s, n);
-      break;
-    case COPYKEY::kAlphaZero:
-      for (int32_t i = 0; i < n; ++i) {
-        const uint32_t t = s[i];
-        const uint32_t m = 0u - static_cast<uint32_t>((t >> 24) != 0);
-        d[i] = ((t | orMask) & m) | (d[i] & ~m);
+// The rows of a textured quad, for one kind of stage and one kind of
+// column walk.  A mapped row (and, for stages that read alpha, a row of a
+// source without alpha) is gathered first, once for rows that show the
+// same source row.
+template <StageKind K, bool Mapped>
+ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
+  const RowWalk& w = t.walk;
+  const int32_t n = w.n;
+  constexpr bool kClassify = K == StageKind::kIdentity || K == StageKind::kScaledAlpha;
+  // kOpaque sets alpha 255 itself, so an unmapped row needs no fill.
+  const bool gather = Mapped || (t.fill != 0 && K != StageKind::kOpaque);
+  int32_t gatheredRow = -1;
+  AlphaClass cls = t.fill != 0 ? AlphaClass::kWhole : AlphaClass::kMixed;
+  for (int32_t i = 0; i < w.rows; ++i) {
+    const int32_t sy = w.SourceRow(i);
+    const uint32_t* row = w.Row(sy);
+    const uint32_t* s = w.texels;
+    if (!gather) {
+      s = row + w.firstCol;
+      if (kClassify) cls = ClassifyAlpha(s, n);
+    } else if (sy != gatheredRow) {
+      if (Mapped) {
+        GatherRow(w.texels, row, w.colMap, n, t.fill);
+        if (kClassify && t.fill == 0) cls = GatheredClass(w, row);
+      } else {
+        OpaqueRow(w.texels, row + w.firstCol, n);
       }
-      break;
-    case COPYKEY::kValue: {
-      const uint32_t mask = key.dwMask, value = key.dwValue;
-      for (int32_t i = 0; i < n; ++i) {
-        const uint32_t t = s[i];
-        const uint32_t m = 0u - static_cast<uint32_t>((t & mask) != value);
-        d[i] = ((t | orMask) & m) | (d[i] & ~m);
-      }
-      break;
+      gatheredRow = sy;
+    }
+    uint32_t* d = w.Dst(i);
+    if constexpr (K == StageKind::kOpaque) OpaqueRow(d, s, n);
+    if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
+    if constexpr (K == StageKind::kScaledAlpha) {
+      if (cls == AlphaClass::kWhole)
+        UniformRow(d, s, n, t.dstAlpha, MulByteLanes(255, t.scale));
+      else if (cls != AlphaClass::kClear)
+        ScaledRow(d, s, n, t.dstAlpha, t.scale);
+    }
+    if constexpr (K == StageKind::kGeneral) GeneralRow(d, s, n, t.dstAlpha, *t.stage);
+  }
+}
+
+template <StageKind K>
+ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
+  if (t.walk.colMap != nullptr)
+    TexturedRowsOf<K, true>(t);
+  else
+    TexturedRowsOf<K, false>(t);
+}
+
+// The draw is copied in, so that no store to the pixels can be taken for a
+// change of it.
+WIDE_KERNEL void TexturedRows(const TEXDRAW& draw) {
+  const TEXDRAW t = draw;
+  switch (t.kind) {
+    case StageKind::kOpaque: TexturedRowsOf<StageKind::kOpaque>(t); break;
+    case StageKind::kIdentity: TexturedRowsOf<StageKind::kIdentity>(t); break;
+    case StageKind::kScaledAlpha: TexturedRowsOf<StageKind::kScaledAlpha>(t); break;
+    case StageKind::kGeneral: TexturedRowsOf<StageKind::kGeneral>(t); break;
+  }
+}
+
+// A raw copy's rows.
+struct COPYDRAW {
+  RowWalk walk;
+  COPYKEY key;
+  uint32_t orMask = 0;
+  bool holes = false;  // some column lies outside the source (-1 in the map)
+};
+
+template <COPYKEY::Kind K, bool Mapped>
+ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
+  const RowWalk& w = c.walk;
+  const int32_t n = w.n;
+  const uint32_t mask = c.key.dwMask, value = c.key.dwValue, orMask = c.orMask;
+  int32_t gatheredRow = -1;
+  for (int32_t i = 0; i < w.rows; ++i) {
+    const int32_t sy = w.SourceRow(i);
+    if (sy < 0) continue;
+    const uint32_t* row = w.Row(sy);
+    const uint32_t* s = row + w.firstCol;
+    if (Mapped) {
+      if (sy != gatheredRow) GatherRow(w.texels, row, w.colMap, n, 0);
+      gatheredRow = sy;
+      s = w.texels;
+    }
+    KeyedCopyRow<K>(w.Dst(i), s, n, mask, value, orMask);
+  }
+}
+
+// Columns outside the source are left out one by one.
+ROW_BODY void CopiedRowsWithHoles(const COPYDRAW& c) {
+  const RowWalk& w = c.walk;
+  for (int32_t i = 0; i < w.rows; ++i) {
+    const int32_t sy = w.SourceRow(i);
+    if (sy < 0) continue;
+    const uint32_t* row = w.Row(sy);
+    uint32_t* d = w.Dst(i);
+    for (int32_t k = 0; k < w.n; ++k) {
+      const int32_t sx = w.colMap[k];
+      if (sx < 0) continue;
+      const uint32_t p = row[sx];
+      const bool skip = (c.key.nKind == COPYKEY::kAlphaZero && (p >> 24) == 0) ||
+                        (c.key.nKind == COPYKEY::kValue && (p & c.key.dwMask) == c.key.dwValue);
+      if (!skip) d[k] = p | c.orMask;
     }
   }
 }
 
-// Whole rectangles read straight from the source, row after row inside one
-// call (a small sprite costs one call, not one per row).
-ROW_KERNEL void OpaqueRow(uint32_t* d, const uint32_t* s, int32_t n) { OpaqueRowBody(d, s, n); }
-ROW_KERNEL void IdentityRow(uint32_t* d, const uint32_t* s, int32_t n, bool dstAlpha) {
-  IdentityRowBody(d, s, n, dstAlpha);
-}
-ROW_KERNEL void KeyedCopyRow(uint32_t* d, const uint32_t* s, int32_t n, const COPYKEY& key,
-                             uint32_t orMask) {
-  KeyedCopyRowBody(d, s, n, key, orMask);
+template <bool Mapped>
+ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
+  switch (c.key.nKind) {
+    case COPYKEY::kNone: CopiedRowsOf<COPYKEY::kNone, Mapped>(c); break;
+    case COPYKEY::kAlphaZero: CopiedRowsOf<COPYKEY::kAlphaZero, Mapped>(c); break;
+    case COPYKEY::kValue: CopiedRowsOf<COPYKEY::kValue, Mapped>(c); break;
+  }
 }
 
-ROW_KERNEL void IdentityRect(uint32_t* d, int32_t dPitch, const uint32_t* s, int32_t sPitch,
-                             int32_t n, int32_t rows, bool dstAlpha) {
-  for (int32_t y = 0; y < rows; ++y, d += dPitch, s += sPitch) IdentityRowBody(d, s, n, dstAlpha);
+ROW_KERNEL void CopiedRows(const COPYDRAW& draw) {
+  const COPYDRAW c = draw;
+  if (c.walk.colMap == nullptr)
+    CopiedRowsOf<false>(c);
+  else if (!c.holes)
+    CopiedRowsOf<true>(c);
+  else
+    CopiedRowsWithHoles(c);
 }
 
-ROW_KERNEL void KeyedCopyRect(uint32_t* d, int32_t dPitch, const uint32_t* s, int32_t sPitch,
-                              int32_t n, int32_t rows, const COPYKEY& key, uint32_t orMask) {
-  for (int32_t y = 0; y < rows; ++y, d += dPitch, s += sPitch)
-    KeyedCopyRowBody(d, s, n, key, orMask);
+WIDE_KERNEL void ColorRows(uint32_t* d, int32_t pitch, int32_t n, int32_t rows, uint32_t argb,
+                          bool dstAlpha) {
+  for (int32_t i = 0; i < rows; ++i, d += pitch) ColorRow(d, n, argb, dstAlpha);
 }
 
 }  // namespace
@@ -250,44 +363,23 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
   std::shared_ptr<cPixelSurface> keep;
   const cPixelSurface& source = Snapshot(texture, target, keep);
   const Axes axes = PlanAxes(xs, ys, q, source.Width(), source.Height(), SampleRule::kCentre, true);
-  StageKind kind = ClassifyStage(stage);
+  TEXDRAW t;
+  t.walk = Walk(target, xs, ys, source, axes);
+  FoldRows(t.walk, kFoldedRow);
+  if (t.walk.texels == nullptr) {
+    g_texels.resize(static_cast<size_t>(t.walk.n));
+    t.walk.texels = g_texels.data();
+  }
+  t.kind = ClassifyStage(stage);
   // A source without alpha (the back buffer) reads as opaque.
-  const bool srcAlpha = source.HasAlpha();
-  if (!srcAlpha && kind == StageKind::kIdentity) kind = StageKind::kOpaque;
-  const bool dstAlpha = target.HasAlpha();
-  const uint32_t scale = stage.dwDiffuse >> 24;
-  const int32_t n = xs.hi - xs.lo;
-  if (axes.colsStraight && axes.rowsStraight && srcAlpha && kind == StageKind::kIdentity) {
-    IdentityRect(target.Row32(ys.lo) + xs.lo, target.Pitch(),
-                 source.Row32(ys.lo + axes.rowOffset) + xs.lo + axes.colOffset, source.Pitch(), n,
-                 ys.hi - ys.lo, dstAlpha);
-    return;
+  if (!source.HasAlpha()) {
+    t.fill = 0xFF000000u;
+    if (t.kind == StageKind::kIdentity) t.kind = StageKind::kOpaque;
   }
-  std::vector<uint32_t>& gathered = g_texels;
-  if (!axes.colsStraight || !srcAlpha) gathered.resize(static_cast<size_t>(n));
-  int32_t gatheredRow = -1;  // a stretched source row is gathered once
-  for (int32_t y = ys.lo; y < ys.hi; ++y) {
-    const int32_t sy = axes.SourceRow(y, ys);
-    const uint32_t* row = source.Row32(sy);
-    const uint32_t* s = axes.colsStraight ? row + xs.lo + axes.colOffset : nullptr;
-    if (!axes.colsStraight || !srcAlpha) {
-      if (sy != gatheredRow) {
-        const uint32_t fill = srcAlpha ? 0u : 0xFF000000u;
-        for (int32_t i = 0; i < n; ++i)
-          gathered[static_cast<size_t>(i)] =
-              (s != nullptr ? s[i] : row[g_cols[static_cast<size_t>(i)]]) | fill;
-        gatheredRow = sy;
-      }
-      s = gathered.data();
-    }
-    uint32_t* d = target.Row32(y) + xs.lo;
-    switch (kind) {
-      case StageKind::kOpaque: OpaqueRow(d, s, n); break;
-      case StageKind::kIdentity: IdentityRow(d, s, n, dstAlpha); break;
-      case StageKind::kScaledAlpha: ScaledRow(d, s, n, dstAlpha, scale); break;
-      case StageKind::kGeneral: GeneralRow(d, s, n, dstAlpha, stage); break;
-    }
-  }
+  t.dstAlpha = target.HasAlpha();
+  t.scale = stage.dwDiffuse >> 24;
+  t.stage = &stage;
+  TexturedRows(t);
 }
 
 void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,
@@ -301,11 +393,9 @@ void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t 
   }
   const Span xs = Visible(x, w, std::min(clipW, target.Width()));
   const Span ys = Visible(y, h, std::min(clipH, target.Height()));
-  const bool dstAlpha = target.HasAlpha();
-  for (int32_t row = ys.lo; row < ys.hi; ++row) {
-    uint32_t* p = target.Row32(row);
-    for (int32_t col = xs.lo; col < xs.hi; ++col) p[col] = BlendOver(argb, p[col], dstAlpha);
-  }
+  if (xs.Empty() || ys.Empty()) return;
+  ColorRows(target.Row32(ys.lo) + xs.lo, target.Pitch(), xs.hi - xs.lo, ys.hi - ys.lo, argb,
+            target.HasAlpha());
 }
 
 void ClearRect(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y, int32_t w,
@@ -330,43 +420,11 @@ void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADREC
   const int32_t w = std::min(srcW, src.Width());
   const int32_t h = std::min(srcH, src.Height());
   const Axes axes = PlanAxes(xs, ys, q, w, h, rule, false);
-  const int32_t n = xs.hi - xs.lo;
-  if (axes.colsStraight && axes.rowsStraight) {
-    KeyedCopyRect(target.Row32(ys.lo) + xs.lo, target.Pitch(),
-                  src.Row32(ys.lo + axes.rowOffset) + xs.lo + axes.colOffset, src.Pitch(), n,
-                  ys.hi - ys.lo, key, orMask);
-    return;
-  }
-  // Columns that all land in the source are gathered into a row first.
-  const bool gather =
-      !axes.colsStraight && std::find(g_cols.begin(), g_cols.end(), -1) == g_cols.end();
-  if (gather) g_texels.resize(static_cast<size_t>(n));
-  int32_t gatheredRow = -1;
-  for (int32_t y = ys.lo; y < ys.hi; ++y) {
-    const int32_t sy = axes.SourceRow(y, ys);
-    if (sy < 0) continue;
-    const uint32_t* row = src.Row32(sy);
-    uint32_t* d = target.Row32(y) + xs.lo;
-    if (axes.colsStraight || gather) {
-      const uint32_t* s = axes.colsStraight ? row + xs.lo + axes.colOffset : nullptr;
-      if (gather) {
-        if (sy != gatheredRow) {
-          for (int32_t i = 0; i < n; ++i)
-            g_texels[static_cast<size_t>(i)] = row[g_cols[static_cast<size_t>(i)]];
-          gatheredRow = sy;
-        }
-        s = g_texels.data();
-      }
-      KeyedCopyRow(d, s, n, key, orMask);
-      continue;
-    }
-    for (int32_t i = 0; i < n; ++i) {
-      const int32_t sx = g_cols[static_cast<size_t>(i)];
-      if (sx < 0) continue;
-      const uint32_t t = row[sx];
-      const bool skip = (key.nKind == COPYKEY::kAlphaZero && (t >> 24) == 0) ||
-                        (key.nKind == COPYKEY::kValue && (t & key.dwMask) == key.dwValue);
-      if (!skip) d[i] = t | orMask;
-    }
-  }
+  COPYDRAW c;
+  c.walk = Walk(target, xs, ys, src, axes);
+  FoldRows(c.walk, kFoldedRow);
+  c.key = key;
+  c.orMask = orMask;
+  c.holes = !axes.colsStraight && c.walk.colLo < 0;
+  CopiedRows(c);
 }

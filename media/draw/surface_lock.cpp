@@ -5,6 +5,7 @@
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_restore.h"
+#include "platform/cp932_literal.h"
 
 void DDResolveAlias(DDSURFACEDATA** surface) {
   if (!DDIsTextureMode() || surface == nullptr || *surface == nullptr) return;
@@ -38,7 +39,7 @@ PIXELRULES DDPixelRules(const DDSURFACEDATA* destination) {
 bool DDLock(DDSURFACEDATA* surface, DDSURFACEDESC* desc, void** bits, int32_t nBpp) {
   (void)nBpp;
   if (DDIsTextureMode()) {
-    DebugLogPrintf("D3DではDDLockは未対応");
+    DebugLogPrintf("%s", "D3DではDDLockは未対応"_sj);
     return true;
   }
   if (surface == nullptr || !surface->lpDDraw || !surface->lpDDraw->lpDDSurface) return false;

@@ -5,6 +5,8 @@
 #include "media/fx/fx_loops.h"
 #include "media/fx/fx_tint.h"
 #include "media/draw/quad_raster.h"
+#include "media/draw/row_kernels.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -41,6 +43,34 @@ uint32_t TextureMix(const PIXELRULES& rules, uint32_t s, uint32_t d) {
   return FxCompose(rules, d, FXRGB{(a.r + b.r) >> 1, (a.g + b.g) >> 1, (a.b + b.b) >> 1});
 }
 
+// Both mixes at 32 bits, row after row with no branch on the pixel: the
+// half sum of two bytes is (s >> 1) + (d >> 1) + (s & d & 1).
+ROW_KERNEL void HalfSumRows(uint32_t* __restrict d, int32_t dPitch, const uint32_t* __restrict s,
+                            int32_t sPitch, int32_t n, int32_t rows, bool transparent,
+                            const PIXELRULES& rules) {
+  const bool texture = rules.bTexture != 0;
+  const uint32_t key = rules.dwTransmit;
+  for (int32_t y = 0; y < rows; ++y, d += dPitch, s += sPitch) {
+    for (int32_t i = 0; i < n; ++i) {
+      const uint32_t p = s[i], q = d[i];
+      const uint32_t half =
+          ((p & 0x00FEFEFEu) >> 1) + ((q & 0x00FEFEFEu) >> 1) + (p & q & 0x00010101u);
+      uint32_t out;
+      bool skip;
+      if (texture) {
+        out = 0xFF000000u | half;
+        skip = transparent && (p >> 24) == 0;
+      } else {
+        const uint32_t onKey = 0u - static_cast<uint32_t>(q == key);
+        out = (q & 0xFF000000u) | (((p & 0x00FFFFFFu) & onKey) | (half & ~onKey));
+        skip = transparent && p == key;
+      }
+      const uint32_t m = 0u - static_cast<uint32_t>(!skip);
+      d[i] = (out & m) | (q & ~m);
+    }
+  }
+}
+
 }  // namespace
 
 void FxAlphaLoop(const FXVIEW& dst, const FXVIEW& src, const FXRECT& r, bool transparent,
@@ -48,6 +78,14 @@ void FxAlphaLoop(const FXVIEW& dst, const FXVIEW& src, const FXRECT& r, bool tra
   if (rules.nBpp != 16 && rules.nBpp != 32 && (rules.nBpp != 8 || rules.bTexture)) return;
   const FXSPAN cols = FxColsOf(r, dst, src);
   const FXSPAN rows = FxRowsOf(r, dst, src);
+  if (cols.Empty() || rows.Empty()) return;
+  if (rules.nBpp == 32 && dst.nBytes == 4 && src.nBytes == 4 && !r.bMirrorX && !r.bMirrorY) {
+    HalfSumRows(dst.Row<uint32_t>(r.y + rows.lo) + (r.x + cols.lo), dst.nPitch,
+                src.Row<uint32_t>(r.sy + rows.lo) + (r.sx + cols.lo), src.nPitch,
+                static_cast<int32_t>(cols.hi - cols.lo), static_cast<int32_t>(rows.hi - rows.lo),
+                transparent, rules);
+    return;
+  }
   for (int64_t y = rows.lo; y < rows.hi; ++y) {
     for (int64_t x = cols.lo; x < cols.hi; ++x) {
       const uint32_t s = src.Get(FxSourceAt(r.sx, x, r.bMirrorX), FxSourceAt(r.sy, y, r.bMirrorY));
@@ -98,8 +136,9 @@ int32_t DDChangeColor(DDSURFACEDATA* lpDstSD, int32_t x, int32_t y, int32_t nWid
                       int32_t nAlpha, uint8_t bRed, uint8_t bGreen, uint8_t bBlue) {
   if (!DDIsTextureMode()) {
     DebugLogPrintf(
-        "DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int nWidth,int nHeight,int "
-        "nAlpha,BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応");
+        "%s",
+        "DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int nWidth,int nHeight,int "_sj
+        "nAlpha,BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応"_sj);
     return 1;
   }
   return DDChangeColorEx(lpDstSD, x, y, nWidth, nHeight, lpDstSD, nAlpha, bRed, bGreen, bBlue);

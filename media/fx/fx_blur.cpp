@@ -8,6 +8,7 @@
 
 #include "core/report.h"
 #include "media/fx/fx_loops.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int32_t DDBlur(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32
   cFxLocks locks(lpDst, lpSrc);
   if (!locks.Locked()) return 0;
   if (locks.rules.nBpp == 8) {
-    DebugLogPrintf("8ビットぼかしは不可能！");
+    DebugLogPrintf("%s", "8ビットぼかしは不可能！"_sj);
     return 1;
   }
   FxBlurLoop(locks.dst, locks.src, FXRECT{x, y, nWidth, nHeight, nSrcX, nSrcY}, nRadiusX, nRadiusY,

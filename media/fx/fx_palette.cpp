@@ -6,6 +6,7 @@
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/fx/fx_loops.h"
+#include "platform/cp932_literal.h"
 
 void DDBlendPalette(PALETTE& destination, int32_t nFirst, int32_t nLast, int32_t nFactor,
                     uint8_t bRed, uint8_t bGreen, uint8_t bBlue, const PALETTE& source) {
@@ -92,7 +93,7 @@ void FxFadeLoop(const FXVIEW& dst, const FXVIEW& src, int32_t factor, uint8_t re
 int32_t DDFade_UnPal(DDSURFACEDATA* lpDst, int32_t nFactor, uint8_t bRed, uint8_t bGreen,
                      uint8_t bBlue, DDSURFACEDATA* lpSrc) {
   if (DDIsTextureMode()) {
-    DebugLogPrintf("D3DではDDFade_UnPalは未対応");
+    DebugLogPrintf("%s", "D3DではDDFade_UnPalは未対応"_sj);
     return 1;
   }
   cFxLocks locks(lpDst, lpSrc);

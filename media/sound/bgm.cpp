@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/report.h"
 #include "media/sound/sound_output.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int32_t cBgm::Init(int32_t channels, BGMPATHTABLE* oggPaths, BGMPATHTABLE* midiP
   if (m_bReady != 0) Release();
   m_MidiPlayers.Clear();
   if (m_Vox.Init() == 0) {
-    DebugLogPrintf("m_Vox.Init失敗！");
+    DebugLogPrintf("%s", "m_Vox.Init失敗！"_sj);
     return 0;
   }
   m_bReady = 1;

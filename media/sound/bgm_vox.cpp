@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void RestoreVoxLibraryForTest() {
 int32_t cVox::Init() {
   m_lpCreateVox = LoadVoxLibrary();
   if (m_lpCreateVox == nullptr) {
-    ErrorBox("oggの初期化に失敗！");
+    ErrorBox("oggの初期化に失敗！"_sj);
     return 0;
   }
   m_hModule = true;

@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "core/report.h"
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 
 int32_t WriteVarLen(uint8_t* out, uint32_t value) {
@@ -230,12 +231,12 @@ Bytes ConvertToFormat0(const Bytes& b, const char* name) {
   Damage damage;
   try {
     if (!ParseTrack(b, tracks, damage)) {
-      ReportPrintfDebug("Midi %s Init データが壊れています(%zu)", name, damage.at);
+      ReportPrintfDebug("Midi %s Init %s(%zu)", name, "データが壊れています"_sj, damage.at);
       return {};
     }
     return BuildFormat0(b, MergeTracks(tracks));
   } catch (const std::bad_alloc&) {
-    ReportPrintfDebug("Midi %s Init メモリが不足しています", name);
+    ReportPrintfDebug("Midi %s Init %s", name, "メモリが不足しています"_sj);
     return {};
   }
 }
@@ -245,24 +246,24 @@ Bytes ConvertToFormat0(const Bytes& b, const char* name) {
 std::vector<uint8_t> cMidiFile::Validate(const std::vector<uint8_t>& b, const std::string& name) {
   const char* n = name.c_str();
   if (!IsId(b, 0, "MThd")) {
-    ReportPrintfDebug("Midi %s Init 標準MIDIでない(4)", n);
+    ReportPrintfDebug("Midi %s Init %s(4)", n, "標準MIDIでない"_sj);
     return {};
   }
   if (Be32(b, 4) != 6) {
-    ReportPrintfDebug("Midi %s Init 標準MIDIでない(6)", n);
+    ReportPrintfDebug("Midi %s Init %s(6)", n, "標準MIDIでない"_sj);
     return {};
   }
   const uint32_t format = static_cast<uint32_t>(At(b, 8)) << 8 | At(b, 9);
   if (format == 2) {
-    ReportPrintfDebug("Midi %s Init 対応フォーマットが2でない", n);
+    ReportPrintfDebug("Midi %s Init %s", n, "対応フォーマットが2でない"_sj);
     return {};
   }
   if (format > 2) {
-    ReportPrintfDebug("Midi %s Init 対応フォーマットが0または1でない", n);
+    ReportPrintfDebug("Midi %s Init %s", n, "対応フォーマットが0または1でない"_sj);
     return {};
   }
   if (!IsId(b, 14, "MTrk")) {
-    ReportPrintfDebug("Midi %s Init 標準MIDIでない(4)", n);
+    ReportPrintfDebug("Midi %s Init %s(4)", n, "標準MIDIでない"_sj);
     return {};
   }
   return ConvertToFormat0(b, n);
@@ -281,7 +282,7 @@ void cMidiFile::ReadFile(const std::string& file) {
   m_Image.clear();
   std::FILE* f = host::OpenFile(file, "rb");
   if (f == nullptr) {
-    ReportPrintfDebug("Midi %s Create ファイルが開けません", file.c_str());
+    ReportPrintfDebug("Midi %s Create %s", file.c_str(), "ファイルが開けません"_sj);
     return;
   }
   Bytes bytes;
@@ -298,7 +299,7 @@ void cMidiFile::ReadFile(const std::string& file) {
   }
   std::fclose(f);
   if (tooBig) {
-    ReportPrintfDebug("Midi %s Init ファイルが大きすぎます", file.c_str());
+    ReportPrintfDebug("Midi %s Init %s", file.c_str(), "ファイルが大きすぎます"_sj);
     return;
   }
   m_Image = Validate(bytes, file);

@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/report.h"
 #include "media/sound/sound_output.h"
+#include "platform/cp932_literal.h"
 
 DSOUNDGLOBAL g_DSound;
 
@@ -58,13 +59,13 @@ bool DSCreateSound(SOUNDENTRY& entry, const std::string& file, int32_t voices, i
   if (g_DSound.lpDS == nullptr) return true;
   DSReleaseSound(entry);
   if (voices < 1 || voices > kMaxSoundVoices) {
-    ReportPrintfDebug("%sのメモリ確保失敗！", file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), "のメモリ確保失敗！"_sj);
     return false;
   }
   try {
     entry.vVoices.resize(static_cast<size_t>(voices));
   } catch (const std::bad_alloc&) {
-    ReportPrintfDebug("%sのメモリ確保失敗！", file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), "のメモリ確保失敗！"_sj);
     return false;
   }
   if (!DSCreateBuffer(entry.vVoices[0], file)) {
@@ -73,7 +74,7 @@ bool DSCreateSound(SOUNDENTRY& entry, const std::string& file, int32_t voices, i
   }
   for (int32_t i = 1; i < voices; ++i) {
     if (!DSDuplicateBuffer(entry.vVoices[static_cast<size_t>(i)], *entry.vVoices[0])) {
-      DebugLogPrintf("%sのメモリ共用バッファの生成失敗！", file.c_str());
+      DebugLogPrintf("%s%s", file.c_str(), "のメモリ共用バッファの生成失敗！"_sj);
       entry.vVoices.clear();
       return false;
     }
@@ -97,7 +98,7 @@ void DSReleaseSound(SOUNDENTRY& entry) {
 bool DSCreateBuffer(std::unique_ptr<cSoundBuffer>& out, const std::string& file) {
   WAVEDATA wave;
   if (!DSLoadWave(file, wave)) {
-    ReportPrintfDebug("%s の読み込みに失敗しました！", file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), " の読み込みに失敗しました！"_sj);
     return false;
   }
   auto pcm = std::make_shared<SOUNDPCM>();
@@ -106,7 +107,7 @@ bool DSCreateBuffer(std::unique_ptr<cSoundBuffer>& out, const std::string& file)
   if (!ok) {
     // A format no buffer takes (channels, bits, rate or block align): the
     // file is named in the report too, so that a silent effect is explained.
-    ReportPrintfDebug("%s生成失敗！", file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), "生成失敗！"_sj);
     return false;
   }
   out = std::make_unique<cSoundBuffer>(*g_DSound.lpDS, std::move(pcm));

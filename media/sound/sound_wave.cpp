@@ -6,16 +6,18 @@
 
 #include "core/report.h"
 #include "media/sound/sound_resample.h"
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 
 namespace {
 
-constexpr const char* kTextNotRiff = "%s の読み込みに失敗しました…\n不正なファイルです。";
+// Each follows the file's name.
+constexpr const char* kTextNotRiff = " の読み込みに失敗しました…\n不正なファイルです。"_sj;
 constexpr const char* kTextBadFormat =
-    "%s の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n"
-    "本ソフトではPCM形式のみ再生できます。";
+    " の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n"_sj
+    "本ソフトではPCM形式のみ再生できます。"_sj;
 constexpr const char* kTextNotPcm =
-    "%s の読み込みに失敗しました…\nPCM形式以外の形式です。\n本ソフトではPCM形式のみ再生できます。";
+    " の読み込みに失敗しました…\nPCM形式以外の形式です。\n本ソフトではPCM形式のみ再生できます。"_sj;
 
 constexpr uint32_t FourCC(const char (&s)[5]) {
   return static_cast<uint32_t>(static_cast<uint8_t>(s[0])) |
@@ -92,7 +94,7 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
 
   Chunk form;
   if (!riff.Find(0, riff.Size(), FourCC("RIFF"), FourCC("WAVE"), form)) {
-    ReportPrintfDebug(kTextNotRiff, file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), kTextNotRiff);
     return false;
   }
   // The form's chunks follow its type, up to its end or the file's.
@@ -102,7 +104,7 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
   if (!riff.Find(form.data + 4, formEnd, FourCC("fmt "), 0, fmt)) return false;
   uint8_t raw[18] = {};
   if (fmt.size > sizeof raw || fmt.size < 16 || riff.ReadAt(fmt.data, raw, fmt.size) < fmt.size) {
-    ReportPrintfDebug(kTextBadFormat, file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), kTextBadFormat);
     return false;
   }
   WAVEFORMATEX wfx;
@@ -114,7 +116,7 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
   wfx.wBitsPerSample = Le16(raw + 14);
   wfx.cbSize = fmt.size >= 18 ? Le16(raw + 16) : 0;
   if (wfx.wFormatTag != WAVE_FORMAT_PCM) {
-    ReportPrintfDebug(kTextNotPcm, file.c_str());
+    ReportPrintfDebug("%s%s", file.c_str(), kTextNotPcm);
     return false;
   }
 

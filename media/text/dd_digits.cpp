@@ -1,12 +1,61 @@
 #include "media/text/dd_digits.h"
 
 #include "media/draw/dd_blit.h"
+#include "media/draw/dd_fill.h"
+#include "media/draw/dd_restore.h"
+#include "media/draw/dd_surface.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "media/text/system_fonts.h"
 
 namespace {
 
 bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 }  // namespace
+
+int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc, int32_t nCount,
+                         cFont* lpFonts, const FONTDESC* lpFontDesc) {
+  if (nCount <= 0) return 1;
+  if (lpSurfaces == nullptr || lpBmpDesc == nullptr || lpFonts == nullptr || lpFontDesc == nullptr)
+    return 0;
+  int32_t ok = 1;
+  for (int32_t i = 0; i < nCount; ++i) {
+    const BMPFILEDESC& b = lpBmpDesc[i];
+    const int64_t width = int64_t{lpFontDesc[i].nSpacing} * 10;
+    const int32_t height = lpFontDesc[i].nLineHeight;
+    if (width < 1 || width > cPixelSurface::kMaxSide ||
+        !DDCreateSurface(&lpSurfaces[i], static_cast<int32_t>(width), height, b.bColorKey,
+                         b.nMemoryType, b.nMemType, b.bAlias, 0)) {
+      DDReleaseSurface(&lpSurfaces[i]);
+      ok = 0;
+      continue;
+    }
+    DrawDigitSheet(&lpSurfaces[i], &lpFonts[i]);
+  }
+  return ok;
+}
+
+void DrawDigitSheet(DDSURFACEDATA* surface, cFont* font) {
+  if (surface == nullptr || font == nullptr) return;
+  DDFillSurface(surface, 0);
+  font->Draw(surface, 0, 0, "0123456789");
+}
+
+void RestoreDigitSheets(DDSURFACEDATA* lpSurfaces, cFont* lpFonts, int32_t nCount) {
+  if (lpSurfaces == nullptr || lpFonts == nullptr) return;
+  for (int32_t i = 0; i < nCount; ++i) {
+    DDSURFACEDATA* sheet = &lpSurfaces[i];
+    DDRestoreLost(sheet);
+    if (!sheet->bLost) continue;
+    DrawDigitSheet(sheet, &lpFonts[i]);
+    sheet->bLost = 0;
+  }
+}
+
+void RestoreExtraSurfaces() {
+  static_assert(kExtraSurfaceCount == kSystemFontCount, "one digit sheet per system font");
+  RestoreDigitSheets(g_ExtraSurface, g_SystemFont, kExtraSurfaceCount);
+}
 
 void DDDrawNumber(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nCellWidth,
                   int32_t nCellHeight, DDSURFACEDATA* lpStrip, int32_t nStripX, int32_t nStripY,

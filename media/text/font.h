@@ -150,13 +150,7 @@ extern std::vector<cFont*>& g_FontList;
 // the system surfaces of those numbers (none for a number outside the
 // table).  1, or 0 when a font could not be made.
 int32_t CreateFonts(cFont* lpFonts, const FONTDESC* lpDesc, int32_t nCount);
-// Makes surface i empty, spacing x 10 by line height of font row i (with
-// descriptor i's colour key, memory types and alias) and draws the digits
-// on it with font i.  1, or 0 when a surface could not be made.
-int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc, int32_t nCount,
-                         cFont* lpFonts, const FONTDESC* lpFontDesc);
-// Fills the surface with palette colour 0 and draws "0123456789" at (0, 0).
-void DrawDigitSheet(DDSURFACEDATA* surface, cFont* font);
+// The digit sheets drawn with fonts: media/text/dd_digits.h.
 // Bytes before the first line feed (or the end).
 int32_t GetLineLength(const std::string& text);
 // cFont::Restore for every font (the recovery of dd_restore.h calls it).

@@ -8,6 +8,7 @@
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_surface.h"
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 
 std::vector<cFont*>& g_FontList = *new std::vector<cFont*>;
 
@@ -69,7 +70,7 @@ bool cFont::Create(const std::string& szFace, int32_t nWidth, int32_t nHeight, i
   static bool s_bMissingReported = false;
   if (!m_Face.Metrics.bLoaded && !s_bMissingReported) {
     s_bMissingReported = true;
-    ReportPrintfDebug("フォントファイルが読めません！(%s)", m_szFace.c_str());
+    ReportPrintfDebug("%s(%s)", "フォントファイルが読めません！"_sj, m_szFace.c_str());
   }
   if (!SurfaceExists(&m_Work)) {
     if (!DDCreateSurface(&m_Work, g_DDConfig.nWidth, g_DDConfig.nHeight, 1, 0,
@@ -102,7 +103,7 @@ void cFont::MakeSheets() {
     return;
   }
   if (m_nSpacing == 0 || m_nLineHeight == 0) {
-    DebugLogPrintf("※フォントクラスで文字間が未設定！");
+    DebugLogPrintf("%s", "※フォントクラスで文字間が未設定！"_sj);
     DeleteSheets();
     return;
   }
@@ -218,34 +219,6 @@ int32_t CreateFonts(cFont* lpFonts, const FONTDESC* lpDesc, int32_t nCount) {
       ok = 0;
   }
   return ok;
-}
-
-int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc, int32_t nCount,
-                         cFont* lpFonts, const FONTDESC* lpFontDesc) {
-  if (nCount <= 0) return 1;
-  if (lpSurfaces == nullptr || lpBmpDesc == nullptr || lpFonts == nullptr || lpFontDesc == nullptr)
-    return 0;
-  int32_t ok = 1;
-  for (int32_t i = 0; i < nCount; ++i) {
-    const BMPFILEDESC& b = lpBmpDesc[i];
-    const int64_t width = int64_t{lpFontDesc[i].nSpacing} * 10;
-    const int32_t height = lpFontDesc[i].nLineHeight;
-    if (width < 1 || width > cPixelSurface::kMaxSide ||
-        !DDCreateSurface(&lpSurfaces[i], static_cast<int32_t>(width), height, b.bColorKey,
-                         b.nMemoryType, b.nMemType, b.bAlias, 0)) {
-      DDReleaseSurface(&lpSurfaces[i]);
-      ok = 0;
-      continue;
-    }
-    DrawDigitSheet(&lpSurfaces[i], &lpFonts[i]);
-  }
-  return ok;
-}
-
-void DrawDigitSheet(DDSURFACEDATA* surface, cFont* font) {
-  if (surface == nullptr || font == nullptr) return;
-  DDFillSurface(surface, 0);
-  font->Draw(surface, 0, 0, "0123456789");
 }
 
 int32_t GetLineLength(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "media/draw/dd_queue_scope.h"
 #include "media/text/font.h"
 #include "media/draw/surface_lock.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string_view CText(std::string_view text) { return text.substr(0, text.find(
 
 bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
-constexpr std::string_view kFullWidthSpace = "　";
+constexpr std::string_view kFullWidthSpace = "　"_sj;
 
 }  // namespace
 

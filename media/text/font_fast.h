@@ -67,4 +67,4 @@ class cFastFont {
 
 // The two-byte characters a full-width sheet is first filled with, in
 // order: 256 characters, 512 bytes.
-extern const char g_FastFontFullList[];
+extern const char* const g_FastFontFullList;

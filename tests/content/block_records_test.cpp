@@ -1,5 +1,6 @@
 #include "content/ed_block.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/content/definition_bytes.h"
 #include "tests/content/definition_fixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(BlockRecords, CurrentLayoutRoundTrip) {
   v[block::kInheritSource] = 1, v[block::kInheritIndex] = 2;  // no flag set
   v[block::kItemSource] = 2, v[block::kItemIndex] = 3;
   DefTail t;
-  t.name = "岩", t.tileX = 300, t.tileY = 65535;
+  t.name = "岩"_sj, t.tileX = 300, t.tileY = 65535;
   t.flags = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   t.conds = {StageVarCond(4), StageVarCond(-9)};
   const ByteWriter bytes = BlockBytes(809, v, t);
@@ -71,7 +72,7 @@ TEST_F(BlockRecords, CurrentLayoutRoundTrip) {
   EXPECT_EQ(b.m_nInheritSource, 1);
   EXPECT_EQ(b.m_sInheritIndex, 2);
   EXPECT_EQ(b.m_InheritFlags.size(), 13u);
-  EXPECT_EQ(b.m_strName, "岩");
+  EXPECT_EQ(b.m_strName, "岩"_sj);
   ASSERT_EQ(b.m_Conds.size(), 2u);
   EXPECT_EQ(b.m_Conds[1].m_nValue, -9);
   EXPECT_EQ(b.m_nCondMode, 1);
@@ -220,7 +221,7 @@ TEST_F(BlockRecords, CopiesTakeEveryMember) {
   cEdBlock b;
   b.m_wTileX = 4, b.m_wTileY = 5, b.m_nInheritSource = 2, b.m_sInheritIndex = 1;
   b.m_InheritFlags = {0, 0, 0, 1};  // front layer, as the default entry
-  b.m_strName = "床";
+  b.m_strName = "床"_sj;
   b.m_Conds.resize(2);
   b.m_Conds[1].m_nValue = 8;
   b.m_sGraphic = 9, b.m_nCollision = 2, b.m_nFootValue = 77;
@@ -235,7 +236,7 @@ TEST_F(BlockRecords, CopiesTakeEveryMember) {
   EXPECT_EQ(copy.m_Conds[1].m_nValue, 8);
   palettes_.stage.blocks.resize(2);
   const cEdBlock loaded = RoundTrip(copy);
-  EXPECT_EQ(loaded.m_strName, "床");
+  EXPECT_EQ(loaded.m_strName, "床"_sj);
   EXPECT_EQ(loaded.m_sGraphic, 9);
   EXPECT_EQ(loaded.m_nCollision, 2);
   EXPECT_EQ(loaded.m_nFootValue, 77);

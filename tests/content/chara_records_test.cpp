@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp932_literal.h"
 #include "tests/content/definition_bytes.h"
 #include "tests/content/definition_fixture.h"
 
@@ -66,7 +67,7 @@ TEST_F(CharaRecords, CurrentLayoutRoundTrip) {
   CharaValues v = Busy();
   v[chara::kInheritSource] = 1, v[chara::kInheritIndex] = 8;
   DefTail t;
-  t.name = "スライム", t.tileX = 12, t.tileY = 40000, t.carriedItem = 3;
+  t.name = "スライム"_sj, t.tileX = 12, t.tileY = 40000, t.carriedItem = 3;
   t.flags.assign(40, 0);
   Cond cond;
   cond.kind = kCondCharaVar;
@@ -85,7 +86,7 @@ TEST_F(CharaRecords, CurrentLayoutRoundTrip) {
   EXPECT_EQ(c.m_nInheritSource, 1);
   EXPECT_EQ(c.m_sInheritIndex, 8);
   EXPECT_EQ(c.m_InheritFlags.size(), 40u);
-  EXPECT_EQ(c.m_strName, "スライム");
+  EXPECT_EQ(c.m_strName, "スライム"_sj);
   ASSERT_EQ(c.m_Conds.size(), 1u);
   EXPECT_EQ(c.m_Conds[0].m_nKind, kCondCharaVar);
   ASSERT_EQ(c.m_Flows.size(), 2u);
@@ -386,7 +387,7 @@ TEST_F(CharaRecords, CarriedItemAndCopies) {
   for (int32_t carried : {-1, 0, 3}) {
     cEdChara c;
     c.m_nCarriedItem = carried;
-    c.m_strName = "敵";
+    c.m_strName = "敵"_sj;
     c.m_Conds.resize(1);
     c.m_Flows.resize(1);
     c.m_Flows[0].m_nId = 4;
@@ -395,7 +396,7 @@ TEST_F(CharaRecords, CarriedItemAndCopies) {
     c.m_nCarriedItem = 99;
     const cEdChara loaded = RoundTrip(copy);
     EXPECT_EQ(loaded.m_nCarriedItem, carried);
-    EXPECT_EQ(loaded.m_strName, "敵");
+    EXPECT_EQ(loaded.m_strName, "敵"_sj);
     EXPECT_EQ(loaded.m_Conds.size(), 1u);
     ASSERT_EQ(loaded.m_Flows.size(), 1u);
     EXPECT_EQ(loaded.m_Flows[0].m_nId, 4);

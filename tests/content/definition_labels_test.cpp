@@ -9,32 +9,33 @@
 
 #include "content/block_item_labels.h"
 #include "content/chara_labels.h"
+#include "platform/cp932_literal.h"
 
 namespace {
 
 const List kLists[] = {
-    LIST(g_BlockGraphicKindLabels, 5, "ブロック", "専用bmp"),
-    LIST(g_BlockGraphicKindLabels2, 5, "ブロック", "専用bmp"),
-    LIST(g_BlockCollisionLabels, 3, "当たらない", "主人公が当たると即死"),
-    LIST(g_BlockPassGroupLabels, 9, "なし", "7"),
-    LIST(g_BlockFootEffectLabels, 6, "なし", "右移動 X=移動速度"),
-    LIST(g_InheritSourceLabels, 3, "継承しない", "ステージパレット"),
-    LIST(g_InheritSourceCommonLabels, 2, "継承しない", "コモンパレット"),
-    LIST(g_InheritSourceStageLabels, 2, "継承しない", "ステージパレット"),
-    LIST(g_InheritSourceNoneLabels, 1, "継承しない", "継承しない"),
-    LIST(g_ItemRefLabels, 3, "なし", "ステージパレット"),
-    LIST(g_ItemRefCommonLabels, 2, "なし", "コモンパレット"),
-    LIST(g_PaletteKindLabels, 2, "ステージパレット", "コモンパレット"),
-    LIST(g_BlockDisplayLabels, 3, "表示しない", "エディターでのみ表示"),
-    LIST(g_ItemTakeLabels, 3, "1回だけ取れる", "取れない"),
-    LIST(g_CharaOperationLabels, 2, "プレイヤー", "コンピューター"),
+    LIST(g_BlockGraphicKindLabels, 5, "ブロック"_sj, "専用bmp"_sj),
+    LIST(g_BlockGraphicKindLabels2, 5, "ブロック"_sj, "専用bmp"_sj),
+    LIST(g_BlockCollisionLabels, 3, "当たらない"_sj, "主人公が当たると即死"_sj),
+    LIST(g_BlockPassGroupLabels, 9, "なし"_sj, "7"),
+    LIST(g_BlockFootEffectLabels, 6, "なし"_sj, "右移動 X=移動速度"_sj),
+    LIST(g_InheritSourceLabels, 3, "継承しない"_sj, "ステージパレット"_sj),
+    LIST(g_InheritSourceCommonLabels, 2, "継承しない"_sj, "コモンパレット"_sj),
+    LIST(g_InheritSourceStageLabels, 2, "継承しない"_sj, "ステージパレット"_sj),
+    LIST(g_InheritSourceNoneLabels, 1, "継承しない"_sj, "継承しない"_sj),
+    LIST(g_ItemRefLabels, 3, "なし"_sj, "ステージパレット"_sj),
+    LIST(g_ItemRefCommonLabels, 2, "なし"_sj, "コモンパレット"_sj),
+    LIST(g_PaletteKindLabels, 2, "ステージパレット"_sj, "コモンパレット"_sj),
+    LIST(g_BlockDisplayLabels, 3, "表示しない"_sj, "エディターでのみ表示"_sj),
+    LIST(g_ItemTakeLabels, 3, "1回だけ取れる"_sj, "取れない"_sj),
+    LIST(g_CharaOperationLabels, 2, "プレイヤー"_sj, "コンピューター"_sj),
     LIST(g_CharaPlayerLabels, 1, "1", "1"),
     LIST(g_CharaSwitchLabels, 2, "OFF", "ON"),
-    LIST(g_CharaGridLabels2, 9, "×4", "×100"),
-    LIST(g_CharaAreaLabels, 5, "画面内全て", "キャラの前方に正方形"),
-    LIST(g_CharaHitBoxLabels, 4, "キャラ対キャラの当たり判定範囲（推奨）", "32×32"),
-    LIST(g_CharaScreenLabels, 4, "画面内", "全範囲"),
-    LIST(g_CharaAppearLabels, 3, "範囲かグループが真なら成立", "範囲とグループが偽なら成立"),
+    LIST(g_CharaGridLabels2, 9, "×4"_sj, "×100"_sj),
+    LIST(g_CharaAreaLabels, 5, "画面内全て"_sj, "キャラの前方に正方形"_sj),
+    LIST(g_CharaHitBoxLabels, 4, "キャラ対キャラの当たり判定範囲（推奨）"_sj, "32×32"_sj),
+    LIST(g_CharaScreenLabels, 4, "画面内"_sj, "全範囲"_sj),
+    LIST(g_CharaAppearLabels, 3, "範囲かグループが真なら成立"_sj, "範囲とグループが偽なら成立"_sj),
 };
 
 TEST(DefinitionLabels, EachListHasItsValuesThenTheEmptyString) {

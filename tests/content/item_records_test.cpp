@@ -1,6 +1,7 @@
 #include "content/ed_item.h"
 
 #include "content/ed_flow.h"
+#include "platform/cp932_literal.h"
 #include "tests/content/definition_bytes.h"
 #include "tests/content/definition_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(ItemRecords, CurrentLayoutRoundTrip) {
   const double values[] = {2, 2, 1, 1, -16, 31, 7, 4, 3, 9, 1, 1, 44, 0, 2, 3, 9};
   std::copy(std::begin(values), std::end(values), v.begin());
   DefTail t;
-  t.name = "コイン", t.tileX = 2, t.tileY = 3;
+  t.name = "コイン"_sj, t.tileX = 2, t.tileY = 3;
   t.flags.assign(13, 0);
   t.conds = {CondBytes(809, Cond())};
   const ByteWriter bytes = ItemBytes(809, v, t, {PlaySoundCmd(4), PlaySoundCmd(9)});
@@ -63,7 +64,7 @@ TEST_F(ItemRecords, CurrentLayoutRoundTrip) {
   ASSERT_EQ(LoadBytes(i, 809, bytes), 1);
   EXPECT_EQ(i.m_wTileX, 2);
   EXPECT_EQ(i.m_wTileY, 3);
-  EXPECT_EQ(i.m_strName, "コイン");
+  EXPECT_EQ(i.m_strName, "コイン"_sj);
   EXPECT_EQ(i.m_nInheritSource, 2);
   EXPECT_EQ(i.m_sInheritIndex, 2);
   EXPECT_EQ(i.m_nCondMode, 1);
@@ -180,7 +181,7 @@ TEST_F(ItemRecords, GetPaletteItem) {
 
 TEST_F(ItemRecords, CopiesTakeEveryMember) {
   cEdItem i;
-  i.m_wTileX = 9, i.m_strName = "鍵", i.m_nSpare = 0, i.m_sOffsetY = -3;
+  i.m_wTileX = 9, i.m_strName = "鍵"_sj, i.m_nSpare = 0, i.m_sOffsetY = -3;
   i.m_InheritFlags = {0, 1};
   i.m_Cmds.resize(1);
   i.m_Cmds[0].m_nKind = kCmdWait;
@@ -190,7 +191,7 @@ TEST_F(ItemRecords, CopiesTakeEveryMember) {
   i.m_Cmds.clear();
   const cEdItem loaded = RoundTrip(copy);
   EXPECT_EQ(loaded.m_wTileX, 9);
-  EXPECT_EQ(loaded.m_strName, "鍵");
+  EXPECT_EQ(loaded.m_strName, "鍵"_sj);
   EXPECT_EQ(loaded.m_nSpare, 0);
   EXPECT_EQ(loaded.m_sOffsetY, -3);
   EXPECT_EQ(loaded.m_InheritFlags, (std::vector<uint8_t>{0, 1}));

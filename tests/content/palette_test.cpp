@@ -1,5 +1,6 @@
 #include "content/palette.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/content/stage_fixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(PaletteFile, ANewPaletteIsSavedWithTwoDefaultEntriesPerList) {
 TEST_F(PaletteFile, RoundTripThroughOurWriter) {
   cEdPalette p;
   p.m_Blocks.resize(3);
-  p.m_Blocks[1].m_strName = "岩";
+  p.m_Blocks[1].m_strName = "岩"_sj;
   p.m_Blocks[1].m_sGraphic = 5;
   p.m_Blocks[1].m_nCollision = 2;
   p.m_Blocks[1].m_Conds.resize(1);
@@ -85,12 +86,12 @@ TEST_F(PaletteFile, RoundTripThroughOurWriter) {
   p.m_Blocks[2].m_nItemSource = 1, p.m_Blocks[2].m_sItemIndex = 2;  // the item below
   p.m_Blocks[2].m_sGraphic = 1;
   p.m_Charas.resize(2);
-  p.m_Charas[1].m_strName = "敵";
+  p.m_Charas[1].m_strName = "敵"_sj;
   p.m_Charas[1].m_nMaxHp = 77;
   p.m_Charas[1].m_Flows.resize(1);
   p.m_Charas[1].m_Flows[0].m_nTrigger = 5;
   p.m_Items.resize(3);
-  p.m_Items[2].m_strName = "コイン";
+  p.m_Items[2].m_strName = "コイン"_sj;
   p.m_Items[2].m_sOffsetX = -3;
   {
     const cPaletteScope scope(kPaletteRefCommon, p);  // written as the common palette
@@ -101,25 +102,25 @@ TEST_F(PaletteFile, RoundTripThroughOurWriter) {
   ASSERT_EQ(LoadCommonPalette("data\\CommonPalette.cplt4"), 1);
   const cEdPalette& q = g_CommonPalette;
   ASSERT_EQ(q.m_Blocks.size(), 3u);
-  EXPECT_EQ(q.m_Blocks[1].m_strName, "岩");
+  EXPECT_EQ(q.m_Blocks[1].m_strName, "岩"_sj);
   EXPECT_EQ(q.m_Blocks[1].m_nCollision, 2);
   ASSERT_EQ(q.m_Blocks[1].m_Conds.size(), 1u);
   EXPECT_EQ(q.m_Blocks[1].m_Conds[0].m_nValue, -4);
   EXPECT_EQ(q.m_Blocks[2].m_nItemSource, 1);
   EXPECT_EQ(q.m_Blocks[2].m_sItemIndex, 2);
   ASSERT_EQ(q.m_Charas.size(), 2u);
-  EXPECT_EQ(q.m_Charas[1].m_strName, "敵");
+  EXPECT_EQ(q.m_Charas[1].m_strName, "敵"_sj);
   EXPECT_EQ(q.m_Charas[1].m_nMaxHp, 77);
   ASSERT_EQ(q.m_Charas[1].m_Flows.size(), 1u);
   EXPECT_EQ(q.m_Charas[1].m_Flows[0].m_nTrigger, 5);
   ASSERT_EQ(q.m_Items.size(), 3u);
-  EXPECT_EQ(q.m_Items[2].m_strName, "コイン");
+  EXPECT_EQ(q.m_Items[2].m_strName, "コイン"_sj);
   EXPECT_EQ(q.m_Items[2].m_sOffsetX, -3);
   EXPECT_EQ(Hex(SavedBytes(g_CommonPalette)), Hex(bytes.substr(4)));
 }
 
 TEST_F(PaletteFile, ListsOfFewerThanTwoEntriesAreFilledUp) {
-  WritePalette({Block("", 0), Block("a", 1)}, {Chara("敵")}, {});
+  WritePalette({Block("", 0), Block("a", 1)}, {Chara("敵"_sj)}, {});
   cEdPalette p;
   ASSERT_EQ(LoadPaletteFile(p, "p.cplt4"), 1);
   ASSERT_EQ(p.m_Charas.size(), 2u);
@@ -132,7 +133,7 @@ TEST_F(PaletteFile, ListsOfFewerThanTwoEntriesAreFilledUp) {
 
 TEST_F(PaletteFile, EntryZeroBecomesTheDefaultEntry) {
   std::vector<uint8_t> flags(11, 1);
-  WritePalette({Block("壁", 3, 1, 1, flags), Block("b", 4)}, {Chara("c", 7), Chara("d", 8)},
+  WritePalette({Block("壁"_sj, 3, 1, 1, flags), Block("b", 4)}, {Chara("c", 7), Chara("d", 8)},
                {Item("i"), Item("j")});
   cEdPalette p;
   ASSERT_EQ(LoadPaletteFile(p, "p.cplt4"), 1);
@@ -153,13 +154,13 @@ TEST_F(PaletteFile, EntryZeroBecomesTheDefaultEntry) {
 TEST_F(PaletteFile, InheritedValuesRemainAndNoFlagDoes) {
   // Entry 2 takes the name and the picture of entry 1; entry 3 names entry
   // 4, which is still a default entry when entry 3 is read.
-  WritePalette({Block("", 0), Block("岩", 5), Block("x", 0, 1, 1, {1, 0, 1}),
-                Block("y", 2, 1, 4, {1}), Block("後", 6)},
+  WritePalette({Block("", 0), Block("岩"_sj, 5), Block("x", 0, 1, 1, {1, 0, 1}),
+                Block("y", 2, 1, 4, {1}), Block("後"_sj, 6)},
                {Chara(""), Chara("")}, {Item(""), Item("")});
   cEdPalette p;
   ASSERT_EQ(LoadPaletteFile(p, "p.cplt4"), 1);
   ASSERT_EQ(p.m_Blocks.size(), 5u);
-  EXPECT_EQ(p.m_Blocks[2].m_strName, "岩");
+  EXPECT_EQ(p.m_Blocks[2].m_strName, "岩"_sj);
   EXPECT_EQ(p.m_Blocks[2].m_sGraphic, 5);
   EXPECT_EQ(p.m_Blocks[2].m_InheritFlags, (std::vector<uint8_t>{0, 0, 0}));
   EXPECT_EQ(p.m_Blocks[2].m_nInheritSource, 1);
@@ -167,7 +168,7 @@ TEST_F(PaletteFile, InheritedValuesRemainAndNoFlagDoes) {
   EXPECT_EQ(p.m_Blocks[3].m_strName, "");
   EXPECT_EQ(p.m_Blocks[3].m_nInheritSource, 1);
   EXPECT_EQ(p.m_Blocks[3].m_sInheritIndex, 4);
-  EXPECT_EQ(p.m_Blocks[4].m_strName, "後");
+  EXPECT_EQ(p.m_Blocks[4].m_strName, "後"_sj);
 }
 
 TEST_F(PaletteFile, ARefusedOrDamagedFileEndsStartUpAndChangesNothing) {
@@ -192,11 +193,11 @@ TEST_F(PaletteFile, ARefusedOrDamagedFileEndsStartUpAndChangesNothing) {
     EXPECT_EQ(LoadCommonPalette("data\\CommonPalette.cplt4"), 0);
     EXPECT_EQ(g_CommonPalette.m_Blocks.size(), 1u);
     EXPECT_EQ(g_CommonPalette.m_Blocks[0].m_strName, "before");
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: data\\CommonPalette.cplt4 のロードに失敗！"});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: data\\CommonPalette.cplt4 のロードに失敗！"_sj});
   }
-  EXPECT_NE(Report().find("data\\CommonPalette.cplt4 のロードに失敗！"), std::string::npos);
+  EXPECT_NE(Report().find("data\\CommonPalette.cplt4 のロードに失敗！"_sj), std::string::npos);
   EXPECT_EQ(LoadCommonPalette("data\\missing.cplt4"), 0);
-  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: data\\missing.cplt4 のロードに失敗！"});
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: data\\missing.cplt4 のロードに失敗！"_sj});
 }
 
 TEST_F(PaletteFile, LoadingTheCommonPaletteInstallsTheGamePalettes) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp932_literal.h"
 #include "tests/content/definition_bytes.h"
 
 namespace record_bytes {
@@ -144,7 +145,7 @@ inline ByteWriter HeroBytes(int32_t version, uint16_t tileX = 3, uint16_t tileY 
   CharaValues v = DefaultCharaValues();
   v[chara::kOperation] = 0, v[chara::kGraphic] = 1;
   DefTail t;
-  t.name = "主人公", t.tileX = tileX, t.tileY = tileY, t.carriedItem = -1;
+  t.name = "主人公"_sj, t.tileX = tileX, t.tileY = tileY, t.carriedItem = -1;
   t.flags.assign(37, 0);
   return CharaBytes(version, v, t, {});
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/stage_file.h"
+#include "platform/cp932_literal.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/content/stage_fixture.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace record_bytes;
 
-const char* const kLoadFailed = "エラー: ステージファイル s.stg4_809 の読み込みに失敗しました！";
+const char* const kLoadFailed = "エラー: ステージファイル s.stg4_809 の読み込みに失敗しました！"_sj;
 
 class DamagedStage : public StageFixture {
  protected:
@@ -29,14 +30,14 @@ class DamagedStage : public StageFixture {
   static std::vector<std::string> Parts(int32_t version, const StageValues& values) {
     std::vector<std::string> p(kPartCount);
     p[kHead] = ByteWriter().i32(version).bytes(BaseBlock(version, StageLayout(), values).data())
-                   .i32(1).str("面").data();
+                   .i32(1).str("面"_sj).data();
     p[kRanking] = ByteWriter().i32(5).i32(1).i32(1).i32(1).i32(1).i32(1).data();
     ByteWriter areas;
     for (int i = 0; i < 5; ++i) areas.bytes(AreaBytes(version, Area{}).data());
     p[kAreas] = areas.data();
     const ByteWriter block = BlockBytes(version, BlockValues{}, DefTail());
     DefTail tail;
-    tail.name = "敵";
+    tail.name = "敵"_sj;
     const ByteWriter chara = CharaBytes(version, DefaultCharaValues(), tail, {});
     const ByteWriter item = ItemBytes(version, ItemValues{}, DefTail(), {});
     p[kBlocks] = Counted({block, block}).data();
@@ -119,7 +120,7 @@ TEST_F(DamagedStage, FilesCutShort) {
   // put back after the cut reaches the reader.
   const std::string now = Join(Parts(809, DefaultStageValues()));
   const std::string trailer = now.substr(now.size() - 4);
-  const std::string damaged = "エラー: ステージファイル s.stg4_809 が破損しています！";
+  const std::string damaged = "エラー: ステージファイル s.stg4_809 が破損しています！"_sj;
   for (size_t n = 4; n + 4 < now.size(); n += 17) {
     SCOPED_TRACE(n);
     ExpectRefused(now.substr(0, n), damaged);

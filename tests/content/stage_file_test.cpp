@@ -1,5 +1,6 @@
 #include "content/stage_file.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/content/stage_fixture.h"
 
@@ -11,13 +12,13 @@ using StageFileFormat = StageFixture;
 // A stage with something in every part.
 cEdStage RichStage() {
   cEdStage s;
-  s.m_strName = "面1";
+  s.m_strName = "面1"_sj;
   s.m_nWidth = 40, s.m_nHeight = 20, s.m_nXEndTile = 39, s.m_nHitLevel = 12;
   s.m_dGravity = 0.5, s.m_nBgm = 3, s.HitBox(17) = -6, s.m_nInvinciblePlayer = 45;
   s.m_RankingSwitches = {1, 0, 1, 0, 1};
   s.m_Areas[2].Set(1, 0, 1, 0, 2, 3, 4, 5);
   s.m_Palette.m_Blocks.resize(3);
-  s.m_Palette.m_Blocks[1].m_strName = "岩";
+  s.m_Palette.m_Blocks[1].m_strName = "岩"_sj;
   s.m_Palette.m_Blocks[1].m_sGraphic = 7;
   s.m_Palette.m_Charas.resize(2);
   s.m_Palette.m_Charas[1].m_nMaxHp = 99;
@@ -37,7 +38,7 @@ cEdStage RichStage() {
   s.m_BgLayers[1].m_strPicture = "sky.bmp";
   s.m_BgLayers[1].m_dFactorX = 0.25;
   s.m_Names.resize(3);
-  s.m_Names[2].m_strName = "スイッチ";
+  s.m_Names[2].m_strName = "スイッチ"_sj;
   return s;
 }
 
@@ -52,7 +53,7 @@ TEST_F(StageFileFormat, SavingWritesEveryPartInOrder) {
     return out;
   };
   StageFile f;
-  f.name = "面1";
+  f.name = "面1"_sj;
   f.values = DefaultStageValues();
   using namespace stage;
   f.values[kWidth] = 40, f.values[kHeight] = 20, f.values[kXEndTile] = 39, f.values[kHitLevel] = 12;
@@ -74,7 +75,7 @@ TEST_F(StageFileFormat, SavingWritesEveryPartInOrder) {
   Layer sky;
   sky.factorX = 0.25, sky.picture = "sky.bmp";
   f.layers = {LayerBytes(809, plain), LayerBytes(809, sky)};
-  f.names = {"", "", "スイッチ"};
+  f.names = {"", "", "スイッチ"_sj};
   const std::string bytes = dir_.ReadFile("a.stg4_809");
   EXPECT_EQ(Hex(bytes), Hex(StageFileBytes(f).data()));
   EXPECT_EQ(Hex(bytes.substr(bytes.size() - 4)), "15 CD 5B 07");  // 123456789
@@ -85,18 +86,18 @@ TEST_F(StageFileFormat, RoundTripThroughOurWriter) {
   // A stage palette entry that inherits keeps its flags in a stage file.
   s.m_Palette.m_Blocks[2].m_nInheritSource = 2, s.m_Palette.m_Blocks[2].m_sInheritIndex = 1;
   s.m_Palette.m_Blocks[2].m_InheritFlags[0] = 1;
-  s.m_Palette.m_Blocks[2].m_strName = "岩";  // as it was inherited in the editor
+  s.m_Palette.m_Blocks[2].m_strName = "岩"_sj;  // as it was inherited in the editor
   ASSERT_EQ(s.SaveToFile("a.stg4_809"), 1);
   const std::string bytes = dir_.ReadFile("a.stg4_809");
   cEdStage t;
   ASSERT_EQ(LoadRecordFile(t, "a.stg4_809"), 1);
-  EXPECT_EQ(t.m_strName, "面1");
+  EXPECT_EQ(t.m_strName, "面1"_sj);
   EXPECT_EQ(t.m_nWidth, 40);
   EXPECT_EQ(t.m_nFrameScale, 2);
   EXPECT_EQ(t.HitBox(17), -6);
   EXPECT_EQ(t.m_RankingSwitches, (std::vector<int32_t>{1, 0, 1, 0, 1}));
   EXPECT_EQ(t.m_Areas[2].m_nBottom, 5);
-  EXPECT_EQ(t.m_Palette.m_Blocks[2].m_strName, "岩");
+  EXPECT_EQ(t.m_Palette.m_Blocks[2].m_strName, "岩"_sj);
   EXPECT_EQ(t.m_Palette.m_Blocks[2].m_InheritFlags[0], 1);
   EXPECT_EQ(t.m_Palette.m_Charas[1].m_nMaxHp, 99);
   ASSERT_EQ(t.m_PlacedBlocks.size(), 2u);
@@ -109,7 +110,7 @@ TEST_F(StageFileFormat, RoundTripThroughOurWriter) {
   ASSERT_EQ(t.m_BgLayers.size(), 2u);
   EXPECT_EQ(t.m_BgLayers[1].m_dFactorX, 0.25);
   ASSERT_EQ(t.m_Names.size(), 3u);
-  EXPECT_EQ(t.m_Names[2].m_strName, "スイッチ");
+  EXPECT_EQ(t.m_Names[2].m_strName, "スイッチ"_sj);
   EXPECT_EQ(t.FindHero(), 0);
   ASSERT_EQ(t.SaveToFile("b.stg4_809"), 1);
   EXPECT_EQ(Hex(dir_.ReadFile("b.stg4_809")), Hex(bytes));
@@ -118,13 +119,13 @@ TEST_F(StageFileFormat, RoundTripThroughOurWriter) {
 TEST_F(StageFileFormat, TheMixedSaveTakesTheSettingsPartFromTheKeptCopy) {
   cEdStage live = RichStage();
   cEdStage kept;
-  kept.m_strName = "控え";
+  kept.m_strName = "控え"_sj;
   kept.m_nWidth = 10, kept.m_nXStartTile = 99;  // the kept copy is not normalised
   kept.m_RankingSwitches = {0};
   kept.m_Areas[0].Set(1, 1, 1, 1, 1, 1, 1, 1);
   kept.m_BgLayers.clear();
   kept.m_Names.resize(2);
-  kept.m_Names[1].m_strName = "名";
+  kept.m_Names[1].m_strName = "名"_sj;
   {
     std::unique_ptr<cRecordFile> file = RecordFileOpenWrite("mixed.stg4_809");
     ASSERT_TRUE(file);
@@ -134,13 +135,13 @@ TEST_F(StageFileFormat, TheMixedSaveTakesTheSettingsPartFromTheKeptCopy) {
   EXPECT_EQ(kept.m_nXStartTile, 99);
   cEdStage t;
   ASSERT_EQ(LoadRecordFile(t, "mixed.stg4_809"), 1);
-  EXPECT_EQ(t.m_strName, "控え");
+  EXPECT_EQ(t.m_strName, "控え"_sj);
   EXPECT_EQ(t.m_nXStartTile, -10);  // normalised as it loads
   EXPECT_EQ(t.m_RankingSwitches, std::vector<int32_t>{0});
   EXPECT_EQ(t.m_Areas[0].m_nBottom, 1);
   EXPECT_TRUE(t.m_BgLayers.empty());
   ASSERT_EQ(t.m_Names.size(), 2u);
-  EXPECT_EQ(t.m_Names[1].m_strName, "名");
+  EXPECT_EQ(t.m_Names[1].m_strName, "名"_sj);
   EXPECT_EQ(t.m_Palette.m_Blocks.size(), 3u);
   EXPECT_EQ(t.m_PlacedCharas.size(), 2u);
   EXPECT_EQ(t.m_PlacedItems[0].m_wTileX, 65535);

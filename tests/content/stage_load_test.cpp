@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/content/stage_fixture.h"
@@ -23,7 +24,7 @@ class StageLoading : public StageFixture {
   }
 
   // A playable stage of `version`: a hero, a palette entry, a layer, names.
-  static StageFile Playable(int32_t version, const std::string& name = "面") {
+  static StageFile Playable(int32_t version, const std::string& name = "面"_sj) {
     StageFile f;
     f.version = version;
     f.name = name;
@@ -49,20 +50,20 @@ class StageLoading : public StageFixture {
   }
 };
 
-const char* const kLoadFailed = "エラー: ステージファイル data\\stg4\\s.stg4_809 の読み込みに失敗しました！";
-const char* const kDamaged = "エラー: ステージファイル data\\stg4\\s.stg4_809 が破損しています！";
+const char* const kLoadFailed = "エラー: ステージファイル data\\stg4\\s.stg4_809 の読み込みに失敗しました！"_sj;
+const char* const kDamaged = "エラー: ステージファイル data\\stg4\\s.stg4_809 が破損しています！"_sj;
 
 TEST_F(StageLoading, APlayableStageReplacesTheStageAndTheKeptCopy) {
-  Write("data/stg4/s.stg4_809", StageFileBytes(Playable(809, "一面")));
+  Write("data/stg4/s.stg4_809", StageFileBytes(Playable(809, "一面"_sj)));
   ASSERT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 1);
-  EXPECT_EQ(g_Stage.m_strName, "一面");
+  EXPECT_EQ(g_Stage.m_strName, "一面"_sj);
   EXPECT_TRUE(g_Stage.m_PlacedItems.empty());
   EXPECT_EQ(g_Stage.m_bLoaded, 1);
   EXPECT_EQ(g_Stage.m_bSearch, 0);
   EXPECT_EQ(g_Stage.m_strPath, "data\\stg4\\s.stg4_809");
   ASSERT_EQ(g_Stage.m_PlacedCharas.size(), 1u);
   EXPECT_EQ(g_Stage.m_nFrameScale, 10);  // normalised
-  EXPECT_EQ(g_Stage2.m_strName, "一面");
+  EXPECT_EQ(g_Stage2.m_strName, "一面"_sj);
   ASSERT_EQ(g_Stage2.m_BgLayers.size(), 1u);
   EXPECT_EQ(g_Stage2.m_BgLayers[0].m_strPicture, "bg.bmp");
   EXPECT_EQ(g_Stage2.m_Names.size(), 2u);
@@ -74,9 +75,9 @@ TEST_F(StageLoading, APlayableStageReplacesTheStageAndTheKeptCopy) {
 
   // Without a kept copy only g_Stage changes.
   g_Stage2.m_strName = "kept";
-  Write("data/stg4/t.stg4_809", StageFileBytes(Playable(809, "二面")));
+  Write("data/stg4/t.stg4_809", StageFileBytes(Playable(809, "二面"_sj)));
   ASSERT_EQ(LoadStageFile("data\\stg4\\t.stg4_809", 0, nullptr), 1);
-  EXPECT_EQ(g_Stage.m_strName, "二面");
+  EXPECT_EQ(g_Stage.m_strName, "二面"_sj);
   EXPECT_EQ(g_Stage2.m_strName, "kept");
 }
 
@@ -159,7 +160,7 @@ TEST_F(StageLoading, FilesThatCannotBeRead) {
 }
 
 TEST_F(StageLoading, AStageWithoutAHeroIsNotPlayed) {
-  StageFile f = Playable(809, "無人");
+  StageFile f = Playable(809, "無人"_sj);
   CharaValues v = DefaultCharaValues();
   v[chara::kOperation] = 0;  // operated by the player, but without a picture
   DefTail t;
@@ -167,16 +168,16 @@ TEST_F(StageLoading, AStageWithoutAHeroIsNotPlayed) {
   f.placedCharas = {CharaBytes(809, v, t, {}), CharaBytes(809, DefaultCharaValues(), t, {})};
   Write("data/stg4/s.stg4_809", StageFileBytes(f));
   EXPECT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 0);
-  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: 主人公が配置されていないのでプレイできません！"});
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: 主人公が配置されていないのでプレイできません！"_sj});
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
-  EXPECT_EQ(g_Stage.m_strName, "無人");  // read whole, then refused
+  EXPECT_EQ(g_Stage.m_strName, "無人"_sj);  // read whole, then refused
   EXPECT_EQ(g_Stage2.m_strName, "kept before");
 }
 
 TEST_F(StageLoading, AHeroWithAnOwnBitmapOutsideAOneEntryListIsPlayed) {
   // Entry 1 stands in for the missing bitmap, so the hero keeps a picture.
   db_.counts[kDbBmpCharaExc] = 1;
-  StageFile f = Playable(809, "自前");
+  StageFile f = Playable(809, "自前"_sj);
   CharaValues v = DefaultCharaValues();
   v[chara::kOperation] = 0;
   v[chara::kGraphicKind] = 4;
@@ -192,10 +193,10 @@ TEST_F(StageLoading, AHeroWithAnOwnBitmapOutsideAOneEntryListIsPlayed) {
 }
 
 TEST_F(StageLoading, SearchTakesTheNewestNumberedFile) {
-  Write("data/stg4/s.stg4_200", StageFileBytes(Playable(200, "古い")));
-  Write("data/stg4/s.stg4_809", StageFileBytes(Playable(809, "新しい")));
+  Write("data/stg4/s.stg4_200", StageFileBytes(Playable(200, "古い"_sj)));
+  Write("data/stg4/s.stg4_809", StageFileBytes(Playable(809, "新しい"_sj)));
   ASSERT_EQ(LoadStageFile("data\\stg4\\s.stg4_200", 1, &g_Stage2), 1);
-  EXPECT_EQ(g_Stage.m_strName, "新しい");
+  EXPECT_EQ(g_Stage.m_strName, "新しい"_sj);
   EXPECT_EQ(g_Stage.m_strPath, "data\\stg4\\s.stg4_809");
   EXPECT_EQ(g_Stage.m_bSearch, 1);
 
@@ -203,13 +204,13 @@ TEST_F(StageLoading, SearchTakesTheNewestNumberedFile) {
   Write("data/stg4/s.stg4_900", StageFileBytes(Playable(900)));
   EXPECT_EQ(LoadStageFile("data\\stg4\\s.stg4", 1, &g_Stage2), 0);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
-                             "エラー: ステージファイル data\\stg4\\s.stg4_900 の読み込みに失敗しました！"});
+                             "エラー: ステージファイル data\\stg4\\s.stg4_900 の読み込みに失敗しました！"_sj});
 
   // No numbered file: 0 without a message.
   EXPECT_EQ(LoadStageFile("data\\stg4\\none.stg4", 1, &g_Stage2), 0);
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_TRUE(TakePosted().empty());
-  EXPECT_EQ(g_Stage.m_strName, "新しい");
+  EXPECT_EQ(g_Stage.m_strName, "新しい"_sj);
 }
 
 TEST_F(StageLoading, TheKeptPathIsRelativeToTheGameFolder) {
@@ -218,6 +219,22 @@ TEST_F(StageLoading, TheKeptPathIsRelativeToTheGameFolder) {
   ASSERT_TRUE(host::GameRootProgramPath(root));
   ASSERT_EQ(LoadStageFile(root + "\\data\\stg4\\s.stg4_809", 0, &g_Stage2), 1);
   EXPECT_EQ(g_Stage.m_strPath, ".\\data\\stg4\\s.stg4_809");
+}
+
+// A stage named on the command line may lie outside the game folder: once
+// trusted it loads, its kept path climbing out of the game folder.
+TEST_F(StageLoading, AStageOutsideTheGameFolderLoadsOnlyWhenTrusted) {
+  testing_support::TempDir elsewhere;
+  elsewhere.WriteFile("s.stg4_809", StageFileBytes(Playable(809)).data());
+  std::string path = elsewhere.path() + "\\s.stg4_809";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  EXPECT_EQ(LoadStageFile(path, 0, &g_Stage2), 0);
+  TakeBoxes();
+  ASSERT_TRUE(host::TrustHostPath(elsewhere / "s.stg4_809", path));
+  ASSERT_EQ(LoadStageFile(path, 0, &g_Stage2), 1);
+  EXPECT_EQ(g_Stage.m_strPath.rfind("..\\", 0), 0u) << g_Stage.m_strPath;
+  host::ForgetTrustedPaths();
 }
 
 }  // namespace

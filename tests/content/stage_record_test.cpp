@@ -4,6 +4,7 @@
 
 #include "content/ed_stage_labels.h"
 #include "core/report.h"
+#include "platform/cp932_literal.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/content/stage_fixture.h"
 
@@ -105,7 +106,8 @@ TEST_F(StageRecord, EachLevelsLabelNamesTenTimesItsSpeedLimit) {
     s.SetHitLevel(level);
     const int32_t shown = level > 10 ? level - 10 : level;
     EXPECT_EQ(g_HitLevelLabels[level - 1],
-              Format("レベル%d (速度制限=%d)", shown, static_cast<int32_t>(s.m_dSpeedLimit * 10)));
+              Format("%s%d (%s=%d)", "レベル"_sj, shown, "速度制限"_sj,
+                     static_cast<int32_t>(s.m_dSpeedLimit * 10)));
   }
 }
 
@@ -197,12 +199,12 @@ TEST_F(StageRecord, FindHero) {
 
 TEST_F(StageRecord, TheKeptCopyTakesTheSettingsPartOnly) {
   cEdStage s;
-  s.m_strName = "ステージ";
+  s.m_strName = "ステージ"_sj;
   s.m_nWidth = 123, s.m_dGravity = 0.7, s.HitBox(49) = 9, s.m_nInvinciblePlayer = 4;
   s.m_BgLayers.resize(3);
   s.m_BgLayers[2].m_strPicture = "bg.bmp";
   s.m_Names.resize(1000);
-  s.m_Names[999].m_strName = "最後";
+  s.m_Names[999].m_strName = "最後"_sj;
   s.m_Areas[1].Set(1, 2, 3, 4, 5, 6, 7, 8);
   s.m_RankingSwitches = {0, 1, 0};
   s.m_PlacedCharas.resize(2);
@@ -211,7 +213,7 @@ TEST_F(StageRecord, TheKeptCopyTakesTheSettingsPartOnly) {
   cEdStage keep;
   keep.m_PlacedItems.resize(1);
   s.CopySettingsTo(keep);
-  EXPECT_EQ(keep.m_strName, "ステージ");
+  EXPECT_EQ(keep.m_strName, "ステージ"_sj);
   EXPECT_EQ(keep.m_nWidth, 123);
   EXPECT_EQ(keep.m_dGravity, 0.7);
   EXPECT_EQ(keep.HitBox(49), 9);
@@ -219,7 +221,7 @@ TEST_F(StageRecord, TheKeptCopyTakesTheSettingsPartOnly) {
   ASSERT_EQ(keep.m_BgLayers.size(), 3u);
   EXPECT_EQ(keep.m_BgLayers[2].m_strPicture, "bg.bmp");
   ASSERT_EQ(keep.m_Names.size(), 1000u);
-  EXPECT_EQ(keep.m_Names[999].m_strName, "最後");
+  EXPECT_EQ(keep.m_Names[999].m_strName, "最後"_sj);
   EXPECT_EQ(keep.m_Areas[1].m_nBottom, 8);
   EXPECT_EQ(keep.m_RankingSwitches, (std::vector<int32_t>{0, 1, 0}));
   EXPECT_TRUE(keep.m_PlacedBlocks.empty());

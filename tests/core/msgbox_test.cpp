@@ -1,5 +1,6 @@
 #include "core/msgbox.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -8,7 +9,7 @@ namespace {
 using MessageBoxes = CoreFixture;
 
 TEST_F(MessageBoxes, ErrorBoxHasTheErrorCaptionAndOk) {
-  EXPECT_EQ(ErrorBoxF("%s 読み込み失敗！", "bmp\\a.bmp"), IDOK);
+  EXPECT_EQ(ErrorBoxF("%s %s", "bmp\\a.bmp", "読み込み失敗！"_sj), IDOK);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
   EXPECT_EQ(msgbox::ShownBoxes()[0].caption, Utf8(u8"エラー"));
   EXPECT_EQ(msgbox::ShownBoxes()[0].text, Utf8(u8"bmp\\a.bmp 読み込み失敗！"));

@@ -1,5 +1,6 @@
 #include "core/paths.h"
 
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "tests/core/core_fixture.h"
 
@@ -12,9 +13,9 @@ TEST(Paths, StripDirectoryCutsOnlyAtRealSeparators) {
   };
   const Case cases[] = {
       {"data\\stg4\\a.stg4_809", "a.stg4_809"},
-      {"data\\ソ", "ソ"},                    // 83 5C is one character
-      {"data\\表ソ\\a.txt", "a.txt"},        // 95 5C, 83 5C then the real backslash
-      {"表示ソ能", "表示ソ能"},              // no separator at all
+      {"data\\ソ"_sj, "ソ"_sj},                    // 83 5C is one character
+      {"data\\表ソ\\a.txt"_sj, "a.txt"},        // 95 5C, 83 5C then the real backslash
+      {"表示ソ能"_sj, "表示ソ能"_sj},              // no separator at all
       {"bmp/chara.bmp", "chara.bmp"},
       {"plain", "plain"},
   };
@@ -38,7 +39,7 @@ TEST(Paths, ExtensionsStopAtTheLastSeparator) {
       {"stage.stg4_100", "stg4", 1, "stage.stg4"},
       {"a.b.c", nullptr, 1, "a.b"},
       {"noext", nullptr, 0, "noext"},
-      {"dir.ソ\\x", "dat", 0, "dir.ソ\\x"},
+      {"dir.ソ\\x"_sj, "dat", 0, "dir.ソ\\x"_sj},
   };
   for (const Case& c : cases) {
     std::string out;

@@ -1,5 +1,8 @@
 #include "core/record.h"
 
+#include <cerrno>
+
+#include "platform/host_faults.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/record_fixtures.h"
 #include "tests/support/byte_writer.h"
@@ -267,9 +270,10 @@ TEST_F(RecordFiles, AFailedSaveLeavesTheOldFile) {
   r.nValue = 1;
   ASSERT_EQ(r.SaveToFile("keep.dat"), 1);
   const std::string before = Read("keep.dat");
-  dir_.MakeDir("keep.dat.tmp~");  // the temporary file cannot be made
+  host::FailNthCall(host::FaultOp::kOpen, 1, ENOSPC);  // the temporary file cannot be made
   r.nValue = 2;
   EXPECT_EQ(r.SaveToFile("keep.dat"), 0);
+  host::ClearFaults();
   EXPECT_EQ(Read("keep.dat"), before);
   EXPECT_EQ(r.SaveToFile("no\\such\\folder\\x.dat"), 0);
 }

@@ -1,6 +1,8 @@
 #include "core/report.h"
 
 #include "core/msgbox.h"
+#include "core/record_file.h"
+#include "platform/cp932_literal.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -30,13 +32,25 @@ TEST_F(RunReport, OpenFailsWhereTheFileCannotBeCreated) {
   EXPECT_EQ(Report(), "still\r\n");
 }
 
+// A path the host file service refuses fails as a missing file does, with
+// a line of its own, once per path.
+TEST_F(RunReport, RefusedPathsAreReported) {
+  EXPECT_EQ(RecordFileOpenRead("..\\x%s.dat"), nullptr);
+  EXPECT_EQ(RecordFileOpenRead("..\\x%s.dat"), nullptr);
+  EXPECT_EQ(RecordFileOpenWrite("C:\\x.dat"), nullptr);
+  EXPECT_EQ(RecordFileOpenRead("missing.dat"), nullptr);
+  EXPECT_EQ(Report(),
+            "Path ..\\x%s.dat : refused, outside the game folder\r\n"
+            "Path C:\\x.dat : refused, a drive name\r\n");
+}
+
 TEST_F(RunReport, PercentInDataIsWrittenAsText) {
   const std::string name = "data\\%s%d%n.stg4_809";
   ReportPrintf("%s", name.c_str());
-  ReportPrintfDebug("%s の読み込みに失敗！", name.c_str());
+  ReportPrintfDebug("%s%s", name.c_str(), " の読み込みに失敗！"_sj);
   ReportPrintfBox("%s", name.c_str());
   const std::string line = name + "\r\n";
-  EXPECT_EQ(Report(), line + name + " の読み込みに失敗！\r\n" + line);
+  EXPECT_EQ(Report(), line + name + " の読み込みに失敗！\r\n"_sj + line);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
   EXPECT_EQ(msgbox::ShownBoxes()[0].text, "data\\%s%d%n.stg4_809");
 }
@@ -44,7 +58,7 @@ TEST_F(RunReport, PercentInDataIsWrittenAsText) {
 TEST_F(RunReport, BoxAndDebugFormsAreCutAt1023BytesOnACharacterBoundary) {
   DebugLogInit(1, "EC_Game.txt");
   std::string sjis = "a";
-  for (int i = 0; i < 600; ++i) sjis += "あ";  // 1201 bytes
+  for (int i = 0; i < 600; ++i) sjis += "あ"_sj;  // 1201 bytes
   ReportPrintfDebug("%s", sjis.c_str());
   const std::string expected = sjis.substr(0, 1023) + "\r\n";  // 'a' + 511 characters
   EXPECT_EQ(Report(), expected);
@@ -52,7 +66,7 @@ TEST_F(RunReport, BoxAndDebugFormsAreCutAt1023BytesOnACharacterBoundary) {
 }
 
 TEST_F(RunReport, BoxFormShowsAnErrorBox) {
-  ReportPrintfBox("%s のロードに失敗！", "data\\WorldMap.dat");
+  ReportPrintfBox("%s%s", "data\\WorldMap.dat", " のロードに失敗！"_sj);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
   EXPECT_EQ(msgbox::ShownBoxes()[0].caption, Utf8(u8"エラー"));
   EXPECT_EQ(msgbox::ShownBoxes()[0].text, Utf8(u8"data\\WorldMap.dat のロードに失敗！"));

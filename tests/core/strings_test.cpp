@@ -1,5 +1,6 @@
 #include "core/strings.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -29,15 +30,15 @@ TEST(Strings, ResyncCutsAtFirstZero) {
 }
 
 TEST(Strings, CountCharsCountsPairsOnceAndSkipsNewlines) {
-  EXPECT_EQ(CountChars("ab" "あ" "\n"), 3);
-  EXPECT_EQ(CountChars("ｱｲｳ"), 3);  // half-width katakana, one byte each
-  EXPECT_EQ(CountChars("ソ\\"), 2);  // 83 5C is one character, then a backslash
+  EXPECT_EQ(CountChars("ab" "あ"_sj "\n"), 3);
+  EXPECT_EQ(CountChars("ｱｲｳ"_sj), 3);  // half-width katakana, one byte each
+  EXPECT_EQ(CountChars("ソ\\"_sj), 2);  // 83 5C is one character, then a backslash
   EXPECT_EQ(CountChars(std::string("\x83", 1)), 1);  // a lone lead byte at the end
   EXPECT_EQ(CountChars(""), 0);
 }
 
 TEST(Strings, IsDoubleByteChar) {
-  EXPECT_TRUE(IsDoubleByteChar("ソ"));
+  EXPECT_TRUE(IsDoubleByteChar("ソ"_sj));
   EXPECT_FALSE(IsDoubleByteChar("a"));
   EXPECT_FALSE(IsDoubleByteChar("\x83"));         // lead byte then the terminator
   EXPECT_FALSE(IsDoubleByteChar("\x83\x20"));     // 0x20 is no trail byte

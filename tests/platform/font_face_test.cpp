@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/cp932_literal.h"
+
 namespace {
 
 using fontface::FACESIZE;
@@ -17,10 +19,10 @@ struct NameRow {
   fontface::FaceFile file;
 };
 const NameRow kNames[] = {
-    {"ＭＳ ゴシック", kFaceFixed},
-    {"ＭＳ Ｐゴシック", kFaceProportional},
-    {"ＭＳ 明朝", kFaceFixed},
-    {"ＭＳ Ｐ明朝", kFaceProportional},
+    {"ＭＳ ゴシック"_sj, kFaceFixed},
+    {"ＭＳ Ｐゴシック"_sj, kFaceProportional},
+    {"ＭＳ 明朝"_sj, kFaceFixed},
+    {"ＭＳ Ｐ明朝"_sj, kFaceProportional},
     {"MS UI Gothic", kFaceProportional},
     {"ms gothic", kFaceFixed},
     {"Courier New Baltic", kFaceFixed},
@@ -33,15 +35,15 @@ const NameRow kNames[] = {
     {"NSimSun", kFaceFixed},
     {"MingLiU", kFaceFixed},
     {"PMingLiU", kFaceProportional},
-    {"HGｺﾞｼｯｸE", kFaceFixed},
-    {"HGPｺﾞｼｯｸE", kFaceProportional},
-    {"HGSｺﾞｼｯｸE", kFaceProportional},
-    {"HG丸ｺﾞｼｯｸM-PRO", kFaceFixed},
-    {"メイリオ", kFaceProportional},
+    {"HGｺﾞｼｯｸE"_sj, kFaceFixed},
+    {"HGPｺﾞｼｯｸE"_sj, kFaceProportional},
+    {"HGSｺﾞｼｯｸE"_sj, kFaceProportional},
+    {"HG丸ｺﾞｼｯｸM-PRO"_sj, kFaceFixed},
+    {"メイリオ"_sj, kFaceProportional},
     {"Arial", kFaceProportional},
     {"System", kFaceProportional},
     {"", kFaceProportional},
-    {"ＭＳ ゴシックX", kFaceProportional},
+    {"ＭＳ ゴシックX"_sj, kFaceProportional},
     {"HG", kFaceProportional},
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp932_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -56,10 +57,10 @@ class HostFilesTest : public ::testing::Test {
 TEST_F(HostFilesTest, FindsNamesWithoutRegardToCaseOrStorage) {
   const std::pair<std::string, std::string> cases[] = {
       {"data/stg4/a.stg4_809", "DATA\\Stg4\\A.STG4_809"},
-      {U8(u8"ＡＢＣ.txt"), "ａｂｃ.TXT"},
-      {U8(u8"ステージ.dat"), "ステージ.DAT"},
-      {"生データ.bin", "生データ.Bin"},  // raw CP932 bytes on disk
-      {U8(u8"表示ソ能/ソ.txt"), "表示ソ能\\ソ.txt"},
+      {U8(u8"ＡＢＣ.txt"), "ａｂｃ.TXT"_sj},
+      {U8(u8"ステージ.dat"), "ステージ.DAT"_sj},
+      {"生データ.bin"_sj, "生データ.Bin"_sj},  // raw CP932 bytes on disk
+      {U8(u8"表示ソ能/ソ.txt"), "表示ソ能\\ソ.txt"_sj},
       {"bmp/title.bmp", "bmp\\..\\BMP\\.\\\\Title.bmp"},
       {"x/y", "X/Y/"},
   };
@@ -76,7 +77,7 @@ TEST_F(HostFilesTest, RefusesWhatIsNotThere) {
   const std::string cases[] = {
       "..\\outside.txt",
       "data\\..\\..\\outside.txt",
-      "ャ.txt",  // trail byte 0x61 must not fold onto ア's 0x41
+      "ャ.txt"_sj,  // trail byte 0x61 must not fold onto ア's 0x41
       "missing.txt",
       "data\\a.txt\\b",
       "nofolder\\a.txt",
@@ -177,18 +178,18 @@ TEST_F(HostFilesTest, RepeatedLookupsDoNotScanAgain) {
 TEST_F(HostFilesTest, NewNamesAreSpelledInUtf8) {
   Put(U8(u8"セーブ.dat"));
   std::string host;
-  ASSERT_TRUE(host::ResolveForCreate("セーブ.DAT", host));
+  ASSERT_TRUE(host::ResolveForCreate("セーブ.DAT"_sj, host));
   EXPECT_EQ(host, root_ + "/" + U8(u8"セーブ.dat"));
-  ASSERT_TRUE(host::ResolveForCreate("記録\\..\\新規.txt", host));
+  ASSERT_TRUE(host::ResolveForCreate("記録\\..\\新規.txt"_sj, host));
   EXPECT_EQ(host, root_ + "/" + U8(u8"新規.txt"));
 
-  std::FILE* f = host::OpenFile("新規.txt", "wt");
+  std::FILE* f = host::OpenFile("新規.txt"_sj, "wt");
   ASSERT_NE(f, nullptr);
   std::fputs("a\n", f);  // text mode writes no CR
   std::fclose(f);
   EXPECT_EQ(tmp_.ReadFile("game/" + U8(u8"新規.txt")), "a\n");
 
-  ASSERT_TRUE(host::CreateDirectory("フォルダ"));
+  ASSERT_TRUE(host::CreateDirectory("フォルダ"_sj));
   EXPECT_TRUE(fs::is_directory(root_ + "/" + U8(u8"フォルダ")));
 }
 
@@ -202,14 +203,14 @@ TEST_F(HostFilesTest, RenameToAnotherCaseTakesTheNewSpelling) {
 TEST_F(HostFilesTest, ListDirectoryGivesSortedCp932Names) {
   Put("b.txt");
   Put(U8(u8"ステージ/x"));
-  Put("表.txt");  // raw CP932
+  Put("表.txt"_sj);  // raw CP932
   Put("A/x");
   std::vector<host::DirEntry> entries;
   ASSERT_TRUE(host::ListDirectory("", entries));
   std::vector<std::pair<std::string, bool>> got;
   for (const auto& e : entries) got.emplace_back(e.name, e.isDirectory);
   const std::vector<std::pair<std::string, bool>> want = {
-      {"A", true}, {"b.txt", false}, {"ステージ", true}, {"表.txt", false}};
+      {"A", true}, {"b.txt", false}, {"ステージ"_sj, true}, {"表.txt"_sj, false}};
   EXPECT_EQ(got, want);
   EXPECT_FALSE(host::ListDirectory("b.txt", entries));
   EXPECT_FALSE(host::ListDirectory("missing", entries));

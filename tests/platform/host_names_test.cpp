@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp932_literal.h"
+
 namespace {
 
 using host::detail::Cp932ToDiskName;
@@ -29,7 +31,7 @@ TEST(HostNames, SplitProgramPath) {
       {"\\home\\x\\f", true, true, {"home", "x", "f"}},
       {"/home/x/f", true, true, {"home", "x", "f"}},
       // 83 5C is ソ, not a separator.
-      {"表示ソ能\\ソ", true, false, {"表示ソ能", "ソ"}},
+      {"表示ソ能\\ソ"_sj, true, false, {"表示ソ能"_sj, "ソ"_sj}},
       {"\x83\\x", true, false, {"\x83\\x"}},
       // A lead byte before '/' (no trail byte) stands alone.
       {"\x81/x", true, false, {"\x81", "x"}},
@@ -53,10 +55,10 @@ TEST(HostNames, SplitProgramPath) {
 TEST(HostNames, FoldName) {
   const std::pair<std::string, std::string> cases[] = {
       {"ABC.Txt_09", "abc.txt_09"},
-      {"ＡＢＺａｚ", "ａｂｚａｚ"},
-      {"ＡソＢ", "ａソｂ"},
+      {"ＡＢＺａｚ"_sj, "ａｂｚａｚ"_sj},
+      {"ＡソＢ"_sj, "ａソｂ"_sj},
       // Trail bytes in the ASCII letter range stay: ア is 83 41, ャ 83 61.
-      {"アャ", "アャ"},
+      {"アャ"_sj, "アャ"_sj},
       {"\x83", "\x83"},
   };
   for (const auto& [in, folded] : cases) {
@@ -72,8 +74,8 @@ TEST(HostNames, DiskNameToCp932) {
   };
   const Case cases[] = {
       {"a.txt", "a.txt", true},
-      {U8(u8"ステージ.dat"), "ステージ.dat", true},
-      {"ステージ.dat", "ステージ.dat", true},  // raw CP932 bytes on disk
+      {U8(u8"ステージ.dat"), "ステージ.dat"_sj, true},
+      {"ステージ.dat"_sj, "ステージ.dat"_sj, true},  // raw CP932 bytes on disk
       {U8(u8"😀.txt"), "?.txt", false},
   };
   for (const Case& c : cases) {
@@ -85,7 +87,7 @@ TEST(HostNames, DiskNameToCp932) {
 
 TEST(HostNames, Cp932ToDiskName) {
   EXPECT_EQ(Cp932ToDiskName("Save01.dat"), "Save01.dat");
-  EXPECT_EQ(Cp932ToDiskName("セーブ.dat"), U8(u8"セーブ.dat"));
+  EXPECT_EQ(Cp932ToDiskName("セーブ.dat"_sj), U8(u8"セーブ.dat"));
   // Bytes with no UTF-8 form are kept as they are, so they read back alike.
   EXPECT_EQ(Cp932ToDiskName("a\x80"), "a\x80");
 }

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/cp932_literal.h"
+
 namespace {
 
 std::string Bytes(std::initializer_list<int> bytes) {
@@ -16,8 +18,8 @@ std::string Bytes(std::initializer_list<int> bytes) {
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 TEST(TextCodec, NarrowLiteralsAreCp932) {
-  EXPECT_EQ(std::string("エラー"), Bytes({0x83, 0x47, 0x83, 0x89, 0x81, 0x5B}));
-  EXPECT_EQ(std::string("表示ソ能"), Bytes({0x95, 0x5C, 0x8E, 0xA6, 0x83, 0x5C, 0x94, 0x5C}));
+  EXPECT_EQ(std::string("エラー"_sj), Bytes({0x83, 0x47, 0x83, 0x89, 0x81, 0x5B}));
+  EXPECT_EQ(std::string("表示ソ能"_sj), Bytes({0x95, 0x5C, 0x8E, 0xA6, 0x83, 0x5C, 0x94, 0x5C}));
 }
 
 struct Case {
@@ -55,13 +57,13 @@ TEST(TextCodec, Cp932ToUtf8) {
 TEST(TextCodec, Utf8ToCp932) {
   const Case cases[] = {
       {"", "", true},
-      {U8(u8"エラー"), "エラー", true},
+      {U8(u8"エラー"), "エラー"_sj, true},
       {U8(u8"\uFF5E"), Bytes({0x81, 0x60}), true},
       {U8(u8"\u301C"), Bytes({0x81, 0x60}), true},
       {U8(u8"ｱ①"), Bytes({0xB1, 0x87, 0x40}), true},
       // A character CP932 lacks becomes one '?'.
       {U8(u8"a😀b"), "a?b", false},
-      {U8(u8"é表"), "?表", false},
+      {U8(u8"é表"), "?表"_sj, false},
       // Each byte outside a well-formed character becomes one '?'.
       {Bytes({'a', 0xFF, 0xFE, 'b'}), "a??b", false},
       {Bytes({'a', 0xE3, 0x81}), "a??", false},
@@ -77,7 +79,7 @@ TEST(TextCodec, Utf8ToCp932) {
 }
 
 TEST(TextCodec, RoundTripKeepsTrailByte5C) {
-  const std::string original = "表示ソ能\\data\\ソース.txt";
+  const std::string original = "表示ソ能\\data\\ソース.txt"_sj;
   const std::string utf8 = text::Cp932ToUtf8(original);
   EXPECT_EQ(utf8, U8(u8"表示ソ能\\data\\ソース.txt"));
   EXPECT_EQ(text::Utf8ToCp932(utf8), original);
@@ -86,7 +88,8 @@ TEST(TextCodec, RoundTripKeepsTrailByte5C) {
 TEST(TextCodec, LongTextConvertsWhole) {
   std::string cp932, utf8;
   for (int i = 0; i < 2000; ++i) {
-    cp932 += "ステージ\x80";
+    cp932 += "ステージ"_sj;
+    cp932 += "\x80";
     utf8 += U8(u8"ステージ\uFFFD");
   }
   EXPECT_EQ(text::Cp932ToUtf8(cp932), utf8);
@@ -96,7 +99,7 @@ TEST(TextCodec, IsValidUtf8) {
   const std::pair<std::string, bool> cases[] = {
       {"", true},
       {U8(u8"ステージ😀"), true},
-      {"ステージ", false},  // CP932 bytes
+      {"ステージ"_sj, false},  // CP932 bytes
       {Bytes({0xC0, 0x80}), false},
       {Bytes({0xED, 0xB0, 0x80}), false},
       {Bytes({0xF4, 0x90, 0x80, 0x80}), false},

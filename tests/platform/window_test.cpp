@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/cp932_literal.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -18,7 +19,7 @@ class GameWindow : public ::testing::Test {
 
 TEST_F(GameWindow, OpensActiveShowsFramesAndCloses) {
   std::string error;
-  ASSERT_TRUE(hostwin::Open("テスト", false, &error)) << error;
+  ASSERT_TRUE(hostwin::Open("テスト"_sj, false, &error)) << error;
   EXPECT_TRUE(hostwin::IsOpen());
   EXPECT_EQ(hostwin::VideoDriverName(), "dummy");
   EXPECT_FALSE(hostwin::RendererName().empty());

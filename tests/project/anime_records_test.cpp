@@ -1,5 +1,6 @@
 #include "project/db_anime.h"
 
+#include "platform/cp932_literal.h"
 #include "project/database_files.h"
 #include "tests/project/database_fixture.h"
 
@@ -90,9 +91,9 @@ TEST_F(AnimeRecords, AnimationSetLadder) {
   };
   const std::vector<std::string> six = {"q0", "q1", "q2", "q3", "q4", "q5"};
   const Case cases[] = {
-      {118, {"p0", "p1"}, 0, {"p0", "p1", "飛行", "飛行移動"}},
-      {119, {"p0", "p1"}, 33, {"p0", "p1", "飛行", "飛行移動"}},
-      {127, six, 33, {"q0", "q1", "飛行", "飛行移動"}},
+      {118, {"p0", "p1"}, 0, {"p0", "p1", "飛行"_sj, "飛行移動"_sj}},
+      {119, {"p0", "p1"}, 33, {"p0", "p1", "飛行"_sj, "飛行移動"_sj}},
+      {127, six, 33, {"q0", "q1", "飛行"_sj, "飛行移動"_sj}},
       {128, six, 33, six},
       // Fewer than four postures are padded with default animations.
       {128, {"p0", "p1"}, 33, {"p0", "p1", "", ""}},
@@ -130,10 +131,10 @@ TEST_F(AnimeRecords, DefaultSetHasTheFourNamedPostures) {
   EXPECT_EQ(set.m_nOffset2, 8);
   EXPECT_EQ(set.m_nOffset3, 0);
   ASSERT_EQ(set.m_Postures.size(), 4u);
-  EXPECT_EQ(set.m_Postures[0].m_strName, "立ち");
-  EXPECT_EQ(set.m_Postures[1].m_strName, "立ち移動");
-  EXPECT_EQ(set.m_Postures[2].m_strName, "飛行");
-  EXPECT_EQ(set.m_Postures[3].m_strName, "飛行移動");
+  EXPECT_EQ(set.m_Postures[0].m_strName, "立ち"_sj);
+  EXPECT_EQ(set.m_Postures[1].m_strName, "立ち移動"_sj);
+  EXPECT_EQ(set.m_Postures[2].m_strName, "飛行"_sj);
+  EXPECT_EQ(set.m_Postures[3].m_strName, "飛行移動"_sj);
   // Saved and read back unchanged.
   ASSERT_EQ(SaveDatabaseFile(g_Database.m_AnimeSet, "d.dat"), 1);
   std::vector<cDbAnimeSet> list;

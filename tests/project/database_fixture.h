@@ -6,6 +6,7 @@
 
 #include "core/record_file.h"
 #include "project/database.h"
+#include "project/database_view.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/byte_writer.h"
 
@@ -17,6 +18,7 @@ class DatabaseFixture : public CoreFixture {
     bStripCR = 0;
     bNewerFileVersion = 0;
     g_Database = cDatabase();
+    InstallProjectDatabaseView();
   }
   void TearDown() override {
     bStripCR = 0;

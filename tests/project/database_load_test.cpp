@@ -1,5 +1,6 @@
 #include "project/database.h"
 
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -64,8 +65,8 @@ class DatabaseLoad : public DatabaseFixture {
 
   // The failure was reported for `path` in the run report and in one box.
   void ExpectFailureFor(const std::string& path, bool newer) {
-    const std::string first = path + " の読み込みに失敗しました！";
-    const std::string second = "ソフトより上位のバージョンのファイルは使用できません。";
+    const std::string first = path + " の読み込みに失敗しました！"_sj;
+    const std::string second = "ソフトより上位のバージョンのファイルは使用できません。"_sj;
     const std::string text = newer ? first + "\n" + second : first;
     // The report ends its lines with CR LF.
     EXPECT_EQ(Report(), newer ? first + "\r\n" + second + "\r\n" : first + "\r\n");
@@ -106,7 +107,7 @@ TEST_F(DatabaseLoad, ANewerFileIsRefusedWithItsOwnSentence) {
   ExpectFailureFor(Path(1), true);
   EXPECT_EQ(g_Database.m_AnimeSet.size(), 3u);
   ASSERT_EQ(g_Database.m_Anime.size(), 2u);
-  EXPECT_EQ(g_Database.m_Anime[1].m_strName, "アクションA");
+  EXPECT_EQ(g_Database.m_Anime[1].m_strName, "アクションA"_sj);
 }
 
 TEST_F(DatabaseLoad, AMissingFileIsNeverTakenForAnEarlierRefusal) {
@@ -164,7 +165,7 @@ TEST_F(DatabaseLoad, AnEmptyFileKeepsTheDefaultEntryZero) {
   Write(HostName(9), DbFile(150, {}));
   ASSERT_EQ(g_Database.Load(), 1);
   ASSERT_EQ(g_Database.m_Anime.size(), 1u);
-  EXPECT_EQ(g_Database.m_Anime[0].m_strName, "なし");
+  EXPECT_EQ(g_Database.m_Anime[0].m_strName, "なし"_sj);
   EXPECT_EQ(g_Database.m_Anime[0].m_Frames.size(), 1u);
   ASSERT_EQ(g_Database.m_CharaEffect.size(), 1u);
   EXPECT_EQ(g_Database.m_CharaEffect[0].m_nKind, 0);
@@ -202,8 +203,8 @@ TEST_F(DatabaseLoad, CarriageReturnsAreDroppedFromTexts) {
 
 TEST_F(DatabaseLoad, DefaultsAreTheTableOfEntries) {
   EXPECT_EQ(Sizes(), kDefaultSizes);
-  EXPECT_EQ(g_Database.m_Anime[0].m_strName, "なし");
-  EXPECT_EQ(g_Database.m_Anime[1].m_strName, "アクションA");
+  EXPECT_EQ(g_Database.m_Anime[0].m_strName, "なし"_sj);
+  EXPECT_EQ(g_Database.m_Anime[1].m_strName, "アクションA"_sj);
   EXPECT_TRUE(g_Database.m_CharaEffectWork.empty());
   EXPECT_TRUE(g_Database.m_ScrEffectWork.empty());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 #include "project/tree_copy.h"
 #include "tests/project/project_fixture.h"
 #include "tests/support/utf8.h"
@@ -40,7 +41,7 @@ class DefaultData : public ProjectFixture {
       EXPECT_EQ(dir_.ReadFile(copy), f.second) << copy;
       EXPECT_EQ(dir_.ReadFile(f.first), f.second) << f.first;
     }
-    EXPECT_TRUE(host::IsDirectory("data\\空"));
+    EXPECT_TRUE(host::IsDirectory("data\\空"_sj));
   }
 
   void ExpectNoDataFolder() const {

@@ -1,5 +1,8 @@
 #include "project/file_paths.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <iterator>
 #include <string>
 
@@ -68,6 +71,27 @@ TEST_F(ProjectFolders, AFailureIsPassedOver) {
   EXPECT_FALSE(host::Exists("bmp\\back"));
   EXPECT_TRUE(host::IsDirectory("wave"));
   EXPECT_TRUE(host::IsDirectory("bgm"));
+}
+
+// Start-up removes what writes cut short by a crash left in the folders
+// the player writes into, and nothing else.
+TEST_F(ProjectFolders, StartUpRemovesLeftoverTemporaries) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string stale = ".~wr" + std::to_string(child) + ".7.tmp";
+  CreateProjectFolders();
+  const std::vector<std::string> removed = {stale, "user_data/" + stale, "user_data/story/" + stale,
+                                            "user_data/rpl4/" + stale, "data/stg4/" + stale};
+  const std::vector<std::string> kept = {"bmp/" + stale, "user_data/Option.dat",
+                                         "user_data/story/Story01.dat.tmp"};
+  for (const std::string& f : removed) dir_.WriteFile(f, "half");
+  for (const std::string& f : kept) dir_.WriteFile(f, "mine");
+  EXPECT_EQ(RemoveLeftoverTemporaries(), static_cast<int32_t>(removed.size()));
+  for (const std::string& f : removed) EXPECT_EQ(dir_.ReadFile(f), "") << f;
+  for (const std::string& f : kept) EXPECT_EQ(dir_.ReadFile(f), "mine") << f;
+  EXPECT_EQ(RemoveLeftoverTemporaries(), 0);
 }
 
 }  // namespace

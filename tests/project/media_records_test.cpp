@@ -1,5 +1,6 @@
 #include "project/db_media.h"
 
+#include "platform/cp932_literal.h"
 #include "project/database_files.h"
 #include "tests/project/database_fixture.h"
 
@@ -10,7 +11,7 @@ ByteWriter MediaEntry(int32_t version) {
   ByteWriter w;
   w.i32(version >= 151 ? 1 : 0);
   if (version >= 151) w.i32(7);
-  return w.i32(2).str("名前").str("wave\\a.wav");
+  return w.i32(2).str("名前"_sj).str("wave\\a.wav");
 }
 
 class MediaRecords : public DatabaseFixture {
@@ -29,7 +30,7 @@ class MediaRecords : public DatabaseFixture {
       ASSERT_EQ(loader(list, "m.dat"), 1);
       ASSERT_EQ(list.size(), 1u);
       EXPECT_EQ(list[0].m_nExtra, c.extra);
-      EXPECT_EQ(list[0].m_strName, "名前");
+      EXPECT_EQ(list[0].m_strName, "名前"_sj);
       EXPECT_EQ(list[0].m_strFile, "wave\\a.wav");
     }
   }

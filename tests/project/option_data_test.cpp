@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/cp932_literal.h"
 #include "project/file_paths.h"
 #include "tests/project/database_fixture.h"
 
@@ -32,15 +33,16 @@ TEST_F(OptionData, DefaultsAreThirtySixBytes) {
 TEST_F(OptionData, RoundTripAtEveryVersion) {
   for (int32_t version : {0, 500, 809}) {
     SCOPED_TRACE(version);
-    Write("o.dat", OptionFile(version, 23, 0, 10, 3, "名前").data());
+    Write("o.dat", OptionFile(version, 23, 0, 10, 3, "名前"_sj).data());
     cOptionData options;
     ASSERT_EQ(LoadRecordFile(options, "o.dat"), 1);
     EXPECT_EQ(options.nHbtPalette, 23);
     EXPECT_EQ(options.bBgm, 0);
     EXPECT_EQ(options.nSeVolume, 10);
     EXPECT_EQ(options.nRankingMode, 3);
-    EXPECT_EQ(options.strRankingName, "名前");
-    EXPECT_EQ(Hex(SavedBytes(options)), Hex(OptionFile(809, 23, 0, 10, 3, "名前").data().substr(4)));
+    EXPECT_EQ(options.strRankingName, "名前"_sj);
+    EXPECT_EQ(Hex(SavedBytes(options)),
+              Hex(OptionFile(809, 23, 0, 10, 3, "名前"_sj).data().substr(4)));
   }
 }
 

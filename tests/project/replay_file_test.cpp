@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/paths.h"
+#include "platform/cp932_literal.h"
 #include "platform/message_box.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/project/save_data_fixture.h"
@@ -25,7 +26,7 @@ std::string ReplayBytes(int32_t version, const ByteWriter& stream, const SaveByt
                         const std::vector<ByteWriter>* charas = nullptr) {
   record_bytes::StageFile stage;
   stage.version = version;
-  stage.name = "古い面";
+  stage.name = "古い面"_sj;
   stage.placedCharas =
       charas != nullptr ? *charas : std::vector<ByteWriter>{record_bytes::HeroBytes(version)};
   ByteWriter w = record_bytes::StageFileBytes(stage);
@@ -36,7 +37,7 @@ std::string ReplayBytes(int32_t version, const ByteWriter& stream, const SaveByt
 
 cEdStage LiveStage() {
   cEdStage s;
-  s.m_strName = "生";
+  s.m_strName = "生"_sj;
   s.m_nWidth = 30, s.m_nHeight = 15;
   s.m_Palette.m_Blocks.resize(2);
   s.m_PlacedCharas.resize(1);
@@ -51,7 +52,7 @@ class ReplayFileLoad : public ReplayFile {
   void SetUp() override {
     ReplayFile::SetUp();
     g_Stage = cEdStage();
-    g_Stage.m_strName = "前";
+    g_Stage.m_strName = "前"_sj;
     g_Stage2 = g_Stage;
     g_ReplayStream = cReplayInput();
     g_ReplayStream.nSeed = 42;
@@ -68,8 +69,8 @@ class ReplayFileLoad : public ReplayFile {
     return LoadReplayFile(g_ReplayStream, "r.rpl4_809", g_Stage, g_Stage2, g_SaveData);
   }
   void ExpectUntouched() {
-    EXPECT_EQ(g_Stage.m_strName, "前");
-    EXPECT_EQ(g_Stage2.m_strName, "前");
+    EXPECT_EQ(g_Stage.m_strName, "前"_sj);
+    EXPECT_EQ(g_Stage2.m_strName, "前"_sj);
     EXPECT_TRUE(g_Stage.m_PlacedCharas.empty());
     EXPECT_EQ(g_ReplayStream.nSeed, 42);
     EXPECT_TRUE(g_ReplayStream.vDirValues.empty());
@@ -82,7 +83,7 @@ TEST_F(ReplayFile, TheExtensionCarriesTheVersion) { EXPECT_EQ(ReplayExtension(),
 TEST_F(ReplayFileLoad, RoundTripThroughOurWriter) {
   cEdStage live = LiveStage();
   cEdStage kept;
-  kept.m_strName = "控え";
+  kept.m_strName = "控え"_sj;
   kept.m_nWidth = 30, kept.m_nHeight = 15;
   kept.m_RankingSwitches = {0, 1};
   cReplayInput stream;
@@ -96,12 +97,12 @@ TEST_F(ReplayFileLoad, RoundTripThroughOurWriter) {
 
   g_ReplayStream.nDirRun = 4, g_ReplayStream.nButtonFrames = 2;
   ASSERT_EQ(LoadReplayFile(g_ReplayStream, "trip.rpl4_809", g_Stage, g_Stage2, g_SaveData), 1);
-  EXPECT_EQ(g_Stage.m_strName, "控え");
+  EXPECT_EQ(g_Stage.m_strName, "控え"_sj);
   EXPECT_EQ(g_Stage.m_RankingSwitches, (std::vector<int32_t>{0, 1}));
   EXPECT_EQ(g_Stage.m_Palette.m_Blocks.size(), 2u);
   EXPECT_EQ(g_Stage.m_PlacedBlocks.size(), 3u);
   EXPECT_EQ(g_Stage.FindHero(), 0);
-  EXPECT_EQ(g_Stage2.m_strName, "控え");
+  EXPECT_EQ(g_Stage2.m_strName, "控え"_sj);
   EXPECT_EQ(g_Stage2.m_RankingSwitches, (std::vector<int32_t>{0, 1}));
   EXPECT_TRUE(g_Stage2.m_Palette.m_Blocks.empty() && g_Stage2.m_PlacedBlocks.empty() &&
               g_Stage2.m_PlacedCharas.empty());
@@ -118,8 +119,8 @@ TEST_F(ReplayFileLoad, RoundTripThroughOurWriter) {
 
 TEST_F(ReplayFileLoad, SaveDataIsStoredFrom173) {
   ASSERT_EQ(Load(ReplayBytes(172, StreamBytes(9, 4, 1, 30), nullptr)), 1);
-  EXPECT_EQ(g_Stage.m_strName, "古い面");
-  EXPECT_EQ(g_Stage2.m_strName, "古い面");
+  EXPECT_EQ(g_Stage.m_strName, "古い面"_sj);
+  EXPECT_EQ(g_Stage2.m_strName, "古い面"_sj);
   EXPECT_EQ(g_ReplayStream.nSeed, 9);
   EXPECT_EQ(g_ReplayStream.nFileVersion, 172);
   EXPECT_EQ(g_SaveData.nLives, 7);
@@ -224,8 +225,8 @@ TEST_F(ReplayFile, DefaultNames) {
   EXPECT_EQ(name, Full("user_data\\rpl4\\Stage1_c003_2__2024__02_29__13_05.rpl4_809"));
   // The stage path of the progress is the default.
   g_SaveData.bSetVar = 1, g_SaveData.nSetVar = 12, g_SaveData.nSetValue = -1;
-  MakeReplayFileName(name, "面.");
-  EXPECT_EQ(name, Full("user_data\\rpl4\\面_c012_-1__2024__02_29__13_05.rpl4_809"));
+  MakeReplayFileName(name, "面."_sj);
+  EXPECT_EQ(name, Full("user_data\\rpl4\\面_c012_-1__2024__02_29__13_05.rpl4_809"_sj));
 
   MakeReplayFileName(name, "", set);
   EXPECT_EQ(name, Full(""));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp932_literal.h"
 #include "project/save_data.h"
 #include "project/save_data_slots.h"
 #include "project/system_data.h"
@@ -124,9 +125,9 @@ inline cSaveData BusySave() {
   s.nMapY = 4;
   s.nChallengeProgress = 7;
   s.pWorldEntry = nullptr;
-  s.strStagePath = "data\\stg4\\面.";
-  s.strStageKey = "data\\stg4\\面_c003_2.";
-  s.strName = "名前";
+  s.strStagePath = "data\\stg4\\面."_sj;
+  s.strStageKey = "data\\stg4\\面_c003_2."_sj;
+  s.strName = "名前"_sj;
   s.stSaveTime = SYSTEMTIME{2023, 12, 0, 31, 23, 59, 58, 999};
   for (size_t k = 0; k < s.vCarryStored.size(); ++k)
     s.vCarryStored[k] = static_cast<int32_t>(k % 2);
@@ -134,10 +135,10 @@ inline cSaveData BusySave() {
   s.vChara[0].nBgm = 24;
   s.vChara[0].m_Chara.m_nMaxHp = 321;
   s.vChara.emplace_back();
-  s.vChara[1].m_Chara.m_strName = "二人目";
+  s.vChara[1].m_Chara.m_strName = "二人目"_sj;
   cSaveStageRec rec;
   rec.bSetVar = 1, rec.nSetVar = 3, rec.nSetValue = 2, rec.nBest = 500;
-  rec.strPath = "data\\stg4\\面.", rec.strKey = "data\\stg4\\面_c003_2.";
+  rec.strPath = "data\\stg4\\面."_sj, rec.strKey = "data\\stg4\\面_c003_2."_sj;
   s.vStageRec.push_back(rec);
   s.vChallenge.resize(40);
   s.vChallenge[3].bCleared = 1;

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "platform/cp932_literal.h"
 #include "tests/project/save_data_fixture.h"
 
 namespace {
@@ -97,11 +98,11 @@ TEST_F(SaveDataRecords, RoundTripKeepsEveryStoredMember) {
   EXPECT_EQ(Hex(dir_.ReadFile("again.dat")), Hex(first));
   EXPECT_EQ(read.nSum19, 119);
   EXPECT_EQ(read.nNextStartFacing, 135);
-  EXPECT_EQ(read.strStageKey, "data\\stg4\\面_c003_2.");
+  EXPECT_EQ(read.strStageKey, "data\\stg4\\面_c003_2."_sj);
   EXPECT_EQ(read.stSaveTime.wMilliseconds, 999);
   ASSERT_EQ(read.vChara.size(), 2u);
   EXPECT_EQ(read.vChara[0].m_Chara.m_nMaxHp, 321);
-  EXPECT_EQ(read.vChara[1].m_Chara.m_strName, "二人目");
+  EXPECT_EQ(read.vChara[1].m_Chara.m_strName, "二人目"_sj);
   ASSERT_EQ(read.vStageRec.size(), 1u);
   EXPECT_EQ(read.vStageRec[0].nSetValue, 2);
   EXPECT_EQ(read.vChallenge[3].nBest, 900);

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "project/file_paths.h"
 #include "tests/project/save_data_fixture.h"
@@ -55,7 +56,7 @@ TEST_F(SaveDataSlots, SaveAndLoadThroughASlot) {
   g_SaveData.Reset();
   ASSERT_EQ(g_SaveData.LoadFromSlot(4), 1);
   EXPECT_EQ(Hex(Image(g_SaveData)), Hex(file));
-  EXPECT_EQ(g_SaveData.strName, "名前");
+  EXPECT_EQ(g_SaveData.strName, "名前"_sj);
   g_SystemData.vInfiniteLives[0] = 1;
   ASSERT_EQ(g_SaveData.LoadFromSlot(4), 1);
   EXPECT_EQ(g_SaveData.nLives, 999999);

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "platform/cp932_literal.h"
 #include "project/file_paths.h"
 #include "project/world_icon_rules.h"
 #include "tests/project/save_data_fixture.h"
@@ -25,7 +26,8 @@ TEST_F(SaveDataStage, StageKeyTable) {
       {"B-12.stg4_809", 0, 0, 0, "B.", "B.", 1},
       {"C-2.stg4_809", 0, 0, 0, "C-2.", "C-2.", 0},
       {"a.b.c", 0, 0, 0, "a.b.", "a.b.", 0},
-      {"data\\stg4\\ソ.stg4_809", 1, 1000, -5, "data\\stg4\\ソ.", "data\\stg4\\ソ_c1000_-5.", 0},
+      {"data\\stg4\\ソ.stg4_809"_sj, 1, 1000, -5, "data\\stg4\\ソ."_sj,
+       "data\\stg4\\ソ_c1000_-5."_sj, 0},
       {"NoDot", 0, 0, 0, "", "", 0},
       {"NoDot", 1, 5, 7, "", "_c005_7", 0},
       {"", 0, 0, 0, "", "", 0},

@@ -2,6 +2,7 @@
 // them, carried to the current layout.
 #include <map>
 
+#include "platform/cp932_literal.h"
 #include "tests/project/save_data_fixture.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(SaveDataUpgrade, StringAndListLadder) {
     SaveBytes file;
     file.path = "path.";
     file.key = "key";
-    file.name = "名";
+    file.name = "名"_sj;
     file.carryStored = {0, 1, 0, 1};
     file.flags.assign(1000, 0);
     file.vars.assign(1000, 9);
@@ -149,7 +150,7 @@ TEST_F(SaveDataUpgrade, StringAndListLadder) {
     ASSERT_EQ(LoadBytes(save, file.At(c.version).data()), 1);
     EXPECT_EQ(save.strStagePath, "path.");
     EXPECT_EQ(save.strStageKey, c.key);
-    EXPECT_EQ(save.strName, "名");
+    EXPECT_EQ(save.strName, "名"_sj);
     if (c.carryAllSet != 0) {
       EXPECT_EQ(save.vCarryStored, std::vector<int32_t>(25, 1));
     } else {
@@ -201,14 +202,14 @@ TEST_F(SaveDataUpgrade, CarriedCharacterOfAnOldFile) {
   SaveBytes file;
   file.charas[0].values = {1, 2, 3, 4, 5};
   file.charas[0].chara[record_bytes::chara::kMaxHp] = 77;
-  file.charas[0].name = "古";
+  file.charas[0].name = "古"_sj;
   cSaveData save;
   ASSERT_EQ(LoadBytes(save, file.At(200).data()), 1);
   const cSaveChara& c = save.vChara[0];
   EXPECT_EQ((std::vector<int32_t>{c.nValue11, c.nValue12, c.nTime, c.nLives, c.nBgm}),
             (std::vector<int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(c.m_Chara.m_nMaxHp, 77);
-  EXPECT_EQ(c.m_Chara.m_strName, "古");
+  EXPECT_EQ(c.m_Chara.m_strName, "古"_sj);
   EXPECT_EQ(c.m_Chara.m_nInvincibleTint, 1);  // before 285
   EXPECT_EQ(c.m_Chara.m_InheritFlags.size(), 37u);
 }

@@ -6,6 +6,7 @@
 #include "content/editor_switches.h"
 #include "platform/host_files.h"
 
+#include "platform/cp932_literal.h"
 #include "project/system_data_text.h"
 #include "tests/project/database_fixture.h"
 #include "tests/project/system_file_builder.h"
@@ -93,12 +94,12 @@ TEST_F(SystemData, RoundTripKeepsEveryMemberAndTheListLengths) {
     const int32_t value = 3 + n++;
     std::memcpy(f.pData, &value, static_cast<size_t>(f.nWidth));
   }
-  d.strTitle = "題名";
+  d.strTitle = "題名"_sj;
   d.vCarryOver.push_back(7);
   d.vStatusItems[1].nThreshold = -4;
-  d.vStatusItems[4].strName = "残機";
+  d.vStatusItems[4].strName = "残機"_sj;
   d.vRankings[2].vItems = {0, 1, 0, 1, 0, 1};
-  d.vTexts.push_back("追加");
+  d.vTexts.push_back("追加"_sj);
   d.vSystemSounds[16] = "wave\\s.wav";
   d.vSceneBgm = {1, 0, 1, 0};
   g_Database.m_Bgm.resize(2);
@@ -117,7 +118,7 @@ TEST_F(SystemData, RoundTripKeepsEveryMemberAndTheListLengths) {
   EXPECT_EQ(back.vTexts.size(), 30u);
   EXPECT_EQ(back.vStartOptions.size(), 11u);
   EXPECT_EQ(back.vTitleMenu[3].nValue, 0xFFFFFFFFu);
-  EXPECT_EQ(back.vStatusItems[4].strName, "残機");
+  EXPECT_EQ(back.vStatusItems[4].strName, "残機"_sj);
 }
 
 TEST_F(SystemData, CarriageReturnsLeaveRecordsButNotThePlainLists) {
@@ -394,10 +395,10 @@ TEST_F(SystemData, TextBlocks) {
     std::string text;
     int32_t width, height, leftOf320;
   } cases[] = {
-      {10, 2, 1, " ステージに挑む\n やっぱりやめる\n", 128, 32, 256},
-      {10, 2, 0, "ステージに挑む\nやっぱりやめる\n", 112, 32, 264},
-      {16, 1, 0, "保存先が不明です！一度は「セーブ」して下さい！\n", 368, 16, 136},
-      {0, 2, 0, "ワールド\nAB\n", 64, 32, 288},
+      {10, 2, 1, " ステージに挑む\n やっぱりやめる\n"_sj, 128, 32, 256},
+      {10, 2, 0, "ステージに挑む\nやっぱりやめる\n"_sj, 112, 32, 264},
+      {16, 1, 0, "保存先が不明です！一度は「セーブ」して下さい！\n"_sj, 368, 16, 136},
+      {0, 2, 0, "ワールド\nAB\n"_sj, 64, 32, 288},
       {1, 1, 7, " AB\n", 48, 16, 296},
       {5, 0, 1, "", 0, 0, 320},
       {5, -3, 1, "", 0, 0, 320},
@@ -414,7 +415,7 @@ TEST_F(SystemData, TextBlocks) {
   EXPECT_TRUE(TakePosted().empty());
   // Past the end: the lines that exist, one report.
   const TEXTBLOCK block = MakeTextBlock(g_SystemData, 28, INT32_MAX, 0);
-  EXPECT_EQ(block.text, "F3キーでランキングへ登録\n");
+  EXPECT_EQ(block.text, "F3キーでランキングへ登録\n"_sj);
   EXPECT_EQ(block.nHeight, 16);
   EXPECT_EQ(Report().rfind("err V[29] ( 29 , 28 )", 0), 0u);
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cp932_literal.h"
 #include "tests/project/database_fixture.h"
 #include "tests/project/system_file_builder.h"
 
@@ -221,12 +222,12 @@ TEST_F(SystemDataUpgrade, MapMenuGainsAutoSave) {
   } cases[] = {
       {168,
        {{1, "S"}, {0, "B"}, {1, "T"}},
-       {{1, "S"}, {1, "オートセーブ"}, {0, "B"}, {1, "T"}}},
+       {{1, "S"}, {1, "オートセーブ"_sj}, {0, "B"}, {1, "T"}}},
       {168,
        {{1, "S"}, {0, "B"}, {1, "T"}, {1, "X"}, {1, "Y"}},
-       {{1, "S"}, {1, "オートセーブ"}, {0, "B"}, {1, "T"}}},
+       {{1, "S"}, {1, "オートセーブ"_sj}, {0, "B"}, {1, "T"}}},
       // Padding makes shown entries without a label.
-      {168, {{0, "S"}}, {{0, "S"}, {1, "オートセーブ"}, {1, ""}, {1, ""}}},
+      {168, {{0, "S"}}, {{0, "S"}, {1, "オートセーブ"_sj}, {1, ""}, {1, ""}}},
       {169, {{1, "S"}, {0, "A"}, {1, "B"}, {1, "T"}}, {{1, "S"}, {0, "A"}, {1, "B"}, {1, "T"}}},
   };
   for (const auto& c : cases) {
@@ -372,12 +373,12 @@ TEST_F(SystemDataUpgrade, StatusItemsOfOldFiles) {
 
 TEST_F(SystemDataUpgrade, AProjectOfVersion160EndsWithTodaysLists) {
   SystemFileBuilder b = OldFile(160);
-  b.texts = {"ワールド", "ステージ", "スコア", "ハイスコア", "トータルスコア", "スコア",
-             "残り時間", "クリア時間", "ステージに挑む", "やっぱりやめる", "セーブする",
-             "やっぱりやめる", "タイトルへ戻る", "やっぱりやめる", "しゅうりょう", "つづける",
-             "リトライ", "Vキーでジャンルの切り替え", "スペースキーでタイトルへ戻る",
-             "スペースキーで終了", "F3キーでランキングへ登録"};
-  b.mapMenu = {{1, "セーブ"}, {1, "もどる"}, {1, "タイトルへ"}};
+  b.texts = {"ワールド"_sj, "ステージ"_sj, "スコア"_sj, "ハイスコア"_sj, "トータルスコア"_sj, "スコア"_sj,
+             "残り時間"_sj, "クリア時間"_sj, "ステージに挑む"_sj, "やっぱりやめる"_sj, "セーブする"_sj,
+             "やっぱりやめる"_sj, "タイトルへ戻る"_sj, "やっぱりやめる"_sj, "しゅうりょう"_sj, "つづける"_sj,
+             "リトライ"_sj, "Vキーでジャンルの切り替え"_sj, "スペースキーでタイトルへ戻る"_sj,
+             "スペースキーで終了"_sj, "F3キーでランキングへ登録"_sj};
+  b.mapMenu = {{1, "セーブ"_sj}, {1, "もどる"_sj}, {1, "タイトルへ"_sj}};
   b.startOptions = {{0, "WindowMode", 0, ""}, {0, "Bpp", 0, ""}, {0, "VSync", 2, ""},
                     {0, "ShowFps", 1, ""}, {1, "FreeStage", 0, ""}};
   cSystemData d;
@@ -386,7 +387,7 @@ TEST_F(SystemDataUpgrade, AProjectOfVersion160EndsWithTodaysLists) {
   const cSystemData fresh;
   EXPECT_EQ(d.vTexts, fresh.vTexts);
   ASSERT_EQ(d.vMapMenu.size(), 4u);
-  EXPECT_EQ(d.vMapMenu[1].strText, "オートセーブ");
+  EXPECT_EQ(d.vMapMenu[1].strText, "オートセーブ"_sj);
   ASSERT_EQ(d.vStartOptions.size(), 10u);
   for (size_t i = 0; i < 10; ++i)
     EXPECT_EQ(d.vStartOptions[i].strName, fresh.vStartOptions[i].strName) << i;

@@ -1,5 +1,6 @@
 #include "project/world_icon.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/project/world_map_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(WorldIconRecords, EntryLadder) {
   // Numbers 1 to 14 as stored; what an older file lacks keeps the defaults.
   EntryBytes stored;
   for (int32_t i = 0; i < 14; ++i) stored.numbers[i] = 100 + i;
-  stored.caption = "ステージ1";
+  stored.caption = "ステージ1"_sj;
   stored.stageFile = "stage1-1.stg4_809";
   struct Case {
     int32_t version;
@@ -75,7 +76,7 @@ TEST_F(WorldIconRecords, EntryLadder) {
     EXPECT_EQ(e.bSetVar, c.setFlag);
     EXPECT_EQ(e.nSetVar, c.setVar);
     EXPECT_EQ(e.nSetValue, c.setValue);
-    EXPECT_EQ(e.strCaption, "ステージ1");
+    EXPECT_EQ(e.strCaption, "ステージ1"_sj);
     EXPECT_EQ(e.strStageFile, "stage1-1.stg4_809");
     // Saved again at the current layout: fourteen numbers.
     ASSERT_EQ(map.SaveToFile("again.dat"), 1);

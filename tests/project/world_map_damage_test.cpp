@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/cp932_literal.h"
 #include "tests/project/world_map_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ using DamagedWorldMaps = WorldMapFixture;
 MapBytes SmallMap() {
   MapBytes file;
   EntryBytes e;
-  e.caption = "村";
+  e.caption = "村"_sj;
   e.stageFile = "v-1.stg4_809";
   file.icons = {IconBytes{1, 0, "icon", {e, e}}};
   file.icons2 = {IconBytes{0, 1, "two", {e}}};
@@ -39,7 +40,7 @@ TEST_F(DamagedWorldMaps, EveryCutOfAGoodFileLoadsAsDamaged) {
     EXPECT_EQ(map.vCell.size(), 480u);
     EXPECT_TRUE(map.vIcon.empty());
     ASSERT_EQ(map.vIcon2.size(), 1u);
-    EXPECT_EQ(map.vIcon2[0].strName, "デフォルト");
+    EXPECT_EQ(map.vIcon2[0].strName, "デフォルト"_sj);
   }
 }
 

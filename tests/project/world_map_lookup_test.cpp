@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp932_literal.h"
+
 namespace {
 
 cWorldIcon Icon(int32_t x, int32_t y, const std::string& name) {
@@ -54,7 +56,7 @@ TEST(WorldMapLookup, StageKeys) {
       {"", "."},
       {"data\\stg4\\w1-1.stg4_809", "data\\stg4\\w1."},
       {"data\\v1.0\\stage", "data\\v1.0\\stage."},  // a dot in a folder is no extension
-      {"ソ-1.stg4_809", "ソ."},
+      {"ソ-1.stg4_809"_sj, "ソ."_sj},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

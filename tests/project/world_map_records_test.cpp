@@ -1,5 +1,6 @@
 #include "project/world_map.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/project/world_map_fixture.h"
 
 namespace {
@@ -26,15 +27,15 @@ std::string DefaultMapFile() {
   ByteWriter w;
   w.i32(809)
       .i32(8).i32(20).i32(15).i32(32).i32(5).i32(9).i32(7).i32(16).i32(0)
-      .i32(2).str("ワールド").str("")
+      .i32(2).str("ワールド"_sj).str("")
       .i32(10);
   for (int32_t i = 0; i < 10; ++i)
-    w.i32(3).i32(0).i32(i < 5 ? 1 : 0).i32(i).i32(2).str("").str(i < 5 ? "通行不可" : "通行可");
+    w.i32(3).i32(0).i32(i < 5 ? 1 : 0).i32(i).i32(2).str("").str(i < 5 ? "通行不可"_sj : "通行可"_sj);
   w.i32(480);
   for (int32_t i = 0; i < 480; ++i) w.u32(0);
   w.i32(0)  // no icons
       .i32(1)
-      .i32(2).i32(0).i32(0).i32(1).str("デフォルト")
+      .i32(2).i32(0).i32(0).i32(1).str("デフォルト"_sj)
       .i32(1)
       .i32(14).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0)
       .i32(0).i32(0).i32(1).i32(0)
@@ -68,17 +69,17 @@ TEST_F(WorldMapRecords, RoundTripKeepsEveryMember) {
   file.numbers[5] = -4;
   file.numbers[6] = 0x123456;
   file.numbers[7] = 1;
-  file.name = "島";
+  file.name = "島"_sj;
   file.backPicture = "bmp\\back\\sea.bmp";
-  file.chips = {ChipBytes{-7, 1, 12, "メモ", "岩"}};
+  file.chips = {ChipBytes{-7, 1, 12, "メモ"_sj, "岩"_sj}};
   file.cells = {0, 1, 2, 0xFFFFFFFFu, 5, 6, 7, 8};
   EntryBytes a, b;
   for (int32_t i = 0; i < 14; ++i) a.numbers[i] = i * 3 - 2;
-  a.caption = "洞窟";
+  a.caption = "洞窟"_sj;
   a.stageFile = "data\\stg4\\cave-1.stg4_809";
   b.numbers[0] = kWorldEntryWall;
-  file.icons = {IconBytes{2, 1, "入口", {a, b}}, IconBytes{-1, 0, "", {}}};
-  file.icons2 = {IconBytes{40, 40, "遠く", {b}}};
+  file.icons = {IconBytes{2, 1, "入口"_sj, {a, b}}, IconBytes{-1, 0, "", {}}};
+  file.icons2 = {IconBytes{40, 40, "遠く"_sj, {b}}};
   Write("w.dat", file.At(809).data());
 
   cWorldMapData map;
@@ -90,7 +91,7 @@ TEST_F(WorldMapRecords, RoundTripKeepsEveryMember) {
   EXPECT_EQ(map.strBackPicture, "bmp\\back\\sea.bmp");
   ASSERT_EQ(map.vChip.size(), 1u);
   EXPECT_EQ(map.vChip[0].nExtra, -7);
-  EXPECT_EQ(map.vChip[0].strExtra, "メモ");
+  EXPECT_EQ(map.vChip[0].strExtra, "メモ"_sj);
   EXPECT_EQ(map.vCell, (std::vector<uint32_t>{0, 1, 2, 0xFFFFFFFFu, 5, 6, 7, 8}));
   ASSERT_EQ(map.vIcon.size(), 2u);
   EXPECT_EQ(map.vIcon[0].vEntry[0].nSetValue, 37);
@@ -171,7 +172,7 @@ TEST_F(WorldMapRecords, DefaultsOverAMapThatHeldOtherChips) {
   map.vChip.resize(4);
   map.SetDefaults();
   EXPECT_EQ(map.vChip.size(), 10u);
-  EXPECT_EQ(map.vChip[9].strName, "通行可");
+  EXPECT_EQ(map.vChip[9].strName, "通行可"_sj);
 }
 
 }  // namespace

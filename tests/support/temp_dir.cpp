@@ -13,8 +13,12 @@
 
 namespace testing_support {
 
-TempDir::TempDir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "player-test-XXXXXX").string();
+TempDir::TempDir(const std::string& parent) {
+  std::error_code ec;
+  const std::filesystem::path top = !parent.empty() && std::filesystem::is_directory(parent, ec)
+                                        ? std::filesystem::path(parent)
+                                        : std::filesystem::temp_directory_path();
+  std::string templ = (top / "player-test-XXXXXX").string();
   if (mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = templ;
 }

@@ -6,7 +6,8 @@ namespace testing_support {
 
 class TempDir {
  public:
-  TempDir();
+  // In the system's temporary folder, or in `parent` when it is a folder.
+  explicit TempDir(const std::string& parent = std::string());
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -11,9 +11,11 @@
 #include "content/palette_scope.h"
 #include "content/replay_input.h"
 #include "core/record_file.h"
+#include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "project/database.h"
 #include "project/database_files.h"
+#include "project/database_view.h"
 #include "project/file_paths.h"
 #include "project/option_data.h"
 #include "project/replay_file.h"
@@ -39,7 +41,7 @@ template <class T>
 void Grow(std::vector<T>& list, const char* name) {
   while (list.size() <= static_cast<size_t>(kExtra + 1)) list.emplace_back();
   for (size_t i = 1; i < list.size(); ++i)
-    list[i].m_strName = std::string(name) + std::to_string(i) + "\r\n行";
+    list[i].m_strName = std::string(name) + std::to_string(i) + "\r\n行"_sj;
 }
 
 void WriteDatabases() {
@@ -91,14 +93,14 @@ void WriteDatabases() {
 
 void WriteSystemData() {
   cSystemData& s = g_SystemData;
-  s.strTitle = "題名\r\n二行目";
+  s.strTitle = "題名\r\n二行目"_sj;
   s.bKeepTestFlows = 1;
   s.nChallengeStages = 12;
   s.vSceneBgm = {kExtra, 0, 1, kExtra};
-  s.vTexts[3] = "改行\r\nあり";
-  s.vTexts.push_back("追加");
+  s.vTexts[3] = "改行\r\nあり"_sj;
+  s.vTexts.push_back("追加"_sj);
   s.vTitleMenu[2].nValue = 0;
-  s.vTitleMenu[4].strText = "リプレイ\r\n";
+  s.vTitleMenu[4].strText = "リプレイ\r\n"_sj;
   s.vStatusItems[1].nThreshold = 20;
   s.vRankings[3].vItems = {0, 1, 0, 1, 0};
   s.vStartOptions[8].strText = "data\\stg4\\rich.stg4_809";
@@ -111,15 +113,15 @@ void WriteWorldMap() {
   map.SetSize(24, 18);
   map.nStartX = 2;
   map.nStartY = 3;
-  map.strName = "地図\r\n";
+  map.strName = "地図\r\n"_sj;
   map.vChip.emplace_back();
-  map.vChip.back().strName = "新しい";
+  map.vChip.back().strName = "新しい"_sj;
   map.vChip.back().nGraphic = 10;
   for (size_t i = 0; i < map.vCell.size(); i += 3) map.vCell[i] = static_cast<uint32_t>(i % 11);
   cWorldIcon icon;
   icon.nX = 4;
   icon.nY = 5;
-  icon.strName = "ステージ";
+  icon.strName = "ステージ"_sj;
   icon.vEntry[0].strStageFile = "rich.stg4_809";
   icon.vEntry[0].nClearFlag = 7;
   icon.vEntry[0].bSetVar = 1;
@@ -174,7 +176,7 @@ std::vector<cEdCmd> EveryCommand(uint8_t category, int32_t first) {
 
 cEdChara Character(bool hero) {
   cEdChara chara;
-  chara.m_strName = hero ? "主人公\r\n" : "敵";
+  chara.m_strName = hero ? "主人公\r\n"_sj : "敵"_sj;
   chara.m_nOperation = hero ? kCharaByPlayer : kCharaByComputer;
   chara.m_nGraphicKind = 4;  // an own bitmap of the project
   chara.m_sGraphic = kExtra;
@@ -194,19 +196,19 @@ void WritePalette() {
   cEdPalette& palette = g_CommonPalette;
   palette.m_Charas.push_back(Character(false));
   palette.m_Blocks.emplace_back();
-  palette.m_Blocks.back().m_strName = "壁\r\n";
+  palette.m_Blocks.back().m_strName = "壁\r\n"_sj;
   palette.m_Blocks.back().m_nFootValue = 9;
   palette.m_Items.emplace_back();
   palette.m_Items.back().m_sSound = kExtra;
   palette.m_Items.back().m_Cmds = EveryCommand(kCmdCategoryItem, kItemCmdFlowChange);
-  palette.m_Items.back().m_strName = "薬";
+  palette.m_Items.back().m_strName = "薬"_sj;
   const cPaletteScope scope(kPaletteRefCommon, palette);
   Check(palette.SaveToFile(g_FilePathTable[7]), g_FilePathTable[7]);
 }
 
 cEdStage Stage() {
   cEdStage stage;
-  stage.m_strName = "ステージ\r\n一";
+  stage.m_strName = "ステージ\r\n一"_sj;
   stage.m_nBgm = kExtra;
   stage.m_nTimeLimit = 200;
   stage.m_RankingSwitches = {1, 0, 1, 0, 1};
@@ -225,11 +227,11 @@ cEdStage Stage() {
   stage.m_PlacedBlocks.back().m_wTileX = 5;
   stage.m_PlacedItems.emplace_back();
   stage.m_PlacedItems.back().m_wTileY = 2;
-  stage.m_PlacedItems.back().m_strName = "宝\r\n";
+  stage.m_PlacedItems.back().m_strName = "宝\r\n"_sj;
   stage.m_BgLayers.emplace_back();
   stage.m_BgLayers.back().m_strPicture = "bg\\sky.bmp";
   stage.m_Names.resize(kStageNameEntries);
-  stage.m_Names[5].m_strName = "変数\r\n五";
+  stage.m_Names[5].m_strName = "変数\r\n五"_sj;
   return stage;
 }
 
@@ -240,7 +242,7 @@ cSaveData Progress(int32_t slot) {
   save.nLives = 4;
   save.nSlot = slot;
   save.nChallengeProgress = 9;
-  save.strName = "名前\r\n";
+  save.strName = "名前\r\n"_sj;
   save.SetStage("data\\stg4\\rich.stg4_809", 1, 3, 2);
   save.RecordStageScore(save.strStagePath, save.strStageKey, 1, 3, 2, 700);
   save.stSaveTime = SYSTEMTIME{2024, 5, 3, 9, 8, 7, 6, 5};
@@ -272,7 +274,7 @@ void WriteStageAndSaves() {
   option.bBgm = 0;
   option.nSeVolume = 3;
   option.nRankingMode = 2;
-  option.strRankingName = "名\r\n";
+  option.strRankingName = "名\r\n"_sj;
   Check(option.SaveToFile(g_FilePathTable[43]), g_FilePathTable[43]);
 
   // The replay: the stage as played, the settings part kept when it was
@@ -292,6 +294,7 @@ void WriteStageAndSaves() {
 bool WriteRichProject() {
   ok = true;
   bStripCR = 0;
+  InstallProjectDatabaseView();
   SetPaletteLookup(&GamePalettes());
   // In the order the player reads them, each in place before what refers
   // to it is written.

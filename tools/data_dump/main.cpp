@@ -23,6 +23,7 @@
 #include "core/record_file.h"
 #include "platform/host_files.h"
 #include "platform/text_codec.h"
+#include "project/database_view.h"
 #include "project/file_paths.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/json_writer.h"
@@ -47,12 +48,19 @@ int ListKinds() {
   return 0;
 }
 
-// A host path given on the command line as a program path; made absolute
-// (against the working directory) when the game folder is to move.
+// A host path given on the command line as a program path.  Without a
+// project the game folder is the working directory, and a path inside it
+// stays as given; any other path (and every path once the game folder is
+// to move to a project) is made absolute and trusted by the host file
+// service wherever it lies.
 bool ProgramPath(const std::string& hostPath, bool absolute, std::string& path) {
   path = text::Utf8ToCp932(hostPath);
-  if (absolute && !MakeFullPath(path)) {
-    std::fprintf(stderr, "data_dump: %s: the path is too long\n", hostPath.c_str());
+  bool inside = !absolute && !IsAbsolutePath(path);
+  for (const std::string& c : SplitPath(path)) inside = inside && c != "..";
+  if (inside) return true;
+  if (!host::TrustHostPath(hostPath, path) || path.size() > kMaxPathBytes) {
+    std::fprintf(stderr, "data_dump: %s: the path is too long or cannot be spelt\n",
+                 hostPath.c_str());
     return false;
   }
   return true;
@@ -106,7 +114,8 @@ int Print(const std::string& project, const std::string& kindName, const std::st
 }
 
 int WriteDefaults(const std::string& folder) {
-  if (!host::IsDirectory(text::Utf8ToCp932(folder))) {
+  std::string path;
+  if (!host::TrustHostPath(folder, path) || !host::IsDirectory(path)) {
     std::fprintf(stderr, "data_dump: %s is not a folder\n", folder.c_str());
     return 1;
   }
@@ -118,6 +127,7 @@ int WriteDefaults(const std::string& folder) {
 
 int main(int argc, char** argv) {
   bStripCR = 1;
+  InstallProjectDatabaseView();
   RegisterAllKinds();
 
   std::string project;

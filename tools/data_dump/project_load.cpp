@@ -51,7 +51,8 @@ bool LoadDatabases() {
 }  // namespace
 
 bool LoadProject(const std::string& folder) {
-  if (!host::IsDirectory(text::Utf8ToCp932(folder))) {
+  std::string path;
+  if (!host::TrustHostPath(folder, path) || !host::IsDirectory(path)) {
     std::fprintf(stderr, "data_dump: %s is not a folder\n", folder.c_str());
     return false;
   }

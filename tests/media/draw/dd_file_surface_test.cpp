@@ -2,6 +2,7 @@
 
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_surface.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
 
@@ -158,8 +159,8 @@ TEST_F(FileSurfacesTexture, AnUnsupportedMemoryTypeIsNamedAndReplaced) {
   ASSERT_EQ(DDCreateSurfaceFromFile(&s, "p.bmp", 0, 32, 0, DTMEMORYTYPE_VIDEO_NORT, 0, 0, 0, 0, 0),
             0);
   EXPECT_NE(
-      DebugLog().find("DDCreateSurfaceFromFile Err DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。"
-                      "DTMEMORYTYPE_VIDEO_RTでテクスチャを作成します。\r\n"),
+      DebugLog().find("DDCreateSurfaceFromFile Err DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。"_sj
+                      "DTMEMORYTYPE_VIDEO_RTでテクスチャを作成します。\r\n"_sj),
       std::string::npos);
   EXPECT_EQ(s.lpDT->nMemType, DTMEMORYTYPE_VIDEO_NORT);
   EXPECT_EQ(s.lpDT->bRenderTarget, 0);

@@ -1,6 +1,7 @@
 #include "media/draw/dd_init.h"
 
 #include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/media_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -97,7 +98,7 @@ TEST_F(DrawingSetUp, SurfaceModeWindowedKeepsTheClientAreaAndAClipper) {
 TEST_F(DrawingSetUp, AnOldDriverFailsTextureModeAndSurfaceModeTakesOver) {
   DDTestSetDriverVersion(8);
   EXPECT_FALSE(Init(Mode::kTexture));
-  EXPECT_TRUE(Has(Report(), "ビデオカードのドライバがDirectX9をサポートしていません！ 8\r\n"));
+  EXPECT_TRUE(Has(Report(), "ビデオカードのドライバがDirectX9をサポートしていません！ 8\r\n"_sj));
   EXPECT_EQ(g_DDConfig.bInitialized, 0);
   DDRelease();
   ASSERT_TRUE(Init(Mode::kSurface));
@@ -179,7 +180,7 @@ TEST_F(DrawingSetUp, AWindowedDesktopThatStaysOffSixtyHertzTurnsVsyncOff) {
   EXPECT_EQ(lpDTCon->d3dpp.PresentationInterval, kPresentIntervalImmediate);
   EXPECT_EQ(Report(),
             "VSync : 1\r\nRefreshRate : 75\r\n"
-            "リフレッシュレートの変更に失敗しました！垂直同期が無効になります！\r\n"
+            "リフレッシュレートの変更に失敗しました！垂直同期が無効になります！\r\n"_sj
             "Device HAL-HARD\r\nX8R8G8B8\r\n");
   DDRelease();
   DDTestSetDesktopRefreshRate(0);

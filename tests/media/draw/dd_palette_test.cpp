@@ -2,6 +2,7 @@
 
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_surface.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
 
@@ -103,7 +104,7 @@ TEST_P(Palettes, FilesThatDoNotLoad) {
   EXPECT_EQ(DDLoadPaletteFromFile(g_Palette, "none.bmp"), 0);
   EXPECT_EQ(g_Palette[0].peRed, 9);
   EXPECT_EQ(DDSetTransmitFromFile("none.bmp"), 0);
-  EXPECT_NE(DebugLog().find("none.bmp 作成失敗！\r\n"), std::string::npos);
+  EXPECT_NE(DebugLog().find("none.bmp 作成失敗！\r\n"_sj), std::string::npos);
 }
 
 TEST_P(Palettes, PaletteNumbersToPixelValues) {
@@ -130,7 +131,7 @@ TEST_P(Palettes, PaletteNumbersToPixelValues) {
             std::string::npos);
   if (texture) {
     EXPECT_EQ(DDPalToRGB16(1), 0u);
-    EXPECT_NE(DebugLog().find("DDPalToRGB16はDirect3Dでは未対応\r\n"), std::string::npos);
+    EXPECT_NE(DebugLog().find("DDPalToRGB16はDirect3Dでは未対応\r\n"_sj), std::string::npos);
   }
 }
 

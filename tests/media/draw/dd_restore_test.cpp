@@ -2,6 +2,7 @@
 // mode), driven by the simulation hooks.
 #include "core/frame_timing.h"
 #include "media/draw/dd_test_hooks.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
@@ -88,7 +89,7 @@ TEST_F(Restore, ALostDeviceIsRestoredAfterTheRequestsItRefused) {
   for (int32_t frame = 0; frame < 4; ++frame) PresentFrame(60, 0);
   EXPECT_EQ(RestoreWindow::results, (std::vector<int32_t>{0, 0, 1}));
   EXPECT_EQ(Frames::shown, 1);  // only once the device was back
-  const std::string refused = "復旧失敗…リセット可能な状態ではありません…";
+  const std::string refused = "復旧失敗…リセット可能な状態ではありません…"_sj;
   EXPECT_NE(DebugLog().find("Restore In\r\n" + refused + "\r\nRestore In\r\n" + refused +
                             "\r\nRestore In\r\nRestore Out\r\n"),
             std::string::npos);
@@ -176,8 +177,8 @@ TEST_F(Restore, EachModeRefusesTheOthersRestore) {
   DDRelease();
   ASSERT_TRUE(Init(Mode::kSurface));
   EXPECT_EQ(DDRestoreSurface(), 1);
-  EXPECT_NE(DebugLog().find("D3DではDDRestoreは未対応\r\n"), std::string::npos);
-  EXPECT_NE(DebugLog().find("DDではDDRestoreSurfaceは未対応\r\n"), std::string::npos);
+  EXPECT_NE(DebugLog().find("D3DではDDRestoreは未対応\r\n"_sj), std::string::npos);
+  EXPECT_NE(DebugLog().find("DDではDDRestoreSurfaceは未対応\r\n"_sj), std::string::npos);
   DDTestLoseDevice(3);  // nothing to lose in surface mode
   DDRelease();
   DDTestLoseSurfaces();  // nor here

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/media_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -68,7 +69,7 @@ TEST_F(Surfaces, EmptySurfacesOfEachKind) {
 
 TEST_F(Surfaces, TextureFailuresAndTheirTexts) {
   ASSERT_TRUE(Init(Mode::kTexture));
-  lpDTCon->strTextureAdvice = "テクスチャの作成に失敗しました！";
+  lpDTCon->strTextureAdvice = "テクスチャの作成に失敗しました！"_sj;
   DDSURFACEDATA s;
   // A render target the device refuses fails without a word.
   EXPECT_FALSE(DDCreateSurface(&s, 0, 10, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
@@ -119,8 +120,8 @@ TEST_F(Surfaces, TextureSizesOnDevicesWithRules) {
   EXPECT_TRUE(DDCheckTextureSize(64, 32));
   EXPECT_FALSE(DDCheckTextureSize(65, 33));
   const std::string report = Report();
-  EXPECT_NE(report.find("このビデオカードでは横幅64を超える画像はサポートされていません！\r\n"
-                        "このビデオカードでは縦幅32を超える画像はサポートされていません！\r\n"),
+  EXPECT_NE(report.find("このビデオカードでは横幅64を超える画像はサポートされていません！\r\n"_sj
+                        "このビデオカードでは縦幅32を超える画像はサポートされていません！\r\n"_sj),
             std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include "media/draw/surface_lock.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/media/media_fixture.h"
 
 namespace {
@@ -161,7 +162,7 @@ TEST_F(Locks, TheSurfaceModeLockIsRefusedInTextureMode) {
   void* bits = &bits;
   EXPECT_TRUE(DDLock(&g_DDBackBuffer, nullptr, &bits, 32));
   EXPECT_EQ(bits, &bits);
-  EXPECT_NE(DebugLog().find("D3DではDDLockは未対応\r\n"), std::string::npos);
+  EXPECT_NE(DebugLog().find("D3DではDDLockは未対応\r\n"_sj), std::string::npos);
   DDRelease();
   ASSERT_TRUE(Init(Mode::kSurface));
   DDSURFACEDESC desc;

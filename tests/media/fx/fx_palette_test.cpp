@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/cp932_literal.h"
 #include "tests/media/fx/fx_fixture.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST_P(FxFadeUnPal, ThePictureTowardAColour) {
     EXPECT_EQ(At(&dst, 3, 1), 0xAB123456u);  // beyond the source
   }
   if (Texture()) {
-    EXPECT_NE(DebugLog().find("D3DではDDFade_UnPalは未対応"), std::string::npos);
+    EXPECT_NE(DebugLog().find("D3DではDDFade_UnPalは未対応"_sj), std::string::npos);
   }
   EXPECT_EQ(DDFade_UnPal(&dst, 0, 0, 0, 0, nullptr), 1);
 }

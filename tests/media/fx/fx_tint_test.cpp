@@ -1,6 +1,7 @@
 // Tinted, translucent and colour-changed drawing, and the blend table.
 #include "media/fx/fx_tint.h"
 
+#include "platform/cp932_literal.h"
 #include "tests/media/fx/fx_fixture.h"
 
 namespace {
@@ -248,8 +249,8 @@ TEST_F(FxTintSurface, ChangeColorIsNotDrawnInSurfaceMode) {
   EXPECT_EQ(DDChangeColor(&s, 0, 0, 2, 1, 0, 255, 0, 0), 1);
   EXPECT_EQ(Raw(&s), (std::vector<uint32_t>{0xC86432u, 0xC86432u}));
   EXPECT_NE(
-      DebugLog().find("DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int "
-                      "nWidth,int nHeight,int nAlpha,BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応"),
+      DebugLog().find("DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int "_sj
+                      "nWidth,int nHeight,int nAlpha,BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応"_sj),
       std::string::npos);
 }
 

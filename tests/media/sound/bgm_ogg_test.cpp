@@ -7,6 +7,7 @@
 
 #include "media/sound/bgm.h"
 #include "media/sound/bgm_ogg_player.h"
+#include "platform/cp932_literal.h"
 #include "platform/ogg_writer.h"
 #include "tests/media/sound/sound_fixture.h"
 
@@ -168,7 +169,7 @@ TEST_F(OggPlayer, TheMusicPlayerPlaysAnOggTrackOnceWithLoopZero) {
   EXPECT_EQ(Peak(out, kRate / 2 + 200, kRate), 0);
   // The title's Ogg file is missing (no line) and so is its MIDI file.
   EXPECT_EQ(g_BgmPlayer.Play(0, 0, 1, 0, 1), 0);
-  EXPECT_EQ(Report(), "Midi bgm\\Title.mid Create ファイルが開けません\r\n");
+  EXPECT_EQ(Report(), "Midi bgm\\Title.mid Create ファイルが開けません\r\n"_sj);
 }
 
 }  // namespace

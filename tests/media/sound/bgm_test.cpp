@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/sound/bgm.h"
+#include "platform/cp932_literal.h"
 #include "platform/text_codec.h"
 #include "tests/media/sound/midi_fixture.h"
 
@@ -188,9 +189,9 @@ TEST_F(BgmPlayer, WithoutTheOggLibraryMusicIsOffAndEveryCallSucceeds) {
   EXPECT_EQ(g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, kDefaultBgmTracks), 0);
   EXPECT_EQ(g_BgmPlayer.m_bReady, 0);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
-  EXPECT_EQ(msgbox::ShownBoxes()[0].text, text::Cp932ToUtf8("oggの初期化に失敗！"));
-  EXPECT_EQ(msgbox::ShownBoxes()[0].caption, text::Cp932ToUtf8("エラー"));
-  EXPECT_EQ(Count(DebugLog(), "m_Vox.Init失敗！"), 1);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text, text::Cp932ToUtf8("oggの初期化に失敗！"_sj));
+  EXPECT_EQ(msgbox::ShownBoxes()[0].caption, text::Cp932ToUtf8("エラー"_sj));
+  EXPECT_EQ(Count(DebugLog(), "m_Vox.Init失敗！"_sj), 1);
   EXPECT_EQ(SoundOutputHolders(), 0);
   EXPECT_EQ(g_BgmPlayer.SetTrack(0, "bgm\\x.ogg"), 1);
   EXPECT_EQ(g_BgmOggPaths[0], "bgm\\Title.ogg");
@@ -219,7 +220,7 @@ TEST_F(BgmPlayer, APlayerThatCannotBeMadeEndsTheProgramAsOutOfMemory) {
   g_vox.failToMake = true;
   g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, kDefaultBgmTracks);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
-  EXPECT_EQ(msgbox::ShownBoxes()[0].text, text::Cp932ToUtf8("メモリが不足しています！"));
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text, text::Cp932ToUtf8("メモリが不足しています！"_sj));
   ASSERT_FALSE(WindowContext().queue.empty());
   EXPECT_EQ(WindowContext().queue.back().message, WM_CLOSE);
 }

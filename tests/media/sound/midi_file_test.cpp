@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/sound/midi_file.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/sound/midi_builder.h"
 #include "tests/media/sound/sound_fixture.h"
 #include "tests/support/byte_writer.h"
@@ -88,15 +89,16 @@ TEST_F(MidiFile, HeaderChecksNameTheFileAndTheFault) {
     std::string bytes;
     const char* text;
   } table[] = {
-      {"not MThd", "MThx" + SmfHeader(0, 1, 96).substr(4) + track, "Midi f.mid Init 標準MIDIでない(4)"},
+      {"not MThd", "MThx" + SmfHeader(0, 1, 96).substr(4) + track,
+       "Midi f.mid Init 標準MIDIでない(4)"_sj},
       {"header length 7", "MThd" + Be32(7) + SmfHeader(0, 1, 96).substr(8) + track,
-       "Midi f.mid Init 標準MIDIでない(6)"},
-      {"format 2", SmfHeader(2, 1, 96) + track, "Midi f.mid Init 対応フォーマットが2でない"},
-      {"format 3", SmfHeader(3, 1, 96) + track, "Midi f.mid Init 対応フォーマットが0または1でない"},
+       "Midi f.mid Init 標準MIDIでない(6)"_sj},
+      {"format 2", SmfHeader(2, 1, 96) + track, "Midi f.mid Init 対応フォーマットが2でない"_sj},
+      {"format 3", SmfHeader(3, 1, 96) + track, "Midi f.mid Init 対応フォーマットが0または1でない"_sj},
       {"no MTrk after the header", SmfHeader(0, 1, 96) + "MTrx" + track.substr(4),
-       "Midi f.mid Init 標準MIDIでない(4)"},
-      {"only the id", "MThd", "Midi f.mid Init 標準MIDIでない(6)"},
-      {"empty", "", "Midi f.mid Init 標準MIDIでない(4)"},
+       "Midi f.mid Init 標準MIDIでない(4)"_sj},
+      {"only the id", "MThd", "Midi f.mid Init 標準MIDIでない(6)"_sj},
+      {"empty", "", "Midi f.mid Init 標準MIDIでない(4)"_sj},
   };
   for (const auto& row : table) {
     ASSERT_EQ(ReportOpen("Report_Game.txt"), 1);
@@ -129,7 +131,7 @@ TEST_F(MidiFile, DamagedTracksAreRefusedWhereTheyStopMakingSense) {
   for (const auto& row : table) {
     ASSERT_EQ(ReportOpen("Report_Game.txt"), 1);
     EXPECT_TRUE(cMidiFile::Validate(Bytes(row.bytes), "d.mid").empty()) << row.name;
-    EXPECT_EQ(Report(), "Midi d.mid Init データが壊れています(" + std::to_string(row.at) + ")\r\n")
+    EXPECT_EQ(Report(), "Midi d.mid Init データが壊れています("_sj + std::to_string(row.at) + ")\r\n")
         << row.name;
   }
 }
@@ -169,13 +171,13 @@ TEST_F(MidiFile, FilesAreReadThroughTheHostFileServiceWithinALimit) {
 
   cMidiFile missing("bgm\\none.mid");
   EXPECT_FALSE(missing.HasImage());
-  EXPECT_EQ(Count(Report(), "Midi bgm\\none.mid Create ファイルが開けません"), 1);
+  EXPECT_EQ(Count(Report(), "Midi bgm\\none.mid Create ファイルが開けません"_sj), 1);
 
   Write("bgm/big.mid", Smf0(Ev(0, {0xFF, 0x01, 0x00}) + EndOfTrack()) +
                            std::string(kMaxMidiFileBytes, '\0'));
   cMidiFile big("bgm\\big.mid");
   EXPECT_FALSE(big.HasImage());
-  EXPECT_EQ(Count(Report(), "Midi bgm\\big.mid Init ファイルが大きすぎます"), 1);
+  EXPECT_EQ(Count(Report(), "Midi bgm\\big.mid Init ファイルが大きすぎます"_sj), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/sound/midi_stream.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/sound/midi_fixture.h"
 #include "tests/support/byte_writer.h"
 
@@ -184,9 +185,9 @@ TEST_F(MidiStream, ThePlayerListPlaysOnlyMidFilesThatConvert) {
   EXPECT_EQ(list.Play(0, "bgm\\fmt2.mid", 1), 0);
   ASSERT_NE(list.Player(0), nullptr);  // stays in its slot, silent
   EXPECT_FALSE(list.Player(0)->HasImage());
-  EXPECT_EQ(Count(Report(), "Midi bgm\\fmt2.mid Init 対応フォーマットが2でない"), 1);
+  EXPECT_EQ(Count(Report(), "Midi bgm\\fmt2.mid Init 対応フォーマットが2でない"_sj), 1);
   EXPECT_EQ(list.Play(0, "bgm\\missing.mid", 1), 0);
-  EXPECT_EQ(Count(Report(), "Midi bgm\\missing.mid Create ファイルが開けません"), 1);
+  EXPECT_EQ(Count(Report(), "Midi bgm\\missing.mid Create ファイルが開けません"_sj), 1);
   EXPECT_EQ(list.Play(0, "bgm\\ok.mid", 0), 1);
   list.StopAll(0);
   EXPECT_EQ(list.Player(0)->State(), MIDISTATE_STOPPED);

@@ -9,6 +9,7 @@
 
 #include "media/sound/sound.h"
 #include "media/sound/sound_table.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/sound/sound_fixture.h"
 #include "tests/media/sound/wav_builder.h"
 
@@ -126,9 +127,9 @@ TEST_F(SoundEffects, AFailedEffectPlaysNothingAndIsTriedAgainByTheNextLoad) {
   EXPECT_EQ(Mix(4), std::vector<int16_t>(4, 0));
   ASSERT_EQ(DSLoadSounds(entries_, params_, 0), 1);
   const std::string report = Report();
-  EXPECT_EQ(Count(report, "missing.wav の読み込みに失敗しました！"), 2);
-  EXPECT_EQ(Count(report, "zero.wavのメモリ確保失敗！"), 2);
-  EXPECT_EQ(Count(report, "many.wavのメモリ確保失敗！"), 2);
+  EXPECT_EQ(Count(report, "missing.wav の読み込みに失敗しました！"_sj), 2);
+  EXPECT_EQ(Count(report, "zero.wavのメモリ確保失敗！"_sj), 2);
+  EXPECT_EQ(Count(report, "many.wavのメモリ確保失敗！"_sj), 2);
 }
 
 TEST_F(SoundEffects, TheCursorSoundPlaysOncePerMovingAxis) {

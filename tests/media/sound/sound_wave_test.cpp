@@ -7,14 +7,15 @@
 
 #include "media/sound/sound_resample.h"
 #include "media/sound/sound_wave.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/sound/sound_fixture.h"
 #include "tests/media/sound/wav_builder.h"
 
 namespace {
 
-constexpr const char* kNotRiff = "不正なファイルです。";
-constexpr const char* kBadFormat = "対応していない形式か、不正なwavファイルです。";
-constexpr const char* kNotPcm = "PCM形式以外の形式です。";
+constexpr const char* kNotRiff = "不正なファイルです。"_sj;
+constexpr const char* kBadFormat = "対応していない形式か、不正なwavファイルです。"_sj;
+constexpr const char* kNotPcm = "PCM形式以外の形式です。"_sj;
 
 using WavLoad = SoundFixture;
 
@@ -103,7 +104,7 @@ TEST_F(WavLoad, RefusesDamagedAndForeignFilesWithTheirReportLine) {
     if (row.line == nullptr) {
       EXPECT_EQ(report, "") << row.name;
     } else {
-      EXPECT_EQ(Count(report, std::string("se.wav の読み込みに失敗しました…\r\n") + row.line), 1)
+      EXPECT_EQ(Count(report, std::string("se.wav の読み込みに失敗しました…\r\n"_sj) + row.line), 1)
           << row.name;
     }
   }
@@ -157,10 +158,10 @@ TEST_F(WavLoad, ABufferIsMadeOnlyFromAReadableAndPlayableFile) {
   EXPECT_FALSE(DSCreateBuffer(none, "missing.wav"));
   EXPECT_EQ(none, nullptr);
   const std::string report = Report();
-  EXPECT_EQ(Count(report, "deep.wav生成失敗！"), 1);
-  EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました…\r\n不正なファイルです。"), 1);
-  EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました！"), 1);
-  EXPECT_EQ(Count(report, "missing.wav の読み込みに失敗しました！"), 1);
+  EXPECT_EQ(Count(report, "deep.wav生成失敗！"_sj), 1);
+  EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました…\r\n不正なファイルです。"_sj), 1);
+  EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました！"_sj), 1);
+  EXPECT_EQ(Count(report, "missing.wav の読み込みに失敗しました！"_sj), 1);
 }
 
 }  // namespace

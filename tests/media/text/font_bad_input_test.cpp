@@ -2,6 +2,8 @@
 // out of place, and what can be drawn is.
 #include <climits>
 
+#include "media/text/dd_digits.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/text/font_fixture.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST_P(FontBadInput, SurfaceNumbersOutsideTheTableGiveNoFrameOrIcons) {
   EXPECT_EQ(fonts[2].m_Face.Size.nFile, fontface::kFaceProportional);
   DDSURFACEDATA& canvas = Canvas(100, 40);
   for (cFont& f : fonts) {
-    f.DrawInBox(&canvas, 4, 4, 0, 0, "abc漢", 4);
+    f.DrawInBox(&canvas, 4, 4, 0, 0, "abc漢"_sj, 4);
     f.DrawFrame(&canvas, cFont::kCentre, cFont::kCentre, 20, 10);
   }
   EXPECT_EQ(CreateFonts(nullptr, rows, 0), 1);
@@ -43,7 +45,7 @@ TEST_P(FontBadInput, BadTextIsDrawnAsFarAsItHoldsCharacters) {
       "\x82 ",
       "\x80\xA0\xFD\xFE\xFF",
       "\x81",
-      "A\0B漢",
+      "A\0B漢"_sj,
       "\xF0\x40",
       "\x87\x94",
       std::string(100000, '\x82'),
@@ -61,7 +63,7 @@ TEST_P(FontBadInput, BadTextIsDrawnAsFarAsItHoldsCharacters) {
   cFont& f = Font(kFixedFace, 16, 16, 16);
   DDSURFACEDATA& a = Canvas(80, 20);
   DDSURFACEDATA& b = Canvas(80, 20);
-  f.Draw(&a, 0, 0, std::string("A\0B漢", 5));
+  f.Draw(&a, 0, 0, std::string("A\0B漢"_sj, 5));
   f.Draw(&b, 0, 0, "A");
   EXPECT_EQ(Opaque(&a), Opaque(&b));
   EXPECT_EQ(f.GetTextExtent(std::string("A\0B", 3)).cx, 16);
@@ -72,7 +74,7 @@ TEST_P(FontBadInput, FormattedTextIsCutAt255Bytes) {
   DDSURFACEDATA& a = Canvas(300, 14);
   DDSURFACEDATA& b = Canvas(300, 14);
   const std::string as(254, 'A');
-  f.DrawF(&a, 0, 0, "%s%s%s", as.c_str(), "漢", as.c_str());
+  f.DrawF(&a, 0, 0, "%s%s%s", as.c_str(), "漢"_sj, as.c_str());
   f.Draw(&b, 0, 0, as);  // the kanji would take bytes 255 and 256: cut
   EXPECT_EQ(Opaque(&a), Opaque(&b));
   f.DrawInBoxF(&a, 0, 0, 0, 0, 0, "%s", std::string(5000, 'x').c_str());
@@ -97,8 +99,8 @@ TEST_P(FontBadInput, BadSizesNeverCrash) {
     EXPECT_GE(f.m_Face.Size.nEmHeight, 1);
     EXPECT_LE(f.m_Face.Size.nEmHeight, fontface::kMaxEm);
     DDSURFACEDATA& canvas = Canvas(64, 32);
-    f.Draw(&canvas, 0, 0, "A漢\nｱ\\");
-    f.DrawInBox(&canvas, 0, 0, 0, 0, "A漢\nｱ", 4);
+    f.Draw(&canvas, 0, 0, "A漢\nｱ\\"_sj);
+    f.DrawInBox(&canvas, 0, 0, 0, 0, "A漢\nｱ"_sj, 4);
     f.GetTextExtent(std::string(1000, 'W'));
   }
   // Height 0 takes the default, a negative height the same size.
@@ -123,11 +125,11 @@ TEST_P(FontBadInput, SheetsThatCannotBeMadeAreLoggedAndCloseTheProgram) {
   WindowContext().queue.clear();
   cFont& proportional = Font(kPropFace, 16, 0, 16, 1);
   EXPECT_FALSE(proportional.UsesSheets());
-  EXPECT_NE(DebugLog().find("※フォントクラスで文字間が未設定！"), std::string::npos);
+  EXPECT_NE(DebugLog().find("※フォントクラスで文字間が未設定！"_sj), std::string::npos);
   EXPECT_FALSE(CloseRequested());
   DDSURFACEDATA& canvas = Canvas(64, 32);
-  f.Draw(&canvas, 0, 0, "A漢");
-  proportional.Draw(&canvas, 0, 0, "A漢");
+  f.Draw(&canvas, 0, 0, "A漢"_sj);
+  proportional.Draw(&canvas, 0, 0, "A漢"_sj);
 }
 
 TEST_P(FontBadInput, NothingIsDrawnWithoutATargetOrBeforeCreate) {
@@ -137,7 +139,7 @@ TEST_P(FontBadInput, NothingIsDrawnWithoutATargetOrBeforeCreate) {
   unmade.Draw(&canvas, 0, 0, "A");
   unmade.DrawF(&canvas, 0, 0, "%d", 1);
   EXPECT_EQ(Opaque(&canvas), before);
-  Font(kFixedFace, 16, 16, 16, 1).Draw(nullptr, 0, 0, "A漢");
+  Font(kFixedFace, 16, 16, 16, 1).Draw(nullptr, 0, 0, "A漢"_sj);
   DrawDigitSheet(nullptr, nullptr);
 }
 

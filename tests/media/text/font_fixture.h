@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "media/text/font.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/media_fixture.h"
 
@@ -16,8 +17,8 @@ constexpr uint32_t kText = 0xFFF0F0E0u;
 constexpr uint32_t kFrameLine = 0xFFC08040u;
 
 // Face names: one fixed-pitch, one proportional.
-constexpr const char* kFixedFace = "ＭＳ ゴシック";
-constexpr const char* kPropFace = "ＭＳ Ｐゴシック";
+constexpr const char* kFixedFace = "ＭＳ ゴシック"_sj;
+constexpr const char* kPropFace = "ＭＳ Ｐゴシック"_sj;
 
 class FontFixture : public ModeFixture {
  protected:

@@ -1,13 +1,14 @@
 // Glyphs of both faces at 12, 16 and 24 pixels: ASCII (0x5C drawn as the
 // yen sign), half-width katakana, a kanji and a character whose trail byte
 // is 0x5C, compared with one golden image in both modes.
+#include "platform/cp932_literal.h"
 #include "tests/media/text/font_fixture.h"
 #include "tests/media/golden_image.h"
 
 namespace {
 
 // 'A', 'g', 0x5C, 'ｱ' (0xB1), '漢', 'ソ' (83 5C).
-constexpr const char* kSample = "Ag\\ｱ漢ソ";
+constexpr const char* kSample = "Ag\\ｱ漢ソ"_sj;
 
 class FontGolden : public FontFixture {};
 

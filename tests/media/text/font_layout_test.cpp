@@ -1,5 +1,6 @@
 // Where text goes: fixed-pitch cells and line feeds, proportional lines,
 // the centre flag, icons, boxes, clipping and the work surface's box.
+#include "platform/cp932_literal.h"
 #include "tests/media/text/font_fixture.h"
 
 namespace {
@@ -20,15 +21,15 @@ struct LayoutRow {
 };
 
 const LayoutRow kFixedRows[] = {
-    {"aあ", {{"a", 0, 0}, {"あ", 16, 0}}, 32, 20},
-    {"ab\nあ", {{"a", 0, 0}, {"b", 16, 0}, {"あ", 0, 20}}, 32, 40},
+    {"aあ"_sj, {{"a", 0, 0}, {"あ"_sj, 16, 0}}, 32, 20},
+    {"ab\nあ"_sj, {{"a", 0, 0}, {"b", 16, 0}, {"あ"_sj, 0, 20}}, 32, 40},
     {" A", {{"A", 16, 0}}, 32, 20},
-    {"　A", {{"A", 16, 0}}, 32, 20},
-    {"漢\n\nｱ", {{"漢", 0, 0}, {"ｱ", 0, 40}}, 16, 60},
+    {"　A"_sj, {{"A", 16, 0}}, 32, 20},
+    {"漢\n\nｱ"_sj, {{"漢"_sj, 0, 0}, {"ｱ"_sj, 0, 40}}, 16, 60},
     {"A\x82", {{"A", 0, 0}}, 32, 20},     // a lead byte alone at the end: a blank cell
     {"\x82\nA", {{"A", 0, 20}}, 16, 40},  // ... before a line feed
     {"\x82\x41", {}, 16, 20},             // 82 41 is a pair, one that names no character
-    {"ソ表\\", {{"ソ", 0, 0}, {"表", 16, 0}, {"\\", 32, 0}}, 48, 20},
+    {"ソ表\\"_sj, {{"ソ"_sj, 0, 0}, {"表"_sj, 16, 0}, {"\\", 32, 0}}, 48, 20},
 };
 
 TEST_P(FontLayout, FixedPitchGivesEveryCharacterOneCell) {
@@ -50,12 +51,12 @@ TEST_P(FontLayout, ProportionalLinesAreALineHeightApartAndMeasuredByTheWidest) {
   cFont& font = Font(kPropFace, 16, 0, 21);
   DDSURFACEDATA& whole = Canvas(120, 60);
   DDSURFACEDATA& pieces = Canvas(120, 60);
-  font.Draw(&whole, 2, 3, "Ag漢\nWW");
-  font.Draw(&pieces, 2, 3, "Ag漢");
+  font.Draw(&whole, 2, 3, "Ag漢\nWW"_sj);
+  font.Draw(&pieces, 2, 3, "Ag漢"_sj);
   font.Draw(&pieces, 2, 24, "WW");
   EXPECT_EQ(Opaque(&whole), Opaque(&pieces));
-  const FONTEXTENT wide = font.GetTextExtent("Ag漢");
-  const FONTEXTENT both = font.GetTextExtent("Ag漢\nWW");
+  const FONTEXTENT wide = font.GetTextExtent("Ag漢"_sj);
+  const FONTEXTENT both = font.GetTextExtent("Ag漢\nWW"_sj);
   EXPECT_EQ(both.cx, wide.cx);
   EXPECT_EQ(both.cy, 42);
   EXPECT_EQ(font.GetTextExtent("i").cx < font.GetTextExtent("W").cx, true);
@@ -92,9 +93,9 @@ TEST_P(FontLayout, TheCentreFlagCentresEachGlyphInItsCell) {
   centred.m_bCentre = 1;
   DDSURFACEDATA& a = Canvas(60, 30);
   DDSURFACEDATA& b = Canvas(60, 30);
-  centred.Draw(&a, 4, 4, "A漢");
+  centred.Draw(&a, 4, 4, "A漢"_sj);
   plain.Draw(&b, 4 + 2, 4, "A");
-  plain.Draw(&b, 4 + 16, 4, "漢");
+  plain.Draw(&b, 4 + 16, 4, "漢"_sj);
   EXPECT_EQ(Opaque(&a), Opaque(&b));
 }
 
@@ -107,21 +108,21 @@ TEST_P(FontLayout, LowercaseLettersBecomeIconsUnlessDrawnAsText) {
   cFont& font = Font(kFixedFace, 16, 16, 16, 0, &icons);
   cFont& letters = Font(kFixedFace, 16, 16, 16);
   DDSURFACEDATA& drawn = Canvas(64, 20);
-  font.Draw(&drawn, 0, 2, "aア");
+  font.Draw(&drawn, 0, 2, "aア"_sj);
   EXPECT_EQ(Area(&drawn, 0, 2, 16, 16), std::vector<uint32_t>(256, IconColour(0)));
   DDSURFACEDATA& kana = Canvas(64, 20);
-  letters.Draw(&kana, 16, 2, "ア");
+  letters.Draw(&kana, 16, 2, "ア"_sj);
   EXPECT_EQ(Area(&drawn, 16, 0, 48, 20), Area(&kana, 16, 0, 48, 20));
   // Letters as text, and a font whose icon surface has no pixels yet.
   DDSURFACEDATA& asText = Canvas(64, 20);
   DDSURFACEDATA& expected = Canvas(64, 20);
-  font.Draw(&asText, 0, 2, "zア", 1);
-  letters.Draw(&expected, 0, 2, "zア");
+  font.Draw(&asText, 0, 2, "zア"_sj, 1);
+  letters.Draw(&expected, 0, 2, "zア"_sj);
   EXPECT_EQ(Opaque(&asText), Opaque(&expected));
   DDSURFACEDATA unloaded;
   cFont& waiting = Font(kFixedFace, 16, 16, 16, 0, &unloaded);
   DDSURFACEDATA& noIcons = Canvas(64, 20);
-  waiting.Draw(&noIcons, 0, 2, "zア");
+  waiting.Draw(&noIcons, 0, 2, "zア"_sj);
   EXPECT_EQ(Opaque(&noIcons), Opaque(&expected));
 }
 
@@ -159,8 +160,8 @@ TEST_P(FontLayout, TextCutByTheSurfaceEdgesKeepsWhatLiesInside) {
   for (cFont* font : {&Font(kFixedFace, 16, 16, 16), &Font(kPropFace, 16, 0, 16)}) {
     DDSURFACEDATA& large = Canvas(80, 40);
     DDSURFACEDATA& small = Canvas(30, 10);
-    font->Draw(&large, 20, 10, "漢字AB");
-    font->Draw(&small, -5, -6, "漢字AB");
+    font->Draw(&large, 20, 10, "漢字AB"_sj);
+    font->Draw(&small, -5, -6, "漢字AB"_sj);
     EXPECT_EQ(Opaque(&small), Area(&large, 25, 16, 30, 10));
   }
 }
@@ -194,7 +195,7 @@ TEST_P(FontLayout, ALineFeedMovesDownByTheLineHeightNotTheFontsOwn) {
   font.Draw(&b, 0, 30, "B");
   EXPECT_EQ(Opaque(&a), Opaque(&b));
   EXPECT_EQ(GetLineLength("AB\nC"), 2);
-  EXPECT_EQ(GetLineLength("漢字"), 4);
+  EXPECT_EQ(GetLineLength("漢字"_sj), 4);
 }
 
 FONT_MODES(FontLayout);

@@ -1,7 +1,10 @@
 // Glyph sheets: their sizes, the built-in first fill, characters added at
 // first use, a full sheet, the half-width cells, and sheets drawn again
 // after a lost device or lost surfaces.
+#include <string>
+
 #include "media/draw/dd_test_hooks.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/text/font_fixture.h"
 
 namespace {
@@ -11,7 +14,7 @@ class FontSheet : public FontFixture {};
 // A text of every kind of character: ASCII, 0x5C, half-width kana, kana,
 // kanji (one of them not in the built-in list), full-width space, a line
 // feed and a lead byte alone at the end.
-constexpr const char* kMixed = "Ag\\ｱﾞ「あア」漢字　ソ表\n12ＡＢ％\x82";
+const std::string kMixed = std::string("Ag\\ｱﾞ「あア」漢字　ソ表\n12ＡＢ％"_sj) + "\x82";
 
 TEST_P(FontSheet, SheetsDrawWhatTheFontDrawsWithoutThem) {
   // Texture mode draws onto a render target directly and onto a plain
@@ -64,7 +67,7 @@ TEST_P(FontSheet, SheetSizesFollowTheCellAndTheMode) {
     EXPECT_EQ(full.m_Sheet.nWidth, row.columns * row.spacing);
     // First filled from the built-in list, in order, as far as it fits.
     EXPECT_EQ(full.m_nCount, std::min(256, full.m_nCapacity));
-    EXPECT_EQ(std::string(full.m_CharList.front().szCode), "０");
+    EXPECT_EQ(std::string(full.m_CharList.front().szCode), "０"_sj);
     const GLYPHENTRY& last = full.m_CharList.back();
     EXPECT_EQ(std::string(last.szCode),
               std::string(g_FastFontFullList + 2 * (full.m_nCount - 1), 2));
@@ -84,41 +87,41 @@ TEST_P(FontSheet, ANewKanjiIsAddedAtItsFirstUseAndDrawnFromTheSheetAfterwards) {
   cFont& fast = Font(kFixedFace, 16, 16, 16, 1);
   cFastFont& full = *fast.m_lpFastFont_FullAdd;
   const int32_t before = full.m_nCount;
-  ASSERT_EQ(full.Find("漢"), nullptr);
+  ASSERT_EQ(full.Find("漢"_sj), nullptr);
   DDSURFACEDATA& a = Canvas(64, 20);
-  fast.Draw(&a, 0, 0, "漢あ漢");
+  fast.Draw(&a, 0, 0, "漢あ漢"_sj);
   ASSERT_EQ(full.m_nCount, before + 1);
-  const GLYPHENTRY* kan = full.Find("漢");
+  const GLYPHENTRY* kan = full.Find("漢"_sj);
   ASSERT_NE(kan, nullptr);
   EXPECT_EQ(kan->nIndex, before);
   // Its cell holds the glyph as the font draws it.
   DDSURFACEDATA& cell = Canvas(16, 16);
   DDBlt(&cell, 0, 0, 16, 16, &full.m_Sheet, kan->nX, kan->nY, 1);
   DDSURFACEDATA& direct = Canvas(16, 16);
-  Font(kFixedFace, 16, 16, 16).Draw(&direct, 0, 0, "漢");
+  Font(kFixedFace, 16, 16, 16).Draw(&direct, 0, 0, "漢"_sj);
   EXPECT_EQ(Opaque(&cell), Opaque(&direct));
   // Drawn again: nothing more is added.
-  fast.Draw(&a, 0, 0, "漢");
+  fast.Draw(&a, 0, 0, "漢"_sj);
   EXPECT_EQ(full.m_nCount, before + 1);
   // The full-width space is never put on the sheet.
-  fast.Draw(&a, 0, 0, "　");
-  EXPECT_EQ(full.Find("　"), nullptr);
+  fast.Draw(&a, 0, 0, "　"_sj);
+  EXPECT_EQ(full.Find("　"_sj), nullptr);
 }
 
 TEST_P(FontSheet, AFullSheetLeavesNewCharactersToBeDrawnDirectly) {
   cFont& fast = Font(kFixedFace, 16, 16, 16, 1);
   cFastFont& full = *fast.m_lpFastFont_FullAdd;
-  while (full.AddChar("亜")) {
+  while (full.AddChar("亜"_sj)) {
   }
   ASSERT_EQ(full.m_nCount, full.m_nCapacity);
-  EXPECT_EQ(full.AddChar("漢"), 0);
+  EXPECT_EQ(full.AddChar("漢"_sj), 0);
   DDSURFACEDATA& a = Canvas(64, 20);
   DDSURFACEDATA& b = Canvas(64, 20);
-  fast.Draw(&a, 0, 0, "漢字");
-  fast.Draw(&a, 0, 0, "漢字");
-  Font(kFixedFace, 16, 16, 16).Draw(&b, 0, 0, "漢字");
+  fast.Draw(&a, 0, 0, "漢字"_sj);
+  fast.Draw(&a, 0, 0, "漢字"_sj);
+  Font(kFixedFace, 16, 16, 16).Draw(&b, 0, 0, "漢字"_sj);
   EXPECT_EQ(full.m_nCount, full.m_nCapacity);
-  EXPECT_EQ(full.Find("漢"), nullptr);
+  EXPECT_EQ(full.Find("漢"_sj), nullptr);
   EXPECT_EQ(Opaque(&a), Opaque(&b));
 }
 
@@ -145,7 +148,7 @@ TEST_P(FontSheet, EachSingleByteHasTheCellOfItsNumber) {
 TEST_P(FontSheet, SheetsAreDrawnAgainAfterALoss) {
   cFont& fast = Font(kFixedFace, 16, 16, 16, 1);
   DDSURFACEDATA& a = Canvas(64, 20);
-  fast.Draw(&a, 0, 0, "漢");  // added at run time: kept across the loss
+  fast.Draw(&a, 0, 0, "漢"_sj);  // added at run time: kept across the loss
   const std::vector<uint32_t> half = Pixels(&fast.m_lpFastFont_Half->m_Sheet);
   const std::vector<uint32_t> full = Pixels(&fast.m_lpFastFont_FullAdd->m_Sheet);
   const int32_t count = fast.m_lpFastFont_FullAdd->m_nCount;
@@ -165,8 +168,8 @@ TEST_P(FontSheet, SheetsAreDrawnAgainAfterALoss) {
   // Text drawn through the restored sheets and work surface is as before.
   DDSURFACEDATA& b = Canvas(64, 20);
   DDSURFACEDATA& c = Canvas(64, 20);
-  fast.Draw(&b, 0, 0, "A漢あ");
-  Font(kFixedFace, 16, 16, 16).Draw(&c, 0, 0, "A漢あ");
+  fast.Draw(&b, 0, 0, "A漢あ"_sj);
+  Font(kFixedFace, 16, 16, 16).Draw(&c, 0, 0, "A漢あ"_sj);
   EXPECT_EQ(Opaque(&b), Opaque(&c));
 }
 

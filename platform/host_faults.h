@@ -1,0 +1,29 @@
+#pragma once
+// A test switch of the host file service: makes one call of an operation
+// fail as a full, failing or read-only disk would, so that tests can walk a
+// writer through every step at which it can fail.
+//
+// The service counts its own calls of each operation: opening a file or a
+// folder (OpenFile, the durable writer's temporary, the folder it syncs),
+// writing (the durable writer), syncing a file or folder to the disk,
+// renaming (Rename, the durable writer) and creating a folder.
+#include <cstdint>
+
+namespace host {
+
+enum class FaultOp : uint8_t { kOpen, kWrite, kSync, kRename, kMkdir };
+constexpr int kFaultOpCount = 5;
+
+// From now on the k-th call (k >= 1, counted from this call) of `op` fails
+// with `error` (ENOSPC, EIO, EACCES, EROFS, ...); every other call goes on
+// as usual.  A failing write first stores half of its bytes, as a write cut
+// short by a full disk does.  k = 0 turns the switch off for `op`.
+void FailNthCall(FaultOp op, uint32_t k, int error);
+// Turns every switch off and sets every count back to 0.
+void ClearFaults();
+// Calls of `op` since the last FailNthCall for it or ClearFaults.
+uint32_t FaultCallCount(FaultOp op);
+// True once the switch of `op` has made its call fail.
+bool FaultFired(FaultOp op);
+
+}  // namespace host

@@ -1,0 +1,128 @@
+#include "platform/host_sys.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "platform/host_faults.h"
+
+namespace host {
+namespace {
+
+struct Switch {
+  std::atomic<uint32_t> calls{0};
+  std::atomic<uint32_t> failAt{0};  // 0: off
+  std::atomic<int> error{0};
+  std::atomic<bool> fired{false};
+};
+
+Switch gSwitches[kFaultOpCount];
+
+Switch& Of(FaultOp op) { return gSwitches[static_cast<int>(op)]; }
+
+// Counts the call; true (errno set) when this is the one to fail.
+bool Fails(FaultOp op) {
+  Switch& s = Of(op);
+  const uint32_t n = s.calls.fetch_add(1) + 1;
+  const uint32_t at = s.failAt.load();
+  if (at == 0 || n != at) return false;
+  s.fired = true;
+  errno = s.error.load();
+  return true;
+}
+
+}  // namespace
+
+void FailNthCall(FaultOp op, uint32_t k, int error) {
+  Switch& s = Of(op);
+  s.calls = 0;
+  s.error = error;
+  s.fired = false;
+  s.failAt = k;
+}
+
+void ClearFaults() {
+  for (Switch& s : gSwitches) {
+    s.failAt = 0;
+    s.calls = 0;
+    s.fired = false;
+  }
+}
+
+uint32_t FaultCallCount(FaultOp op) { return Of(op).calls.load(); }
+
+bool FaultFired(FaultOp op) { return Of(op).fired.load(); }
+
+namespace detail {
+
+int SysOpen(const char* path, int flags, mode_t mode) {
+  if (Fails(FaultOp::kOpen)) return -1;
+  int fd;
+  do {
+    fd = open(path, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+std::FILE* SysFopen(const char* path, const char* mode) {
+  if (Fails(FaultOp::kOpen)) return nullptr;
+  return std::fopen(path, mode);
+}
+
+bool SysWriteAll(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    if (Fails(FaultOp::kWrite)) {
+      // A short write: half the bytes reach the file, then the failure.
+      const int injected = errno;
+      if (size / 2 > 0 && write(fd, p, size / 2) < 0) {
+        // the failure stays the injected one
+      }
+      errno = injected;
+      return false;
+    }
+    const ssize_t n = write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+int SysFsync(int fd) {
+  if (Fails(FaultOp::kSync)) return -1;
+  return fsync(fd);
+}
+
+int SysRename(const char* from, const char* to) {
+  if (Fails(FaultOp::kRename)) return -1;
+  return rename(from, to);
+}
+
+int SysMkdir(const char* path, mode_t mode) {
+  if (Fails(FaultOp::kMkdir)) return -1;
+  return mkdir(path, mode);
+}
+
+bool SysSyncFolder(const char* path) {
+  const int fd = SysOpen(path, O_RDONLY | O_DIRECTORY, 0);
+  if (fd < 0) return false;
+  const bool ok = SysFsync(fd) == 0;
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return ok;
+}
+
+}  // namespace detail
+}  // namespace host

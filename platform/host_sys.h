@@ -1,0 +1,23 @@
+#pragma once
+// Inside the host file service: the system calls that change the disk, each
+// counted for the test switch of host_faults.h.  They behave as the calls
+// they wrap, and set errno the same way.
+#include <sys/types.h>
+
+#include <cstdio>
+
+namespace host::detail {
+
+int SysOpen(const char* path, int flags, mode_t mode);
+std::FILE* SysFopen(const char* path, const char* mode);
+// write(2), repeated after a signal and after a short count until every
+// byte is written; false with errno on failure (ENOSPC for a disk that
+// takes nothing more).
+bool SysWriteAll(int fd, const void* data, size_t size);
+int SysFsync(int fd);
+int SysRename(const char* from, const char* to);
+int SysMkdir(const char* path, mode_t mode);
+// Opens a folder and syncs its entries to the disk.
+bool SysSyncFolder(const char* path);
+
+}  // namespace host::detail
