@@ -32,7 +32,7 @@ for t in "${targets[@]}"; do
   grep -qx "$t" <<<"$all" || { echo "fuzz.sh: no target $t (targets: $(echo $all))" >&2; exit 2; }
 done
 
-bash "$top/tools/install-deps.sh"
+bash "$top/tools/install-deps.sh" fuzz
 
 build=$top/build-fuzz
 jobs=$(nproc 2>/dev/null || echo 2)

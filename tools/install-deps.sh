@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the player need.
 # Only what is missing is installed; run as root (or with sudo available).
-# Extra sets by name: `clang` (clang 14, for tools/clang_check.sh).
+# Extra sets by name: `clang` (clang 14, for tools/clang_check.sh); `fuzz`
+# (clang 14 with libFuzzer and its sanitizer runtimes, for tools/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
 for set in "$@"; do
   case $set in
     clang) packages+=(clang) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown package set: $set" >&2; exit 1 ;;
   esac
 done

@@ -19,6 +19,7 @@
 #include "platform/host_files.h"
 #include "project/database.h"
 #include "project/database_tables.h"
+#include "project/database_view.h"
 #include "project/effect_params.h"
 #include "project/frame_tables.h"
 #include "project/option_data.h"
@@ -156,6 +157,7 @@ bool LoadRichProject() {
   std::error_code ec;
   fs::create_directories(folder, ec);
   host::SetGameRoot(folder.string());
+  InstallProjectDatabaseView();
   if (Kinds().empty()) RegisterAllKinds();
   bool ok = WriteDefaultProject();
   KeepFiles(folder, DefaultFiles());
