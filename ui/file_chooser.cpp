@@ -33,13 +33,13 @@ DialogTemplate ChooserLayout(const ChooserRequest& r, const std::string& typeTex
   d.w = 440;
   d.h = 316;
   d.items = {
-      {kWhereLabel, ItemKind::kLabel, "場所:", 10, 12, 76, 16, 0},
-      {kFolderLabel, ItemKind::kLabel, "", 90, 12, 340, 16, 0},
+      {kWhereLabel, ItemKind::kLabel, "場所:", 10, 12, 96, 16, 0},
+      {kFolderLabel, ItemKind::kLabel, "", 106, 12, 324, 16, 0},
       {kList, ItemKind::kList, "", 10, 34, 420, 190, kBorder3d | kTabStop},
-      {kNameLabel, ItemKind::kLabel, "ファイル名:", 10, 238, 76, 16, 0},
-      {kName, ItemKind::kEdit, r.name, 90, 234, 340, 22, kBorder3d | kTabStop | kAutoScroll},
-      {kTypeLabel, ItemKind::kLabel, "ファイルの種類:", 10, 264, 80, 16, 0},
-      {kType, ItemKind::kLabel, typeText, 90, 264, 340, 16, 0},
+      {kNameLabel, ItemKind::kLabel, "ファイル名:", 10, 238, 96, 16, 0},
+      {kName, ItemKind::kEdit, r.name, 106, 234, 324, 22, kBorder3d | kTabStop | kAutoScroll},
+      {kTypeLabel, ItemKind::kLabel, "ファイルの種類:", 10, 264, 96, 16, 0},
+      {kType, ItemKind::kLabel, typeText, 106, 264, 324, 16, 0},
       {IDC_OK, ItemKind::kPushButton, r.save ? "保存" : "開く", 260, 284, 80, 24,
        kDefaultButton | kTabStop},
       {IDC_CANCEL, ItemKind::kPushButton, "キャンセル", 350, 284, 80, 24, kTabStop},

@@ -17,6 +17,7 @@ namespace {
 using Kind = hostwin::Event::Kind;
 
 bool g_ctrlHeld = false;
+bool g_shiftHeld = false;
 
 // The first click of a possible pair.
 struct Click {
@@ -34,7 +35,8 @@ LPARAM KeyLParam(const hostwin::Event& e) {
 }
 
 KeyMods Mods() {
-  return KeyMods{hostkeys::IsDown(VK_SHIFT), hostkeys::IsDown(VK_CONTROL)};
+  return KeyMods{g_shiftHeld || hostkeys::IsDown(VK_SHIFT),
+                 g_ctrlHeld || hostkeys::IsDown(VK_CONTROL)};
 }
 
 void KeyDown(cDialog& d, DialogView& v, const hostwin::Event& e) {
@@ -59,6 +61,7 @@ void KeyDown(cDialog& d, DialogView& v, const hostwin::Event& e) {
     return;
   }
   if (vk == VK_CONTROL) g_ctrlHeld = true;
+  if (vk == VK_SHIFT) g_shiftHeld = true;
   PostMessageA(h, WM_KEYDOWN, vk, lParam);
   if (!composing) v.HandleKey(vk, Mods());
 }
@@ -128,6 +131,7 @@ bool CtrlHeld() { return g_ctrlHeld; }
 
 void ResetKeyRouter() {
   g_ctrlHeld = false;
+  g_shiftHeld = false;
   g_lastClick = Click{};
 }
 
@@ -139,6 +143,7 @@ void RouteEvent(cDialog& d, const hostwin::Event& e) {
     case Kind::kKeyUp:
       if (e.virtualKey == 0) return;
       if (e.virtualKey == VK_CONTROL) g_ctrlHeld = false;
+      if (e.virtualKey == VK_SHIFT) g_shiftHeld = false;
       PostMessageA(d.GetHandle(), WM_KEYUP, e.virtualKey, KeyLParam(e));
       return;
     case Kind::kTextInput: Text(*v, e.text); return;

@@ -27,6 +27,8 @@ std::vector<cDialog*> g_shown;
 std::vector<uint32_t> g_behind;
 int32_t g_loops = 0;
 
+FrameObserver g_observer = nullptr;
+
 // Where the running loop keeps the events it took.
 std::deque<hostwin::Event>* g_events = nullptr;
 
@@ -50,6 +52,7 @@ void FollowFocus(cDialog& d) {
 void Show() {
   const Canvas frame = ComposeFrame();
   hostwin::PresentOverlay(frame.Pixels().data());
+  if (g_observer != nullptr) g_observer(frame);
 }
 
 }  // namespace
@@ -61,6 +64,8 @@ bool EnsureWindow(const std::string& title) {
   ReportPrintf("Dialog : %s", error.c_str());
   return false;
 }
+
+void SetFrameObserver(FrameObserver observer) { g_observer = observer; }
 
 void PushShown(cDialog* dialog) { g_shown.push_back(dialog); }
 
@@ -120,8 +125,10 @@ void RunModalLoop(cDialog& dialog) {
   while (hostcursor::CursorCount() < 0) hostcursor::ShowCursor(true);
   FollowFocus(dialog);
 
+  // The dialog shows at once; then a frame every 1/60 s.
+  Show();
   const uint32_t start = timeGetTime();
-  uint32_t frames = 0;
+  uint32_t frames = 1;
   while (!dialog.Ended()) {
     if (WindowContext().bQuit) {
       SendMessageA(dialog.GetHandle(), WM_CLOSE, 0, 0);

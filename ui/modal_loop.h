@@ -35,6 +35,10 @@ void DrawShown(Canvas& canvas);
 // (the last presented one, or a plain background) with the dialogs.
 Canvas ComposeFrame();
 
+// Sees every picture the loop presents (tests and tools).
+using FrameObserver = void (*)(const Canvas& frame);
+void SetFrameObserver(FrameObserver observer);
+
 // Hands the messages waiting for the dialog's window to it, in order.
 void DispatchDialogMessages(cDialog& dialog);
 
