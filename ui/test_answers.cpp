@@ -76,8 +76,10 @@ void TypeIntoEdit(cDialog& d, const std::string& utf8) {
         break;
       }
     if (target == nullptr) return;
-    v->SetFocus(target, true);
+    v->SetFocus(target);
   }
+  // The typed text takes the place of what the edit held.
+  static_cast<Edit*>(target)->SetSel(0, -1);
   for (size_t i = 0; i < utf8.size();) {
     const auto c = static_cast<unsigned char>(utf8[i]);
     const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;

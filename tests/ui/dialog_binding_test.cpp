@@ -140,7 +140,7 @@ TEST_F(Binding, TestModeOkReadsTheControls) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(d.DoModal(), 1);
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(data.name, "Qabc");
+  EXPECT_EQ(data.name, "Q");  // typed over the text
   EXPECT_EQ(data.check, 1);
   EXPECT_NE(err.find("[dialog] binding: \"abc\" | [x] check | (*) one | ( ) zero | OK"),
             std::string::npos)
