@@ -70,6 +70,17 @@ struct MSG {
 
 using WNDPROC = LRESULT (*)(HWND, uint32_t, WPARAM, LPARAM);
 
+struct POINT {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+struct RECT {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
 // One logical thread.
 struct cContext {
   uint32_t nRandState = 1;  // the runtime generator's state of this thread

@@ -30,8 +30,10 @@ int32_t TextWidth(const std::string& cp932, size_t bytes);
 
 // Draws one line with its top at y; returns the pen's x after it.
 int32_t DrawText(Canvas& canvas, int32_t x, int32_t y, const std::string& cp932, uint32_t colour);
-// Draws a line centred in a rectangle (vertically too).
-void DrawTextCentred(Canvas& canvas, const Rect& r, const std::string& cp932, uint32_t colour);
+// Draws a line centred in a rectangle (vertically too), at the dialogs'
+// size or at another em (the icons' marks).
+void DrawTextCentred(Canvas& canvas, const Rect& r, const std::string& cp932, uint32_t colour,
+                     int32_t em = kTextEm);
 
 // The byte offset of the character boundary nearest to `x` pixels from
 // the start of the line.

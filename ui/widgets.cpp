@@ -111,15 +111,15 @@ void Picture::Draw(Canvas& c, int32_t ox, int32_t oy, bool, bool) const {
       return;
     case Icon::kQuestion:
       Disc(c, cx, cy, radius, 0xFF2060D0u, 0xFF103070u);
-      DrawTextCentred(c, mark, "?", 0xFFFFFFFFu);
+      DrawTextCentred(c, mark, "?", 0xFFFFFFFFu, 2 * radius);
       return;
     case Icon::kInformation:
       Disc(c, cx, cy, radius, 0xFF2060D0u, 0xFF103070u);
-      DrawTextCentred(c, mark, "i", 0xFFFFFFFFu);
+      DrawTextCentred(c, mark, "i", 0xFFFFFFFFu, 2 * radius);
       return;
     case Icon::kWarning:
       Triangle(c, cx, r.y + (r.h - size) / 2, size, 0xFFF8D020u, 0xFF806000u);
-      DrawTextCentred(c, Rect{mark.x, mark.y + 3, mark.w, mark.h}, "!", kText);
+      DrawTextCentred(c, Rect{mark.x, mark.y + 4, mark.w, mark.h}, "!", kText, radius * 3 / 2);
       return;
   }
 }

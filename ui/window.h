@@ -22,16 +22,6 @@ constexpr uint32_t WS_HSCROLL = 0x00100000u;
 constexpr uint32_t WS_SYSMENU = 0x00080000u;
 constexpr uint32_t WS_THICKFRAME = 0x00040000u;
 
-struct POINT {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-struct RECT {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
 struct MINMAXINFO {
   POINT ptReserved, ptMaxSize, ptMaxPosition, ptMinTrackSize, ptMaxTrackSize;
 };

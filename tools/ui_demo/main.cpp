@@ -4,8 +4,9 @@
 //
 //   ui_demo [--root DIR] [--keys SCRIPT] [--shots DIR]
 //
-// --root   the game folder (default: a folder made for the run); the demo
-//          puts a few stage and replay files under data\stg4 in it
+// --root   the game folder, made when missing (default: ui_demo in the
+//          temporary folder); the demo puts a few stage and replay files
+//          under data\stg4 in it
 // --keys   drives the dialogs with a key script (tests/support/key_script.h)
 //          instead of the keyboard; the window's close button is pressed
 //          once it runs out.  Test mode is then off.
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,7 +156,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!root.empty()) host::SetGameRoot(root);
+  if (root.empty()) root = (std::filesystem::temp_directory_path() / "ui_demo").string();
+  std::error_code ec;
+  std::filesystem::create_directories(root, ec);
+  host::SetGameRoot(root);
   ReportOpen("Report_Game.txt");
   if (argc > 1 && !keys.empty()) {
     std::vector<hostwin::Event> events;
