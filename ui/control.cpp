@@ -6,8 +6,8 @@
 #include "platform/virtual_keys.h"
 #include "ui/dialog.h"
 #include "ui/dialog_view.h"
-#include "ui/widget_edit.h"
 #include "ui/ui_text.h"
+#include "ui/widget_edit.h"
 #include "ui/widgets.h"
 
 void cControl::Init(cDialog* dialog, uint16_t id) {
@@ -101,8 +101,8 @@ void cEditControl::OnChange() {
   if (e == nullptr) return;
   m_bInOnChange = true;
   const ui::EditText typed{e->Text(), e->SelStart(), e->SelEnd()};
-  const ui::EditChange change = ui::ApplyEditLimits(typed, m_Previous, Limits(), m_bBusy,
-                                                    hostkeys::IsDown(VK_BACK));
+  const ui::EditChange change =
+      ui::ApplyEditLimits(typed, m_Previous, Limits(), m_bBusy, hostkeys::IsDown(VK_BACK));
   e->SetText(change.now.text);
   if (change.bSetSelection) e->SetSel(change.now.nSelStart, change.now.nSelEnd);
   m_Previous = change.previous;

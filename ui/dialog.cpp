@@ -189,7 +189,9 @@ void cDialog::OnCommand(WPARAM wParam, LPARAM) {
 LRESULT cDialog::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = cWindow::WndProc(hwnd, message, wParam, lParam);
   switch (message) {
-    case WM_DESTROY: OnDestroy(); break;
+    case WM_DESTROY:
+      OnDestroy();
+      break;
     case WM_NOTIFY:
       for (cControl* c : m_Controls)
         if (c->OnNotify(wParam, lParam) != 0) break;
@@ -200,14 +202,19 @@ LRESULT cDialog::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lPar
       for (cControl* c : controls) c->OnKeyDown(wParam, lParam, ui::CtrlHeld());
       break;
     }
-    case WM_INITDIALOG: OnCreate(wParam, lParam); break;
+    case WM_INITDIALOG:
+      OnCreate(wParam, lParam);
+      break;
     case WM_HSCROLL:
     case WM_VSCROLL:
       for (cControl* c : m_Controls)
         if (c->OnScroll(static_cast<int32_t>(wParam & 0xFFFF), lParam) != 0) break;
       break;
-    case ui::WM_HOOKKEY: SendMessageA(hwnd, WM_KEYDOWN, wParam, lParam); break;
-    default: break;
+    case ui::WM_HOOKKEY:
+      SendMessageA(hwnd, WM_KEYDOWN, wParam, lParam);
+      break;
+    default:
+      break;
   }
   return result;
 }

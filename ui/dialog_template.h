@@ -37,10 +37,10 @@ struct DialogItemTemplate {
 
 struct DialogTemplate {
   uint16_t id = 0;
-  std::string title;  // CP932; empty: an empty title bar
+  std::string title;     // CP932; empty: an empty title bar
   int32_t w = 0, h = 0;  // the client area
-  bool visible = true;  // a hidden dialog is never drawn
-  bool pixels = false;  // places and sizes in frame pixels, not dialog units
+  bool visible = true;   // a hidden dialog is never drawn
+  bool pixels = false;   // places and sizes in frame pixels, not dialog units
   std::vector<DialogItemTemplate> items;
 };
 

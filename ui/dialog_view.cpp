@@ -151,8 +151,12 @@ bool DialogView::PressMnemonic(uint32_t vk) {
 
 bool DialogView::HandleKey(uint32_t vk, const KeyMods& mods) {
   switch (vk) {
-    case VK_TAB: MoveFocus(mods.shift); return true;
-    case VK_ESCAPE: PostMessageA(hwnd_, WM_CLOSE, 0, 0); return true;
+    case VK_TAB:
+      MoveFocus(mods.shift);
+      return true;
+    case VK_ESCAPE:
+      PostMessageA(hwnd_, WM_CLOSE, 0, 0);
+      return true;
     case VK_RETURN: {
       if (IsPush(focus_)) {
         focus_->Activate();
@@ -166,18 +170,22 @@ bool DialogView::HandleKey(uint32_t vk, const KeyMods& mods) {
       }
       return true;
     }
-    default: break;
+    default:
+      break;
   }
   if (focus_ != nullptr && focus_->Enabled() && focus_->OnKeyDown(vk, mods)) return true;
   switch (vk) {
     case VK_LEFT:
-    case VK_UP: return MoveInGroup(true);
+    case VK_UP:
+      return MoveInGroup(true);
     case VK_RIGHT:
-    case VK_DOWN: return MoveInGroup(false);
-    default: break;
+    case VK_DOWN:
+      return MoveInGroup(false);
+    default:
+      break;
   }
-  const bool takesText = focus_ != nullptr && (focus_->Kind() == ItemKind::kEdit ||
-                                               focus_->Kind() == ItemKind::kList);
+  const bool takesText =
+      focus_ != nullptr && (focus_->Kind() == ItemKind::kEdit || focus_->Kind() == ItemKind::kList);
   return !takesText && !mods.ctrl && PressMnemonic(vk);
 }
 
@@ -246,7 +254,8 @@ void DialogView::Draw(Canvas& c) const {
   c.Bevel(w, kLight, kDarkShadow);
   c.Bevel(w.Inset(1), kHighlight, kShadow);
   const Rect bar{w.x + kBorder, w.y + kBorder, w.w - 2 * kBorder, kCaptionHeight - 1};
-  for (int32_t x = 0; x < bar.w; ++x) c.VLine(bar.x + x, bar.y, bar.h, Blend(kCaption, kCaptionEnd, x, bar.w));
+  for (int32_t x = 0; x < bar.w; ++x)
+    c.VLine(bar.x + x, bar.y, bar.h, Blend(kCaption, kCaptionEnd, x, bar.w));
   const Rect saved = c.Clip();
   c.SetClip(Intersect(Rect{bar.x + 4, bar.y, bar.w - kCloseBoxSize - 10, bar.h}, saved));
   DrawText(c, bar.x + 4, bar.y + (bar.h - LineHeight()) / 2, caption_, kCaptionText);

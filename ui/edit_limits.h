@@ -27,9 +27,9 @@ struct EditText {
 };
 
 struct EditChange {
-  EditText now;  // what the control holds afterwards
+  EditText now;                // what the control holds afterwards
   bool bSetSelection = false;  // false: the control's selection is left alone
-  EditText previous;  // what the next change is measured against
+  EditText previous;           // what the next change is measured against
 };
 
 // `busy`: the control is filling itself (at creation); `backspaceHeld`:

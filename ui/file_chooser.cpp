@@ -72,7 +72,8 @@ class cFileChooser : public cDialog {
     const auto code = static_cast<uint16_t>(wParam >> 16);
     if (id == kList && code == LBN_SELCHANGE) {
       const ChooserEntry* e = Selected();
-      if (e != nullptr && e->kind == ChooserEntry::Kind::kFile) View()->Find(kName)->SetText(e->name);
+      if (e != nullptr && e->kind == ChooserEntry::Kind::kFile)
+        View()->Find(kName)->SetText(e->name);
     } else if (id == kList && code == LBN_DBLCLK) {
       OpenSelected();
     } else if (id == IDC_OK && code == BN_CLICKED) {
@@ -138,12 +139,15 @@ class cFileChooser : public cDialog {
   void Confirm(const std::string& typed) {
     std::string path;
     switch (model_.Resolve(typed, path)) {
-      case ChooserModel::Outcome::kNothing: return;
+      case ChooserModel::Outcome::kNothing:
+        return;
       case ChooserModel::Outcome::kEnteredFolder:
         View()->Find(kName)->SetText("");
         Show();
         return;
-      case ChooserModel::Outcome::kNewPatterns: Show(); return;
+      case ChooserModel::Outcome::kNewPatterns:
+        Show();
+        return;
       case ChooserModel::Outcome::kMissing:
         Ask(Format("%s\nファイルが見つかりません。\nファイル名を確認してください。", typed.c_str()),
             msgbox::MB_OK | msgbox::MB_ICONWARNING);
@@ -158,11 +162,11 @@ class cFileChooser : public cDialog {
         return;
       case ChooserModel::Outcome::kAskOverwrite:
         if (Ask(Format("%s は既に存在します。\n上書きしますか？", path.c_str()),
-                msgbox::MB_YESNO | msgbox::MB_ICONWARNING | msgbox::MB_DEFBUTTON2) !=
-            msgbox::IDYES)
+                msgbox::MB_YESNO | msgbox::MB_ICONWARNING | msgbox::MB_DEFBUTTON2) != msgbox::IDYES)
           return;
         break;
-      case ChooserModel::Outcome::kChosen: break;
+      case ChooserModel::Outcome::kChosen:
+        break;
     }
     chosen_ = path;
     End(1);

@@ -38,14 +38,14 @@ class ChooserModel {
   bool Open(const ChooserEntry& entry);
 
   enum class Outcome {
-    kNothing,         // an empty name
-    kChosen,          // `path` is the file
-    kAskOverwrite,    // save: `path` exists; chosen once the user agrees
-    kEnteredFolder,   // the name was a folder, now shown
-    kNewPatterns,     // the name had wildcards, now the patterns
-    kMissing,         // open: no such file
-    kNoFolder,        // a folder on the way does not exist
-    kOutside,         // the name leads out of the game folder
+    kNothing,        // an empty name
+    kChosen,         // `path` is the file
+    kAskOverwrite,   // save: `path` exists; chosen once the user agrees
+    kEnteredFolder,  // the name was a folder, now shown
+    kNewPatterns,    // the name had wildcards, now the patterns
+    kMissing,        // open: no such file
+    kNoFolder,       // a folder on the way does not exist
+    kOutside,        // the name leads out of the game folder
   };
   // What a typed name means; `path` is the full program path it names.
   Outcome Resolve(const std::string& typed, std::string& path);

@@ -50,8 +50,8 @@ std::vector<FileFilter> ParseFilters(const std::string& filter) {
   size_t start = 0;
   while (start < filter.size()) {
     const size_t nul = filter.find('\0', start);
-    const std::string part = filter.substr(start, nul == std::string::npos ? std::string::npos
-                                                                           : nul - start);
+    const std::string part =
+        filter.substr(start, nul == std::string::npos ? std::string::npos : nul - start);
     if (part.empty()) break;  // the empty string ends the list
     parts.push_back(part);
     if (nul == std::string::npos) break;

@@ -116,7 +116,8 @@ void Mouse(cDialog& d, DialogView& v, const hostwin::Event& e) {
       if (overClient && e.button == 1) PostMessageA(h, WM_LBUTTONUP, e.buttons, pos);
       if (overClient && e.button == 3) PostMessageA(h, WM_RBUTTONUP, e.buttons, pos);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -139,18 +140,26 @@ void RouteEvent(cDialog& d, const hostwin::Event& e) {
   DialogView* v = d.View();
   if (v == nullptr) return;
   switch (e.kind) {
-    case Kind::kKeyDown: KeyDown(d, *v, e); return;
+    case Kind::kKeyDown:
+      KeyDown(d, *v, e);
+      return;
     case Kind::kKeyUp:
       if (e.virtualKey == 0) return;
       if (e.virtualKey == VK_CONTROL) g_ctrlHeld = false;
       if (e.virtualKey == VK_SHIFT) g_shiftHeld = false;
       PostMessageA(d.GetHandle(), WM_KEYUP, e.virtualKey, KeyLParam(e));
       return;
-    case Kind::kTextInput: Text(*v, e.text); return;
-    case Kind::kTextEditing: v->SetComposition(text::Utf8ToCp932(e.text)); return;
+    case Kind::kTextInput:
+      Text(*v, e.text);
+      return;
+    case Kind::kTextEditing:
+      v->SetComposition(text::Utf8ToCp932(e.text));
+      return;
     case Kind::kMouseMove:
     case Kind::kMouseDown:
-    case Kind::kMouseUp: Mouse(d, *v, e); return;
+    case Kind::kMouseUp:
+      Mouse(d, *v, e);
+      return;
     case Kind::kCloseRequest:
       // The dialog closes as its close box would, then the program is asked
       // to close.
@@ -159,8 +168,11 @@ void RouteEvent(cDialog& d, const hostwin::Event& e) {
       return;
     case Kind::kActivate:
     case Kind::kDeactivate:
-    case Kind::kExpose: PostEventToMainWindow(e); return;
-    case Kind::kNone: return;
+    case Kind::kExpose:
+      PostEventToMainWindow(e);
+      return;
+    case Kind::kNone:
+      return;
   }
 }
 

@@ -21,16 +21,20 @@ constexpr int32_t kIconSize = 32;
 constexpr int32_t kButtonHeight = 23;
 constexpr int32_t kButtonGap = 8;
 constexpr int32_t kMaxTextWidth = 480;
-constexpr int32_t kMaxClientHeight =
-    hostwin::kFrameHeight - kCaptionHeight - 2 * kBorder;
+constexpr int32_t kMaxClientHeight = hostwin::kFrameHeight - kCaptionHeight - 2 * kBorder;
 
 Picture::Icon IconOf(uint32_t type) {
   switch (type & msgbox::MB_ICONMASK) {
-    case msgbox::MB_ICONERROR: return Picture::Icon::kError;
-    case msgbox::MB_ICONQUESTION: return Picture::Icon::kQuestion;
-    case msgbox::MB_ICONWARNING: return Picture::Icon::kWarning;
-    case msgbox::MB_ICONINFORMATION: return Picture::Icon::kInformation;
-    default: return Picture::Icon::kNone;
+    case msgbox::MB_ICONERROR:
+      return Picture::Icon::kError;
+    case msgbox::MB_ICONQUESTION:
+      return Picture::Icon::kQuestion;
+    case msgbox::MB_ICONWARNING:
+      return Picture::Icon::kWarning;
+    case msgbox::MB_ICONINFORMATION:
+      return Picture::Icon::kInformation;
+    default:
+      return Picture::Icon::kNone;
   }
 }
 
@@ -76,14 +80,22 @@ int32_t EscapeAnswer(uint32_t type) {
 
 std::string ButtonLabel(int32_t id) {
   switch (id) {
-    case msgbox::IDOK: return "OK";
-    case msgbox::IDCANCEL: return "キャンセル";
-    case msgbox::IDABORT: return "中止(A)";
-    case msgbox::IDRETRY: return "再試行(R)";
-    case msgbox::IDIGNORE: return "無視(I)";
-    case msgbox::IDYES: return "はい(Y)";
-    case msgbox::IDNO: return "いいえ(N)";
-    default: return "?";
+    case msgbox::IDOK:
+      return "OK";
+    case msgbox::IDCANCEL:
+      return "キャンセル";
+    case msgbox::IDABORT:
+      return "中止(A)";
+    case msgbox::IDRETRY:
+      return "再試行(R)";
+    case msgbox::IDIGNORE:
+      return "無視(I)";
+    case msgbox::IDYES:
+      return "はい(Y)";
+    case msgbox::IDNO:
+      return "いいえ(N)";
+    default:
+      return "?";
   }
 }
 
@@ -104,17 +116,18 @@ DialogTemplate MessageBoxLayout(const std::string& text, const std::string& capt
   const auto count = static_cast<int32_t>(buttons.size());
   const int32_t rowW = count * buttonW + (count - 1) * kButtonGap;
 
-  const int32_t bodyH = std::max(static_cast<int32_t>(lines.size()) * LineHeight(),
-                                 icon ? kIconSize : 0);
+  const int32_t bodyH =
+      std::max(static_cast<int32_t>(lines.size()) * LineHeight(), icon ? kIconSize : 0);
   d.w = std::max({textX + textW + kMargin + 4, rowW + 2 * kMargin,
                   TextWidth(caption) + kCloseBoxSize + 24, 120});
   d.w = std::min(d.w, hostwin::kFrameWidth - 2 * kBorder);
   d.h = std::min(kMargin + bodyH + 2 * kMargin + kButtonHeight + kMargin, kMaxClientHeight);
   const int32_t textH = d.h - (2 * kMargin + kButtonHeight + kMargin) - kMargin;
-  const int32_t textY = kMargin + std::max(0, (std::min(bodyH, textH) -
-                                               static_cast<int32_t>(lines.size()) * LineHeight()) /
-                                                  2);
-  if (icon) d.items.push_back({kIconId, ItemKind::kPicture, "", kMargin, kMargin, kIconSize, kIconSize, 0});
+  const int32_t textY =
+      kMargin +
+      std::max(0, (std::min(bodyH, textH) - static_cast<int32_t>(lines.size()) * LineHeight()) / 2);
+  if (icon)
+    d.items.push_back({kIconId, ItemKind::kPicture, "", kMargin, kMargin, kIconSize, kIconSize, 0});
   d.items.push_back({kTextId, ItemKind::kLabel, text, textX, textY, d.w - textX - kMargin,
                      textH - (textY - kMargin), 0});
   const int32_t def = msgbox::DefaultAnswer(type);

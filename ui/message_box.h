@@ -25,7 +25,6 @@ int32_t EscapeAnswer(uint32_t type);
 // A button's label (CP932).
 std::string ButtonLabel(int32_t id);
 // The box's layout, in pixels, centred by its window.
-DialogTemplate MessageBoxLayout(const std::string& text, const std::string& caption,
-                                uint32_t type);
+DialogTemplate MessageBoxLayout(const std::string& text, const std::string& caption, uint32_t type);
 
 }  // namespace ui

@@ -82,8 +82,8 @@ void DrawShown(Canvas& canvas) {
     if (v == nullptr) continue;
     const RECT w = d->GetWindowRect();
     const Rect window{w.left, w.top, w.right - w.left, w.bottom - w.top};
-    const Rect client{w.left + d->FrameLeft(), w.top + d->FrameTop(),
-                      window.w - 2 * d->FrameLeft(), window.h - d->FrameTop() - d->FrameLeft()};
+    const Rect client{w.left + d->FrameLeft(), w.top + d->FrameTop(), window.w - 2 * d->FrameLeft(),
+                      window.h - d->FrameTop() - d->FrameLeft()};
     v->SetFrame(window, client);
     v->SetCaption(d->GetText());
     v->Draw(canvas);

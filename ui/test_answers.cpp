@@ -22,12 +22,14 @@ std::string Describe(const Widget& w) {
       return (static_cast<const CheckBox&>(w).Check() != 0 ? "[x] " : "[ ] ") + Utf8(w.Text());
     case ItemKind::kRadioButton:
       return (static_cast<const CheckBox&>(w).Check() != 0 ? "(*) " : "( ) ") + Utf8(w.Text());
-    case ItemKind::kEdit: return "\"" + Utf8(w.Text()) + "\"";
+    case ItemKind::kEdit:
+      return "\"" + Utf8(w.Text()) + "\"";
     case ItemKind::kList: {
       const auto& list = static_cast<const List&>(w);
       return "list of " + std::to_string(list.Entries().size());
     }
-    default: return Utf8(w.Text());
+    default:
+      return Utf8(w.Text());
   }
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr fontface::FACESIZE kFace{fontface::kFaceProportional, kTextEm, kTextEm};
 
-fontface::FACESIZE FaceAt(int32_t em) { return fontface::FACESIZE{fontface::kFaceProportional, em, em}; }
+fontface::FACESIZE FaceAt(int32_t em) {
+  return fontface::FACESIZE{fontface::kFaceProportional, em, em};
+}
 
 uint32_t CodeAt(const std::string& t, size_t pos, int32_t bytes) {
   const auto c = static_cast<unsigned char>(t[pos]);

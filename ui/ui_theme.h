@@ -22,12 +22,12 @@ constexpr uint32_t kShadow = 0xFF808080u;      // shaded edge
 constexpr uint32_t kDarkShadow = 0xFF404040u;  // outer shaded edge
 constexpr uint32_t kText = 0xFF000000u;
 constexpr uint32_t kGrayText = 0xFF808080u;
-constexpr uint32_t kWindow = 0xFFFFFFFFu;          // edit and list background
-constexpr uint32_t kSelection = 0xFF0A246Au;       // selected text and entries
+constexpr uint32_t kWindow = 0xFFFFFFFFu;     // edit and list background
+constexpr uint32_t kSelection = 0xFF0A246Au;  // selected text and entries
 constexpr uint32_t kSelectionText = 0xFFFFFFFFu;
-constexpr uint32_t kCaption = 0xFF0A246Au;         // title bar, left end
-constexpr uint32_t kCaptionEnd = 0xFFA6CAF0u;      // title bar, right end
+constexpr uint32_t kCaption = 0xFF0A246Au;     // title bar, left end
+constexpr uint32_t kCaptionEnd = 0xFFA6CAF0u;  // title bar, right end
 constexpr uint32_t kCaptionText = 0xFFFFFFFFu;
-constexpr uint32_t kBackground = 0xFF3A6EA5u;      // behind a dialog with no frame to show
+constexpr uint32_t kBackground = 0xFF3A6EA5u;  // behind a dialog with no frame to show
 
 }  // namespace ui

@@ -32,14 +32,22 @@ std::unique_ptr<Widget> MakeWidget(const DialogItemTemplate& item, bool pixels) 
   const Rect r = pixels ? Rect{item.x, item.y, item.w, item.h}
                         : Rect{DluX(item.x), DluY(item.y), DluX(item.w), DluY(item.h)};
   switch (item.kind) {
-    case ItemKind::kLabel: return std::make_unique<Label>(item, r);
-    case ItemKind::kGroupBox: return std::make_unique<GroupBox>(item, r);
-    case ItemKind::kPushButton: return std::make_unique<PushButton>(item, r);
-    case ItemKind::kCheckBox: return std::make_unique<CheckBox>(item, r);
-    case ItemKind::kRadioButton: return std::make_unique<RadioButton>(item, r);
-    case ItemKind::kEdit: return std::make_unique<Edit>(item, r);
-    case ItemKind::kPicture: return std::make_unique<Picture>(item, r);
-    case ItemKind::kList: return std::make_unique<List>(item, r);
+    case ItemKind::kLabel:
+      return std::make_unique<Label>(item, r);
+    case ItemKind::kGroupBox:
+      return std::make_unique<GroupBox>(item, r);
+    case ItemKind::kPushButton:
+      return std::make_unique<PushButton>(item, r);
+    case ItemKind::kCheckBox:
+      return std::make_unique<CheckBox>(item, r);
+    case ItemKind::kRadioButton:
+      return std::make_unique<RadioButton>(item, r);
+    case ItemKind::kEdit:
+      return std::make_unique<Edit>(item, r);
+    case ItemKind::kPicture:
+      return std::make_unique<Picture>(item, r);
+    case ItemKind::kList:
+      return std::make_unique<List>(item, r);
   }
   return std::make_unique<Label>(item, r);
 }

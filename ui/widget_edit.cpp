@@ -43,9 +43,13 @@ LRESULT Edit::Message(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case EM_GETSEL:
       return static_cast<LRESULT>((static_cast<uint32_t>(SelStart()) & 0xFFFF) |
                                   (static_cast<uint32_t>(SelEnd()) << 16));
-    case EM_SETSEL: SetSel(static_cast<int32_t>(wParam), lParam); return 0;
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(Text().size());
-    default: return 0;
+    case EM_SETSEL:
+      SetSel(static_cast<int32_t>(wParam), lParam);
+      return 0;
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(Text().size());
+    default:
+      return 0;
   }
 }
 
@@ -100,8 +104,12 @@ bool Edit::OnKeyDown(uint32_t vk, const KeyMods& mods) {
       else
         MoveCaret(caret_ + static_cast<size_t>(CharBytes(t, caret_)), mods.shift);
       return true;
-    case VK_HOME: MoveCaret(0, mods.shift); return true;
-    case VK_END: MoveCaret(t.size(), mods.shift); return true;
+    case VK_HOME:
+      MoveCaret(0, mods.shift);
+      return true;
+    case VK_END:
+      MoveCaret(t.size(), mods.shift);
+      return true;
     case VK_BACK:
       if (anchor_ == caret_) {
         if (caret_ == 0) return true;
@@ -116,7 +124,8 @@ bool Edit::OnKeyDown(uint32_t vk, const KeyMods& mods) {
       }
       ReplaceSelection("");
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -57,10 +57,15 @@ void List::KeepInView() {
 
 LRESULT List::Message(uint32_t message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case LB_GETCURSEL: return selection_;
-    case LB_SETCURSEL: Select(static_cast<int32_t>(wParam)); return selection_;
-    case LB_GETCOUNT: return static_cast<LRESULT>(entries_.size());
-    default: return 0;
+    case LB_GETCURSEL:
+      return selection_;
+    case LB_SETCURSEL:
+      Select(static_cast<int32_t>(wParam));
+      return selection_;
+    case LB_GETCOUNT:
+      return static_cast<LRESULT>(entries_.size());
+    default:
+      return 0;
   }
 }
 
@@ -69,13 +74,26 @@ bool List::OnKeyDown(uint32_t vk, const KeyMods&) {
   const int32_t page = std::max(1, VisibleRows() - 1);
   const int32_t at = std::max(selection_, 0);
   switch (vk) {
-    case VK_UP: Choose(std::max(selection_ - 1, 0)); return true;
-    case VK_DOWN: Choose(std::min(selection_ + 1, last)); return true;
-    case VK_PRIOR: Choose(std::max(at - page, 0)); return true;
-    case VK_NEXT: Choose(std::min(at + page, last)); return true;
-    case VK_HOME: Choose(0); return true;
-    case VK_END: Choose(last); return true;
-    default: break;
+    case VK_UP:
+      Choose(std::max(selection_ - 1, 0));
+      return true;
+    case VK_DOWN:
+      Choose(std::min(selection_ + 1, last));
+      return true;
+    case VK_PRIOR:
+      Choose(std::max(at - page, 0));
+      return true;
+    case VK_NEXT:
+      Choose(std::min(at + page, last));
+      return true;
+    case VK_HOME:
+      Choose(0);
+      return true;
+    case VK_END:
+      Choose(last);
+      return true;
+    default:
+      break;
   }
   // Letters and digits jump to the next entry that begins with them.
   if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
@@ -108,7 +126,8 @@ void List::OnMouseDown(int32_t x, int32_t y, bool twice) {
     // The bar at the right pages through the list.
     const int32_t page = std::max(1, rows - 1);
     const int32_t last = static_cast<int32_t>(entries_.size()) - 1;
-    const int32_t thumbMid = in.y + in.h * (top_ * 2 + rows) / (2 * static_cast<int32_t>(entries_.size()));
+    const int32_t thumbMid =
+        in.y + in.h * (top_ * 2 + rows) / (2 * static_cast<int32_t>(entries_.size()));
     Choose(y < thumbMid ? std::max(std::max(selection_, 0) - page, 0)
                         : std::min(std::max(selection_, 0) + page, last));
     return;

@@ -11,7 +11,7 @@
 namespace ui {
 
 struct ListEntry {
-  std::string text;  // CP932
+  std::string text;     // CP932
   bool folder = false;  // drawn with a folder mark
 };
 

@@ -100,7 +100,8 @@ void Picture::Draw(Canvas& c, int32_t ox, int32_t oy, bool, bool) const {
   const int32_t cx = r.x + r.w / 2, cy = r.y + r.h / 2, radius = size / 2 - 1;
   const Rect mark{cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1};
   switch (icon_) {
-    case Icon::kNone: return;
+    case Icon::kNone:
+      return;
     case Icon::kError:
       Disc(c, cx, cy, radius, 0xFFE03020u, 0xFF801008u);
       for (int32_t d = -radius / 2; d <= radius / 2; ++d)

@@ -89,8 +89,7 @@ void cWindow::Init(uint16_t templateId, HWND parent, void* data) {
 
 void cWindow::SetGeometry(int32_t clientWidth, int32_t clientHeight, int32_t minWidth,
                           int32_t minHeight, int32_t maxWidth, int32_t maxHeight, uint32_t style,
-                          bool menu, bool toolbar, bool statusBar, int32_t stored,
-                          uint32_t flags) {
+                          bool menu, bool toolbar, bool statusBar, int32_t stored, uint32_t flags) {
   m_rcWanted = RECT{0, 0, clientWidth, clientHeight};
   m_szMin = POINT{minWidth, minHeight};
   m_szMax = POINT{maxWidth, maxHeight};
@@ -108,7 +107,7 @@ void cWindow::CalcFrame() {
   m_nCaption = (m_dwStyle & WS_CAPTION) == WS_CAPTION ? ui::kCaptionHeight : 0;
   m_nBorder = (m_dwStyle & (WS_THICKFRAME | WS_DLGFRAME)) != 0 ? ui::kBorder
               : (m_dwStyle & WS_BORDER) != 0                   ? 1
-                                                                : 0;
+                                                               : 0;
   m_rcWindow.right = m_rcWindow.left + Width(m_rcClient) + 2 * m_nBorder;
   m_rcWindow.bottom = m_rcWindow.top + Height(m_rcClient) + 2 * m_nBorder + m_nCaption;
   m_rcUsable = RECT{0, 0, Width(m_rcClient), Height(m_rcClient)};
@@ -299,28 +298,51 @@ LRESULT cWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lPar
   if (!m_bFirstLayout) m_bFirstLayout = true;  // no toolbar or status bar to wait for
   UpdateMouse(0, 7);
   switch (message) {
-    case WM_DESTROY: m_hWnd = 0; return 1;
+    case WM_DESTROY:
+      m_hWnd = 0;
+      return 1;
     case WM_MOVE: {
       const auto packed = static_cast<uint32_t>(lParam);
       const auto x = static_cast<int16_t>(packed & 0xFFFF), y = static_cast<int16_t>(packed >> 16);
       Move(x - FrameLeft(), y - FrameTop());
       return 1;
     }
-    case WM_SIZE: UpdateStyle(); return 1;
-    case WM_ACTIVATEAPP: return 1;
-    case WM_PAINT: OnPaint(); return 1;
-    case WM_GETMINMAXINFO: return 1;
+    case WM_SIZE:
+      UpdateStyle();
+      return 1;
+    case WM_ACTIVATEAPP:
+      return 1;
+    case WM_PAINT:
+      OnPaint();
+      return 1;
+    case WM_GETMINMAXINFO:
+      return 1;
     case WM_COMMAND:
       OnCommand(wParam, lParam);
       ClearCommandGuard();
       return 1;
-    case WM_MOUSEMOVE: OnMouseMove(wParam, lParam); return 1;
-    case WM_LBUTTONDOWN: OnLButtonDown(wParam, lParam); return 1;
-    case WM_LBUTTONUP: OnLButtonUp(wParam, lParam); return 1;
-    case WM_LBUTTONDBLCLK: OnLButtonDblClk(wParam, lParam); return 1;
-    case WM_RBUTTONDOWN: OnRButtonDown(wParam, lParam); return 1;
-    case WM_RBUTTONUP: OnRButtonUp(wParam, lParam); return 1;
-    case WM_RBUTTONDBLCLK: OnRButtonDblClk(wParam, lParam); return 1;
-    default: return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(wParam, lParam);
+      return 1;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(wParam, lParam);
+      return 1;
+    case WM_LBUTTONUP:
+      OnLButtonUp(wParam, lParam);
+      return 1;
+    case WM_LBUTTONDBLCLK:
+      OnLButtonDblClk(wParam, lParam);
+      return 1;
+    case WM_RBUTTONDOWN:
+      OnRButtonDown(wParam, lParam);
+      return 1;
+    case WM_RBUTTONUP:
+      OnRButtonUp(wParam, lParam);
+      return 1;
+    case WM_RBUTTONDBLCLK:
+      OnRButtonDblClk(wParam, lParam);
+      return 1;
+    default:
+      return 0;
   }
 }

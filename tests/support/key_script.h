@@ -24,12 +24,11 @@ inline uint32_t ScriptKey(const std::string& name) {
   static const struct {
     const char* name;
     uint32_t vk;
-  } kKeys[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB},
-               {"space", VK_SPACE},  {"backspace", VK_BACK}, {"delete", VK_DELETE},
-               {"left", VK_LEFT},    {"right", VK_RIGHT},   {"up", VK_UP},
-               {"down", VK_DOWN},    {"home", VK_HOME},     {"end", VK_END},
-               {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}, {"shift", VK_SHIFT},
-               {"ctrl", VK_CONTROL}};
+  } kKeys[] = {
+      {"enter", VK_RETURN},   {"escape", VK_ESCAPE}, {"tab", VK_TAB},     {"space", VK_SPACE},
+      {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"left", VK_LEFT},   {"right", VK_RIGHT},
+      {"up", VK_UP},          {"down", VK_DOWN},     {"home", VK_HOME},   {"end", VK_END},
+      {"pageup", VK_PRIOR},   {"pagedown", VK_NEXT}, {"shift", VK_SHIFT}, {"ctrl", VK_CONTROL}};
   for (const auto& k : kKeys)
     if (name == k.name) return k.vk;
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')

@@ -34,9 +34,9 @@ TEST(FilePatterns, MatchWithoutCase) {
       {"a*b*c", "aXbYbZc", true},
       {"a*b*c", "aXbYc!", false},
       // Full-width letters fold; a double-byte character is one character.
-      {"\x82\x60*", "\x82\x81z", true},     // Ａ* / ａz
-      {"?.txt", "\x83\x5C.txt", true},      // ソ.txt
-      {"\x83\x61", "\x83\x41", false},      // a trail byte is not a letter
+      {"\x82\x60*", "\x82\x81z", true},  // Ａ* / ａz
+      {"?.txt", "\x83\x5C.txt", true},   // ソ.txt
+      {"\x83\x61", "\x83\x41", false},   // a trail byte is not a letter
   };
   for (const PatternCase& c : cases)
     EXPECT_EQ(MatchPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
@@ -114,8 +114,8 @@ TEST_F(Chooser, NothingAboveTheGameFolder) {
   ui::ChooserModel m("..\\..\\", {}, false, "");
   EXPECT_EQ(m.FolderPath(), "");
   std::string path;
-  for (const char* typed : {"..", "..\\x.stg4_809", "data\\..\\..\\x", "\\etc\\passwd",
-                            "/etc/passwd", "C:\\x"})
+  for (const char* typed :
+       {"..", "..\\x.stg4_809", "data\\..\\..\\x", "\\etc\\passwd", "/etc/passwd", "C:\\x"})
     EXPECT_EQ(m.Resolve(typed, path), ui::ChooserModel::Outcome::kOutside) << typed;
   // Through the dialog: refused with a box, then cancelled.
   Script({"file:..\\..\\etc\\passwd", "ok"});
@@ -175,18 +175,16 @@ TEST_F(Chooser, ANameWithASecondByte5CRoundTrips) {
   EXPECT_NE(std::find(names.begin(), names.end(), so + ".rpl4_809"), names.end());
   std::string path;
   Script({Utf8(u8"file:ソ.rpl4_809")});
-  EXPECT_EQ(OpenFileDialog(0, path, 260, "user_data\\rpl4", "open", "R ( *.rpl4_* )", "", 0,
-                           nullptr),
-            1);
+  EXPECT_EQ(
+      OpenFileDialog(0, path, 260, "user_data\\rpl4", "open", "R ( *.rpl4_* )", "", 0, nullptr), 1);
   EXPECT_EQ(path, "user_data\\rpl4\\" + so + ".rpl4_809");
   std::FILE* f = host::OpenFile(path, "rb");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   // Into the folder whose name holds the byte, and back out of it.
   Script({Utf8(u8"file:ソフォルダ\\in.rpl4_809")});
-  EXPECT_EQ(OpenFileDialog(0, path, 260, "user_data\\rpl4", "open", "R ( *.rpl4_* )", "", 0,
-                           nullptr),
-            1);
+  EXPECT_EQ(
+      OpenFileDialog(0, path, 260, "user_data\\rpl4", "open", "R ( *.rpl4_* )", "", 0, nullptr), 1);
   EXPECT_EQ(path, "user_data\\rpl4\\" + so + "\x83\x74\x83\x48\x83\x8B\x83\x5F\\in.rpl4_809");
   EXPECT_TRUE(host::IsFile(path));
 }

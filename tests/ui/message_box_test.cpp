@@ -83,14 +83,10 @@ TEST_F(Box, KeysAndLettersChooseButtons) {
     uint32_t type;
     int32_t answer;
   } cases[] = {
-      {"right enter", MB_YESNOCANCEL, IDNO},
-      {"tab tab space", MB_YESNOCANCEL, IDCANCEL},
-      {"shift+tab enter", MB_YESNO, IDNO},
-      {"n", MB_YESNO, IDNO},
-      {"y", MB_YESNO | MB_DEFBUTTON2, IDYES},
-      {"r", MB_ABORTRETRYIGNORE, IDRETRY},
-      {"i", MB_ABORTRETRYIGNORE, IDIGNORE},
-      {"x enter", MB_OKCANCEL, IDOK},
+      {"right enter", MB_YESNOCANCEL, IDNO},  {"tab tab space", MB_YESNOCANCEL, IDCANCEL},
+      {"shift+tab enter", MB_YESNO, IDNO},    {"n", MB_YESNO, IDNO},
+      {"y", MB_YESNO | MB_DEFBUTTON2, IDYES}, {"r", MB_ABORTRETRYIGNORE, IDRETRY},
+      {"i", MB_ABORTRETRYIGNORE, IDIGNORE},   {"x enter", MB_OKCANCEL, IDOK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -43,12 +43,14 @@ class UiFixture : public ::testing::Test {
   }
 
   // The next dialogs run their loops in the open window (boxes need it),
-  // fed by `script` (tests/support/key_script.h); once
-  // it runs out, the window's close button is pressed, so no test waits.
+  // fed by `script` (tests/support/key_script.h); once it runs out, the
+  // window's close button is pressed, so no test waits.
   void Drive(const std::string& script) {
     msgbox::SetTestMode(false);
     std::string opened;
-    if (!hostwin::IsOpen()) ASSERT_TRUE(hostwin::Open("test", false, &opened)) << opened;
+    if (!hostwin::IsOpen()) {
+      ASSERT_TRUE(hostwin::Open("test", false, &opened)) << opened;
+    }
     std::string error;
     std::vector<hostwin::Event> events;
     ASSERT_TRUE(testing_support::ParseKeyScript(script, events, &error)) << error;

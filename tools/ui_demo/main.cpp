@@ -86,9 +86,9 @@ void MakeDemoFiles() {
   host::CreateDirectory("data");
   host::CreateDirectory("data\\stg4");
   host::CreateDirectory("data\\stg4\\extra");
-  for (const char* name : {"data\\stg4\\stage1.stg4_809", "data\\stg4\\boss.stg4_809",
-                           "data\\stg4\\run.rpl4_809", "data\\stg4\\readme.txt",
-                           "data\\stg4\\ソ面.stg4_809"})
+  for (const char* name :
+       {"data\\stg4\\stage1.stg4_809", "data\\stg4\\boss.stg4_809", "data\\stg4\\run.rpl4_809",
+        "data\\stg4\\readme.txt", "data\\stg4\\ソ面.stg4_809"})
     if (!host::Exists(name))
       if (std::FILE* f = host::OpenFile(name, "wb")) std::fclose(f);
 }
@@ -211,8 +211,8 @@ int main(int argc, char** argv) {
   filter += '\0';
   filter += "*.rpl4_809";
   filter += '\0';
-  const int32_t wrote = SaveFileDialog(0, saved, "data\\stg4\\", "リプレイファイルの保存", filter,
-                                       "rpl4_809", 1);
+  const int32_t wrote =
+      SaveFileDialog(0, saved, "data\\stg4\\", "リプレイファイルの保存", filter, "rpl4_809", 1);
   std::printf("save: %d %s\n", wrote, Utf8(saved).c_str());
   hostwin::Close();
   return 0;
