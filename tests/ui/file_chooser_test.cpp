@@ -4,8 +4,10 @@
 #include "platform/host_files.h"
 #include "tests/support/utf8.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/dialog.h"
 #include "ui/file_dialog.h"
 #include "ui/file_patterns.h"
+#include "ui/ui_text.h"
 
 namespace {
 
@@ -207,6 +209,39 @@ TEST_F(Chooser, WithNothingScriptedItIsCancelled) {
   EXPECT_NE(err.find("-> default"), std::string::npos) << err;
 }
 
+// The shell's file dialog: a hidden dialog that runs the chooser while it
+// is made and ends with its result.
+class HiddenFileDialog : public cDialog {
+ public:
+  explicit HiddenFileDialog(std::string& path) : path_(path) { Setup(104, nullptr, nullptr); }
+  void OnCreate(WPARAM wParam, LPARAM lParam) override {
+    cDialog::OnCreate(wParam, lParam);
+    std::string buffer;
+    const int32_t chosen = OpenFileDialog(GetHandle(), buffer, 260, "data\\stg4\\", "open",
+                                          "StageFile ( *.stg4_*;*.rpl4_* )", "stg4_*;rpl4_*", 0,
+                                          nullptr);
+    path_ = buffer;
+    End(chosen != 0 ? 1 : 0);
+  }
+
+ private:
+  std::string& path_;
+};
+
+TEST_F(Chooser, InsideAHiddenDialog) {
+  std::string path;
+  HiddenFileDialog d(path);
+  Script({"file:a.stg4_809"});
+  EXPECT_EQ(d.DoModal(), 1);
+  EXPECT_EQ(path, "data\\stg4\\a.stg4_809");
+  Drive("end enter");
+  EXPECT_EQ(d.DoModal(), 1);
+  EXPECT_EQ(path, "data\\stg4\\a.stg4_809");
+  Drive("escape");
+  EXPECT_EQ(d.DoModal(), 0);
+  EXPECT_EQ(path, "");
+}
+
 TEST_F(Chooser, DrivenByKeys) {
   std::string path;
   // "..", "more", "B.RPL4_809", "a.stg4_809": down to a file and Enter.
@@ -221,7 +256,13 @@ TEST_F(Chooser, DrivenByKeys) {
   Drive("tab text:a.stg4_809 enter");
   EXPECT_EQ(Open(path), 1);
   EXPECT_EQ(path, "data\\stg4\\a.stg4_809");
-  // A double click on the third row.
+  // A double click on the third row; the chooser is centred in the frame.
+  const int32_t rowH = ui::LineHeight() + 2;
+  const int32_t x = (640 - 446) / 2 + 3 + 10 + 40;
+  const int32_t y = (480 - 342) / 2 + 23 + 34 + 2 + 2 * rowH + rowH / 2;
+  Drive("dblclick:" + std::to_string(x) + "," + std::to_string(y));
+  EXPECT_EQ(Open(path), 1);
+  EXPECT_EQ(path, "data\\stg4\\B.RPL4_809");
   Drive("escape");
   EXPECT_EQ(Open(path), 0);
 }
