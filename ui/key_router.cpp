@@ -177,3 +177,5 @@ void RouteEvent(cDialog& d, const hostwin::Event& e) {
 }
 
 }  // namespace ui
+
+void UnhookKeyboardHooks() { ui::ResetKeyRouter(); }

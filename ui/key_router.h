@@ -27,6 +27,13 @@ bool IsSpecialKey(uint32_t vk);
 // Whether Ctrl is held, as the routed keys said.
 bool CtrlHeld();
 void ResetKeyRouter();
+}  // namespace ui
+
+// Shutdown's call: nothing is installed to remove; the held keys are
+// forgotten.
+void UnhookKeyboardHooks();
+
+namespace ui {
 
 void RouteEvent(cDialog& dialog, const hostwin::Event& event);
 

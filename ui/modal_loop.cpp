@@ -129,8 +129,11 @@ void RunModalLoop(cDialog& dialog) {
   Show();
   const uint32_t start = timeGetTime();
   uint32_t frames = 1;
+  // A quit posted while the dialog is up closes it; one posted before (a
+  // box shown while the program ends) does not.
+  const bool quitBefore = WindowContext().bQuit;
   while (!dialog.Ended()) {
-    if (WindowContext().bQuit) {
+    if (WindowContext().bQuit && !quitBefore) {
       SendMessageA(dialog.GetHandle(), WM_CLOSE, 0, 0);
       if (!dialog.Ended()) dialog.End(0);
       break;

@@ -6,7 +6,9 @@
 // messages posted to that dialog, and draws at 60 frames a second: the
 // last presented frame, with every shown dialog over it, bottom first.  It
 // runs no game frame.  When the last dialog ends, the frame as it was is
-// shown again.  A quit posted to the window context closes the dialog.
+// shown again.  A quit posted to the window context while the loop runs
+// closes the dialog; after the program's own loop has ended (a quit posted
+// before), dialogs still run.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -217,9 +217,9 @@ class HiddenFileDialog : public cDialog {
   void OnCreate(WPARAM wParam, LPARAM lParam) override {
     cDialog::OnCreate(wParam, lParam);
     std::string buffer;
-    const int32_t chosen = OpenFileDialog(GetHandle(), buffer, 260, "data\\stg4\\", "open",
-                                          "StageFile ( *.stg4_*;*.rpl4_* )", "stg4_*;rpl4_*", 0,
-                                          nullptr);
+    const int32_t chosen =
+        OpenFileDialog(GetHandle(), buffer, 260, "data\\stg4\\", "open",
+                       "StageFile ( *.stg4_*;*.rpl4_* )", "stg4_*;rpl4_*", 0, nullptr);
     path_ = buffer;
     End(chosen != 0 ? 1 : 0);
   }

@@ -134,4 +134,38 @@ TEST_F(Keys, CtrlHeldIsTracked) {
   EXPECT_FALSE(ui::CtrlHeld());
 }
 
+// A control that ends the program when F9 comes.
+class QuitOnF9 : public cControl {
+ public:
+  void OnKeyDown(uint32_t key, LPARAM, bool) override {
+    if (key == VK_F1 + 8) PostQuitMessage(0);
+  }
+};
+
+class QuitDialog : public EditDialog {
+ public:
+  using EditDialog::EditDialog;
+  void OnCreate(WPARAM wParam, LPARAM lParam) override {
+    EditDialog::OnCreate(wParam, lParam);
+    quit_.Init(this, 1007);
+    AddControl(&quit_);
+  }
+
+ private:
+  QuitOnF9 quit_;
+};
+
+TEST_F(Keys, AQuitWhileTheDialogIsUpClosesIt) {
+  std::string text;
+  QuitDialog d(text);
+  Drive("text:a f9 text:b enter");
+  EXPECT_EQ(d.DoModal(), 0);
+  EXPECT_TRUE(text.empty());
+  // After the program's loop has ended dialogs still run.
+  Drive("text:c enter");
+  EXPECT_EQ(d.DoModal(), 1);
+  EXPECT_EQ(text, "c");
+  WindowContext().bQuit = false;
+}
+
 }  // namespace
