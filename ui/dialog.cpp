@@ -40,7 +40,7 @@ cDialog::cDialog(uint16_t templateId, cWindow* parent, int32_t, cWindowList& lis
 
 cDialog::~cDialog() {
   if (GetHandle() != 0) End(0);
-  if (m_lpList != nullptr && !m_lpList->Remove(this)) ErrorBoxF("ウインドウの破棄に失敗！");
+  if (m_lpList != nullptr && !m_lpList->Remove(this)) ErrorBox("ウインドウの破棄に失敗！");
 }
 
 void cDialog::Setup(uint16_t templateId, cWindow* owner, void* data) {

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "core/report.h"
 #include "platform/message_box.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialog.h"
@@ -149,19 +148,17 @@ class cFileChooser : public cDialog {
         Show();
         return;
       case ChooserModel::Outcome::kMissing:
-        Ask(Format("%s\nファイルが見つかりません。\nファイル名を確認してください。", typed.c_str()),
+        Ask(typed + "\nファイルが見つかりません。\nファイル名を確認してください。",
             msgbox::MB_OK | msgbox::MB_ICONWARNING);
         return;
       case ChooserModel::Outcome::kNoFolder:
-        Ask(Format("%s\nフォルダが見つかりません。", typed.c_str()),
-            msgbox::MB_OK | msgbox::MB_ICONWARNING);
+        Ask(typed + "\nフォルダが見つかりません。", msgbox::MB_OK | msgbox::MB_ICONWARNING);
         return;
       case ChooserModel::Outcome::kOutside:
-        Ask(Format("%s\nゲームのフォルダの外は選べません。", typed.c_str()),
-            msgbox::MB_OK | msgbox::MB_ICONWARNING);
+        Ask(typed + "\nゲームのフォルダの外は選べません。", msgbox::MB_OK | msgbox::MB_ICONWARNING);
         return;
       case ChooserModel::Outcome::kAskOverwrite:
-        if (Ask(Format("%s は既に存在します。\n上書きしますか？", path.c_str()),
+        if (Ask(path + " は既に存在します。\n上書きしますか？",
                 msgbox::MB_YESNO | msgbox::MB_ICONWARNING | msgbox::MB_DEFBUTTON2) != msgbox::IDYES)
           return;
         break;
