@@ -6,12 +6,19 @@
 #include "platform/window.h"
 #include "ui/ui_theme.h"
 
-namespace ui {
 namespace {
-PointerState g_pointer;
+ui::PointerState g_pointer;
+// One latch per button for the whole program: pressed is reported once.
+bool g_leftLatch = false;
+bool g_rightLatch = false;
 }  // namespace
+
+namespace ui {
 PointerState& Pointer() { return g_pointer; }
-void ResetPointer() { g_pointer = PointerState{}; }
+void ResetPointer() {
+  g_pointer = PointerState{};
+  g_leftLatch = g_rightLatch = false;
+}
 }  // namespace ui
 
 namespace {
@@ -25,10 +32,6 @@ std::map<HWND, cWindow*>& Objects() {
   static std::map<HWND, cWindow*> objects;
   return objects;
 }
-
-// One latch per button for the whole program: pressed is reported once.
-bool g_leftLatch = false;
-bool g_rightLatch = false;
 
 int32_t Width(const RECT& r) { return r.right - r.left; }
 int32_t Height(const RECT& r) { return r.bottom - r.top; }
@@ -296,6 +299,15 @@ LRESULT cWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lPar
     m_bCommandGuard = true;
   }
   if (!m_bFirstLayout) m_bFirstLayout = true;  // no toolbar or status bar to wait for
+  if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP) {
+    // The pointer as the message tells it (client pixels, MK_ buttons).
+    ui::PointerState& p = ui::Pointer();
+    const auto packed = static_cast<uint32_t>(lParam);
+    p.x = m_rcWindow.left + FrameLeft() + static_cast<int16_t>(packed & 0xFFFF);
+    p.y = m_rcWindow.top + FrameTop() + static_cast<int16_t>(packed >> 16);
+    p.buttons = wParam;
+    p.known = true;
+  }
   UpdateMouse(0, 7);
   switch (message) {
     case WM_DESTROY:

@@ -159,5 +159,6 @@ struct PointerState {
   bool known = false;
 };
 PointerState& Pointer();
+// Forgets the pointer and the pressed latches (tests).
 void ResetPointer();
 }  // namespace ui

@@ -267,4 +267,17 @@ TEST_F(Chooser, DrivenByKeys) {
   EXPECT_EQ(Open(path), 0);
 }
 
+TEST_F(Chooser, TheOverwriteBoxOverTheChooser) {
+  // The box runs its own loop over the chooser's; No goes back to the
+  // chooser, whose name is then typed over.
+  std::string buffer = "old";
+  Drive("enter n text:other enter");
+  EXPECT_EQ(Save(buffer), 1);
+  EXPECT_EQ(buffer, "user_data\\rpl4\\other.rpl4_809");
+  buffer = "old";
+  Drive("enter y");
+  EXPECT_EQ(Save(buffer), 1);
+  EXPECT_EQ(buffer, "user_data\\rpl4\\old.rpl4_809");
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ TEST(FrameWindow, TheMainWindowsMessagesReachItsObject) {
   EXPECT_EQ(SendMessageA(h, WM_LBUTTONDOWN, 1, 0x00050004), 1);
   EXPECT_EQ(w.commands, std::vector<WPARAM>{7});
   EXPECT_EQ(w.clicks, std::vector<LPARAM>{0x00050004});
+  EXPECT_EQ(w.Mouse().x, 4);
+  EXPECT_EQ(w.Mouse().y, 5);
+  EXPECT_TRUE(w.Mouse().bLeftDown);
   w.DestroyFrameWindow();
   EXPECT_EQ(w.GetHandle(), 0u);
   EXPECT_FALSE(IsWindowHandle(h));
