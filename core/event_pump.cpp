@@ -10,6 +10,7 @@ namespace {
 const EventSource kWindowSource = {&hostwin::PollEvent, &hostwin::WaitEvent};
 const EventSource* g_source = &kWindowSource;
 KeyEventHook g_keyHook = nullptr;
+EventCapture g_capture = nullptr;
 
 using Kind = hostwin::Event::Kind;
 
@@ -52,6 +53,12 @@ void SetEventSource(const EventSource* source) {
 
 void SetKeyEventHook(KeyEventHook hook) { g_keyHook = hook; }
 
+EventCapture SetEventCapture(EventCapture capture) {
+  const EventCapture previous = g_capture;
+  g_capture = capture;
+  return previous;
+}
+
 int32_t EventToMessages(const hostwin::Event& e, HWND w, MSG out[3]) {
   switch (e.kind) {
     case Kind::kActivate:
@@ -85,9 +92,22 @@ int32_t EventToMessages(const hostwin::Event& e, HWND w, MSG out[3]) {
       out[0] = MSG{w, message, e.buttons, static_cast<LPARAM>(pos)};
       return 1;
     }
+    case Kind::kTextInput:
+    case Kind::kTextEditing:
     case Kind::kNone: break;
   }
   return 0;
+}
+
+void PostEventToMainWindow(const hostwin::Event& e) {
+  const HWND w = g_hMainWindow;
+  if (w == 0 || !IsWindowHandle(w)) return;
+  MSG msgs[3];
+  const int32_t n = EventToMessages(e, w, msgs);
+  for (int32_t i = 0; i < n; ++i) {
+    if (msgs[i].message == WM_PAINT && PaintWaiting(w)) continue;
+    PostMessageA(w, msgs[i].message, msgs[i].wParam, msgs[i].lParam);
+  }
 }
 
 void PumpEvents() {
@@ -95,14 +115,11 @@ void PumpEvents() {
   while (g_source->poll(e)) {
     KeepKeyTable(e);
     if (g_keyHook != nullptr && (e.kind == Kind::kKeyDown || e.kind == Kind::kKeyUp)) g_keyHook(e);
-    const HWND w = g_hMainWindow;
-    if (w == 0 || !IsWindowHandle(w)) continue;
-    MSG msgs[3];
-    const int32_t n = EventToMessages(e, w, msgs);
-    for (int32_t i = 0; i < n; ++i) {
-      if (msgs[i].message == WM_PAINT && PaintWaiting(w)) continue;
-      PostMessageA(w, msgs[i].message, msgs[i].wParam, msgs[i].lParam);
+    if (g_capture != nullptr) {
+      if (!g_capture(e)) break;
+      continue;
     }
+    PostEventToMainWindow(e);
   }
   ServeWindowContext();
 }

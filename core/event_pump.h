@@ -34,8 +34,19 @@ void SetEventSource(const EventSource* source);
 using KeyEventHook = void (*)(const hostwin::Event& event);
 void SetKeyEventHook(KeyEventHook hook);
 
+// While a modal dialog runs, its loop takes the events: every pump hands
+// each event, after the key table and the key hook, to the capture instead
+// of the main window.  The capture returns false to end the pump after that
+// event; the events behind it wait for the next pump.  nullptr ends the
+// capture.  Returns the capture that was set before.
+using EventCapture = bool (*)(const hostwin::Event& event);
+EventCapture SetEventCapture(EventCapture capture);
+
 // The messages of one event, to `window`; returns how many (0 to 3).
+// Typed text and compositions give none.
 int32_t EventToMessages(const hostwin::Event& event, HWND window, MSG out[3]);
+// Posts the messages of one event to the main window, as a pump does.
+void PostEventToMainWindow(const hostwin::Event& event);
 
 void PumpEvents();
 // Waits up to `timeoutMs` for an event; true when one is waiting.

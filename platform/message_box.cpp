@@ -14,20 +14,15 @@ namespace msgbox {
 namespace {
 
 int g_testMode = -1;  // -1: not yet read from the environment
-std::deque<int32_t> g_script;
+std::deque<std::string> g_script;
 bool g_scriptFromEnvRead = false;
 std::vector<ShownBox> g_shown;
 
-int32_t AnswerFromName(const std::string& name) {
-  static const struct {
-    const char* name;
-    int32_t id;
-  } kNames[] = {{"ok", IDOK},     {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
-                {"ignore", IDIGNORE}, {"yes", IDYES},       {"no", IDNO}};
-  for (const auto& n : kNames)
-    if (name == n.name) return n.id;
-  return 0;
-}
+constexpr struct {
+  const char* name;
+  int32_t id;
+} kNames[] = {{"ok", IDOK},         {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
+              {"ignore", IDIGNORE}, {"yes", IDYES},       {"no", IDNO}};
 
 void ReadScriptFromEnv() {
   if (g_scriptFromEnvRead) return;
@@ -37,7 +32,7 @@ void ReadScriptFromEnv() {
   std::stringstream in(env);
   std::string item;
   while (std::getline(in, item, ','))
-    if (int32_t id = AnswerFromName(item)) g_script.push_back(id);
+    if (!item.empty()) g_script.push_back(item);
 }
 
 const char* ButtonLabel(int32_t id) {
@@ -115,9 +110,35 @@ bool TestMode() {
 
 void SetTestMode(bool on) { g_testMode = on ? 1 : 0; }
 
+int32_t AnswerFromName(const std::string& name) {
+  for (const auto& n : kNames)
+    if (name == n.name) return n.id;
+  return 0;
+}
+
+const char* AnswerName(int32_t id) {
+  for (const auto& n : kNames)
+    if (id == n.id) return n.name;
+  return "?";
+}
+
 void SetScriptedAnswers(const std::vector<int32_t>& answers) {
   g_scriptFromEnvRead = true;
-  g_script.assign(answers.begin(), answers.end());
+  g_script.clear();
+  for (int32_t id : answers) g_script.push_back(AnswerName(id));
+}
+
+void SetScriptedItems(const std::vector<std::string>& items) {
+  g_scriptFromEnvRead = true;
+  g_script.assign(items.begin(), items.end());
+}
+
+bool TakeScriptedItem(std::string& item) {
+  ReadScriptFromEnv();
+  if (g_script.empty()) return false;
+  item = g_script.front();
+  g_script.pop_front();
+  return true;
 }
 
 const std::vector<ShownBox>& ShownBoxes() { return g_shown; }
@@ -128,11 +149,11 @@ int32_t Show(const std::string& textCp932, const std::string& captionCp932, uint
   const std::string body = text::Cp932ToUtf8(textCp932);
   if (!TestMode()) return ShowWithSdl(caption, body, type);
 
-  ReadScriptFromEnv();
   int32_t answer = DefaultAnswer(type);
-  if (!g_script.empty()) {
-    answer = g_script.front();
-    g_script.pop_front();
+  std::string item;
+  if (TakeScriptedItem(item)) {
+    const int32_t named = AnswerFromName(item);
+    if (named != 0) answer = named;
   }
   std::fprintf(stderr, "[box] %s: %s -> %s\n", caption.c_str(), body.c_str(), ButtonLabel(answer));
   g_shown.push_back(ShownBox{caption, body, type, answer});

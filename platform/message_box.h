@@ -6,8 +6,11 @@
 // non-empty value other than "0", or when a test switches it on.  Then every
 // box writes its caption and text (UTF-8) to stderr and answers at once:
 // with the next scripted answer when there is one (SetScriptedAnswers, or
-// the comma-separated names in PLAYER_BOX_ANSWERS: ok, cancel, yes, no,
-// abort, retry, ignore), otherwise with its default button.
+// the comma-separated items of PLAYER_BOX_ANSWERS), otherwise with its
+// default button.  A box takes the names ok, cancel, yes, no, abort, retry
+// and ignore; the in-window dialogs take items of their own from the same
+// script (ui/test_answers.h), and an item that is no button's name gives a
+// box its default button.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +54,14 @@ bool TestMode();
 void SetTestMode(bool on);
 // Answers for the next boxes in test mode, used in order.
 void SetScriptedAnswers(const std::vector<int32_t>& answers);
+// The same as items of the script, as PLAYER_BOX_ANSWERS gives them.
+void SetScriptedItems(const std::vector<std::string>& items);
+// Takes the next item of the script; false when none is left.
+bool TakeScriptedItem(std::string& item);
+// The answer a button's name stands for (0 for no button's name).
+int32_t AnswerFromName(const std::string& name);
+// The name of an answer ("ok", "cancel", ...); "?" for none.
+const char* AnswerName(int32_t id);
 
 // Every box shown in test mode, for tests to inspect (UTF-8).
 struct ShownBox {

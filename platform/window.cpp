@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <deque>
 
 #include "platform/clock.h"
@@ -19,6 +20,8 @@ struct State {
   bool videoStarted = false;
   bool active = false;
   std::deque<Event> pending;  // made by the window itself, given before SDL's
+  std::vector<uint32_t> lastFrame;  // empty until the first present
+  bool textInput = false;
 };
 State g;
 
@@ -83,6 +86,16 @@ bool Translate(const SDL_Event& e, Event& out) {
                                                           : 0;
       out.buttons = HeldButtons(SDL_GetMouseState(nullptr, nullptr));
       return out.button != 0;
+    case SDL_TEXTINPUT:
+      out.kind = Event::Kind::kTextInput;
+      out.text = e.text.text;
+      return !out.text.empty();
+    case SDL_TEXTEDITING:
+      out.kind = Event::Kind::kTextEditing;
+      out.text = e.edit.text;
+      out.editStart = e.edit.start;
+      out.editLength = e.edit.length;
+      return true;
     case SDL_JOYDEVICEADDED:
     case SDL_JOYDEVICEREMOVED:
       hostjoy::Refresh();  // the joysticks' numbers follow SDL's order
@@ -132,6 +145,9 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
   }
   // The frame's alpha bytes are not transparency.
   SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_NONE);
+  // SDL starts with typed text on; the game wants plain keys until a text
+  // field asks for text.
+  SDL_StopTextInput();
   if (fullScreen) SetFullScreen(true);
   // A window that opens is the active one, as on Windows; drivers without
   // focus (dummy, offscreen) would otherwise never say so.
@@ -180,7 +196,8 @@ bool IsFullScreen() {
   return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-bool Present(const uint32_t* pixels) {
+namespace {
+bool Show(const uint32_t* pixels) {
   if (g.texture == nullptr) return false;
   if (SDL_UpdateTexture(g.texture, nullptr, pixels, kFrameWidth * 4) != 0) return false;
   SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
@@ -188,6 +205,56 @@ bool Present(const uint32_t* pixels) {
   if (SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr) != 0) return false;
   SDL_RenderPresent(g.renderer);
   return true;
+}
+}  // namespace
+
+bool Present(const uint32_t* pixels) {
+  if (g.texture == nullptr) return false;
+  g.lastFrame.resize(static_cast<size_t>(kFrameWidth) * kFrameHeight);
+  std::memcpy(g.lastFrame.data(), pixels, g.lastFrame.size() * sizeof(uint32_t));
+  return Show(pixels);
+}
+
+bool PresentOverlay(const uint32_t* pixels) { return Show(pixels); }
+
+bool LastFrame(std::vector<uint32_t>& pixels) {
+  if (g.texture == nullptr || g.lastFrame.empty()) return false;
+  pixels = g.lastFrame;
+  return true;
+}
+
+void StartTextInput(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (g.window == nullptr) return;
+  SDL_Rect rect{x, y, width, height};
+  SDL_SetTextInputRect(&rect);
+  if (!g.textInput) SDL_StartTextInput();
+  g.textInput = true;
+}
+
+void StopTextInput() {
+  if (g.window == nullptr || !g.textInput) return;
+  SDL_StopTextInput();
+  g.textInput = false;
+}
+
+bool TextInputActive() { return g.window != nullptr && g.textInput; }
+
+bool PushTextInput(const std::string& utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = g.window != nullptr ? SDL_GetWindowID(g.window) : 0;
+  std::strncpy(e.text.text, utf8.c_str(), sizeof(e.text.text) - 1);
+  return SDL_PushEvent(&e) == 1;
+}
+
+bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length) {
+  SDL_Event e{};
+  e.type = SDL_TEXTEDITING;
+  e.edit.windowID = g.window != nullptr ? SDL_GetWindowID(g.window) : 0;
+  std::strncpy(e.edit.text, utf8.c_str(), sizeof(e.edit.text) - 1);
+  e.edit.start = start;
+  e.edit.length = length;
+  return SDL_PushEvent(&e) == 1;
 }
 
 bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {

@@ -30,6 +30,8 @@ struct Event {
     kMouseMove,
     kMouseDown,
     kMouseUp,
+    kTextInput,    // typed text, committed (by the keyboard or an input method)
+    kTextEditing,  // an input method's composition changed (empty text: closed)
   };
   Kind kind = Kind::kNone;
   // Keys: SDL's scancode and keycode as they came, the Windows virtual key
@@ -46,6 +48,11 @@ struct Event {
   int32_t y = 0;
   int32_t button = 0;
   uint32_t buttons = 0;
+  // Text: the typed or composed text (UTF-8); for a composition, the caret
+  // and the length of the part being converted, in characters.
+  std::string text;
+  int32_t editStart = 0;
+  int32_t editLength = 0;
 };
 
 // Opens the window with a CP932 title.  False, with SDL's reason in
@@ -61,8 +68,14 @@ bool SetFullScreen(bool fullScreen);
 bool IsFullScreen();
 
 // Uploads one frame and shows it.  False when no window is open or SDL
-// refuses.
+// refuses.  The frame is kept as the last presented one.
 bool Present(const uint32_t* pixels);
+// Shows a picture drawn over the last presented frame (a dialog) without
+// taking its place as the last presented frame.
+bool PresentOverlay(const uint32_t* pixels);
+// A copy of the last frame given to Present (640 x 480); false when none
+// was presented since the window opened.
+bool LastFrame(std::vector<uint32_t>& pixels);
 
 // The picture the window shows for the last frame, as the renderer makes
 // it (output size, scaled and letterboxed when full screen); for tests.
@@ -72,6 +85,17 @@ bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
 bool PollEvent(Event& event);
 // Waits up to `timeoutMs` for an event to arrive, without taking it.
 bool WaitEvent(uint32_t timeoutMs);
+
+// Typed text: off while the game runs (keys stay plain keys, no input
+// method takes them); on while a text field has the focus.  The rectangle
+// (frame pixels) tells an input method where to show its candidates.
+void StartTextInput(int32_t x, int32_t y, int32_t width, int32_t height);
+void StopTextInput();
+bool TextInputActive();
+// For tests: puts typed text or a composition into SDL's queue as the
+// keyboard or an input method would; the window must be open.
+bool PushTextInput(const std::string& utf8);
+bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length);
 
 // The Windows virtual key of an SDL keycode (0 for keys without one).
 uint32_t VirtualKeyOf(int32_t keycode);

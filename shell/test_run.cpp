@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "shell/frame_dump.h"
 #include "shell/test_screen.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     g_run = nullptr;
     return 1;
   }
+  // From here on boxes are drawn inside the window.
+  ui::InstallMessageBox();
   const std::string driver = hostwin::VideoDriverName();
   ReportPrintf("Window : %s %s", driver.c_str(), hostwin::RendererName().c_str());
   if ((driver == "dummy" || driver == "offscreen") && options.nFrames < 0)
@@ -133,6 +136,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     DestroyWindowHandle(g_hMainWindow);
     g_hMainWindow = 0;
     hostwin::Close();
+    SetMesBoxHandler(nullptr);
     g_run = nullptr;
     return 1;
   }
@@ -155,6 +159,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
   DDReleaseSurface(&run.ramp);
   DDRelease();
   hostwin::Close();
+  SetMesBoxHandler(nullptr);
   g_run = nullptr;
   if (result != nullptr) *result = run.result;
   if (options.nDumpFrame > 0 && !run.result.bDumpWritten) {

@@ -8,6 +8,7 @@
 #include "platform/cp932_literal.h"
 #include "platform/message_box.h"
 #include "platform/mouse_cursor.h"
+#include "ui/message_box.h"
 
 void DDShowCursor() {
   while (hostcursor::CursorCount() < 0) hostcursor::ShowCursor(true);
@@ -43,7 +44,7 @@ int32_t DDMesBox(const std::string& text, const std::string& caption, uint32_t t
     DebugLogPrintf("%s %s, %s", "DDMesBox 失敗!"_sj, text.c_str(), caption.c_str());
     return 0;
   }
-  const int32_t answer = msgbox::Show(text, caption, type);
+  const int32_t answer = ui::MessageBoxInWindow(text, caption, type);
   if (lpAnswer != nullptr) *lpAnswer = answer;
   DDSetDialogBoxMode(0);
   return 1;

@@ -46,13 +46,6 @@ struct RGBTRIPLE {
   uint8_t rgbtRed = 0;
 };
 
-struct RECT {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
-
 // Size and format of texture level 0.
 struct D3DSURFACE_DESC {
   D3DFORMAT Format = FMT_UNKNOWN;

@@ -59,6 +59,8 @@ TEST(EventPump, EachEventBecomesItsWindowMessages) {
       {"right up", Mouse(Kind::kMouseUp, 0, 1, 3, 0), {{w, WM_RBUTTONUP, 0, 1 << 16}}},
       {"middle down", Mouse(Kind::kMouseDown, 2, 0, 2, 0x10), {{w, WM_MBUTTONDOWN, 0x10, 2}}},
       {"none", ScriptedEvents::Of(Kind::kNone), {}},
+      {"typed text", ScriptedEvents::Of(Kind::kTextInput), {}},
+      {"composition", ScriptedEvents::Of(Kind::kTextEditing), {}},
   };
   for (const Case& c : cases) {
     MSG out[3];
@@ -134,6 +136,40 @@ TEST_F(EventPumpToWindow, PeeksSleepsAndWaitsPump) {
 
   WaitMessage();  // WM_PAINT is already there
   EXPECT_EQ(Queued(), (std::vector<uint32_t>{WM_PAINT}));
+}
+
+// A modal loop takes the events one at a time; the rest wait in the source.
+std::vector<hostwin::Event> g_captured;
+bool CaptureOne(const hostwin::Event& e) {
+  g_captured.push_back(e);
+  return false;
+}
+
+TEST(EventPumpCapture, TheCaptureTakesOneEventPerPump) {
+  const HWND main = CreateWindowHandle(nullptr);
+  g_hMainWindow = main;
+  WindowContext().queue.clear();
+  g_captured.clear();
+  {
+    ScriptedEvents events;
+    events.queue = {Key(Kind::kKeyDown, 'A'), Key(Kind::kKeyUp, 'A')};
+    EXPECT_EQ(SetEventCapture(&CaptureOne), nullptr);
+    PumpEvents();
+    ASSERT_EQ(g_captured.size(), 1u);
+    EXPECT_EQ(g_captured[0].virtualKey, uint32_t{'A'});
+    EXPECT_TRUE(WindowContext().queue.empty());
+    EXPECT_EQ(SetEventCapture(nullptr), &CaptureOne);
+    // Without the capture the main window hears the rest again.
+    PumpEvents();
+    ASSERT_EQ(WindowContext().queue.size(), 1u);
+    EXPECT_EQ(WindowContext().queue.front().message, WM_KEYUP);
+    WindowContext().queue.clear();
+    PostEventToMainWindow(ScriptedEvents::Of(Kind::kCloseRequest));
+    ASSERT_EQ(WindowContext().queue.size(), 1u);
+    EXPECT_EQ(WindowContext().queue.front().message, WM_CLOSE);
+  }
+  WindowContext().queue.clear();
+  DestroyWindowHandle(main);
 }
 
 }  // namespace

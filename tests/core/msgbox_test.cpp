@@ -24,6 +24,19 @@ TEST_F(MessageBoxes, ScriptedAnswersThenDefaults) {
   EXPECT_EQ(AppMesBox("q", "c", MB_OKCANCEL), IDOK);
 }
 
+TEST_F(MessageBoxes, ItemsThatNameNoButtonGiveTheDefault) {
+  // The dialogs take items of their own from the same script.
+  msgbox::SetScriptedItems({"text:abc", "no", "file:x"});
+  EXPECT_EQ(AppMesBox("q", "c", MB_YESNO), IDYES);
+  EXPECT_EQ(AppMesBox("q", "c", MB_YESNO), IDNO);
+  std::string item;
+  ASSERT_TRUE(msgbox::TakeScriptedItem(item));
+  EXPECT_EQ(item, "file:x");
+  EXPECT_FALSE(msgbox::TakeScriptedItem(item));
+  EXPECT_EQ(msgbox::AnswerFromName("retry"), msgbox::IDRETRY);
+  EXPECT_EQ(std::string(msgbox::AnswerName(IDCANCEL)), "cancel");
+}
+
 TEST_F(MessageBoxes, DebugBoxOnlyWhileTheDebugLogIsOn) {
   EXPECT_EQ(DebugErrorBoxF("x %d", 1), 0);
   EXPECT_TRUE(msgbox::ShownBoxes().empty());

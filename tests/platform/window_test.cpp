@@ -81,4 +81,45 @@ TEST(GameWindowKeys, SdlKeycodesMapToWindowsVirtualKeys) {
     EXPECT_EQ(hostwin::VirtualKeyOf(row.keycode), row.vk) << std::hex << row.keycode;
 }
 
+TEST_F(GameWindow, TypedTextAndCompositionsArriveAsEvents) {
+  std::string error;
+  ASSERT_TRUE(hostwin::Open("text", false, &error)) << error;
+  hostwin::Event e;
+  while (hostwin::PollEvent(e)) {
+  }
+  // Off while the game runs, on for a text field.
+  EXPECT_FALSE(hostwin::TextInputActive());
+  hostwin::StartTextInput(10, 20, 1, 16);
+  EXPECT_TRUE(hostwin::TextInputActive());
+  ASSERT_TRUE(hostwin::PushTextEditing("\xE3\x81\x8B", 1, 0));  // か
+  ASSERT_TRUE(hostwin::PushTextInput("\xE3\x80\x9C"));          // U+301C
+  ASSERT_TRUE(hostwin::PollEvent(e));
+  EXPECT_EQ(e.kind, hostwin::Event::Kind::kTextEditing);
+  EXPECT_EQ(e.text, "\xE3\x81\x8B");
+  EXPECT_EQ(e.editStart, 1);
+  ASSERT_TRUE(hostwin::PollEvent(e));
+  EXPECT_EQ(e.kind, hostwin::Event::Kind::kTextInput);
+  EXPECT_EQ(e.text, "\xE3\x80\x9C");
+  hostwin::StopTextInput();
+  EXPECT_FALSE(hostwin::TextInputActive());
+}
+
+TEST_F(GameWindow, AnOverlayLeavesTheLastFrameAlone) {
+  std::string error;
+  std::vector<uint32_t> kept;
+  EXPECT_FALSE(hostwin::LastFrame(kept));
+  ASSERT_TRUE(hostwin::Open("frames", false, &error)) << error;
+  EXPECT_FALSE(hostwin::LastFrame(kept));
+  std::fill(frame_.begin(), frame_.end(), 0xFF112233u);
+  ASSERT_TRUE(hostwin::Present(frame_.data()));
+  std::vector<uint32_t> overlay(frame_.size(), 0xFF445566u);
+  ASSERT_TRUE(hostwin::PresentOverlay(overlay.data()));
+  ASSERT_TRUE(hostwin::LastFrame(kept));
+  EXPECT_EQ(kept, frame_);
+  std::vector<uint32_t> shown;
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
+  EXPECT_EQ(shown[0] & 0xFFFFFFu, 0x445566u);
+}
+
 }  // namespace

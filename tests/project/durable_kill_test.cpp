@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/host_files.h"
+#include "platform/cp932_literal.h"
 #include "platform/host_write.h"
 #include "project/file_paths.h"
 #include "project/option_data.h"

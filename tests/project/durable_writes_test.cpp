@@ -11,6 +11,7 @@
 
 #include "content/replay_input.h"
 #include "content/stage_file.h"
+#include "platform/cp932_literal.h"
 #include "platform/host_faults.h"
 #include "platform/host_write.h"
 #include "project/default_data.h"
