@@ -118,5 +118,6 @@ int main(int argc, char** argv) {
   PutAll("midi_presets", fuzz::MidiSeeds());
   PutAll("key_config", fuzz::KeyConfigSeeds());
   PutAll("input_script", fuzz::InputScriptSeeds());
+  PutAll("ui_text", fuzz::DialogTextSeeds());
   return g_ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "media/draw/image_writer.h"
+#include "platform/cp932_literal.h"
 #include "platform/ogg_writer.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/sound/midi_builder.h"
@@ -261,6 +262,19 @@ NamedFiles InputScriptSeeds() {
   f.emplace_back("joysticks.txt",
                  "3 joy joy1=0,65535 joy2=0x10,20,0xFFFFFFFF\n"
                  "4 joy7=65535,0,5 joy3 joy4=1,1,1 joy5=2,2,2 joy6=3,3,0x80\n\t\n1\n");
+  return f;
+}
+
+NamedFiles DialogTextSeeds() {
+  using namespace std::string_literals;
+  NamedFiles f;
+  f.emplace_back("path", "\x35"s + "data\\stg4\\stage01.stg4_809" + '\0' + "*.stg4_*");
+  f.emplace_back("name", "\xA7"s + "名前\r\n二行目"_sj + '\0' +
+                             "ステージ ( *.stg4_*;*.rpl4_* )"_sj + '\0' + '\0');
+  f.emplace_back("filters", "\x12"s + "Ｓｔａｇｅ０１.STG4_001"_sj + '\0' + "Stage" + '\0' +
+                                "*.stg4_*" + '\0' + "All" + '\0' + "*.*" + '\0' + '\0');
+  f.emplace_back("lines", "\x61"s + "長い行の文章が折り返される。 And an English line too.\n"_sj +
+                              "\\\\host\\share\\ソ\\file"_sj + '\0' + "?ソ*"_sj);
   return f;
 }
 

@@ -19,6 +19,9 @@ NamedFiles OggSeeds();
 NamedFiles MidiSeeds();
 NamedFiles KeyConfigSeeds();
 NamedFiles InputScriptSeeds();
+// Inputs of the dialog text target: a byte of limits, a text, a zero byte
+// and a pattern or a filter list.
+NamedFiles DialogTextSeeds();
 
 // The RLE8 (four = false) or RLE4 encoding of a picture of palette indices,
 // top row first: runs of one index, literal runs, an end of row after each
