@@ -63,7 +63,7 @@ BMPFILEDESC g_SystemBmpDesc[kSystemSurfaceCount] = {
     {"bmp\\WorldMapChip.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {"bmp\\WorldEvent.bmp", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
     {"bmp\\WorldBack.bmp", 0, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 54: the world map's picture
-    {"背景その1.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},       // 55: the stage's layers
+    {"背景その1.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},    // 55: the stage's layers
     {"背景その2.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
     {"背景その3.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
     {"背景その4.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},

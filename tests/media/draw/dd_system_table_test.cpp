@@ -41,8 +41,9 @@ TEST(SystemBmpTable, FileNamesByRow) {
         sheet < 8 ? "bmp\\Character" + std::to_string(sheet + 1) + ".bmp" : "bmp\\Shot.bmp";
     for (int32_t first : {4, 22}) names[first + 2 * sheet] = names[first + 2 * sheet + 1] = file;
   }
-  const char* const layers[] = {"背景その1.bmp"_sj, "背景その2.bmp"_sj, "背景その3.bmp"_sj, "背景その4.bmp"_sj,
-                                "背景その5.bmp"_sj, "背景その6.bmp"_sj, "背景その7.bmp"_sj, "背景その8.bmp"_sj};
+  const char* const layers[] = {"背景その1.bmp"_sj, "背景その2.bmp"_sj, "背景その3.bmp"_sj,
+                                "背景その4.bmp"_sj, "背景その5.bmp"_sj, "背景その6.bmp"_sj,
+                                "背景その7.bmp"_sj, "背景その8.bmp"_sj};
   for (int32_t i = 0; i < 8; ++i) names[55 + i] = layers[i];
   for (int32_t row = 63; row <= 70; ++row) names[row] = "E";
   ASSERT_EQ(names.size(), 71u);
