@@ -1,6 +1,6 @@
 // Fuzz target: program paths as data files hold them, through the lookups
 // of the host file service.  Whatever the bytes, a path resolves inside the
-// game folder or not at all, and nothing is read through the link that
+// game folder or not at all, and nothing is reached through the link that
 // leads out of it.
 #include <cstddef>
 #include <cstdint>
@@ -9,23 +9,34 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/fuzz_game.h"
 #include "platform/host_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A game folder with a few names, beside a folder it must never reach.
-std::string MakeGame() {
-  std::string top = (fs::temp_directory_path() / "host-paths-fuzz-XXXXXX").string();
-  if (mkdtemp(top.data()) == nullptr) std::abort();
-  fs::create_directories(top + "/game/data/stg4");
-  fs::create_directories(top + "/game/bmp");
-  fs::create_directories(top + "/outside");
-  fs::create_symlink(top + "/outside", top + "/game/out");
-  fs::create_symlink(top + "/game/data", top + "/game/in");
-  host::SetGameRoot(top + "/game");
-  return fs::canonical(top + "/game").string();
+// A folder beside the game folder, which no path may reach.
+const std::string& Outside() {
+  static const std::string outside = [] {
+    std::string dir = fuzz::GameDir() + "-outside";
+    fs::create_directories(dir);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(fuzz::GameDir() + "-outside", ec);
+    });
+    return dir;
+  }();
+  return outside;
+}
+
+// A few names, a link out of the game folder and one inside it.
+void MakeGame() {
+  fuzz::WriteGameFile("data/stg4/stage01.stg4_809", "s");
+  fuzz::WriteGameFile("bmp/back/Back.bmp", "b");
+  std::error_code ec;
+  fs::create_symlink(Outside(), fuzz::GameDir() + "/out", ec);
+  fs::create_symlink(fuzz::GameDir() + "/data", fuzz::GameDir() + "/in", ec);
 }
 
 bool Inside(const std::string& root, const std::string& hostPath) {
@@ -38,7 +49,9 @@ bool Inside(const std::string& root, const std::string& hostPath) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string root = MakeGame();
+  fuzz::BeginRun();
+  MakeGame();
+  const std::string root = fs::canonical(fuzz::GameDir()).string();
   const std::string path(reinterpret_cast<const char*>(data), size);
   std::string hostPath;
   if (host::ResolveExisting(path, hostPath) && !Inside(root, hostPath)) std::abort();

@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   PutAll("midi_presets", fuzz::MidiSeeds());
   PutAll("key_config", fuzz::KeyConfigSeeds());
   PutAll("input_script", fuzz::InputScriptSeeds());
+  PutAll("host_paths", fuzz::HostPathSeeds());
   PutAll("ui_text", fuzz::DialogTextSeeds());
   return g_ok ? 0 : 1;
 }

@@ -265,6 +265,22 @@ NamedFiles InputScriptSeeds() {
   return f;
 }
 
+NamedFiles HostPathSeeds() {
+  using namespace std::string_literals;
+  NamedFiles f;
+  f.emplace_back("stage", "data\\stg4\\STAGE01.stg4_809");
+  f.emplace_back("folder", "bmp\\back");
+  f.emplace_back("climb", "data\\..\\..\\out\\x");
+  f.emplace_back("link", "out\\secret.txt");
+  f.emplace_back("inner_link", "in\\stg4\\stage01.stg4_809");
+  f.emplace_back("absolute", "\\home\\x\\f");
+  f.emplace_back("drive", "C:\\data\\System.dat");
+  f.emplace_back("unc", "\\\\host\\share\\f");
+  f.emplace_back("so", "data\\"s + "ソ.bmp"_sj);
+  f.emplace_back("control", "data\\a\x01b\tc"s);
+  return f;
+}
+
 NamedFiles DialogTextSeeds() {
   using namespace std::string_literals;
   NamedFiles f;

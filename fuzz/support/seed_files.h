@@ -19,6 +19,8 @@ NamedFiles OggSeeds();
 NamedFiles MidiSeeds();
 NamedFiles KeyConfigSeeds();
 NamedFiles InputScriptSeeds();
+// Program paths, plain and hostile, for the host file service's lookups.
+NamedFiles HostPathSeeds();
 // Inputs of the dialog text target: a byte of limits, a text, a zero byte
 // and a pattern or a filter list.
 NamedFiles DialogTextSeeds();
