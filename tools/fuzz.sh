@@ -109,6 +109,15 @@ for t in "${targets[@]}"; do
       echo "  fault: $(basename "$f"), its input lost (see $log)"
       continue
     fi
+    # On a loaded machine a worker can miss the time limit for want of a
+    # core: a time-out counts when the input also times out run alone.
+    if [[ $(basename "$f") == timeout-* ]] &&
+       (cd "$work" && timeout -k 10 60 "$build/fuzz/${t}_fuzz" -rss_limit_mb=1024 -timeout=5 \
+          "$f" >>"$log" 2>&1); then
+      echo "  $(basename "$f"): slow only under load; within the limit alone (not kept)"
+      faults=$((faults - 1))
+      continue
+    fi
     mkdir -p "$regressions"
     cp "$f" "$regressions/$(basename "$f")"
     echo "  fault: $(basename "$f") -> fuzz/regressions/$t/"

@@ -149,13 +149,23 @@ void ReadTable(const uint8_t* d, const Layout& l, BmpImage& image) {
   }
 }
 
-// Uncompressed rows.
-BmpError ReadRows(const uint8_t* d, size_t size, const Layout& l, BmpImage& image) {
+// Whether the file holds every uncompressed row it declares (the last one
+// without its padding).  Checked before anything is allocated for the
+// pixels, so that a short file declaring a large picture costs nothing.
+BmpError CheckRowsReach(size_t size, const Layout& l) {
   const uint64_t width = static_cast<uint64_t>(l.width);
   const uint64_t stride = (width * l.bits + 31) / 32 * 4;
   const uint64_t lastRow = (width * l.bits + 7) / 8;
   if (!Inside(size, l.pixelOffset, stride * static_cast<uint64_t>(l.height - 1) + lastRow))
     return BmpError::kTruncated;
+  return BmpError::kNone;
+}
+
+// Uncompressed rows.
+BmpError ReadRows(const uint8_t* d, size_t size, const Layout& l, BmpImage& image) {
+  const uint64_t width = static_cast<uint64_t>(l.width);
+  const uint64_t stride = (width * l.bits + 31) / 32 * 4;
+  if (const BmpError e = CheckRowsReach(size, l); e != BmpError::kNone) return e;
   const Channel ch[4] = {Channel(l.masks[0]), Channel(l.masks[1]), Channel(l.masks[2]),
                          Channel(l.masks[3])};
   const int32_t w = static_cast<int32_t>(l.width);
@@ -290,10 +300,9 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
   BmpError error = ReadLayout(data, size, l);
   if (error != BmpError::kNone) return error;
 
-  if (l.compression == 1 || l.compression == 2) {
-    error = CheckRleReach(data, size, l);
-    if (error != BmpError::kNone) return error;
-  }
+  error = (l.compression == 1 || l.compression == 2) ? CheckRleReach(data, size, l)
+                                                     : CheckRowsReach(size, l);
+  if (error != BmpError::kNone) return error;
 
   BmpImage out;
   out.nWidth = static_cast<int32_t>(l.width);

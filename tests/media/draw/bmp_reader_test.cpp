@@ -390,7 +390,7 @@ TEST(BmpReader, NeverReadsPastTheEndOfAnyPrefix) {
   }
 }
 
-TEST(BmpReader, RefusesRlePicturesLargerThanTheirCodesReach) {
+TEST(BmpReader, RefusesPicturesLargerThanTheirDataReach) {
   // Small files whose RLE codes stop before the top row of the picture
   // they declare are refused before its pixels are allocated; the codes
   // may reach the top row by runs, ends of rows or moves.
@@ -403,6 +403,16 @@ TEST(BmpReader, RefusesRlePicturesLargerThanTheirCodesReach) {
     f.palette = Table(kTable16);
     f.colorsUsed = 16;
     f.pixelData = Bytes(codes);
+    return f.Bytes();
+  };
+  // Uncompressed rows are checked the same way: every declared row must be
+  // there (the last without its padding).
+  const auto raw = [](int32_t width, int32_t height, int32_t bits, size_t bytes) {
+    BmpFile f;
+    f.width = width;
+    f.height = height;
+    f.bits = bits;
+    f.pixelData = std::string(bytes, '\x5A');
     return f.Bytes();
   };
   const struct {
@@ -422,10 +432,13 @@ TEST(BmpReader, RefusesRlePicturesLargerThanTheirCodesReach) {
       {"RLE8 moved to its top row", rle(6, 200, false, {0, 2, 1, 199, 2, 3, 0, 1}),
        BmpError::kNone},
       {"RLE8 of 2 rows ended by ends of rows", rle(30000, 2, false, {0, 0, 0, 0}), BmpError::kNone},
+      {"32-bit of 2835 x 2835 holding 80 bytes of rows", raw(2835, 2835, 32, 80),
+       BmpError::kTruncated},
+      {"24-bit of 3 x 2 without the last row's padding", raw(3, 2, 24, 12 + 9), BmpError::kNone},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.name);
-    EXPECT_LT(row.bytes.size(), 130u);
+    EXPECT_LT(row.bytes.size(), 140u);
     BmpImage image;
     const BmpError error =
         DecodeBmp(reinterpret_cast<const uint8_t*>(row.bytes.data()), row.bytes.size(), image);
