@@ -14,7 +14,7 @@
 // just lets it go.
 //
 //   #      object                                   where
-//   1      g_ControlGroup                           comes with the window framework (ui/)
+//   1      g_ControlGroup                           ui/control_group.h
 //   2      g_MainWnd                                comes with the main window
 //   3-6    thGame, thPause, thRanking, thLoadStage  core/thread.h
 //   7      g_MenuCursor                             comes with the menu
@@ -62,3 +62,4 @@
 #include "project/save_data_slots.h"
 #include "project/system_data.h"
 #include "project/world_map.h"
+#include "ui/control_group.h"

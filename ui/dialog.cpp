@@ -1,7 +1,5 @@
 #include "ui/dialog.h"
 
-#include <algorithm>
-
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "platform/cp932_literal.h"
@@ -13,23 +11,6 @@
 #include "ui/modal_loop.h"
 #include "ui/test_answers.h"
 #include "ui/ui_theme.h"
-
-cWindowList g_WindowList;
-
-void cWindowList::Add(cWindow* window) {
-  if (!Contains(window)) windows_.push_back(window);
-}
-
-bool cWindowList::Remove(cWindow* window) {
-  auto it = std::find(windows_.begin(), windows_.end(), window);
-  if (it == windows_.end()) return false;
-  windows_.erase(it);
-  return true;
-}
-
-bool cWindowList::Contains(const cWindow* window) const {
-  return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
-}
 
 cDialog::cDialog() = default;
 

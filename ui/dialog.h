@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/control_group.h"
 #include "ui/dialog_template.h"
 #include "ui/window.h"
 
@@ -26,21 +27,6 @@ class cControl;
 namespace ui {
 class DialogView;
 }
-
-// The open windows and dialogs; each dialog made with the list in its
-// constructor is on it until it is destroyed.
-class cWindowList {
- public:
-  void Add(cWindow* window);
-  // False when the window is not on the list.
-  bool Remove(cWindow* window);
-  bool Contains(const cWindow* window) const;
-  size_t Count() const { return windows_.size(); }
-
- private:
-  std::vector<cWindow*> windows_;
-};
-extern cWindowList g_WindowList;
 
 constexpr uint16_t IDC_OK = 1000;
 constexpr uint16_t IDC_CANCEL = 1001;
@@ -51,6 +37,9 @@ class cDialog : public cWindow {
   // The form the shell's dialogs use: a resource layout, the parent window
   // object, the modal value (1) and the list of open windows.
   cDialog(uint16_t templateId, cWindow* parent, int32_t modal, cWindowList& list);
+  // The same with the control group: the dialog goes on its dialog list.
+  cDialog(uint16_t templateId, cWindow* parent, int32_t modal, cControlGroup& group)
+      : cDialog(templateId, parent, modal, group.m_Dialogs) {}
   ~cDialog() override;
 
   void Setup(uint16_t templateId, cWindow* owner, void* data);

@@ -4,6 +4,7 @@
 
 #include "core/report.h"
 #include "platform/window.h"
+#include "ui/control_group.h"
 #include "ui/ui_theme.h"
 
 namespace {
@@ -82,6 +83,8 @@ void cWindow::Reset() {
   m_nStoredX = m_nStoredY = kNoStoredPos;
   m_lpOwnerWnd = m_lpParentWnd = nullptr;
   m_bCentre = false;
+  if (m_lpGroup != nullptr) m_lpGroup->m_Windows.Remove(this);
+  m_lpGroup = nullptr;
 }
 
 void cWindow::Init(uint16_t templateId, HWND parent, void* data) {
@@ -235,13 +238,17 @@ int32_t cWindow::UpdateMouse(int32_t always, uint32_t mask) {
   return 1;
 }
 
-HWND cWindow::CreateFrameWindow() {
+HWND cWindow::CreateFrameWindow(cControlGroup* group) {
   if (m_hWnd != 0) return m_hWnd;
   if (m_dwStyle == 0) m_dwStyle = WS_POPUP;
   m_rcClient = RECT{0, 0, kWorkWidth, kWorkHeight};
   m_rcWindow.left = m_rcWindow.top = 0;
   CalcFrame();
   Attach(CreateWindowHandle(&cWindow::WindowThunk));
+  if (group != nullptr && m_hWnd != 0) {
+    m_lpGroup = group;
+    group->m_Windows.Add(this);
+  }
   return m_hWnd;
 }
 
@@ -251,6 +258,8 @@ void cWindow::DestroyFrameWindow() {
   DestroyWindow(h);  // WM_DESTROY reaches WndProc first
   Detach();
   m_hWnd = 0;
+  if (m_lpGroup != nullptr) m_lpGroup->m_Windows.Remove(this);
+  m_lpGroup = nullptr;
 }
 
 cWindow* cWindow::FromHandle(HWND hwnd) {

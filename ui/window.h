@@ -12,6 +12,8 @@
 
 #include "core/winmsg.h"
 
+class cControlGroup;
+
 // Window styles: the bits the frame arithmetic reads.
 constexpr uint32_t WS_POPUP = 0x80000000u;
 constexpr uint32_t WS_CAPTION = 0x00C00000u;  // WS_BORDER | WS_DLGFRAME
@@ -97,8 +99,9 @@ class cWindow {
   void ClearCommandGuard() { m_bCommandGuard = false; }
 
   // The hook for the main window: makes a window of this object that
-  // covers the whole frame and hands its messages to WndProc.
-  HWND CreateFrameWindow();
+  // covers the whole frame and hands its messages to WndProc.  With a
+  // control group the window is on its window list until it goes.
+  HWND CreateFrameWindow(cControlGroup* group = nullptr);
   void DestroyFrameWindow();
   // The object that owns a window handle (null for none).
   static cWindow* FromHandle(HWND hwnd);
@@ -147,6 +150,7 @@ class cWindow {
   cWindow* m_lpOwnerWnd = nullptr;
   cWindow* m_lpParentWnd = nullptr;
   bool m_bCentre = false;
+  cControlGroup* m_lpGroup = nullptr;  // given to CreateFrameWindow
 };
 
 namespace ui {

@@ -52,6 +52,11 @@ bool NotCreated(const cFont& f) {
 TEST_F(GlobalObjects, EachIsInTheStateItsConstructionLeavesIt) {
   const cInput input;
   const std::pair<const char*, std::function<bool()>> rows[] = {
+      {"g_ControlGroup",
+       [] {
+         return g_ControlGroup.Empty() && g_ControlGroup.m_Windows.Count() == 0 &&
+                g_ControlGroup.m_Dialogs.Count() == 0 && &g_WindowList == &g_ControlGroup.m_Dialogs;
+       }},
       {"threads",
        [] {
          return NoThread(thGame) && NoThread(thPause) && NoThread(thRanking) &&

@@ -173,7 +173,7 @@ TEST_F(Binding, DoModalOnADialogThatIsShownGivesZero) {
   EXPECT_EQ(inner, 0);
 }
 
-TEST_F(Binding, TheWindowListKnowsTheDialogsMadeWithIt) {
+TEST_F(Binding, TheWindowListsKnowTheWindowsMadeWithThem) {
   cWindowList list;
   {
     cDialog d(102, nullptr, 1, list);
@@ -181,6 +181,31 @@ TEST_F(Binding, TheWindowListKnowsTheDialogsMadeWithIt) {
     EXPECT_EQ(list.Count(), 1u);
   }
   EXPECT_EQ(list.Count(), 0u);
+  // The control group: the main window on its window list while its window
+  // exists, each dialog on its dialog list while the object lives.
+  cControlGroup group;
+  {
+    cWindow main;
+    ASSERT_NE(main.CreateFrameWindow(&group), 0u);
+    cDialog byGroup(102, &main, 1, group);
+    EXPECT_TRUE(group.m_Windows.Contains(&main));
+    EXPECT_FALSE(group.m_Windows.Contains(&byGroup));
+    EXPECT_TRUE(group.m_Dialogs.Contains(&byGroup));
+    EXPECT_FALSE(group.m_Dialogs.Contains(&main));
+    Script({"ok"});
+    EXPECT_EQ(byGroup.DoModal(), 1);
+    EXPECT_TRUE(group.m_Dialogs.Contains(&byGroup));  // until it goes
+    main.DestroyFrameWindow();
+    EXPECT_TRUE(group.m_Windows.Empty());
+    EXPECT_FALSE(group.Empty());
+  }
+  EXPECT_TRUE(group.Empty());
+  // The program's list: a dialog made with it is on the group's dialog list.
+  {
+    cDialog d(102, nullptr, 1, g_WindowList);
+    EXPECT_TRUE(g_ControlGroup.m_Dialogs.Contains(&d));
+  }
+  EXPECT_TRUE(g_ControlGroup.Empty());
   EXPECT_TRUE(msgbox::ShownBoxes().empty());
 }
 
