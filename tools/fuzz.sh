@@ -75,27 +75,23 @@ for t in "${targets[@]}"; do
   work=$build/work/$t
   rm -rf "$work"
   mkdir -p "$work"
-  # One worker per core, each fuzzing for the whole time; they share the
-  # corpus.  A worker that finds a fault stops; the others go on.  A worker
-  # can hang for good when the time limit strikes inside the allocator (the
-  # fuzzer then writes the input from its signal handler): the whole group
-  # is ended a while after the time is up.
+  # One child fuzzing process per core, restarted in turns; they share the
+  # corpus.  A crash or running out of memory ends the run; a time-out is
+  # kept and the run goes on (on a loaded machine an input can miss the
+  # limit for want of a core; it is tried alone below).  A child can hang
+  # for good when the time limit strikes inside the allocator: the whole
+  # group is ended a while after the time is up.
   status=0
   (cd "$work" &&
    timeout -k 10 $((seconds + 60)) \
-   "$build/fuzz/${t}_fuzz" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
+   "$build/fuzz/${t}_fuzz" -fork="$jobs" -ignore_timeouts=1 -max_total_time="$seconds" \
      -rss_limit_mb=1024 -timeout=5 -close_fd_mask=3 -artifact_prefix="$artifacts/" \
      "${inputs[@]}") >"$log" 2>&1 || status=$?
 
-  # Each worker's log ends with its status line "#EXECUTIONS ...".
-  execs=0
-  ran=0
-  for w in "$work"/fuzz-*.log; do
-    [[ -f $w ]] || continue
-    n=$(grep -aE '^#[0-9]+' "$w" | tail -n 1 | sed -E 's/^#([0-9]+).*/\1/' || true)
-    [[ -n $n ]] && { execs=$((execs + n)); ran=$((ran + 1)); }
-    cat "$w" >>"$log"
-  done
+  # The status lines "#EXECUTIONS: cov: ..." count the children's runs.
+  execs=$(grep -aE '^#[0-9]+' "$log" | tail -n 1 | sed -E 's/^#([0-9]+).*/\1/' || true)
+  ran=1
+  [[ -n $execs ]] || { execs=0; ran=0; }
   faults=$(find "$artifacts" -type f | wc -l)
   if [[ $ran -eq 0 ]]; then
     [[ $faults -eq 0 ]] && faults=1  # the target did not run at all
