@@ -1,6 +1,7 @@
 #include "engine/state/game_state.h"
 
 #include "engine/objects/shot.h"
+#include "project/save_data.h"
 
 cGameState* g_lpSceneGame = nullptr;
 int32_t g_bDirectStart = 0;
@@ -16,6 +17,7 @@ cGameState::cGameState()
   m_ScrollX.m_nView = 640;
   m_ScrollY.m_nAxis = 1;
   m_ScrollY.m_nView = 480;
+  g_SaveData.nStageBgm = 0;
   g_lpSceneGame = this;
 }
 
