@@ -129,6 +129,19 @@ int32_t EngineWorld::AddAnimeSet(int32_t firstPicture, int32_t tenths) {
   return static_cast<int32_t>(g_Database.m_AnimeSet.size()) - 1;
 }
 
+int32_t EngineWorld::AddAnime(const std::vector<std::pair<int32_t, int32_t>>& frames) {
+  cDbAnime anime;
+  anime.m_Frames.clear();
+  for (const auto& [picture, tenths] : frames) {
+    cDbAnimeFrame frame;
+    frame.m_nPicture = picture;
+    frame.m_nDuration = tenths;
+    anime.m_Frames.push_back(frame);
+  }
+  g_Database.m_Anime.push_back(anime);
+  return static_cast<int32_t>(g_Database.m_Anime.size()) - 1;
+}
+
 void EngineWorld::Place(cChara& c, const cEdChara& def, int32_t col, int32_t row) {
   c.m_nKey = game_->m_nCharaSerial++;
   c.Setup(c.m_nKey, def.m_nOperation, 0, def.m_nSetting132, def.m_sGraphic, nullptr, 0, 8, 0, 16,

@@ -30,6 +30,9 @@ class EngineWorld {
   // An animation set whose postures show `firstPicture` + posture, each for
   // `tenths` tenths of a second; returns its index.
   static int32_t AddAnimeSet(int32_t firstPicture, int32_t tenths);
+  // A free animation of (picture, tenths of a second) frames; returns its
+  // index.
+  static int32_t AddAnime(const std::vector<std::pair<int32_t, int32_t>>& frames);
   // A 32 x 32 character with a 16 x 32 box at the given stage tile.
   cHero& AddHero(const cEdChara& def, int32_t col, int32_t row);
   cNpc& AddNpc(const cEdChara& def, int32_t col, int32_t row);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "project/database.h"
 #include "tests/engine/engine_world.h"
 
 namespace {
@@ -19,6 +20,8 @@ const std::vector<std::string> kPicture = {
 std::string RunWorld(uint32_t seed, int32_t frames) {
   EngineWorld world(kPicture, 13, 0.6, seed);
   const int32_t set = EngineWorld::AddAnimeSet(10, 1);
+  const int32_t anime = EngineWorld::AddAnime({{3, 1}, {4, 2}});
+  world.Game().m_vStageVar[10] = static_cast<int32_t>(g_Database.m_Anime.at(anime).m_Frames.size());
   cEdChara heroDef = MakeCharaDef(0, 30, 0);
   heroDef.m_sAnimeSet = static_cast<int16_t>(set);
   cHero& hero = world.AddHero(heroDef, 2, 3);
@@ -45,7 +48,7 @@ TEST_F(WorldTest, TwoWorldsBuiltAndSteppedAlikeDumpTheSame) {
   EXPECT_NE(a, RunWorld(1235, 40));
   EXPECT_NE(a, RunWorld(1234, 39));
   EXPECT_NE(a.find("frame=40 substeps=120 seed=1234"), std::string::npos) << a;
-  EXPECT_NE(a.find("stagevars=9:-3,"), std::string::npos);
+  EXPECT_NE(a.find("stagevars=9:-3,10:2,"), std::string::npos);
   EXPECT_NE(a.find("vars=0,0,0,0,77,"), std::string::npos);
   EXPECT_EQ(a.find("0x"), std::string::npos);
 }
