@@ -1,0 +1,45 @@
+#pragma once
+// The animation sequencer every moving object carries: a table of
+// animations, each a list of steps, and the position of the one playing.
+#include <cstdint>
+#include <vector>
+
+// A step: a picture number or a control code below 0, how many ticks it
+// lasts (for code -3 the animation to jump to), and 1 when it cannot be
+// interrupted without force.
+struct cAnimStep {
+  int32_t nFrame = 0;
+  int32_t nTime = 0;
+  int32_t nFlag = 0;
+};
+
+// Control codes of the frame field.
+enum : int32_t { kAnimStay = -1, kAnimLoop = -2, kAnimJump = -3 };
+
+class cAnimSeq {
+ public:
+  std::vector<std::vector<cAnimStep>> m_Table;
+  int32_t m_nAnime = 0;
+  int32_t m_nStep = 0;
+  int32_t m_nTick = 0;
+
+  // One animation per array; each array runs up to and including its first
+  // step whose frame is below 0 (the end step stays in the table).  A null
+  // list changes nothing.
+  void SetTable(const std::vector<std::vector<cAnimStep>>* list);
+  // Refused (0) without force while the current step's flag is set.
+  int32_t Start(int32_t n, int32_t force);
+  // 1 at once when n already plays; else as Start.
+  int32_t Change(int32_t n, int32_t force);
+  // Advances one tick and returns the frame of the step then current; 0
+  // with an empty table.  A control code that would lead outside the table
+  // (past an animation's last step, before its first, to a missing
+  // animation) leaves the sequencer on the step it is at; codes below -3
+  // are returned as they stand.
+  int32_t Tick();
+  // The frame of the current step; 0 when the position names no step.
+  int32_t GetFrame() const;
+
+ private:
+  const cAnimStep* Current() const;
+};

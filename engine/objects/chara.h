@@ -1,0 +1,203 @@
+#pragma once
+// A character on the stage: a moving object with its own copy of its
+// definition, its flows and their running records, four target links and
+// a parent link, HP and SP with their gauges, nine character variables,
+// invincibility and the state flags of its motion.  The hero and the
+// computer's characters derive from it.
+#include <cstdint>
+#include <list>
+#include <utility>
+#include <vector>
+
+#include "content/ed_chara.h"
+#include "content/ed_flow.h"
+#include "engine/objects/object.h"
+#include "engine/objects/run_flow.h"
+
+class cEdCond;
+class cEdItem;
+class cInput;
+class cShot;
+
+// A back-reference: a character that holds this one as target (slot 0 to
+// 3) or as parent (slot 4).
+struct cCharaLink {
+  cChara* lpChara = nullptr;
+  int32_t nSlot = 0;
+};
+bool LinkEqual(const cCharaLink& a, const cCharaLink& b);
+
+// The 120-frame animation of an HP or SP gauge.
+struct cGaugeAnim {
+  int32_t nCount = 0;
+  double dChange = 0;  // gauge pixels
+  double dStep = 0;    // per frame
+  int32_t nLength = 0;
+};
+
+constexpr int32_t kCharaVarCount = 9;
+constexpr int32_t kExclusiveIds = 27;
+
+class cChara : public cObject {
+ public:
+  cChara();
+  ~cChara() override = default;
+  cChara(const cChara&) = default;
+  cChara& operator=(const cChara&) = default;
+
+  int32_t m_bNoUnlink = 0;
+  std::vector<cChara*> m_vTarget = std::vector<cChara*>(4, nullptr);
+  cChara* m_lpParent = nullptr;
+  std::vector<cCharaLink> m_vLinkFrom;
+  std::vector<std::pair<cShot*, int32_t>> m_vLinkFrom2;
+  uint8_t m_cAttackGroup = 0;
+  cEdChara m_Def;
+  std::vector<cEdFlow> m_vFlow;
+  int32_t m_nFlowSerial = 0;
+  std::vector<cRunFlow> m_vRunFlow;
+  std::vector<uint8_t> m_vIdRunning = std::vector<uint8_t>(kExclusiveIds, 0);
+  std::vector<uint8_t> m_vIdEnded = std::vector<uint8_t>(kExclusiveIds, 0);
+  std::vector<uint8_t> m_vIdStarted = std::vector<uint8_t>(kExclusiveIds, 0);
+  int32_t m_bIdEnded = 0;
+  int32_t m_bDeleteFlows = 0;
+  int32_t m_nPlace[4] = {0, 0, 0, 0};
+  double m_dImpactVx = 0;
+  double m_dImpactVy = 0;
+  double m_dPrevImpactVy = 0;
+  // State flags.
+  int32_t m_bLanded = 0;
+  int32_t m_bInAir = 0;
+  int32_t m_bJump = 0;
+  int32_t m_bJump2 = 0;
+  int32_t m_bJumpRequest = 0;
+  int32_t m_bHitCeiling = 0;
+  int32_t m_bImpact = 0;
+  int32_t m_bContact = 0;
+  int32_t m_bOnBlockChara = 0;
+  int32_t m_bGravityOff = 0;
+  int32_t m_bMoved = 0;
+  int32_t m_bNotDrawn = 0;
+  int32_t m_bHitL = 0;
+  int32_t m_bHitR = 0;
+  int32_t m_bHitT = 0;
+  int32_t m_bHitB = 0;
+  int32_t m_bLandedByJumpEnd = 0;
+  int32_t m_bDecelX = 0;  // set by the flow pass each sub-step
+  int32_t m_bDecelY = 0;
+  int32_t m_bDead = 0;
+  int32_t m_nJumpHeight = 0;
+  double m_PrevPos[4] = {0, 0, 0, 0};
+  int32_t m_nHp = 0;
+  cGaugeAnim m_HpGauge;
+  int32_t m_nSp = 0;
+  cGaugeAnim m_SpGauge;
+  std::vector<int32_t> m_vVar = std::vector<int32_t>(kCharaVarCount, 0);
+  int32_t m_nInvincible = 0;
+  std::list<std::pair<cChara*, int32_t>> m_InvincibleFrom;
+  std::list<int32_t> m_AnimeList;  // animations started by commands
+  int32_t m_nCharaEffect = 0;      // the running character effect; 0 none
+  double m_CharaBoxEdge[4] = {0, 0, 0, 0};
+  int32_t m_CharaBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  double m_ShotBoxEdge[4] = {0, 0, 0, 0};
+  int32_t m_ShotBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  // Beside the members above: the current anime set, the tile the map
+  // collision found under the feet (-1 none), the passed flag of the
+  // character's condition list, and the triggers fired (kept for the flow
+  // pass).
+  int32_t m_nAnimeSet = -1;
+  int32_t m_nSupportTile = -1;
+  uint8_t m_bCondPassed = 0;
+  std::vector<int32_t> m_vFiredTriggers;
+
+  // Slots of the character.
+  void AdjustForScale(int32_t scale, int32_t old) override;
+  void SetCenter(int32_t x, int32_t y) override;
+  void SetCenterClear(int32_t x, int32_t y, int32_t* hits) override;
+  void SetCenterX(int32_t x) override;
+  void SetCenterXClear(int32_t x, int32_t* hits) override;
+  void SetCenterY(int32_t y) override;
+  void SetCenterYClear(int32_t y, int32_t* hits) override;
+  virtual void CopyFrom(const cChara& other);
+  virtual const cEdItem* GetDropItem() const { return nullptr; }
+  virtual void OnMovedX() {}
+  virtual void OnMovedY() {}
+  virtual int32_t MoveX() { return 0; }
+  virtual int32_t MoveY() { return 0; }
+  virtual int32_t RunFlows(int32_t /*dying*/) { return 0; }
+  virtual void Jump(cRunCmd& /*run*/) {}
+  using cObject::MoveX;
+  using cObject::MoveY;
+
+  void Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t place2, int32_t place3,
+            int16_t clone);
+  void SetAnimeSet(int32_t set, int32_t force);
+  void LinkHeroAndParent(cChara* parent);
+  void SetHitBoxes(int32_t bottomAlign, int32_t w, int32_t h);
+  void SetTilePos(int32_t col, int32_t row);
+  int32_t ChangeHp(int32_t delta, int32_t force, int32_t gauge);
+  int32_t ChangeSp(int32_t delta, int32_t gauge);
+  void StartHpGauge(int32_t delta);
+  void StartSpGauge(int32_t delta);
+  void SavePrevPos();
+  void RestorePrevPos();
+  int32_t Faction() const;
+  bool IsBlockChara() const;
+
+  // Motion (engine/objects/chara_physics.cpp).
+  double JumpSpeed(double height) const;
+  double JumpSpeedHbl(int8_t c) const;
+  int32_t JumpApexTime(double v) const;
+  int32_t JumpDuration(int8_t c) const;
+  void ApplyGravity();
+  int32_t IsStanding() const;
+  void Land();
+  void HitCeiling();
+  void EndRide(int32_t landed);
+  void ClearHitFlags();
+  void SetImpact(int8_t strength, double dx, double dy);
+  void DecayImpactX();
+  void DecayImpactY();
+  void ApplyImpactY();
+  // One sub-step of motion from the own, command and impact speeds, with
+  // the where-is code (x: 3 reported as 4; y: a flyer's 3 and 6 as 8, a
+  // walker's 5 and 6 as 7).
+  int32_t StepMotionX();
+  int32_t StepMotionY();
+  // Records the trigger; the flow pass starts the flows it fires.
+  void RunTrigger(int32_t trigger);
+
+  // Conditions (engine/flow/chara_conds.cpp, engine/flow/key_match.cpp).
+  int32_t CheckStatusCond2(const cEdCond& cond);
+  int32_t CheckStateCond(const cEdCond& cond);
+  int32_t CheckDistanceCond(const cEdCond& cond);
+  static int32_t CheckHeldKeys(const cInput& input, const cEdKeyCond& keys);
+  int32_t MatchKeys(cRunFlow& flow, const std::vector<const cEdKeyCond*>& keys, int32_t interval);
+};
+
+// A character search's filters; each applies only when its flag is set.
+struct cCharaFilter {
+  int32_t bCharaId = 0;
+  int32_t nCharaId = 0;
+  int32_t bExcludeKey = 0;
+  int32_t nExcludeKey = 0;
+  int32_t bNotInvincible1 = 0;
+  int32_t bNotInvincible2 = 0;
+  int32_t bNotBlockChara = 0;
+  int32_t bVar = 0;
+  int32_t nVarIndex = 0;
+  int32_t nVarValue = 0;
+  int32_t nVarOperator = 0;
+  int32_t bCollisionKind = 0;  // FindLinkedChara only
+  int32_t nCollisionKind = 0;
+};
+
+bool PassesFilter(cChara& chara, const cCharaFilter& filter);
+cChara* FindCharaByVar(std::list<cChara*>& list, const cCharaFilter& filter);
+cChara* FindLinkedChara(std::vector<cCharaLink>& links, int32_t slot, const cCharaFilter& filter);
+cChara* FindNearestChara(int32_t x, int32_t y, std::list<cChara*>& list, int32_t mode,
+                         const cCharaFilter& filter);
+cChara* FindNearestCharaAt(int32_t x, int32_t y, std::list<cChara*>& list);
+
+// The stage setting that limits searches to the screen; the stage set-up
+// sets it.
+extern int32_t g_bSearchOnScreen;

@@ -1,0 +1,16 @@
+#include "engine/objects/chara_lists.h"
+
+#include "engine/state/map_tiles.h"
+
+std::list<cHero> HeroList;
+std::list<cNpc> NpcList;
+int32_t g_bSearchOnScreen = 0;
+
+cHero* TheHero() { return HeroList.empty() ? nullptr : &HeroList.front(); }
+
+void ClearEngineObjects() {
+  NpcList.clear();
+  HeroList.clear();
+  g_MapTiles.clear();
+  g_bSearchOnScreen = 0;
+}

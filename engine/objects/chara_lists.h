@@ -1,0 +1,16 @@
+#pragma once
+// The characters of the running stage: the hero apart, every computer
+// character by value in placement and summoning order.
+#include <list>
+
+#include "engine/objects/hero.h"
+#include "engine/objects/npc.h"
+
+extern std::list<cHero> HeroList;
+extern std::list<cNpc> NpcList;
+
+// The hero (element 0 of HeroList), or null.
+cHero* TheHero();
+// Empties both lists, the map grid and the search switch (tests and a
+// stage that starts again).
+void ClearEngineObjects();

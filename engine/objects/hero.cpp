@@ -1,0 +1,13 @@
+#include "engine/objects/hero.h"
+
+#include "engine/objects/npc.h"
+
+void cHero::OnMovedX() {
+  m_dRight = m_dX + m_nWidth - 1;
+  UpdateBoxEdges(*this);
+}
+
+void cHero::OnMovedY() {
+  m_dBottom = m_dY + m_nHeight - 1;
+  UpdateBoxEdges(*this);
+}

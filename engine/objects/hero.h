@@ -1,0 +1,15 @@
+#pragma once
+// The character the user operates.  Its input-driven motion, camera and
+// item use come with the hero's play; until then it moves by its speeds as
+// every character does.
+#include "engine/objects/chara.h"
+
+class cHero : public cChara {
+ public:
+  cHero() { m_nOperation = 0; }
+
+  void OnMovedX() override;
+  void OnMovedY() override;
+  int32_t MoveX() override { return StepMotionX(); }
+  int32_t MoveY() override { return StepMotionY(); }
+};

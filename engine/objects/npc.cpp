@@ -1,0 +1,62 @@
+#include "engine/objects/npc.h"
+
+#include "content/ed_cmd.h"
+#include "content/ed_stage.h"
+#include "engine/state/engine_hooks.h"
+#include "engine/state/game_state.h"
+
+cNpc::cNpc() { m_nOperation = 1; }
+
+void UpdateBoxEdges(cChara& c) {
+  c.m_CharaBoxEdge[0] = c.m_dX + c.m_CharaBox[0];
+  c.m_CharaBoxEdge[1] = c.m_dY + c.m_CharaBox[1];
+  c.m_CharaBoxEdge[2] = c.m_CharaBoxEdge[0] + c.m_CharaBox[2] - 1;
+  c.m_CharaBoxEdge[3] = c.m_CharaBoxEdge[1] + c.m_CharaBox[3] - 1;
+  c.m_ShotBoxEdge[0] = c.m_dX + c.m_ShotBox[0];
+  c.m_ShotBoxEdge[1] = c.m_dY + c.m_ShotBox[1];
+  c.m_ShotBoxEdge[2] = c.m_ShotBoxEdge[0] + c.m_ShotBox[2] - 1;
+  c.m_ShotBoxEdge[3] = c.m_ShotBoxEdge[1] + c.m_ShotBox[3] - 1;
+}
+
+void cNpc::OnMovedX() {
+  m_dRight = m_dX + m_nWidth - 1;
+  UpdateBoxEdges(*this);
+}
+
+void cNpc::OnMovedY() {
+  m_dBottom = m_dY + m_nHeight - 1;
+  UpdateBoxEdges(*this);
+}
+
+void cNpc::Jump(cRunCmd& run) {
+  const bool busy = m_bInAir || m_bJumpRequest || m_bImpact || m_bContact;
+  ++run.m_nTicks;
+  const auto start = [&]() {
+    run.m_bStarted = 1;
+    const cEdCmd* cmd = run.m_lpCmd;
+    if (cmd != nullptr && !(cmd->m_bSoundOnScreen && !m_bOnScreen)) EngineUserSound(cmd->m_wSound);
+    m_dVy = run.m_dSpeed;
+    m_bJump = m_bJump2 = 1;
+    m_bOnBlockChara = 0;
+  };
+  if (g_lpSceneGame->m_Rules.bSimpleJump) {
+    if (!busy) start();
+    return;
+  }
+  if (run.m_bStarted) {
+    if (IsStanding()) {
+      m_bJumpRequest = m_bImpact = 0;
+      run.m_nRemain = 0;
+    }
+    return;
+  }
+  if (busy) {
+    if (run.m_nTicks > 4 * g_Stage.m_nFrameScale) {
+      run.m_bStarted = 1;
+      m_bJumpRequest = m_bImpact = 0;
+      run.m_nRemain = 0;
+    }
+    return;
+  }
+  start();
+}

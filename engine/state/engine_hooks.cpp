@@ -1,0 +1,27 @@
+#include "engine/state/engine_hooks.h"
+
+#include "core/msgbox.h"
+#include "core/strings.h"
+
+namespace {
+cEngineHooks g_Hooks;
+bool g_bHooksReady = false;
+}  // namespace
+
+void ResetEngineHooks() {
+  g_Hooks.requestSound = [](int32_t index) { RequestSound(index); };
+  g_Hooks.errorBox = [](const std::string& text) { ErrorBox(text); };
+  g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
+  g_bHooksReady = true;
+}
+
+cEngineHooks& EngineHooks() {
+  if (!g_bHooksReady) ResetEngineHooks();
+  return g_Hooks;
+}
+
+void EngineUserSound(int32_t id) {
+  const int16_t sound = static_cast<int16_t>(id);
+  if (sound == 0) return;
+  EngineHooks().requestSound(sound + 16);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the engine asks of the layers above it.  Each hook has a default
+// that does the plain thing; the play layer (and tests) install their own.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class cChara;
+
+struct cEngineHooks {
+  // Plays entry `index` of the loaded sound table (the system sounds first).
+  std::function<void(int32_t index)> requestSound;
+  // A box with a message (the debug boxes of the flow engine).
+  std::function<void(const std::string& text)> errorBox;
+  // Starts a character's own character effect (the stage picture's work).
+  std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t start)> startCharaEffect;
+};
+
+// The installed hooks; ResetEngineHooks puts the defaults back.
+cEngineHooks& EngineHooks();
+void ResetEngineHooks();
+
+// A definition's sound by its database number: nothing for 0, else entry
+// number + 16 through the hook.
+void EngineUserSound(int32_t id);

@@ -1,0 +1,108 @@
+#pragma once
+// The running game state of one stage.  The game scene derives from it (and
+// from the scene base), so the engine reaches the state through
+// g_lpSceneGame while the scene lives.  The members are those of the state
+// whose types belong to the engine or below; the scene adds the display
+// parts (messages, effects, pictures, screen effect, colour tone, wait
+// request, pause menu).
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "content/editor_switches.h"
+#include "engine/state/engine_rules.h"
+#include "engine/state/scroll_axis.h"
+
+class cChara;
+class cShot;
+class cRunFlow;
+class cRunCmd;
+class cMapTile;
+class cEdCond;
+class cEdItem;
+
+constexpr int32_t kFactionCount = 8;
+constexpr int32_t kStageVarCount = 1000;
+constexpr int32_t kActiveGroupCount = 60;
+constexpr int32_t kRankingKinds = 5;
+
+class cGameState {
+ public:
+  cGameState();
+  virtual ~cGameState();
+  cGameState(const cGameState&) = delete;
+  cGameState& operator=(const cGameState&) = delete;
+
+  int32_t m_nPausedStep = 0;
+  int32_t m_nPausedStepState = 0;
+  int32_t m_nEndRequest = 0;  // 1 stage clear, 2 the hero's life ends
+  cScrollAxis m_ScrollX;
+  cScrollAxis m_ScrollY;
+  std::list<cShot> m_ShotList;
+  std::vector<std::list<cChara*>> m_CharaFaction;
+  std::vector<std::list<cShot*>> m_ShotFaction;
+  int32_t m_bClosing = 0;
+  cChara* m_lpCurChara = nullptr;
+  cRunFlow* m_lpCurFlow = nullptr;
+  cRunCmd* m_lpCurCmd = nullptr;
+  int32_t m_bItemMsgShown = 0;
+  int32_t m_nPlayerNum = 0;
+  int32_t m_nHitStep = 0;
+  int32_t m_nHitStepTotal = 0;
+  std::vector<int32_t> m_vAttackStep;
+  int32_t m_nTime = 0;
+  int32_t m_bNoTimeLimit = 0;
+  int32_t m_nPlayFrame = 0;
+  int32_t m_nPlayTime = 0;
+  int32_t m_nStepFrame = 0;
+  int32_t m_nStepFrame2 = 0;
+  uint32_t m_nRandSeed = 0;
+  int32_t m_bKeyLatch = 0;
+  int32_t m_bStatusChanged = 0;
+  std::vector<int32_t> m_vStageVar;
+  std::vector<uint8_t> m_vActiveGroup;
+  int32_t m_nCharaSerial = 0;
+  int32_t m_nItemSerial = 0;
+  int32_t m_nShotSerial = 0;
+  int32_t m_bEraseChara = 0;
+  int32_t m_bEraseBlockChara = 0;
+  int32_t m_bEraseItem = 0;
+  std::vector<int32_t> m_vSummonedTiles;
+  int32_t m_nFrame = 0;
+  int32_t m_nNextStage = 0;
+  std::string m_strNextStage;
+  int32_t m_bRankIn = 0;
+  std::vector<int32_t> m_vRankPlace;
+  std::vector<int32_t> m_vRankValue;
+  std::string m_strRankName;
+  int32_t m_bRankDone = 0;
+  int32_t m_bShowHud = 0;
+  int32_t m_bShotListBusy = 0;
+
+  // Beside the members above.  The two stage-wide values that status
+  // condition 2 reads for the system subject (set by a status command).
+  int32_t m_nSystemValue[2] = {0, 0};
+  // The data version of the replay being played; -1 outside playback.
+  int32_t m_nReplayVersion = -1;
+  cEngineRules m_Rules;
+
+  // Condition lists (engine/flow/cond_list.cpp).
+  int32_t EvalCondList(const std::vector<cEdCond>& list, int32_t mode, cChara* subject);
+  int32_t EvalCond(const cEdCond& cond, cChara* subject);
+  int32_t CheckBlockConds(cMapTile& tile);
+  int32_t CheckCharaConds(cChara& chara);
+  // An item's list: its definition and its own passed flag.
+  int32_t CheckItemConds(const cEdItem& def, uint8_t& passed);
+  int32_t CheckFlowConds(cRunFlow& flow, cChara& chara);
+};
+
+// The game state while a game scene lives; null otherwise.
+extern cGameState* g_lpSceneGame;
+
+// The program was started by the editor (one flag with the content
+// model's).
+inline int32_t& g_bFromEditor = g_bLaunchedByEditor;
+
+// The game started straight in a stage (command line or FreeStage).
+extern int32_t g_bDirectStart;

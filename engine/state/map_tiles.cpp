@@ -1,0 +1,74 @@
+#include "engine/state/map_tiles.h"
+
+#include <algorithm>
+
+#include "content/ed_stage.h"
+#include "core/checked.h"
+#include "engine/state/game_state.h"
+
+std::vector<cMapTile> g_MapTiles;
+
+int32_t MapRowShift(int32_t width) {
+  uint32_t v = static_cast<uint32_t>(int64_t{width} + 19);
+  int32_t bits = 0;
+  while (v != 0) {
+    ++bits;
+    v >>= 1;
+  }
+  return bits;
+}
+
+void BuildMapGrid(int32_t width, int32_t height) {
+  g_MapTiles.clear();
+  if (!IsPlayableMapSize(width, height)) return;
+  const int64_t pitch = int64_t{1} << MapRowShift(width);
+  const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
+  g_MapTiles.resize(static_cast<size_t>(count));
+  for (cMapTile& tile : g_MapTiles) {
+    tile.m_sGraphic = 0;
+    tile.m_nCollision = kBlockPass;
+    tile.m_bFixed = 0;
+  }
+}
+
+void SetupScrollAxes(const cEdStage& stage) {
+  cGameState& game = *g_lpSceneGame;
+  const int32_t shift = MapRowShift(stage.m_nWidth);
+  cScrollAxis& x = game.m_ScrollX;
+  x.m_nAxis = 0;
+  x.m_nView = 640;
+  x.m_nMargin = kMapMargin;
+  x.m_nTiles = stage.m_nWidth + 2 * kMapMargin;
+  x.m_nExtent = stage.m_nWidth * 32 + 640;
+  x.m_nRowShift = shift;
+  x.m_nPitch = 1 << shift;
+  x.m_nBaseMin = kMapMargin * 32;
+  x.m_nBaseMax = std::max(0, (stage.m_nWidth + kMapMargin) * 32);
+  x.SetAutoScroll(stage.m_nXAutoScroll, stage.m_nXAutoSpeed);
+  x.SetRange(stage.m_nXStartTile, stage.m_nXEndTile, stage.m_bXStartLimit, stage.m_bXEndLimit);
+  cScrollAxis& y = game.m_ScrollY;
+  y.m_nAxis = 1;
+  y.m_nView = 480;
+  y.m_nMargin = kMapMargin;
+  y.m_nTiles = stage.m_nHeight + 2 * kMapMargin;
+  y.m_nExtent = stage.m_nHeight * 32 + 640;
+  y.m_nRowShift = 0;
+  y.m_nPitch = stage.m_nHeight + 2 * kMapMargin;
+  y.m_nBaseMin = kMapMargin * 32;
+  y.m_nBaseMax = std::max(0, (stage.m_nHeight + kMapMargin) * 32);
+  y.SetAutoScroll(stage.m_nYAutoScroll, stage.m_nYAutoSpeed);
+  y.SetRange(stage.m_nYStartTile, stage.m_nYEndTile, stage.m_bYStartLimit, stage.m_bYEndLimit);
+}
+
+int32_t TileHitKind(int32_t index, int32_t faction) {
+  cMapTile& tile = CheckedAt(g_MapTiles, index);
+  const bool hold = tile.m_Conds.empty() || g_lpSceneGame->CheckBlockConds(tile) != 0;
+  // Hit kinds compare as signed bytes.
+  return static_cast<int8_t>(tile.GetHitStrength(faction, hold));
+}
+
+int32_t TileIndexAt(int32_t x, int32_t y) {
+  const int32_t shift = g_lpSceneGame->m_ScrollX.m_nRowShift;
+  return static_cast<int32_t>(static_cast<uint32_t>(x >> 5) +
+                              (static_cast<uint32_t>(y >> 5) << shift));
+}

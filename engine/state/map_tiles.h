@@ -1,0 +1,36 @@
+#pragma once
+// The map grid: one tile record per cell, row-major, with a margin of 10
+// tiles on every side of the stage.  Rows have a power-of-two pitch above
+// width + 19 tiles, so the tile at column c, row r is c + (r << rowShift).
+#include <cstdint>
+#include <vector>
+
+#include "content/ed_block.h"
+
+class cEdStage;
+
+// A tile: the block definition copied into it, and whether its condition
+// list has held once (for lists that hold for good once they held).
+class cMapTile : public cEdBlock {
+ public:
+  uint8_t m_bCondPassed = 0;
+};
+
+extern std::vector<cMapTile> g_MapTiles;
+
+constexpr int32_t kMapMargin = 10;
+
+// The number of bits needed to write width + 19.
+int32_t MapRowShift(int32_t width);
+// Empties the grid and sizes it for a stage of width x height tiles; every
+// tile an empty, passable block.
+void BuildMapGrid(int32_t width, int32_t height);
+// Both scroll axes of the game state for the stage: geometry, automatic
+// scrolling and scroll limits.
+void SetupScrollAxes(const cEdStage& stage);
+// The hit kind of tile `index` for a character or shot of `faction`: 0
+// when the block's conditions fail for the hero, 0 for the faction the
+// block lets through, else its hit kind.  Read through the guarded access.
+int32_t TileHitKind(int32_t index, int32_t faction);
+// Index of the tile at map pixel (x, y).
+int32_t TileIndexAt(int32_t x, int32_t y);
