@@ -102,13 +102,39 @@ TEST_F(Cycling, TextureModeSetsTheFlashColoursFromTheValuesBeforeTheirStep) {
   EXPECT_EQ(g_PaletteCycle.nPhase, 1);
 }
 
-TEST_F(Cycling, SurfaceModeAbove8BitsCyclesNothing) {
-  ASSERT_TRUE(InitScreen(Mode::kSurface));
-  for (int32_t i = 0; i < 256; ++i) g_Palette[i] = PALETTEENTRY{uint8_t(i), 0, 0, 0};
-  const std::vector<uint32_t> before = Packed(g_Palette);
-  for (int32_t call = 0; call < 12; ++call) AnimatePalette();
-  EXPECT_EQ(Packed(g_Palette), before);
-  EXPECT_EQ(g_FlashColor[1].nColor, 0);
+// Surface mode turns the groups of four from 208 to 239 on every sixth
+// call, only on an 8-bit screen (simulated here on the 32-bit renderer)
+// with the project's switch on.
+TEST_F(Cycling, SurfaceModeTurnsTheCyclingGroupsEverySixthCall) {
+  const struct {
+    int32_t bpp, sw;
+    bool turns;
+  } cases[] = {{32, 1, false}, {8, 0, false}, {8, 1, true}};
+  const int32_t savedSwitch = g_SystemData.bPaletteAnim;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bpp * 10 + c.sw);
+    ResetPaletteCycle();
+    ASSERT_TRUE(InitScreen(Mode::kSurface));
+    g_DDConfig.nBpp = c.bpp;
+    g_SystemData.bPaletteAnim = c.sw;
+    for (int32_t i = 0; i < 256; ++i) g_Palette[size_t(i)] = PALETTEENTRY{uint8_t(i), 0, 0, 0};
+    g_lpDD->Palette = g_Palette;
+    const std::vector<uint32_t> before = Packed(g_Palette);
+    for (int32_t call = 0; call < 5; ++call) AnimatePalette();
+    EXPECT_EQ(Packed(g_Palette), before);
+    AnimatePalette();
+    std::vector<uint32_t> want = before;
+    if (c.turns) {
+      for (size_t g = 208; g < 240; g += 4)
+        want[g] = before[g + 1], want[g + 1] = before[g + 2], want[g + 2] = before[g + 3],
+        want[g + 3] = before[g];
+    }
+    EXPECT_EQ(Packed(g_Palette), want);
+    EXPECT_EQ(Packed(g_lpDD->Palette), want);
+    EXPECT_EQ(g_FlashColor[1].nColor, 0);
+    DDRelease();
+  }
+  g_SystemData.bPaletteAnim = savedSwitch;
 }
 
 // Entry i of the generated palette.
