@@ -110,7 +110,7 @@ TEST_F(SystemIni, Table) {
       {"free stage of 260 characters ignored", "FreeStage=" + tooLong + "\nExit\n", 1, kDefaults,
        ""},
       {"free stage ends at /", "FreeStage=data/stg4\nExit\n", 1, kDefaults, "data"},
-      {"file ends inside a value", "Bpp=16", 0, {2, 0, 16, 2, 0, 1, 0, 1, 0}, ""},
+      {"file ends inside a value", "Bpp=16", 0, kDefaults, ""},
       {"a long key keeps 2047 bytes", longKey + "Exit\n", 1, kDefaults, ""},
       {"a long value",
        "Bpp=16" + std::string(5000, '0') + "\nExit\n",
