@@ -1,0 +1,192 @@
+// The demo project loads as start-up loads it: the databases, System.dat,
+// the world map and the common palette through the program's loaders, the
+// palette picture and every system surface row in both modes of the
+// drawing layer, the blend tables, the sounds and the music.
+#include <algorithm>
+
+#include "content/palette.h"
+#include "content/palette_scope.h"
+#include "core/record_file.h"
+#include "media/draw/bmp_reader.h"
+#include "media/draw/dd_collections.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "media/sound/midi_file.h"
+#include "media/sound/sound_wave.h"
+#include "platform/host_files.h"
+#include "project/database.h"
+#include "project/database_view.h"
+#include "project/file_paths.h"
+#include "project/system_data.h"
+#include "project/world_map.h"
+#include "tests/media/media_fixture.h"
+#include "tools/make_demo/demo_bitmaps.h"
+#include "tools/make_demo/demo_palette.h"
+#include "tools/make_demo/demo_project.h"
+#include "tools/make_demo/demo_sounds.h"
+
+namespace {
+
+// The project is written once, into a folder the tests share; each test
+// reads it with the run report, the debug log and a main window open, and
+// releases the drawing layer afterwards.
+class DemoProject : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new testing_support::TempDir();
+    const testing_support::GameRootScope scope(folder_->path());
+    bStripCR = 1;
+    InstallProjectDatabaseView();
+    written_ = demo::WriteDemoProject({});
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  DemoProject() : scope_(folder_->path()) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(written_);
+    msgbox::SetTestMode(true);
+    msgbox::ClearShownBoxes();
+    msgbox::SetScriptedAnswers({});
+    DebugLogInit(1, "EC_Game.txt");
+    ASSERT_EQ(ReportOpen("Report_Game.txt"), 1);
+    g_hMainWindow = CreateWindowHandle(nullptr);
+    DDTestResetHooks();
+    g_Palette = PALETTE{};
+    g_PaletteSaved = PALETTE{};
+  }
+  void TearDown() override {
+    DDRelease();
+    DDTestResetHooks();
+    for (DDSURFACEDATA& s : g_SystemSurface) s.Clear();
+    DestroyWindowHandle(g_hMainWindow);
+    WindowContext().queue.clear();
+    ReportClose();
+    DebugLogInit(0, "EC_Game.txt");
+  }
+
+  static std::string ReadAll(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* f = host::OpenFile(path, "rb")) {
+      char buffer[4096];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+      std::fclose(f);
+    }
+    return bytes;
+  }
+
+  static testing_support::TempDir* folder_;
+  static bool written_;
+  testing_support::GameRootScope scope_;
+};
+
+testing_support::TempDir* DemoProject::folder_ = nullptr;
+bool DemoProject::written_ = false;
+
+class DemoSurfaces : public DemoProject, public ::testing::WithParamInterface<Mode> {};
+
+TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
+  ASSERT_EQ(g_Database.Load(), 1);
+  g_Database.MakeWorkingCopies();
+  ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
+  EXPECT_EQ(g_SystemData.strTitle, "Demo");
+  ASSERT_EQ(LoadRecordFile(g_WorldMapData, g_FilePathTable[13]), 1);
+  SetPaletteLookup(&GamePalettes());
+  ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[7]), 1);
+  EXPECT_EQ(ReadAll("System.ini"), "Direct3D=1\nWindowMode=1\nExit\n");
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+}
+
+TEST_F(DemoProject, SystemSoundsAndMusicLoad) {
+  ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
+  ASSERT_EQ(g_SystemData.vSystemSounds.size(), size_t{kSystemSoundCount});
+  for (int32_t n = 0; n < kSystemSoundCount; ++n) {
+    EXPECT_EQ(g_SystemData.vSystemSounds[n], demo::kSystemSoundFiles[n]);
+    WAVEDATA wave;
+    ASSERT_TRUE(DSLoadWave(g_SystemData.vSystemSounds[n], wave)) << n;
+    EXPECT_EQ(wave.wfx.nSamplesPerSec, 22050u);
+    EXPECT_EQ(wave.wfx.wBitsPerSample, 8);
+    EXPECT_GT(wave.dwSize, 0u);
+    DSFreeWave(wave);
+  }
+  EXPECT_TRUE(cMidiFile(demo::kTitleMusicFile).HasImage());
+}
+
+TEST_F(DemoProject, BitmapsShareThePaletteAndBlendTablesAreWhole) {
+  std::vector<std::string> files = {"bmp\\plt\\Palette.bmp"};
+  for (const demo::DemoBitmap& b : demo::SystemBitmaps()) files.push_back(b.path);
+  const demo::Palette& palette = demo::DemoPalette();
+  for (const std::string& file : files) {
+    BmpImage image;
+    ASSERT_EQ(LoadBmpFile(file, image), BmpError::kNone) << file;
+    EXPECT_EQ(image.nBitCount, 8) << file;
+    ASSERT_EQ(image.palette.size(), 256u) << file;
+    for (size_t i = 0; i < 256; ++i)
+      EXPECT_TRUE(image.palette[i].r == palette[i].r && image.palette[i].g == palette[i].g &&
+                  image.palette[i].b == palette[i].b)
+          << file << " " << i;
+  }
+  // Only the transparent entry has the transparent colour.
+  for (size_t i = 1; i < 256; ++i)
+    EXPECT_FALSE(palette[i].r == 0 && palette[i].g == 0 && palette[i].b == 0) << i;
+  for (int32_t v = 0; v < demo::kPaletteVariants; ++v) {
+    char name[32];
+    std::snprintf(name, sizeof name, "bmp\\hbt\\hbt%02d.dat", static_cast<int>(v));
+    EXPECT_EQ(ReadAll(name).size(), 65536u) << name;
+  }
+}
+
+// Start-up's palette and transparent colour, then each caller's rows:
+// start-up, the title, option, world-map menu and challenge scenes, the
+// world map and the game scene.
+TEST_P(DemoSurfaces, EverySystemSurfaceRowLoads) {
+  const bool texture = GetParam() == Mode::kTexture;
+  ASSERT_TRUE(DDInit(texture ? 1 : 0, g_hMainWindow, 640, 480, 32, 0, 1, 1, 60, 0, g_SystemSurface,
+                     g_SystemBmpDesc, kSystemSurfaceCount));
+  LinkSystemAliases();
+  PALETTE palette{};
+  ASSERT_EQ(DDLoadPaletteFromFile(palette, g_SystemBmpDesc[0].szFileName), 1);
+  const demo::Palette& expected = demo::DemoPalette();
+  for (size_t i = texture ? 1 : 0; i < 256; ++i)
+    EXPECT_TRUE(palette[i].peRed == expected[i].r && palette[i].peGreen == expected[i].g &&
+                palette[i].peBlue == expected[i].b)
+        << i;
+  ASSERT_EQ(DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName), 1);
+
+  std::vector<std::vector<int32_t>> callers = {{1}, {47, 48, 49, 45}, {45, 50, 49},
+                                               {54, 52, 53, 49, 45, 67}};
+  std::vector<int32_t> game;
+  for (int32_t row = 2; row <= 70; ++row)
+    if (row != 48 && (row < 52 || row > 54)) game.push_back(row);
+  callers.push_back(game);
+  for (const std::vector<int32_t>& rows : callers)
+    ASSERT_TRUE(DDLoadSurfaces(g_SystemSurface, rows.data(), static_cast<int32_t>(rows.size())));
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+
+  for (int32_t row = 1; row < kSystemSurfaceCount; ++row) {
+    const DDSURFACEDATA& s = g_SystemSurface[row];
+    const bool made = s.lpDT || s.lpDDraw;
+    // Of the optional rows the demo has the game-mode picture and the
+    // first character sheet's copies; the other sheets, the world map's
+    // picture and the stage's layers are the stages' own.
+    const bool written = !g_SystemBmpDesc[row].bOptional || row == 48;
+    EXPECT_EQ(made, written) << row;
+  }
+  const struct {
+    int32_t row, width, height;
+  } sizes[] = {{1, 128, 160},  {2, 480, 480},  {4, 480, 640},  {20, 128, 480}, {40, 480, 128},
+               {42, 240, 64},  {43, 64, 480},  {45, 640, 480}, {46, 640, 20},  {47, 640, 480},
+               {48, 224, 224}, {49, 128, 208}, {50, 416, 16},  {51, 320, 192}, {52, 160, 64},
+               {53, 64, 128}};
+  for (const auto& r : sizes) {
+    EXPECT_EQ(g_SystemSurface[r.row].nWidth, r.width) << r.row;
+    EXPECT_EQ(g_SystemSurface[r.row].nHeight, r.height) << r.row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DemoSurfaces, ::testing::Values(Mode::kTexture, Mode::kSurface),
+                         [](const auto& info) { return std::string(ModeName(info.param)); });
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The project's data files: the program's defaults, titled "Demo", with
+// the system sounds named.
+#include "content/palette.h"
+#include "content/palette_scope.h"
+#include "project/database.h"
+#include "project/database_files.h"
+#include "project/file_paths.h"
+#include "project/system_data.h"
+#include "project/world_map.h"
+#include "tools/make_demo/demo_files.h"
+#include "tools/make_demo/demo_project.h"
+#include "tools/make_demo/demo_sounds.h"
+
+namespace demo {
+namespace {
+
+// The path of a data file: its data\ entry of the path table, or the
+// default\ entry that follows it.
+std::string DataPath(int32_t dataEntry, bool bDefaultFolder) {
+  return g_FilePathTable[dataEntry + (bDefaultFolder ? 1 : 0)];
+}
+
+bool WriteDatabases(bool bDefaultFolder) {
+  cDatabase d;
+  auto save = [&](auto& list, int32_t entry) {
+    const std::string path = DataPath(entry, bDefaultFolder);
+    return Saved(SaveDatabaseFile(list, path), path);
+  };
+  return save(d.m_AnimeSet, 15) && save(d.m_Anime, 17) && save(d.m_BmpCharaExc, 19) &&
+         save(d.m_SwordType, 21) && save(d.m_Effect, 23) && save(d.m_CharaEffect, 25) &&
+         save(d.m_ScrEffect, 27) && save(d.m_Picture, 29) && save(d.m_Sound, 31) &&
+         save(d.m_Bgm, 33);
+}
+
+bool WriteSystemData(bool bDefaultFolder) {
+  cSystemData system;
+  system.strTitle = kDemoTitle;
+  for (int32_t n = 0; n < kSystemSoundCount; ++n) system.vSystemSounds[n] = kSystemSoundFiles[n];
+  const std::string path = DataPath(35, bDefaultFolder);
+  return Saved(system.SaveToFile(path), path);
+}
+
+bool WriteWorldMap(bool bDefaultFolder) {
+  cWorldMapData map;
+  const std::string path = DataPath(13, bDefaultFolder);
+  return Saved(map.SaveToFile(path), path);
+}
+
+bool WriteCommonPalette(bool bDefaultFolder) {
+  cEdPalette palette;
+  const cPaletteScope scope(kPaletteRefCommon, palette);
+  const std::string path = DataPath(7, bDefaultFolder);
+  return Saved(palette.SaveToFile(path), path);
+}
+
+}  // namespace
+
+bool WriteDemoData(bool bDefaultFolder) {
+  const bool folders = bDefaultFolder ? MakeFolders({"default", "default\\database"})
+                                      : MakeFolders({"data", "data\\database"});
+  return folders && WriteDatabases(bDefaultFolder) && WriteSystemData(bDefaultFolder) &&
+         WriteWorldMap(bDefaultFolder) && WriteCommonPalette(bDefaultFolder);
+}
+
+}  // namespace demo

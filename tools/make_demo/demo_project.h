@@ -1,0 +1,33 @@
+#pragma once
+// The demo project: a complete small game written into the game folder
+// (host::SetGameRoot) by the program's own writers, the same bytes on
+// every run.  Each kind of file has its own writer below, so that more
+// content is added kind by kind.
+namespace demo {
+
+constexpr const char* kDemoTitle = "Demo";
+// System.ini: the texture back end in a window.
+constexpr const char* kDemoSystemIni = "Direct3D=1\nWindowMode=1\nExit\n";
+
+struct DemoOptions {
+  // The data files in default\ instead of data\ (the source of the
+  // player's first-run copy); everything else as always.
+  bool bDefaultFolder = false;
+};
+
+// Every writer below in order; false after the first that fails.
+bool WriteDemoProject(const DemoOptions& options);
+
+// The databases, System.dat, WorldMap.dat and the common palette, in
+// data\ or default\ (demo_data.cpp).
+bool WriteDemoData(bool bDefaultFolder);
+// System.ini beside the data.
+bool WriteSystemIni();
+// bmp\plt\Palette.bmp and the blend tables bmp\hbt\hbt00.dat to hbt23.dat.
+bool WritePalettes();
+// The system bitmaps (demo_bitmaps.h).
+bool WriteSystemBitmaps();
+// The system sounds and the title music (demo_sounds.h).
+bool WriteSounds();
+
+}  // namespace demo

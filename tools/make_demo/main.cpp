@@ -1,0 +1,48 @@
+// Writes the demo project into a folder.
+//
+//   make_demo [--default-folder] FOLDER
+//
+// FOLDER (made when missing) receives a complete small game: its data
+// files, System.ini, the palette picture and blend tables, the system
+// bitmaps, the system sounds and the title music.  With --default-folder
+// the data files go to default\ instead of data\, from where the player
+// copies them at its first start.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/record_file.h"
+#include "platform/host_files.h"
+#include "project/database_view.h"
+#include "tools/make_demo/demo_project.h"
+
+int main(int argc, char** argv) {
+  demo::DemoOptions options;
+  std::string folder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--default-folder") {
+      options.bDefaultFolder = true;
+    } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
+      folder = arg;
+    } else {
+      folder.clear();
+      break;
+    }
+  }
+  if (folder.empty()) {
+    std::fprintf(stderr, "usage: make_demo [--default-folder] FOLDER\n");
+    return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!std::filesystem::is_directory(folder)) {
+    std::fprintf(stderr, "make_demo: %s is not a folder\n", folder.c_str());
+    return 1;
+  }
+  bStripCR = 1;
+  InstallProjectDatabaseView();
+  host::SetGameRoot(folder);
+  return demo::WriteDemoProject(options) ? 0 : 1;
+}
