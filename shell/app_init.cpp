@@ -25,6 +25,7 @@
 #include "media/text/system_fonts.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
+#include "platform/window.h"
 #include "project/database.h"
 #include "project/default_data.h"
 #include "project/effect_params.h"
@@ -127,6 +128,8 @@ bool InitDrawing(int32_t& showCommand) {
       if (placement.bMaximized) showCommand = 3;
     }
   }
+  // Step 21: the window shown, full screen or not.
+  hostwin::SetFullScreen(g_bWindowed == 0);
   ReportDisplayInfo(1);
   DebugLogPrintf("%s", "DDInit成功"_sj);
   return true;

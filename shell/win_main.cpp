@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,11 +43,18 @@ bool PlaceFolders(const PlayerOptions& o) {
     host::SetGameRoot(o.projectDir);
   }
   if (!o.userDataDir.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(o.userDataDir, ignored);
     std::string program;
     host::TrustHostPath(o.userDataDir, program);
     if (!host::MapTopFolder("user_data", o.userDataDir)) return false;
   }
   return true;
+}
+
+std::string ParentFolder(const std::string& hostPath) {
+  const std::string parent = std::filesystem::path(hostPath).parent_path().string();
+  return parent.empty() ? std::string(".") : parent;
 }
 
 }  // namespace
@@ -120,8 +128,12 @@ int32_t RunPlayer(const PlayerOptions& options) {
     }
     script = std::make_unique<ScriptedInput>(std::move(steps));
   }
-  std::string stage;
-  if (!options.stagePath.empty() && !host::TrustHostPath(options.stagePath, stage)) {
+  // The stage's folder is trusted, so that its numbered versions beside it
+  // can be looked for.
+  std::string stage, folder;
+  if (!options.stagePath.empty() &&
+      (!host::TrustHostPath(ParentFolder(options.stagePath), folder) ||
+       !host::TrustHostPath(options.stagePath, stage))) {
     std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
     stage.clear();
   }
