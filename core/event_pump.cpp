@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/close_signal.h"
 #include "platform/key_state.h"
 #include "platform/virtual_keys.h"
 
@@ -110,7 +111,14 @@ void PostEventToMainWindow(const hostwin::Event& e) {
   }
 }
 
+void PostOutsideCloseRequest() {
+  const HWND w = g_hMainWindow;
+  if (w == 0 || !IsWindowHandle(w) || !hostsig::CloseRequested()) return;
+  if (hostsig::TakeCloseRequest()) PostMessageA(w, WM_CLOSE, 0, 0);
+}
+
 void PumpEvents() {
+  PostOutsideCloseRequest();
   hostwin::Event e;
   while (g_source->poll(e)) {
     KeepKeyTable(e);

@@ -6,6 +6,8 @@
 //   activation    WM_ACTIVATEAPP (1), WM_ACTIVATE (WA_ACTIVE), WM_SETFOCUS
 //   deactivation  WM_ACTIVATE (WA_INACTIVE), WM_ACTIVATEAPP (0), WM_KILLFOCUS
 //   close button  WM_CLOSE (posted: the close is never handled on the spot)
+//   a close request from outside (platform/close_signal.h): WM_CLOSE, once
+//                 the main window exists
 //   expose        WM_PAINT (one at a time)
 //   keys          WM_KEYDOWN / WM_KEYUP, WM_SYSKEYDOWN / WM_SYSKEYUP with Alt
 //                 held or for F10; wParam the virtual key, lParam repeat
@@ -49,5 +51,7 @@ int32_t EventToMessages(const hostwin::Event& event, HWND window, MSG out[3]);
 void PostEventToMainWindow(const hostwin::Event& event);
 
 void PumpEvents();
+// The close request from outside alone, as every pump posts it.
+void PostOutsideCloseRequest();
 // Waits up to `timeoutMs` for an event; true when one is waiting.
 bool WaitForWindowEvent(uint32_t timeoutMs);

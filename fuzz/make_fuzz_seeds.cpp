@@ -15,6 +15,7 @@
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/project_state.h"
 #include "fuzz/support/seed_files.h"
+#include "fuzz/support/settings_seeds.h"
 #include "project/file_paths.h"
 #include "tests/tools/rich_project.h"
 #include "tools/data_dump/data_kind.h"
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
   PutAll("key_config", fuzz::KeyConfigSeeds());
   PutAll("input_script", fuzz::InputScriptSeeds());
   PutAll("ui_text", fuzz::DialogTextSeeds());
+  PutAll("system_ini", fuzz::SystemIniSeeds());
   return g_ok ? 0 : 1;
 }

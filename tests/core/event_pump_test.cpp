@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 #include "core/timer.h"
+#include "platform/close_signal.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_events.h"
@@ -136,6 +138,21 @@ TEST_F(EventPumpToWindow, PeeksSleepsAndWaitsPump) {
 
   WaitMessage();  // WM_PAINT is already there
   EXPECT_EQ(Queued(), (std::vector<uint32_t>{WM_PAINT}));
+}
+
+TEST_F(EventPumpToWindow, ACloseRequestFromOutsideBecomesOneCloseOnceTheWindowExists) {
+  hostsig::InstallCloseSignalHandler();
+  DestroyWindowHandle(g_hMainWindow);
+  std::raise(SIGTERM);
+  std::raise(SIGTERM);
+  PumpEvents();  // no window yet: the request waits
+  EXPECT_TRUE(hostsig::CloseRequested());
+  g_hMainWindow = CreateWindowHandle(nullptr);
+  PumpEvents();
+  PumpEvents();
+  EXPECT_EQ(Queued(), (std::vector<uint32_t>{WM_CLOSE}));
+  EXPECT_EQ(WindowContext().queue.front().hwnd, g_hMainWindow);
+  EXPECT_FALSE(hostsig::CloseRequested());
 }
 
 // A modal loop takes the events one at a time; the rest wait in the source.

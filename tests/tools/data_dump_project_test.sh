@@ -29,6 +29,8 @@ Sound data/database/Sound.dat
 Bgm data/database/Bgm.dat
 System data/System.dat
 Option user_data/Option.dat
+Boot user_data/Boot.dat
+Window user_data/Window.dat
 WorldMap data/WorldMap.dat
 CommonPalette data/CommonPalette.cplt4
 Stage data/stg4/rich.stg4_809

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Writes a project's default System.dat and Option.dat with data_dump
-# itself, prints them back through the player's loaders and checks the
+# Writes a project's default System.dat, Option.dat and Boot.dat with
+# data_dump itself, prints them and a Window.dat back through the player's loaders and checks the
 # JSON and that each is saved again byte for byte the same; options out of
 # range are shown as the player uses them; hostile files are refused without
 # a crash.
@@ -42,6 +42,15 @@ cmp saved.dat game/user_data/Option.dat || { echo "Option.dat saved differently"
 check option.json '. == {"kind":"Option","file":"game/user_data/Option.dat","version":809,
   "nHbtPalette":0,"bBgm":1,"nSeVolume":7,"nRankingMode":0,"strRankingName":"aaa"}'
 
+"$tool" print Boot game/user_data/Boot.dat --save saved.dat >boot.json
+cmp saved.dat game/user_data/Boot.dat || { echo "Boot.dat saved differently"; exit 1; }
+check boot.json '. == {"kind":"Boot","file":"game/user_data/Boot.dat","version":809,
+  "nDrawMode":1,"bNoAsk":0}'
+printf '\051\003\000\000\005\000\000\000\373\377\377\377\000\020\000\000\200\002\000\000\340\001\000\000\001\000\000\000\000\000\000\000' >window.dat
+"$tool" print Window window.dat --save saved.dat >window.json
+cmp saved.dat window.dat || { echo "Window.dat saved differently"; exit 1; }
+check window.json '[.x, .y, .width, .height, .bMaximized] == [-5, 4096, 640, 480, 1]'
+
 # Options edited by hand beyond their ranges: palette 30, volume 99.
 printf '\051\003\000\000\004\000\000\000\036\000\000\000\000\000\000\000\143\000\000\000\003\000\000\000\001\000\000\000\004\000\000\000abc\000' >edited.dat
 "$tool" print Option edited.dat >edited.json
@@ -52,11 +61,13 @@ printf '\051\003\000\000\377\377\377\177' >huge.dat
 printf '\051\003\000\000\377\377\377\377' >negative.dat
 head -c 300 game/data/System.dat >System-short.dat
 head -c 30 game/user_data/Option.dat >Option-short.dat
-for kind in System Option; do
+head -c 10 game/user_data/Boot.dat >Boot-short.dat
+head -c 10 game/user_data/Window.dat >Window-short.dat
+for kind in System Option Boot Window; do
   for f in huge.dat negative.dat "$kind-short.dat"; do
     status=0
     "$tool" print "$kind" "$f" >/dev/null 2>err.txt || status=$?
     [ "$status" -eq 1 ] || { echo "$kind $f: exit status $status"; cat err.txt; exit 1; }
   done
 done
-echo "data_dump: System.dat and Option.dat printed"
+echo "data_dump: System.dat, Option.dat, Boot.dat and Window.dat printed"

@@ -1,12 +1,14 @@
-// The project's settings (System.dat) and the player's options (Option.dat)
-// as kinds of the dump tool.  Members are shown under their names in the
-// program.
+// The project's settings (System.dat), the player's options (Option.dat)
+// and the start-up settings (Boot.dat, Window.dat) as kinds of the dump
+// tool.  Members are shown under their names in the program.
 #include "core/paths.h"
 #include "core/record.h"
+#include "project/boot_data.h"
 #include "project/database.h"
 #include "project/database_files.h"
 #include "project/option_data.h"
 #include "project/system_data.h"
+#include "project/window_data.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/project_load.h"
 #include "tools/data_dump/record_json.h"
@@ -112,6 +114,22 @@ struct RecordJson<cOptionData> : NoNestedData {
   }
 };
 
+template <>
+struct RecordJson<cBootData> : NoNestedData {
+  static const RecordNames& Names() {
+    static const RecordNames names{{"nDrawMode", "bNoAsk"}, {}};
+    return names;
+  }
+};
+
+template <>
+struct RecordJson<cWindowData> : NoNestedData {
+  static const RecordNames& Names() {
+    static const RecordNames names{{"x", "y", "width", "height", "bMaximized"}, {}};
+    return names;
+  }
+};
+
 namespace {
 
 // One record that is a whole file.
@@ -157,10 +175,18 @@ void SettingsKind<cSystemData>::BeforeLoad(const std::string& path) {
 
 template <>
 void SettingsKind<cOptionData>::BeforeLoad(const std::string&) {}
+template <>
+void SettingsKind<cBootData>::BeforeLoad(const std::string&) {}
+// Shown as stored: the player pulls the placement onto the display only
+// when it moves its window there.
+template <>
+void SettingsKind<cWindowData>::BeforeLoad(const std::string&) {}
 
 void RegisterSettingsKinds() {
   RegisterKind(std::make_unique<SettingsKind<cSystemData>>("System", 35));
   RegisterKind(std::make_unique<SettingsKind<cOptionData>>("Option", 43));
+  RegisterKind(std::make_unique<SettingsKind<cBootData>>("Boot", 46));
+  RegisterKind(std::make_unique<SettingsKind<cWindowData>>("Window", 47));
 }
 
 const KindGroup kSettingsKinds(200, RegisterSettingsKinds);

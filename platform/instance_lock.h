@@ -1,0 +1,56 @@
+#pragma once
+// One running game per game folder: a lock file in the folder of the
+// player's own data, locked (flock) by the running game for its whole life
+// and holding its process id.  A lock dies with its process, so a file left
+// behind by a crash never stands in the way; two games in two folders run
+// side by side.
+#include <cstdint>
+#include <string>
+
+namespace instance {
+
+enum class TakeResult : int32_t {
+  kTaken,   // this process holds the lock
+  kHeld,    // another process holds it
+  kNoFile,  // the lock file cannot be opened or made
+};
+
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Opens the lock file (a host path; made when missing) and locks it
+  // without waiting.  When this process takes it (or held it already), its
+  // process id is written into the file.
+  TakeResult TryTake(const std::string& hostPath);
+  // TryTake, again every millisecond for up to `timeoutMs`.
+  bool Take(const std::string& hostPath, uint32_t timeoutMs);
+  bool Held() const { return fd_ >= 0; }
+  // Lets go of the lock (the file stays).
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
+// The process id a lock file holds; 0 when it holds none.
+int32_t ReadLockPid(const std::string& hostPath);
+int32_t CurrentProcessId();
+// The process runs the same program file as this one.
+bool ProcessRunsThisProgram(int32_t pid);
+
+enum class Signal : int32_t {
+  kTerminate,  // asks the process to close (it saves and ends in order)
+  kKill,       // ends it at once
+};
+enum class SignalResult : int32_t {
+  kSent,
+  kGone,     // no such process
+  kRefused,  // not permitted
+};
+SignalResult SendSignal(int32_t pid, Signal signal);
+
+}  // namespace instance

@@ -1,0 +1,20 @@
+#pragma once
+// One game at a time per game folder.  The running game holds a lock file
+// in user_data; a second start asks whether to close the running one and
+// start again, and then asks it to close (it saves and closes in order),
+// ending it by force when it has not let go of the lock within 500 ms.
+#include <string>
+
+#include "platform/instance_lock.h"
+
+// The host path of the lock file (user_data\Instance.lock), making the
+// folder when it is missing; false when it cannot be placed.
+bool InstanceLockPath(std::string& hostPath);
+
+// Takes the lock for this run (kept in `lock` until the program ends),
+// asking as described above when another game holds it.  False when the
+// program is to end at once: the user answered No, or the running game
+// could not be ended ("プログラムの終了に失敗しました。").  Headless runs
+// take no lock.  Without a lock file (a folder that cannot be written) the
+// game runs without the check.
+bool CheckSingleInstance(instance::InstanceLock& lock, const std::string& hostPath, bool headless);
