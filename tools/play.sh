@@ -1,14 +1,59 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the player and runs it.
-# Until the bundled demo game exists the player runs in build/run/ and
-# leaves its run report there.
+# Installs what is missing, builds the player and the demo-project
+# generator, and plays a game:
+#   bash tools/play.sh [--project DIR] [player options...]
+# Without --project it plays the demo project, which it writes to
+# build/demo first when it is missing or older than the generator.  Other
+# options go to the player unchanged.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+
+project=""
+args=()
+while [[ $# -gt 0 ]]; do
+  if [[ $1 == --project ]]; then
+    if [[ $# -lt 2 ]]; then
+      echo "play.sh: --project needs a folder" >&2
+      exit 2
+    fi
+    project=$2
+    shift 2
+  else
+    args+=("$1")
+    shift
+  fi
+done
+
 bash "$top/tools/install-deps.sh"
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON >/dev/null
-cmake --build "$top/build" --target player
-mkdir -p "$top/build/run"
-cd "$top/build/run"
-"$top/build/shell/player" "$@"
-echo "--- $top/build/run/Report_Game.txt"
-cat Report_Game.txt
+cmake --build "$top/build" --target player make_demo
+
+if [[ -z $project ]]; then
+  project=$top/build/demo
+  make_demo=$top/build/tools/make_demo
+  stamp=$top/build/demo.stamp  # written once the demo is complete
+  if [[ ! -e $stamp || $stamp -ot $make_demo ]]; then
+    echo "--- writing the demo project to $project"
+    "$make_demo" "$project"
+    touch "$stamp"
+  fi
+fi
+if [[ ! -d $project ]]; then
+  echo "play.sh: $project is not a folder" >&2
+  exit 2
+fi
+project=$(cd "$project" && pwd)
+
+player=$top/build/shell/player
+status=0
+if grep -q -e '--project' "$player"; then
+  "$player" --project "$project" "${args[@]}" || status=$?
+else
+  # A player without --project takes its working directory as the game.
+  (cd "$project" && "$player" "${args[@]}") || status=$?
+fi
+if [[ -f $project/Report_Game.txt ]]; then
+  echo "--- $project/Report_Game.txt"
+  cat "$project/Report_Game.txt"
+fi
+exit $status

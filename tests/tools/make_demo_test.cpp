@@ -155,8 +155,8 @@ TEST_P(DemoSurfaces, EverySystemSurfaceRowLoads) {
         << i;
   ASSERT_EQ(DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName), 1);
 
-  std::vector<std::vector<int32_t>> callers = {{1}, {47, 48, 49, 45}, {45, 50, 49},
-                                               {54, 52, 53, 49, 45, 67}};
+  std::vector<std::vector<int32_t>> callers = {
+      {1}, {47, 48, 49, 45}, {45, 50, 49}, {54, 52, 53, 49, 45, 67}};
   std::vector<int32_t> game;
   for (int32_t row = 2; row <= 70; ++row)
     if (row != 48 && (row < 52 || row > 54)) game.push_back(row);
@@ -176,10 +176,10 @@ TEST_P(DemoSurfaces, EverySystemSurfaceRowLoads) {
   }
   const struct {
     int32_t row, width, height;
-  } sizes[] = {{1, 128, 160},  {2, 480, 480},  {4, 480, 640},  {20, 128, 480}, {40, 480, 128},
-               {42, 240, 64},  {43, 64, 480},  {45, 640, 480}, {46, 640, 20},  {47, 640, 480},
-               {48, 224, 224}, {49, 128, 208}, {50, 416, 16},  {51, 320, 192}, {52, 160, 64},
-               {53, 64, 128}};
+  } sizes[] = {{1, 128, 160},  {2, 480, 480},  {4, 480, 640},  {20, 128, 480},
+               {40, 480, 128}, {42, 240, 64},  {43, 64, 480},  {45, 640, 480},
+               {46, 640, 20},  {47, 640, 480}, {48, 224, 224}, {49, 128, 208},
+               {50, 416, 16},  {51, 320, 192}, {52, 160, 64},  {53, 64, 128}};
   for (const auto& r : sizes) {
     EXPECT_EQ(g_SystemSurface[r.row].nWidth, r.width) << r.row;
     EXPECT_EQ(g_SystemSurface[r.row].nHeight, r.height) << r.row;

@@ -27,11 +27,11 @@ Canvas DrawSmallItems();  // the same at half size
 Canvas DrawMarks();       // 2 columns of 15 marks of 32 x 32
 
 // Screens and menus (demo_screens.cpp).
-Canvas DrawWindow();        // 640 x 480 message-window background
-Canvas DrawStatusBar();     // 640 x 20
-Canvas DrawTitle();         // 640 x 480, shapes only
-Canvas DrawWorldChips();    // 5 chips of 32 x 32 per row
-Canvas DrawWorldEvents();   // stage icons: not cleared, cleared
+Canvas DrawWindow();       // 640 x 480 message-window background
+Canvas DrawStatusBar();    // 640 x 20
+Canvas DrawTitle();        // 640 x 480, shapes only
+Canvas DrawWorldChips();   // 5 chips of 32 x 32 per row
+Canvas DrawWorldEvents();  // stage icons: not cleared, cleared
 
 // Parts with letters, digits and symbols (demo_parts.cpp).
 Canvas DrawDebugFont();  // 16 x 10 cells of 8 x 16 by character code

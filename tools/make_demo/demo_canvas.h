@@ -40,8 +40,8 @@ class Canvas {
   // The advance of a text at an em, without drawing.
   static int32_t TextWidth(int32_t em, const std::string& text);
   // Text centred in the box.
-  void TextCentred(int32_t x, int32_t y, int32_t w, int32_t h, int32_t em,
-                   const std::string& text, uint8_t colour, uint8_t outline = 0);
+  void TextCentred(int32_t x, int32_t y, int32_t w, int32_t h, int32_t em, const std::string& text,
+                   uint8_t colour, uint8_t outline = 0);
 
   // Copies another canvas (its pixels of colour 0 skipped) to (x, y).
   void Paste(const Canvas& from, int32_t x, int32_t y);
@@ -52,9 +52,7 @@ class Canvas {
   std::string Bmp() const;
 
  private:
-  bool Inside(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
+  bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   int32_t width_;
   int32_t height_;

@@ -6,31 +6,30 @@ namespace demo {
 namespace {
 
 constexpr Rgb kPlain[16] = {
-    {0, 0, 0},       {255, 255, 255}, {192, 192, 200}, {128, 128, 136}, {64, 64, 72},
-    {24, 24, 32},    {224, 48, 48},   {48, 192, 64},   {48, 96, 224},   {248, 224, 64},
-    {64, 208, 224},  {208, 64, 208},  {240, 144, 48},  {136, 88, 48},   {248, 200, 160},
-    {24, 32, 96},
+    {0, 0, 0},      {255, 255, 255}, {192, 192, 200}, {128, 128, 136},
+    {64, 64, 72},   {24, 24, 32},    {224, 48, 48},   {48, 192, 64},
+    {48, 96, 224},  {248, 224, 64},  {64, 208, 224},  {208, 64, 208},
+    {240, 144, 48}, {136, 88, 48},   {248, 200, 160}, {24, 32, 96},
 };
 
 // The fully coloured shade (10) of each ramp.
 constexpr Rgb kRampBase[kRampCount] = {
-    {176, 176, 184}, {220, 40, 40},  {232, 120, 32}, {232, 208, 40},
-    {48, 176, 56},   {32, 160, 136}, {64, 160, 232}, {48, 72, 216},
-    {136, 64, 208},  {224, 96, 168}, {144, 92, 48},  {136, 144, 48},
+    {176, 176, 184}, {220, 40, 40}, {232, 120, 32}, {232, 208, 40}, {48, 176, 56}, {32, 160, 136},
+    {64, 160, 232},  {48, 72, 216}, {136, 64, 208}, {224, 96, 168}, {144, 92, 48}, {136, 144, 48},
 };
 
 // The cycling groups: water, lava, glow, gold, violet, ice, fire, flash.
 constexpr Rgb kCycleBase[8] = {
-    {48, 96, 232},  {232, 56, 32},  {64, 232, 96},   {240, 200, 48},
+    {48, 96, 232},  {232, 56, 32},   {64, 232, 96},  {240, 200, 48},
     {176, 88, 240}, {128, 224, 248}, {248, 136, 40}, {224, 224, 232},
 };
 
 // Entries 240 to 255.
 constexpr Rgb kHigh[16] = {
-    {16, 16, 40},    {255, 255, 255}, {32, 48, 112},  {64, 96, 176},   {112, 152, 216},
-    {168, 200, 240}, {40, 104, 56},   {72, 152, 72},  {120, 200, 96},  {248, 240, 200},
-    {255, 216, 96},  {96, 64, 40},    {200, 64, 64},  {112, 112, 128}, {160, 160, 176},
-    {255, 255, 255},
+    {16, 16, 40},    {255, 255, 255}, {32, 48, 112},   {64, 96, 176},
+    {112, 152, 216}, {168, 200, 240}, {40, 104, 56},   {72, 152, 72},
+    {120, 200, 96},  {248, 240, 200}, {255, 216, 96},  {96, 64, 40},
+    {200, 64, 64},   {112, 112, 128}, {160, 160, 176}, {255, 255, 255},
 };
 
 uint8_t Scale(int32_t value, int32_t num, int32_t den) {
@@ -42,8 +41,9 @@ uint8_t Tint(int32_t value, int32_t num, int32_t den) {
 }
 
 Rgb RampShade(const Rgb& base, int32_t shade) {
-  if (shade <= 10) return {Scale(base.r, shade + 1, 11), Scale(base.g, shade + 1, 11),
-                           Scale(base.b, shade + 1, 11)};
+  if (shade <= 10)
+    return {Scale(base.r, shade + 1, 11), Scale(base.g, shade + 1, 11),
+            Scale(base.b, shade + 1, 11)};
   return {Tint(base.r, shade - 10, 6), Tint(base.g, shade - 10, 6), Tint(base.b, shade - 10, 6)};
 }
 
@@ -82,8 +82,8 @@ Palette VariantPalette(int32_t variant) {
   Palette p = base;
   constexpr int32_t kFirst = 16, kSpan = 16 * kRampCount;
   for (int32_t i = 0; i < kSpan; ++i) {
-    const int32_t from = variant < kRampCount ? (i + 16 * variant) % kSpan
-                                              : 16 * (variant - kRampCount) + i % 16;
+    const int32_t from =
+        variant < kRampCount ? (i + 16 * variant) % kSpan : 16 * (variant - kRampCount) + i % 16;
     p[kFirst + i] = base[kFirst + from];
   }
   return p;

@@ -8,9 +8,11 @@ namespace {
 
 // The pointing hand of the menus: a triangle with a stem, 32 x 32.
 void Pointer(Canvas& c, int32_t x, int32_t y, int32_t size, uint8_t colour) {
-  const int32_t h = size / 2;
-  c.Triangle(x + 2, y + 2, x + 2, y + size - 3, x + size - 3, y + h - 1, kOutline);
-  c.Triangle(x + 4, y + 5, x + 4, y + size - 6, x + size - 7, y + h - 1, colour);
+  const int32_t h = size / 2, edge = size / 16, inset = size / 8;
+  c.Triangle(x + edge, y + edge, x + edge, y + size - 1 - edge, x + size - 1 - edge, y + h,
+             kOutline);
+  c.Triangle(x + inset, y + 2 * inset, x + inset, y + size - 1 - 2 * inset,
+             x + size - 1 - 2 * inset, y + h, colour);
 }
 
 void Heart(Canvas& c, int32_t x, int32_t y, uint8_t colour) {
@@ -74,20 +76,20 @@ Canvas DrawGameModes() {
 
 Canvas DrawAccessory() {
   Canvas c(128, 208);
-  Pointer(c, 0, 0, 32, kYellow);                     // the menu cursor
-  Heart(c, 48, 0, kRed);                             // extra life
-  Pointer(c, 64, 0, 16, kYellow);                    // the small cursor
-  Pointer(c, 80, 0, 16, Shade(kRampSky, 12));        // the arrow
-  Star(c, 96, 0, 32, kYellow);                       // stage cleared
-  c.Disc(2 * 0 + 16, 2 * 32 + 16, 12, kYellow);      // total score
-  c.Disc(2 * 16 + 16, 2 * 32 + 16, 12, kOrange);     // stage score
-  Heart(c, 32, 32, kRed);                            // HP
-  Star(c, 48, 32, 16, kCyan);                        // SP
-  c.Disc(2 * 64 + 16, 2 * 32 + 16, 12, kSkin);       // lives
-  c.Disc(2 * 0 + 16, 2 * 48 + 16, 12, kSkin);        // the map's lives
+  Pointer(c, 0, 0, 32, kYellow);                  // the menu cursor
+  Heart(c, 48, 0, kRed);                          // extra life
+  Pointer(c, 64, 0, 16, kYellow);                 // the small cursor
+  Pointer(c, 80, 0, 16, Shade(kRampSky, 12));     // the arrow
+  Star(c, 96, 0, 32, kYellow);                    // stage cleared
+  c.Disc(2 * 0 + 16, 2 * 32 + 16, 12, kYellow);   // total score
+  c.Disc(2 * 16 + 16, 2 * 32 + 16, 12, kOrange);  // stage score
+  Heart(c, 32, 32, kRed);                         // HP
+  Star(c, 48, 32, 16, kCyan);                     // SP
+  c.Disc(2 * 64 + 16, 2 * 32 + 16, 12, kSkin);    // lives
+  c.Disc(2 * 0 + 16, 2 * 48 + 16, 12, kSkin);     // the map's lives
   c.Fill(4, 52, 3, 3, kInk);
   c.Fill(9, 52, 3, 3, kInk);
-  Star(c, 16, 48, 16, Shade(kRampOrange, 12));       // a ranking place
+  Star(c, 16, 48, 16, Shade(kRampOrange, 12));  // a ranking place
   // The walker: down at (0, 64), up at (64, 64), left at (64, 96), right
   // at (0, 96), the second step 32 pixels to the right of the first.
   constexpr int32_t kWalkerCells[4][2] = {{0, 64}, {64, 64}, {64, 96}, {0, 96}};
@@ -97,10 +99,10 @@ Canvas DrawAccessory() {
   for (const int32_t x : {0, 64}) {
     const int32_t ramp = x == 0 ? kRampGreen : kRampSky;
     GaugeFrame(c, x, 128);
-    c.Fill(x, 144, 50, 16, Shade(ramp, 10));          // value
-    c.Fill(x, 160, 50, 16, Shade(kRampRed, 10));      // warning
-    c.Fill(x, 176, 50, 16, Shade(ramp, 14));          // gained
-    c.Fill(x, 192, 50, 16, Shade(kRampOrange, 12));   // lost
+    c.Fill(x, 144, 50, 16, Shade(ramp, 10));         // value
+    c.Fill(x, 160, 50, 16, Shade(kRampRed, 10));     // warning
+    c.Fill(x, 176, 50, 16, Shade(ramp, 14));         // gained
+    c.Fill(x, 192, 50, 16, Shade(kRampOrange, 12));  // lost
   }
   return c;
 }

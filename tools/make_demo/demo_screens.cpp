@@ -36,7 +36,8 @@ void Chip(Canvas& c, int32_t x, int32_t y, int32_t n) {
   c.Fill(x, y, 32, 32, grass);
   switch (n) {
     case 0:
-      for (int32_t i = 0; i < 4; ++i) c.Fill(x + 4 + 8 * i, y + 6 + (i % 2) * 14, 2, 3, Shade(kRampGreen, 11));
+      for (int32_t i = 0; i < 4; ++i)
+        c.Fill(x + 4 + 8 * i, y + 6 + (i % 2) * 14, 2, 3, Shade(kRampGreen, 11));
       break;
     case 1:
       c.Fill(x, y, 32, 32, Shade(kRampBrown, 11));
@@ -68,7 +69,8 @@ void Chip(Canvas& c, int32_t x, int32_t y, int32_t n) {
       break;
     case 7:
       for (int32_t i = 0; i < 5; ++i)
-        c.Disc(2 * x + 8 + 12 * i, 2 * y + 12 + (i % 2) * 30, 4, Shade(i % 2 != 0 ? kRampPink : kRampYellow, 12));
+        c.Disc(2 * x + 8 + 12 * i, 2 * y + 12 + (i % 2) * 30, 4,
+               Shade(i % 2 != 0 ? kRampPink : kRampYellow, 12));
       break;
     case 8:
       c.Fill(x, y, 32, 32, Shade(kRampGrey, 5));

@@ -18,7 +18,8 @@ void DrawBlock(Canvas& c, int32_t x, int32_t y, int32_t n) {
   switch (kind) {
     case 0:  // ground with a grassy top
       c.Fill(x, y, 32, 32, Shade(kRampBrown, 6));
-      for (int32_t i = 0; i < 4; ++i) c.Fill(x + 3 + 8 * i, y + 14 + (i % 2) * 8, 3, 3, Shade(kRampBrown, 3));
+      for (int32_t i = 0; i < 4; ++i)
+        c.Fill(x + 3 + 8 * i, y + 14 + (i % 2) * 8, 3, 3, Shade(kRampBrown, 3));
       c.Fill(x, y, 32, 7, Shade(ramp, 9));
       c.Fill(x, y, 32, 2, Shade(ramp, 13));
       break;
@@ -43,7 +44,8 @@ void DrawBlock(Canvas& c, int32_t x, int32_t y, int32_t n) {
       break;
     case 5:  // spikes
       for (int32_t i = 0; i < 4; ++i)
-        c.Triangle(x + 8 * i, y + 31, x + 8 * i + 7, y + 31, x + 8 * i + 4, y + 12, Shade(ramp, 11));
+        c.Triangle(x + 8 * i, y + 31, x + 8 * i + 7, y + 31, x + 8 * i + 4, y + 12,
+                   Shade(ramp, 11));
       c.Fill(x, y + 28, 32, 4, Shade(kRampGrey, 5));
       break;
     case 6:  // thin platform
@@ -241,8 +243,8 @@ Canvas DrawShots() {
   for (int32_t row = 0; row < 30; ++row)
     for (int32_t cell = 0; cell < 4; ++cell)
       for (int32_t half = 0; half < 2; ++half)
-        DrawShot(c, 32 * cell + 16 * half, 16 * row, (row + cell) % 5, (row * 4 + cell) % kRampCount,
-                 half);
+        DrawShot(c, 32 * cell + 16 * half, 16 * row, (row + cell) % 5,
+                 (row * 4 + cell) % kRampCount, half);
   return c;
 }
 

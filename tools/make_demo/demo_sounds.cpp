@@ -24,12 +24,12 @@ struct Tone {
 // defeat, bounce, message, next message, time warning, clear, extra life,
 // and a spare chime.
 constexpr Tone kTones[kSystemSoundCount] = {
-    {1200, 1200, 30, kSquare},   {880, 1320, 90, kSquare},    {660, 330, 90, kSquare},
-    {180, 160, 160, kSquare},    {520, 1040, 120, kTriangle}, {660, 990, 200, kTriangle},
-    {990, 740, 60, kSquare},     {400, 100, 80, kNoise},      {700, 80, 500, kTriangle},
-    {300, 60, 200, kNoise},      {200, 900, 120, kTriangle},  {1320, 1320, 60, kTriangle},
-    {990, 990, 40, kTriangle},   {1760, 1760, 150, kSquare},  {523, 1046, 600, kTriangle},
-    {784, 1568, 400, kSquare},   {1046, 1046, 250, kTriangle},
+    {1200, 1200, 30, kSquare}, {880, 1320, 90, kSquare},     {660, 330, 90, kSquare},
+    {180, 160, 160, kSquare},  {520, 1040, 120, kTriangle},  {660, 990, 200, kTriangle},
+    {990, 740, 60, kSquare},   {400, 100, 80, kNoise},       {700, 80, 500, kTriangle},
+    {300, 60, 200, kNoise},    {200, 900, 120, kTriangle},   {1320, 1320, 60, kTriangle},
+    {990, 990, 40, kTriangle}, {1760, 1760, 150, kSquare},   {523, 1046, 600, kTriangle},
+    {784, 1568, 400, kSquare}, {1046, 1046, 250, kTriangle},
 };
 
 std::vector<uint8_t> Render(const Tone& t) {
@@ -59,15 +59,16 @@ std::vector<uint8_t> Render(const Tone& t) {
 }  // namespace
 
 const char* const kSystemSoundFiles[kSystemSoundCount] = {
-    "wave\\Cursor.wav",   "wave\\Decide.wav",      "wave\\Cancel.wav",  "wave\\Refuse.wav",
-    "wave\\Pause.wav",    "wave\\Save.wav",        "wave\\Switch.wav",  "wave\\Hit.wav",
-    "wave\\Miss.wav",     "wave\\Defeat.wav",      "wave\\Bounce.wav",  "wave\\Message.wav",
-    "wave\\Next.wav",     "wave\\TimeWarning.wav", "wave\\Clear.wav",   "wave\\ExtraLife.wav",
+    "wave\\Cursor.wav", "wave\\Decide.wav",      "wave\\Cancel.wav", "wave\\Refuse.wav",
+    "wave\\Pause.wav",  "wave\\Save.wav",        "wave\\Switch.wav", "wave\\Hit.wav",
+    "wave\\Miss.wav",   "wave\\Defeat.wav",      "wave\\Bounce.wav", "wave\\Message.wav",
+    "wave\\Next.wav",   "wave\\TimeWarning.wav", "wave\\Clear.wav",  "wave\\ExtraLife.wav",
     "wave\\Chime.wav",
 };
 
 std::string SystemSound(int32_t n) {
-  return WavFile(WavChunk("fmt ", WavFmt(1, 1, kRate, 8)) + WavChunk("data", Pcm8(Render(kTones[n]))));
+  return WavFile(WavChunk("fmt ", WavFmt(1, 1, kRate, 8)) +
+                 WavChunk("data", Pcm8(Render(kTones[n]))));
 }
 
 std::string TitleMusic() {
