@@ -36,8 +36,12 @@
 #include "project/system_data.h"
 #include "project/system_ini.h"
 #include "project/world_map.h"
+#include "project/boot_data.h"
+#include "project/screen_mode.h"
+#include "project/window_data.h"
+#include "scene/palette_cycle.h"
+#include "scene/scene_manager.h"
 #include "shell/app_flags.h"
-#include "shell/interim.h"
 #include "shell/main_window.h"
 
 int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullptr;
@@ -82,9 +86,10 @@ void LoadSettings() {
 // the dialog exists, the mode stored by the last start-up is taken.
 bool ChooseDrawingMode() {
   if (g_SystemIni.Direct3D >= 2) {
-    BootChoice boot;
-    LoadBootChoice(boot);
-    g_SystemIni.Direct3D = boot.nDrawMode == 1 ? 1 : 0;
+    LoadRecordFile(g_BootData, g_FilePathTable[46]);
+    // The start-up dialog, when Boot.dat does not say to skip it, comes
+    // later; meanwhile the mode stored in Boot.dat is taken.
+    g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
   } else if (g_SystemIni.Direct3D < 0) {
     g_SystemIni.Direct3D = 1;
   }
@@ -120,12 +125,12 @@ bool InitDrawing(int32_t& showCommand) {
   LinkSystemAliases();
   // Step 20: the window's placement from the last run.
   if (g_SystemIni.WindowMode != 0) {
-    WindowPlacement placement;
-    if (LoadWindowPlacement(placement)) {
-      g_MainWnd.Move(placement.x, placement.y);
+    const RECT usable{0, 0, 640, 480};
+    if (LoadWindowData(g_WindowData, g_FilePathTable[47], usable)) {
+      g_MainWnd.Move(g_WindowData.x, g_WindowData.y);
       if (g_SystemIni.Direct3D != 0 && g_SystemIni.WindowMode == 2)
-        g_MainWnd.Resize(placement.width, placement.height);
-      if (placement.bMaximized) showCommand = 3;
+        g_MainWnd.Resize(g_WindowData.width, g_WindowData.height);
+      if (g_WindowData.bMaximized) showCommand = 3;
     }
   }
   // Step 21: the window shown, full screen or not.
@@ -151,8 +156,8 @@ bool InitPaletteAndSurfaces() {
     DDSetTransmit(g_SystemData.rgbTransparent[0], g_SystemData.rgbTransparent[1],
                   g_SystemData.rgbTransparent[2]);
   if (g_SystemIni.Direct3D == 0) {
-    // A display at 60 Hz is never slower than the target rate.
-    g_bPresentByBlt = (g_bWindowed || g_SystemIni.VSync == 0) ? 1 : 0;
+    // The display's rate: 60 Hz here.
+    g_bPresentByBlt = ChoosePresentByBlt(g_SystemIni, 60, g_SceneManager.m_nFps);
     DDSetPresentByCopy(g_bPresentByBlt);
   }
   const int32_t first[] = {1};
@@ -224,8 +229,11 @@ bool StartStageAtStart() {
   }
   g_bDirectStart = 1;
   if (!g_lpfnStartFreeStage(stage, 1)) return false;
-  g_SaveData.nStageFlag = 0;
-  StartSceneManagerInGame();
+  g_SceneManager.m_nGameMode = 2;
+  g_SceneManager.m_bRankingOn = 1;
+  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nKind = kSceneGame;
+  g_SceneManager.m_nEntryMode = 0;
   return true;
 }
 
@@ -243,19 +251,24 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
   if (!ChooseDrawingMode()) return false;
   if (!stagePath.empty())
     std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stagePath.c_str());
-  PrepareSceneManager();
+  g_SceneManager.m_nFps = 60;
+  g_SceneManager.m_nFadeSpeed = 10;
   for (cInput& input : g_Input) input.SetRepeat(18, 6);
-  std::string failText;
-  if (!ChooseScreenMode(kDesktopBpp, failText)) {
-    ErrorBox(failText);
+  const SCREENMODE mode =
+      ChooseScreenMode(g_SystemIni, kDesktopBpp, ScreenOptionsOf(g_SystemData));
+  g_bWindowed = mode.bWindowed;
+  g_nScreenBpp = mode.nBpp;
+  if (!mode.Valid()) {
+    ErrorBox(ScreenModeErrorText(mode.error));
     return false;
   }
+  if (mode.bResizable) g_MainWnd.AddStyle(WS_THICKFRAME);
   g_MainWnd.Attach(g_SystemData.strTitle.c_str());
   if (!InitDrawing(showCommand)) return false;
   if (!InitPaletteAndSurfaces()) return false;
   if (!InitFonts()) return false;
   InitInputAndOptions();
-  if (g_nScreenBpp == 8 && !LoadHbtPaletteVariant(g_OptionData.nHbtPalette)) return false;
+  if (g_nScreenBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
   InitSound();
   if (!LoadWorld()) return false;
   return StartStageAtStart();
@@ -272,7 +285,7 @@ void AppExit() {
   }
   DSRelease();
   g_BgmPlayer.Release();
-  DeleteScenes();
+  g_SceneManager.DeleteScenes();
   for (cFont& font : g_SystemFont) font.Release();
   for (DDSURFACEDATA& surface : g_ExtraSurface) DDReleaseSurface(&surface);
   if (g_bWindowed)

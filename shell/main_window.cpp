@@ -13,11 +13,13 @@
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "project/database.h"
+#include "project/file_paths.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "project/system_ini.h"
 #include "shell/app_flags.h"
-#include "shell/interim.h"
+#include "project/window_data.h"
+#include "scene/requests.h"
 
 cMainWindow g_MainWnd;
 void (*g_lpfnMarkGameClosing)() = nullptr;
@@ -53,16 +55,11 @@ void cMainWindow::NotifyEditorEnd(int32_t code) { ReportPrintf("Editor : end not
 
 void cMainWindow::SaveWindowPlacement() {
   if (g_SystemIni.WindowMode == 0 || g_bMainLoopRunning == 0) return;
-  WindowPlacement placement;
   const POINT pos = GetPos();
   RECT client;
   GetClientRect(&client);
-  placement.x = pos.x;
-  placement.y = pos.y;
-  placement.width = client.right - client.left;
-  placement.height = client.bottom - client.top;
-  placement.bMaximized = 0;
-  ::SaveWindowPlacement(placement);
+  g_WindowData.Set(pos.x, pos.y, client.right - client.left, client.bottom - client.top, 0);
+  g_WindowData.SaveToFile(g_FilePathTable[47]);
 }
 
 LRESULT cMainWindow::OnClose(HWND hwnd) {

@@ -20,7 +20,10 @@
 #include "shell/app_flags.h"
 #include "shell/app_init.h"
 #include "shell/headless.h"
-#include "shell/interim.h"
+#include "platform/close_signal.h"
+#include "scene/frame_trace.h"
+#include "scene/scene_manager.h"
+#include "shell/single_instance.h"
 #include "shell/main_window.h"
 #include "shell/startup_report.h"
 #include "ui/message_box.h"
@@ -73,9 +76,9 @@ uint32_t GameLoop(void*) {
       Sleep(1);
       continue;
     }
-    const int32_t more = RunSceneFrame();
+    const int32_t more = g_SceneManager.Frame();
     ++g_nGameLoopFrames;
-    if (g_lpOptions != nullptr && g_lpOptions->bTrace) TraceSceneFrame(g_nGameLoopFrames);
+    if (g_lpOptions != nullptr && g_lpOptions->bTrace) std::printf("%s\n", FrameTraceLine().c_str());
     if (!more) {
       PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
       return 1;
@@ -95,7 +98,19 @@ int32_t RunPlayer(const PlayerOptions& options) {
   const int32_t showCommand = options.bFromEditor ? kShowFromEditor : kShowNormal;
   g_bFromEditor = showCommand == kShowFromEditor ? 1 : 0;
 
-  // Steps 5 to 8: the window, centred.
+  // Step 5: one game at a time in this game folder; a close request from
+  // a second start arrives as a signal.
+  instance::InstanceLock lock;
+  std::string lockPath;
+  if (!options.bHeadless && InstanceLockPath(lockPath) &&
+      !CheckSingleInstance(lock, lockPath, false)) {
+    if (options.bVirtualClock) UninstallVirtualClock();
+    g_lpOptions = nullptr;
+    return 0;
+  }
+  hostsig::InstallCloseSignalHandler();
+
+  // Steps 6 to 8: the window, centred.
   std::string error;
   if (!hostwin::Open("", false, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());

@@ -7,7 +7,7 @@
 #include "core/winmsg.h"
 #include "platform/virtual_keys.h"
 #include "shell/app_flags.h"
-#include "shell/interim.h"
+#include "scene/requests.h"
 #include "tests/support/fake_clock.h"
 
 namespace {
