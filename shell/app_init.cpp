@@ -43,6 +43,7 @@
 #include "scene/scene_manager.h"
 #include "shell/app_flags.h"
 #include "shell/main_window.h"
+#include "ui/key_router.h"
 
 int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullptr;
 
@@ -140,21 +141,28 @@ bool InitDrawing(int32_t& showCommand) {
   return true;
 }
 
-bool InitPaletteAndSurfaces() {
+// Step 23: the palette and the transparent colour, in texture mode or
+// where the surface mode has a palette (8 bits).
+bool InitPalette() {
+  if (!DDIsTextureMode() && g_nScreenBpp != 8) return true;
   if (!DDLoadPaletteFromFile(g_Palette, g_SystemBmpDesc[0].szFileName)) {
     DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
     return false;
   }
   g_PaletteSaved = g_Palette;
-  if (g_SystemData.nColourMode == 0 || g_nScreenBpp == 16) {
-    if (!DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName)) {
-      DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
-      return false;
-    }
+  const bool fromFile = g_SystemData.nColourMode == 0 || g_nScreenBpp == 16;
+  if (fromFile && !DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName)) {
+    DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
+    return false;
   }
   if (g_SystemData.nColourMode != 0)
     DDSetTransmit(g_SystemData.rgbTransparent[0], g_SystemData.rgbTransparent[1],
                   g_SystemData.rgbTransparent[2]);
+  return true;
+}
+
+bool InitPaletteAndSurfaces() {
+  if (!InitPalette()) return false;
   if (g_SystemIni.Direct3D == 0) {
     // The display's rate: 60 Hz here.
     g_bPresentByBlt = ChoosePresentByBlt(g_SystemIni, 60, g_SceneManager.m_nFps);
@@ -245,7 +253,8 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
   nDataVersion = 809;
   bStripCR = 1;
   bNewerFileVersion = 0;
-  // Step 3: the command parameter ranges come with the flow engine.
+  // Step 3: InitCmdParamRanges, the command parameter ranges, comes here
+  // with the flow engine.
   if (!LoadProjectData()) return false;
   LoadSettings();
   if (!ChooseDrawingMode()) return false;
@@ -292,4 +301,5 @@ void AppExit() {
     DDEnd();
   else
     DDRelease();
+  UnhookKeyboardHooks();
 }

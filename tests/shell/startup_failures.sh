@@ -41,6 +41,13 @@ cp -r "$work/demo" "$work/p"
   >"$work/out" 2>"$work/err"
 iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -qF "none.stg4_809」の読み込みに失敗しました！"
 if grep -q "none" "$work/err"; then echo "a box for the missing stage"; exit 1; fi
+# The same through System.ini's FreeStage, without a box either.
+rm -rf "$work/p"
+cp -r "$work/demo" "$work/p"
+printf 'Direct3D=1\nWindowMode=1\nFreeStage=data\\stg4\\gone.stg4_809\nExit\n' >"$work/p/System.ini"
+"$player" --headless --frames 2 --project "$work/p" >"$work/out" 2>"$work/err"
+iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -qF "「data\stg4\gone.stg4_809」の読み込みに失敗しました！"
+if grep -q "gone" "$work/err"; then echo "a box for the missing FreeStage"; exit 1; fi
 # The user's files where the command line says.
 "$player" --headless --frames 1 --project "$work/p" --user-data "$work/u" >/dev/null 2>&1
 test -d "$work/u/rpl4"
