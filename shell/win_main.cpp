@@ -158,6 +158,7 @@ int32_t RunPlayer(const PlayerOptions& options) {
   if (!AppInit(stage, showCommand)) {
     AppExit();
     if (g_bFromEditor) cMainWindow::NotifyEditorEnd(0);
+    g_bFromEditor = 0;  // the end notice is given
     status = 1;
   } else {
     // The window is shown now, and active from then on (some desktops
@@ -187,7 +188,7 @@ int32_t RunPlayer(const PlayerOptions& options) {
     if (status == 0) status = 1;
   }
   g_bMainLoopRunning = 0;
-  if (g_hMainWindow != 0) DestroyWindowHandle(g_hMainWindow);
+  g_MainWnd.DestroyFrameWindow();
   g_hMainWindow = 0;
   hostwin::Close();
   SetMesBoxHandler(nullptr);

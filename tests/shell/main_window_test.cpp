@@ -50,7 +50,7 @@ class MainWindow : public ::testing::Test {
     ASSERT_NE(g_hMainWindow, 0u);
   }
   void TearDown() override {
-    if (g_hMainWindow != 0) DestroyWindowHandle(g_hMainWindow);
+    g_MainWnd.DestroyFrameWindow();
     g_hMainWindow = 0;
     g_lpfnMarkGameClosing = nullptr;
     WindowContext().queue.clear();
