@@ -8,6 +8,10 @@
 
 class cSystemData;
 
+// The desktop's colour depth: the frame always reaches the screen as 32-bit
+// colour.
+constexpr int32_t kDesktopBpp = 32;
+
 // The project's choices that bear on the screen mode (cSystemData).
 struct SCREENOPTIONS {
   int32_t nD3DDepth = 0;    // full screen, texture mode: 1 gives 16 bits, else 32

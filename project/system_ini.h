@@ -29,5 +29,9 @@ extern SYSTEMINI g_SystemIni;
 void SetSystemIniDefaults(SYSTEMINI& ini, const std::vector<cStartOption>& options);
 
 // Reads the file (a program path) over ini; 1 when read to a proper end
-// ("Exit" and a line feed, or a NUL byte), 0 otherwise.
+// ("Exit" and a line feed, a NUL byte, or the 10000th line), 0 otherwise
+// (no file, or its end came first).  A line is "key=value" (CR, spaces and
+// tabs in the key skipped; the value ends at a space, tab, '/', line feed
+// or NUL); keys are the option names, case-sensitive, the first equal name
+// deciding.  Keys and values keep 2047 bytes.
 int32_t LoadSystemIni(const char* path, SYSTEMINI& ini, const std::vector<cStartOption>& options);

@@ -71,9 +71,16 @@ pid_t StartHolder(const std::string& path, Holder kind, const std::string& forei
   return ok ? child : -1;
 }
 
-End HowItEnded(pid_t child) {
+// How the child ended; one that is still running after `graceMs` (it may
+// be on its way out after letting go of the lock) is ended here.
+End HowItEnded(pid_t child, int32_t graceMs) {
   int status = 0;
-  if (waitpid(child, &status, WNOHANG) == 0) {
+  pid_t done = waitpid(child, &status, WNOHANG);
+  for (int32_t waited = 0; done == 0 && waited < graceMs; ++waited) {
+    usleep(1000);
+    done = waitpid(child, &status, WNOHANG);
+  }
+  if (done == 0) {
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     return End::kRuns;
@@ -134,7 +141,9 @@ TEST(SingleInstance, Table) {
                      u8"\n\nRunning this program now. Restart?"));
       EXPECT_EQ(boxes[0].type, MB_YESNO);
     }
-    EXPECT_EQ(child > 0 ? HowItEnded(child) : End::kNone, c.end);
+    // A child that let go of the lock is on its way out: give it time.
+    const int32_t graceMs = c.end == End::kRuns ? 0 : 10000;
+    EXPECT_EQ(child > 0 ? HowItEnded(child, graceMs) : End::kNone, c.end);
   }
   msgbox::SetScriptedAnswers({});
 }
