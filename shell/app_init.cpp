@@ -24,6 +24,7 @@
 #include "media/text/dd_digits.h"
 #include "media/text/system_fonts.h"
 #include "platform/cp932_literal.h"
+#include "platform/display_area.h"
 #include "platform/host_files.h"
 #include "platform/window.h"
 #include "project/database.h"
@@ -48,9 +49,6 @@
 int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullptr;
 
 namespace {
-
-// The desktop's depth: always 32 bits here.
-constexpr int32_t kDesktopBpp = 32;
 
 bool LoadProjectData() {
   // Step 4: the first-run copy, then the folders.
@@ -126,16 +124,18 @@ bool InitDrawing(int32_t& showCommand) {
   LinkSystemAliases();
   // Step 20: the window's placement from the last run.
   if (g_SystemIni.WindowMode != 0) {
-    const RECT usable{0, 0, 640, 480};
+    hostdisplay::Area area;
+    RECT usable{0, 0, 640, 480};
+    if (hostdisplay::UsableArea(area))
+      usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
     if (LoadWindowData(g_WindowData, g_FilePathTable[47], usable)) {
-      g_MainWnd.Move(g_WindowData.x, g_WindowData.y);
-      if (g_SystemIni.Direct3D != 0 && g_SystemIni.WindowMode == 2)
-        g_MainWnd.Resize(g_WindowData.width, g_WindowData.height);
+      // The game window keeps its 640 x 480 frame: only its place is taken.
+      hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
       if (g_WindowData.bMaximized) showCommand = 3;
     }
   }
   // Step 21: the window shown, full screen or not.
-  hostwin::SetFullScreen(g_bWindowed == 0);
+  if (g_bWindowed == 0) hostwin::SetFullScreen(true);
   ReportDisplayInfo(1);
   DebugLogPrintf("%s", "DDInit成功"_sj);
   return true;
@@ -164,8 +164,8 @@ bool InitPalette() {
 bool InitPaletteAndSurfaces() {
   if (!InitPalette()) return false;
   if (g_SystemIni.Direct3D == 0) {
-    // The display's rate: 60 Hz here.
-    g_bPresentByBlt = ChoosePresentByBlt(g_SystemIni, 60, g_SceneManager.m_nFps);
+    g_bPresentByBlt =
+        ChoosePresentByBlt(g_SystemIni, hostdisplay::RefreshRate(), g_SceneManager.m_nFps);
     DDSetPresentByCopy(g_bPresentByBlt);
   }
   const int32_t first[] = {1};
@@ -271,7 +271,7 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
     ErrorBox(ScreenModeErrorText(mode.error));
     return false;
   }
-  if (mode.bResizable) g_MainWnd.AddStyle(WS_THICKFRAME);
+  // A resizable texture-mode window (WindowMode 2) keeps its fixed size here.
   g_MainWnd.Attach(g_SystemData.strTitle.c_str());
   if (!InitDrawing(showCommand)) return false;
   if (!InitPaletteAndSurfaces()) return false;

@@ -25,21 +25,11 @@ cMainWindow g_MainWnd;
 void (*g_lpfnMarkGameClosing)() = nullptr;
 MainWindowCloseCount g_MainWndCloses;
 
-namespace {
-constexpr int32_t kClientWidth = 640;
-constexpr int32_t kClientHeight = 480;
-constexpr uint32_t kMainStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-}  // namespace
-
 HWND cMainWindow::Create() {
-  SetGeometry(kClientWidth, kClientHeight, kClientWidth, kClientHeight, kClientWidth,
-              kClientHeight, kMainStyle, false, false, false, 0, 0);
-  SetStoredPos(100, 100);
+  // Inside the frame the main window is the frame itself; its caption and
+  // border are the desktop's, around the game window.
   const HWND hwnd = CreateFrameWindow();
-  if (hwnd != 0) {
-    m_bCreated = true;
-    Move(100, 100);
-  }
+  if (hwnd != 0) m_bCreated = true;
   return hwnd;
 }
 
@@ -55,10 +45,9 @@ void cMainWindow::NotifyEditorEnd(int32_t code) { ReportPrintf("Editor : end not
 
 void cMainWindow::SaveWindowPlacement() {
   if (g_SystemIni.WindowMode == 0 || g_bMainLoopRunning == 0) return;
-  const POINT pos = GetPos();
-  RECT client;
-  GetClientRect(&client);
-  g_WindowData.Set(pos.x, pos.y, client.right - client.left, client.bottom - client.top, 0);
+  int32_t x = 0, y = 0;
+  if (!hostwin::GetPosition(x, y)) return;
+  g_WindowData.Set(x, y, hostwin::kFrameWidth, hostwin::kFrameHeight, 0);
   g_WindowData.SaveToFile(g_FilePathTable[47]);
 }
 

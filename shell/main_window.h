@@ -18,8 +18,8 @@ constexpr uint32_t WM_APP_RESTORE = WM_USER + 100;
 
 class cMainWindow : public cWindow {
  public:
-  // Sets the geometry (client 640 x 480 at (100, 100), fixed size) and
-  // makes the window; its handle, or 0.
+  // Makes the window over the whole frame (the game window's client area,
+  // 640 x 480); its handle, or 0.
   HWND Create();
   // Start-up's binding: the handle becomes the program's main window and
   // the title the game's.

@@ -126,7 +126,7 @@ int32_t RunPlayer(const PlayerOptions& options) {
     hostwin::Close();
     return 1;
   }
-  g_MainWnd.CenterOnDesktop();
+  // The game window opens centred on the desktop.
   if (g_bFromEditor) cMainWindow::NotifyEditorStart();
 
   // Step 1 of start-up: the window thread's seed.
