@@ -3,6 +3,7 @@
 
 #include "core/report.h"
 #include "media/draw/dd_fill.h"
+#include "media/fx/fx_palette.h"
 #include "media/text/system_fonts.h"
 #include "platform/cp932_literal.h"
 #include "tests/scene/scene_fixture.h"
@@ -125,13 +126,17 @@ TEST_F(Scenes, SetSceneDeletesTheOthersInItsOrder) {
     m.DeleteScenes();
   }
   // Program end deletes in the order of the members.
-  for (int32_t k = 0; k < kSceneKindCount; ++k) g_SceneManager.SetScene(k), g_log.clear();
-  g_SceneManager.m_lpTitle = new TestScene(0);
-  g_SceneManager.m_lpOption = new TestScene(5);
-  g_SceneManager.m_lpWorldMap = new TestScene(1);
+  cSceneManager& m = g_SceneManager;
+  m.m_lpGame = new TestScene(4);
+  m.m_lpOption = new TestScene(5);
+  m.m_lpChallenge = new TestScene(3);
+  m.m_lpMapMenu = new TestScene(2);
+  m.m_lpWorldMap = new TestScene(1);
+  m.m_lpTitle = new TestScene(0);
   g_log.clear();
-  g_SceneManager.DeleteScenes();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"delete 0", "delete 1", "delete 5"}));
+  m.DeleteScenes();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"delete 0", "delete 1", "delete 2", "delete 3",
+                                             "delete 5", "delete 4"}));
 }
 
 TEST_F(Scenes, AKindOutsideTheTableRunsNoSceneButIsPacedAndPresented) {
@@ -173,13 +178,15 @@ TEST_F(Scenes, TheGameSceneGoesToTheHookAndAKindWithoutAClassGetsThePlainScene) 
   SetGameSceneHook([](cScene* s) { hooked = s; });
   g_SceneManager.m_nKind = kSceneGame;
   g_Palette[16] = PALETTEENTRY{0x12, 0x34, 0x56, 0};
+  // A fade left unfinished by an earlier test ends here.
+  DDFadeIn(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, 1);
   int32_t frames = 0;
   while (g_SceneManager.m_lpGame == nullptr || g_SceneManager.m_lpGame->m_nStep != 1) {
     ASSERT_EQ(g_SceneManager.Frame(), 1);
     ASSERT_LT(++frames, 100);
   }
   EXPECT_EQ(hooked, g_SceneManager.m_lpGame);
-  EXPECT_EQ(frames, 9);  // 90 degrees of fade at 10 a frame
+  EXPECT_EQ(frames, 10);  // 0 to 90 degrees of fade at 10 a frame
   ASSERT_EQ(g_SceneManager.Frame(), 1);
   EXPECT_EQ(PresentedFrames::last[0], 0x123456u);
   // Told to leave, it fades out and hands over to the next kind.
