@@ -286,11 +286,10 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
 void AppExit() {
   if (DDIsTextureMode() || DDIsSurfaceMode()) {
     // The glyph counts of the two first fonts' full-width sheets.
-    for (int32_t i = 0; i < 2; ++i) {
-      if (g_SystemFont[i].m_lpFastFont_FullAdd != nullptr)
-        ReportPrintf(i == 0 ? "Font10 : %d" : "Font16 : %d",
-                     g_SystemFont[i].m_lpFastFont_FullAdd->m_nCount);
-    }
+    if (g_SystemFont[0].m_lpFastFont_FullAdd != nullptr)
+      ReportPrintf("Font10 : %d", g_SystemFont[0].m_lpFastFont_FullAdd->m_nCount);
+    if (g_SystemFont[1].m_lpFastFont_FullAdd != nullptr)
+      ReportPrintf("Font16 : %d", g_SystemFont[1].m_lpFastFont_FullAdd->m_nCount);
   }
   DSRelease();
   g_BgmPlayer.Release();
