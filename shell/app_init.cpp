@@ -27,6 +27,7 @@
 #include "platform/display_area.h"
 #include "platform/host_files.h"
 #include "platform/window.h"
+#include "project/boot_data.h"
 #include "project/database.h"
 #include "project/default_data.h"
 #include "project/effect_params.h"
@@ -34,12 +35,11 @@
 #include "project/frame_tables.h"
 #include "project/option_data.h"
 #include "project/save_data.h"
+#include "project/screen_mode.h"
 #include "project/system_data.h"
 #include "project/system_ini.h"
-#include "project/world_map.h"
-#include "project/boot_data.h"
-#include "project/screen_mode.h"
 #include "project/window_data.h"
+#include "project/world_map.h"
 #include "scene/palette_cycle.h"
 #include "scene/scene_manager.h"
 #include "shell/app_flags.h"
@@ -53,7 +53,9 @@ namespace {
 bool LoadProjectData() {
   // Step 4: the first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
-    ReportPrintfBox("%s", "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。"_sj);
+    ReportPrintfBox(
+        "%s",
+        "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。"_sj);
     return false;
   }
   CreateProjectFolders();
@@ -97,8 +99,7 @@ bool ChooseDrawingMode() {
 
 bool InitDrawing(int32_t& showCommand) {
   if (g_nScreenBpp == 8) g_SystemIni.DD_VideoStretch = 0;
-  if (g_nScreenBpp != 32)
-    ReportPrintf("Screen : %d bits drawn at 32 bits", g_nScreenBpp);
+  if (g_nScreenBpp != 32) ReportPrintf("Screen : %d bits drawn at 32 bits", g_nScreenBpp);
   const int32_t vsync = g_SystemIni.VSync != 0 ? 1 : 0;
   auto init = [&] {
     return DDInit(g_SystemIni.Direct3D, g_hMainWindow, 640, 480, 32, vsync, g_bWindowed, 1, 60,
@@ -263,8 +264,7 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
   g_SceneManager.m_nFps = 60;
   g_SceneManager.m_nFadeSpeed = 10;
   for (cInput& input : g_Input) input.SetRepeat(18, 6);
-  const SCREENMODE mode =
-      ChooseScreenMode(g_SystemIni, kDesktopBpp, ScreenOptionsOf(g_SystemData));
+  const SCREENMODE mode = ChooseScreenMode(g_SystemIni, kDesktopBpp, ScreenOptionsOf(g_SystemData));
   g_bWindowed = mode.bWindowed;
   g_nScreenBpp = mode.nBpp;
   if (!mode.Valid()) {

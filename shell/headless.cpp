@@ -51,7 +51,8 @@ bool PresentSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t 
       o.frame[static_cast<size_t>(y) * hostwin::kFrameWidth + static_cast<size_t>(x)] =
           pixels[static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x)];
   for (size_t i = 0; i < o.dumps.size(); ++i)
-    if (static_cast<uint32_t>(o.dumps[i].nFrame) == number && SaveFrameBmp(o.dumps[i].path, o.frame.data()))
+    if (static_cast<uint32_t>(o.dumps[i].nFrame) == number &&
+        SaveFrameBmp(o.dumps[i].path, o.frame.data()))
       o.saved[i] = true;
   return hostwin::Present(o.frame.data());
 }

@@ -17,9 +17,9 @@
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "project/system_ini.h"
-#include "shell/app_flags.h"
 #include "project/window_data.h"
 #include "scene/requests.h"
+#include "shell/app_flags.h"
 
 cMainWindow g_MainWnd;
 void (*g_lpfnMarkGameClosing)() = nullptr;
@@ -97,7 +97,9 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
   m_hWnd = hwnd;
   UpdateMouse(0, 7);
   switch (message) {
-    case WM_CREATE: m_bCreated = true; return 0;
+    case WM_CREATE:
+      m_bCreated = true;
+      return 0;
     case WM_DESTROY:
       DebugLogPrintf("WM_DESTROY");
       m_hWnd = 0;
@@ -105,8 +107,11 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
       if (g_bFromEditor) NotifyEditorEnd(1);
       PostQuitMessage(0);
       return 0;
-    case WM_MOVE: return 0;
-    case WM_SIZE: UpdateStyle(); return 0;
+    case WM_MOVE:
+      return 0;
+    case WM_SIZE:
+      UpdateStyle();
+      return 0;
     case WM_PAINT:
       // The last frame again, when the game has shown one.
       if (g_bMainLoopRunning) {
@@ -114,13 +119,15 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
         if (hostwin::LastFrame(frame)) hostwin::Present(frame.data());
       }
       return 0;
-    case WM_CLOSE: return OnClose(hwnd);
+    case WM_CLOSE:
+      return OnClose(hwnd);
     case WM_ACTIVATEAPP:
       if (g_bAppActive == 0 && wParam != 0 && DDIsTextureMode() && g_bWindowed == 0)
         SendMessageA(hwnd, WM_APP_RESTORE, 0, 0);
       g_bAppActive = static_cast<int32_t>(wParam);
       return 0;
-    case WM_GETMINMAXINFO: return 0;
+    case WM_GETMINMAXINFO:
+      return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) PostMessageA(hwnd, WM_CLOSE, 0, 0);
       return 0;
@@ -129,19 +136,29 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_QUERYNEWPALETTE:
-    case WM_PALETTECHANGED: return 0;
+    case WM_PALETTECHANGED:
+      return 0;
     // The dialogs of these requests come later: each answers as a
     // cancelled dialog does.
-    case WM_APP_NAMEDIALOG: g_bNameDialogDone = 1; return 0;
+    case WM_APP_NAMEDIALOG:
+      g_bNameDialogDone = 1;
+      return 0;
     case WM_APP_STAGEDIALOG:
     case WM_APP_REPLAYDIALOG:
     case WM_APP_REPLAYSAVE:
       g_bRequestResult = 0;
       g_bRequestDone = 1;
       return 0;
-    case WM_APP_SOUND: PlaySoundTableEntry(static_cast<int32_t>(wParam)); return 0;
-    case WM_APP_MUSIC: PlayMusic(wParam, lParam); return 0;
-    case WM_APP_RESTORE: DDRestoreSurface(); return 0;
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_APP_SOUND:
+      PlaySoundTableEntry(static_cast<int32_t>(wParam));
+      return 0;
+    case WM_APP_MUSIC:
+      PlayMusic(wParam, lParam);
+      return 0;
+    case WM_APP_RESTORE:
+      DDRestoreSurface();
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }

@@ -52,8 +52,9 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
         error = arg + " needs a path";
         return false;
       }
-      (arg == "--project" ? options.projectDir
-                          : arg == "--user-data" ? options.userDataDir : options.inputScript) = next;
+      (arg == "--project"     ? options.projectDir
+       : arg == "--user-data" ? options.userDataDir
+                              : options.inputScript) = next;
       ++i;
     } else if (arg == "--seed") {
       int32_t seed = 0;

@@ -5,14 +5,14 @@
 #include <vector>
 
 struct FrameDump {
-  int32_t nFrame = 0;    // counted from 1
-  std::string path;      // host path (UTF-8) of the BMP
+  int32_t nFrame = 0;  // counted from 1
+  std::string path;    // host path (UTF-8) of the BMP
 };
 
 struct PlayerOptions {
-  int32_t nFrames = -1;    // frames to show before closing; -1: until closed
-  int32_t nDumpFrame = 0;  // the first frame to save as a BMP, counted from 1; 0: none
-  std::string dumpPath;    // host path (UTF-8) of that BMP
+  int32_t nFrames = -1;          // frames to show before closing; -1: until closed
+  int32_t nDumpFrame = 0;        // the first frame to save as a BMP, counted from 1; 0: none
+  std::string dumpPath;          // host path (UTF-8) of that BMP
   std::vector<FrameDump> dumps;  // every frame to save, the first one included
   bool bFullScreen = false;
   bool bSurfaceMode = false;  // the surface mode of the drawing layer instead of texture mode
@@ -28,7 +28,7 @@ struct PlayerOptions {
   bool bFromEditor = false;  // as when the editor starts the game
   bool bSeed = false;        // a start-up seed was given
   uint32_t nSeed = 0;
-  std::string inputScript;   // host path of a scripted input
+  std::string inputScript;  // host path of a scripted input
   bool bVirtualClock = false;
   bool bHeadless = false;
   bool bFrameHash = false;

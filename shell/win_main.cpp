@@ -13,18 +13,18 @@
 #include "core/timer.h"
 #include "core/winmsg.h"
 #include "media/input/input_script.h"
+#include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/window.h"
 #include "project/file_paths.h"
+#include "scene/frame_trace.h"
+#include "scene/scene_manager.h"
 #include "shell/app_flags.h"
 #include "shell/app_init.h"
 #include "shell/headless.h"
-#include "platform/close_signal.h"
-#include "scene/frame_trace.h"
-#include "scene/scene_manager.h"
-#include "shell/single_instance.h"
 #include "shell/main_window.h"
+#include "shell/single_instance.h"
 #include "shell/startup_report.h"
 #include "ui/message_box.h"
 
@@ -78,7 +78,8 @@ uint32_t GameLoop(void*) {
     }
     const int32_t more = g_SceneManager.Frame();
     ++g_nGameLoopFrames;
-    if (g_lpOptions != nullptr && g_lpOptions->bTrace) std::printf("%s\n", FrameTraceLine().c_str());
+    if (g_lpOptions != nullptr && g_lpOptions->bTrace)
+      std::printf("%s\n", FrameTraceLine().c_str());
     if (!more) {
       PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
       return 1;

@@ -6,8 +6,8 @@
 #include "core/timer.h"
 #include "core/winmsg.h"
 #include "platform/virtual_keys.h"
-#include "shell/app_flags.h"
 #include "scene/requests.h"
+#include "shell/app_flags.h"
 #include "tests/support/fake_clock.h"
 
 namespace {
