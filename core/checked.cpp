@@ -9,6 +9,7 @@ void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize
   const std::string line = Format("err %c[%d] ( %d , %d )", kind, index, count, elementSize);
   DebugLogWrite(line);
   ReportWriteLine(line);
+  NoteFatalError();
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
 }
 

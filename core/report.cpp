@@ -165,7 +165,15 @@ int32_t DebugLogPrintf(const char* format, ...) {
   return DebugLogWrite(text);
 }
 
+namespace {
+int32_t g_nFatalErrors = 0;
+}  // namespace
+
+void NoteFatalError() { ++g_nFatalErrors; }
+int32_t FatalErrorCount() { return g_nFatalErrors; }
+
 void DebugLogPrintfClose(HWND window, const char* format, ...) {
+  NoteFatalError();
   if (g_debugLog.enabled != 0) {
     va_list args;
     va_start(args, format);

@@ -49,6 +49,11 @@ bool DebugLogEnabled();
 int32_t DebugLogWrite(const std::string& text);
 int32_t DebugLogWriteText(const std::string& text);
 int32_t DebugLogPrintf(const char* format, ...) PLAYER_PRINTF(1, 2);
+// Fatal errors (a bad index, a close after a debug-log line, out of
+// memory) are counted, so that the program's exit status can tell a run
+// that a fatal error ended.
+void NoteFatalError();
+int32_t FatalErrorCount();
 // DebugLogPrintf, then posts WM_CLOSE to `window` whether or not the log is
 // enabled.
 void DebugLogPrintfClose(HWND window, const char* format, ...) PLAYER_PRINTF(2, 3);

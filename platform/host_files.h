@@ -48,6 +48,12 @@ const std::string& GameRoot();
 // working directory; `programPath` gets the absolute program path to use
 // for it.  False when CP932 cannot spell the path (nothing is marked).
 bool TrustHostPath(const std::string& hostPath, std::string& programPath);
+// Keeps a top folder of the game (a CP932 name such as "user_data")
+// in the host folder `hostDir` instead: every relative path beginning with
+// that folder leads there, and nothing confines it to the game folder.
+// False for a name that is not one plain component.
+bool MapTopFolder(const std::string& name, const std::string& hostDir);
+void ForgetMappedFolders();
 // Forgets every trusted path (for tests).
 void ForgetTrustedPaths();
 

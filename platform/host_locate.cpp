@@ -37,6 +37,8 @@ struct Root {
 };
 Root gRoot;
 std::vector<std::vector<std::string>> gTrusted;  // folded components
+// Top folders of the game kept elsewhere: the folded name, the host folder.
+std::vector<std::pair<std::string, std::string>> gMapped;
 
 // Refusals: noted under the lock, reported after it.
 RefusalReporter gReporter = nullptr;
@@ -218,6 +220,16 @@ bool Locate(const std::string& path, Access access, Target& t) {
       return Refuse(path, kOutside);
   }
   std::string start = root.host;
+  if (!absolute && !climbs && !parts.empty()) {
+    const std::string first = FoldName(parts.front());
+    for (const auto& [name, host] : gMapped) {
+      if (name != first) continue;
+      parts.erase(parts.begin());
+      start = host;
+      t.confined = false;
+      break;
+    }
+  }
   if (absolute) {
     const std::vector<std::string> folded = FoldAll(parts);
     if (!climbs && root.spellable && StartsWith(folded, root.folded)) {
@@ -291,6 +303,32 @@ bool TrustHostPath(const std::string& hostPath, std::string& programPath) {
   if (!known) detail::gTrusted.push_back(std::move(folded));
   programPath = path;
   return true;
+}
+
+bool MapTopFolder(const std::string& name, const std::string& hostDir) {
+  std::vector<std::string> parts;
+  bool absolute = false;
+  if (!detail::SplitProgramPath(name, parts, absolute) || absolute || parts.size() != 1)
+    return false;
+  std::lock_guard<std::mutex> lock(detail::gMutex);
+  const std::string folded = detail::FoldName(parts.front());
+  const std::string host = detail::NormalizeHostPath(hostDir);
+  for (auto& m : detail::gMapped) {
+    if (m.first == folded) {
+      m.second = host;
+      detail::gCache.Clear();
+      return true;
+    }
+  }
+  detail::gMapped.emplace_back(folded, host);
+  detail::gCache.Clear();
+  return true;
+}
+
+void ForgetMappedFolders() {
+  std::lock_guard<std::mutex> lock(detail::gMutex);
+  detail::gMapped.clear();
+  detail::gCache.Clear();
 }
 
 void ForgetTrustedPaths() {

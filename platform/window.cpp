@@ -172,6 +172,24 @@ void SetTitle(const std::string& titleCp932) {
   if (g.window != nullptr) SDL_SetWindowTitle(g.window, text::Cp932ToUtf8(titleCp932).c_str());
 }
 
+bool GetPosition(int32_t& x, int32_t& y) {
+  if (g.window == nullptr) return false;
+  int cx = 0, cy = 0, top = 0, left = 0;
+  SDL_GetWindowPosition(g.window, &cx, &cy);
+  if (SDL_GetWindowBordersSize(g.window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+  x = cx - left;
+  y = cy - top;
+  return true;
+}
+
+bool SetPosition(int32_t x, int32_t y) {
+  if (g.window == nullptr) return false;
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(g.window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+  SDL_SetWindowPosition(g.window, x + left, y + top);
+  return true;
+}
+
 bool SetFullScreen(bool fullScreen) {
   if (g.window == nullptr) return false;
   if (!fullScreen) {

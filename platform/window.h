@@ -63,6 +63,10 @@ void Close();
 bool IsOpen();
 
 void SetTitle(const std::string& titleCp932);
+// The window's outer top-left corner on the screen (its frame included),
+// and moving it there.  False when no window is open.
+bool GetPosition(int32_t& x, int32_t& y);
+bool SetPosition(int32_t x, int32_t y);
 // Switches between the 640 x 480 window and full screen.
 bool SetFullScreen(bool fullScreen);
 bool IsFullScreen();

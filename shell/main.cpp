@@ -5,18 +5,25 @@
 #include "shell/player_options.h"
 #include "shell/startup_report.h"
 #include "shell/test_run.h"
+#include "shell/win_main.h"
 
 int main(int argc, char** argv) {
+  PlayerOptions options;
+  std::string error;
+  const bool parsed = ParsePlayerOptions(argc, argv, options, error);
+  if (parsed && !PreparePlayerRun(options)) {
+    std::fprintf(stderr, "the folders of the command line cannot be used\n");
+    return 2;
+  }
   if (!OpenRunReport()) {
     std::fprintf(stderr, "cannot create the run report\n");
     return 1;
   }
-  RemoveLeftoverTemporaries();
-  PlayerOptions options;
-  std::string error;
-  if (!ParsePlayerOptions(argc, argv, options, error)) {
+  if (!parsed) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), PlayerUsage());
     return 2;
   }
-  return RunTestScreen(options, nullptr);
+  RemoveLeftoverTemporaries();
+  if (options.bTestScreen) return RunTestScreen(options, nullptr);
+  return RunPlayer(options);
 }

@@ -36,6 +36,9 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
         return false;
       }
       options.dumpPath = argv[i + 2];
+      options.dumps.push_back(FrameDump{options.nDumpFrame, options.dumpPath});
+      options.nDumpFrame = options.dumps.front().nFrame;
+      options.dumpPath = options.dumps.front().path;
       i += 2;
     } else if (arg == "--lose-device") {
       if (!ParseCount(next, 1, options.nLoseDeviceFrame) || i + 2 >= argc ||
@@ -44,6 +47,37 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
         return false;
       }
       i += 2;
+    } else if (arg == "--project" || arg == "--user-data" || arg == "--input") {
+      if (next == nullptr || *next == '\0') {
+        error = arg + " needs a path";
+        return false;
+      }
+      (arg == "--project"     ? options.projectDir
+       : arg == "--user-data" ? options.userDataDir
+                              : options.inputScript) = next;
+      ++i;
+    } else if (arg == "--seed") {
+      int32_t seed = 0;
+      if (!ParseCount(next, 0, seed)) {
+        error = "--seed needs a number (0 or more)";
+        return false;
+      }
+      options.bSeed = true;
+      options.nSeed = static_cast<uint32_t>(seed);
+      ++i;
+    } else if (arg == "--from-editor") {
+      options.bFromEditor = true;
+    } else if (arg == "--virtual-clock") {
+      options.bVirtualClock = true;
+    } else if (arg == "--headless") {
+      options.bHeadless = true;
+      options.bVirtualClock = true;
+    } else if (arg == "--frame-hash") {
+      options.bFrameHash = true;
+    } else if (arg == "--trace") {
+      options.bTrace = true;
+    } else if (arg == "--test-screen") {
+      options.bTestScreen = true;
     } else if (arg == "--full-screen") {
       options.bFullScreen = true;
     } else if (arg == "--surface-mode") {
@@ -64,6 +98,9 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
 }
 
 const char* PlayerUsage() {
-  return "usage: player [--frames N] [--dump-frame K FILE.bmp] [--full-screen] "
-         "[--surface-mode] [--vsync] [--lose-device K N] [stage file]";
+  return "usage: player [--project DIR] [--user-data DIR] [--from-editor] [--seed S]\n"
+         "              [--input FILE] [--virtual-clock] [--headless] [--frames N]\n"
+         "              [--dump-frame K FILE.bmp]... [--frame-hash] [--trace]\n"
+         "              [--test-screen] [--full-screen] [--surface-mode] [--vsync]\n"
+         "              [--lose-device K N] [stage file]";
 }

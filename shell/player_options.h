@@ -2,11 +2,18 @@
 // The player's command line.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct FrameDump {
+  int32_t nFrame = 0;  // counted from 1
+  std::string path;    // host path (UTF-8) of the BMP
+};
 
 struct PlayerOptions {
-  int32_t nFrames = -1;    // frames to show before closing; -1: until closed
-  int32_t nDumpFrame = 0;  // frame to save as a BMP, counted from 1; 0: none
-  std::string dumpPath;    // host path (UTF-8) of that BMP
+  int32_t nFrames = -1;          // frames to show before closing; -1: until closed
+  int32_t nDumpFrame = 0;        // the first frame to save as a BMP, counted from 1; 0: none
+  std::string dumpPath;          // host path (UTF-8) of that BMP
+  std::vector<FrameDump> dumps;  // every frame to save, the first one included
   bool bFullScreen = false;
   bool bSurfaceMode = false;  // the surface mode of the drawing layer instead of texture mode
   bool bVSync = false;
@@ -14,20 +21,40 @@ struct PlayerOptions {
                                     // host::TrustHostPath makes it a program path)
   int32_t nLoseDeviceFrame = 0;     // frame at which the display is lost; 0: never
   int32_t nLoseDeviceRefusals = 0;  // restores refused before the display comes back
+
+  bool bTestScreen = false;  // run the test frame instead of a game
+  std::string projectDir;    // the game folder (host path); empty: the working directory
+  std::string userDataDir;   // host folder used in place of the game's user_data
+  bool bFromEditor = false;  // as when the editor starts the game
+  bool bSeed = false;        // a start-up seed was given
+  uint32_t nSeed = 0;
+  std::string inputScript;  // host path of a scripted input
+  bool bVirtualClock = false;
+  bool bHeadless = false;
+  bool bFrameHash = false;
+  bool bTrace = false;
 };
 
 // Reads the options after the program name:
+//   --project DIR         the game to play (default: the working directory)
+//   --user-data DIR       keep the user's files in DIR instead of user_data
+//   --from-editor         start as the editor starts the game
+//   --seed S              the start-up random seed (and the recording seed)
+//   --input FILE          scripted input (media/input/input_script.h)
+//   --virtual-clock       time moves only while the program sleeps
+//   --headless            dummy drivers, answering boxes, no instance lock,
+//                         always active, virtual clock
 //   --frames N            show N frames, then close as the close button does
-//   --dump-frame K PATH   save frame K (1 = the first shown) as a BMP file
+//   --dump-frame K PATH   save frame K (1 = the first shown) as a BMP file;
+//                         may be given more than once
+//   --frame-hash          print each presented frame's number and hash
+//   --trace               print each frame's scene line
+//   --test-screen         show the test frame instead of the game
 //   --full-screen         a desktop-sized window instead of 640 x 480
 //   --surface-mode        draw in the surface mode instead of texture mode
-//   --vsync               ask for vertical sync (frames keep the target
-//                         rate; full screen, surface mode flips instead of
-//                         copying)
+//   --vsync               ask for vertical sync
 //   --lose-device K N     texture mode: lose the display at frame K; its
 //                         restore is refused N times before it comes back
-//                         (a debug switch for the recovery of the drawing
-//                         layer)
 //   anything else not beginning with "--": the stage file
 // False with a message for an unknown option, a missing or bad number, or a
 // second stage file.

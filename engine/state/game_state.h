@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/state/program_flags.h"
 #include "content/editor_switches.h"
 #include "engine/state/engine_rules.h"
 #include "engine/state/scroll_axis.h"
@@ -100,9 +101,3 @@ class cGameState {
 // The game state while a game scene lives; null otherwise.
 extern cGameState* g_lpSceneGame;
 
-// The program was started by the editor (one flag with the content
-// model's).
-inline int32_t& g_bFromEditor = g_bLaunchedByEditor;
-
-// The game started straight in a stage (command line or FreeStage).
-extern int32_t g_bDirectStart;

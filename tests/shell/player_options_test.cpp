@@ -37,6 +37,36 @@ TEST(PlayerOptions, ReadsTheHeadlessOptions) {
   EXPECT_EQ(o.nLoseDeviceRefusals, 2);
 }
 
+TEST(PlayerOptions, ReadsTheGameOptions) {
+  PlayerOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--project", "games/demo", "--user-data", "/tmp/u", "--from-editor", "--seed",
+                     "77", "--input", "keys.txt", "--headless", "--frames", "300", "--dump-frame",
+                     "5", "a.bmp", "--dump-frame", "2", "b.bmp", "--frame-hash", "--trace"},
+                    o, error))
+      << error;
+  EXPECT_EQ(o.projectDir, "games/demo");
+  EXPECT_EQ(o.userDataDir, "/tmp/u");
+  EXPECT_TRUE(o.bFromEditor);
+  EXPECT_TRUE(o.bSeed);
+  EXPECT_EQ(o.nSeed, 77u);
+  EXPECT_EQ(o.inputScript, "keys.txt");
+  EXPECT_TRUE(o.bHeadless);
+  EXPECT_TRUE(o.bVirtualClock);  // headless runs on the virtual clock
+  EXPECT_TRUE(o.bFrameHash);
+  EXPECT_TRUE(o.bTrace);
+  EXPECT_FALSE(o.bTestScreen);
+  ASSERT_EQ(o.dumps.size(), 2u);
+  EXPECT_EQ(o.dumps[1].nFrame, 2);
+  EXPECT_EQ(o.dumps[1].path, "b.bmp");
+  EXPECT_EQ(o.nDumpFrame, 5);  // the first one
+  EXPECT_EQ(o.dumpPath, "a.bmp");
+  ASSERT_TRUE(Parse({"--virtual-clock", "--test-screen"}, o, error));
+  EXPECT_TRUE(o.bVirtualClock);
+  EXPECT_FALSE(o.bHeadless);
+  EXPECT_TRUE(o.bTestScreen);
+}
+
 TEST(PlayerOptions, RefusesWhatItCannotRead) {
   const std::vector<std::vector<const char*>> bad = {
       {"--frames"},
@@ -51,6 +81,11 @@ TEST(PlayerOptions, RefusesWhatItCannotRead) {
       {"--lose-device", "3"},
       {"--lose-device", "3", "-1"},
       {"a.stg4_809", "b.stg4_809"},
+      {"--project"},
+      {"--user-data", ""},
+      {"--input"},
+      {"--seed", "x"},
+      {"--seed"},
   };
   for (const auto& args : bad) {
     PlayerOptions o;

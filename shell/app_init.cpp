@@ -1,0 +1,304 @@
+#include "shell/app_init.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/label_lists.h"
+#include "content/palette.h"
+#include "core/msgbox.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "core/record.h"
+#include "core/record_file.h"
+#include "core/report.h"
+#include "core/sysreport.h"
+#include "core/timer.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "media/draw/drawing.h"
+#include "media/input/input.h"
+#include "media/input/key_config.h"
+#include "media/sound/bgm.h"
+#include "media/sound/sound.h"
+#include "media/sound/sound_table.h"
+#include "media/text/dd_digits.h"
+#include "media/text/system_fonts.h"
+#include "platform/cp932_literal.h"
+#include "platform/display_area.h"
+#include "platform/host_files.h"
+#include "platform/window.h"
+#include "project/boot_data.h"
+#include "project/database.h"
+#include "project/default_data.h"
+#include "project/effect_params.h"
+#include "project/file_paths.h"
+#include "project/frame_tables.h"
+#include "project/option_data.h"
+#include "project/save_data.h"
+#include "project/screen_mode.h"
+#include "project/system_data.h"
+#include "project/system_ini.h"
+#include "project/window_data.h"
+#include "project/world_map.h"
+#include "scene/palette_cycle.h"
+#include "scene/scene_manager.h"
+#include "shell/app_flags.h"
+#include "shell/main_window.h"
+#include "ui/key_router.h"
+
+int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullptr;
+
+namespace {
+
+bool LoadProjectData() {
+  // Step 4: the first-run copy, then the folders.
+  if (!CreateDefaultData(g_hMainWindow)) {
+    ReportPrintfBox(
+        "%s",
+        "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。"_sj);
+    return false;
+  }
+  CreateProjectFolders();
+  if (!g_Database.Load()) {
+    ReportPrintfBox("%s", "データベースの読み込みに失敗…"_sj);
+    return false;
+  }
+  g_Database.MakeWorkingCopies();
+  BuildAnimeFrameTables(g_AnimeFrameTables);
+  BuildEffectFrameTables(g_EffectFrameTables);
+  BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
+  BuildScrEffectInstances(g_ScrEffectParams, g_ScrEffectParams2);
+  if (!LoadSystemDataFile(g_FilePathTable[35])) {
+    ErrorBoxF("%s%s", g_FilePathTable[35], " の読み込みに失敗…"_sj);
+    return false;
+  }
+  return true;
+}
+
+void LoadSettings() {
+  SetSystemIniDefaults(g_SystemIni, g_SystemData.vStartOptions);
+  if (!LoadSystemIni("System.ini", g_SystemIni, g_SystemData.vStartOptions)) {
+    ErrorBox("System.ini の読み込みに失敗しました！"_sj);
+    SetSystemIniDefaults(g_SystemIni, g_SystemData.vStartOptions);
+  }
+}
+
+// Step 10: the start-up dialog asks only for Direct3D of 2 or more.  Until
+// the dialog exists, the mode stored by the last start-up is taken.
+bool ChooseDrawingMode() {
+  if (g_SystemIni.Direct3D >= 2) {
+    LoadRecordFile(g_BootData, g_FilePathTable[46]);
+    // The start-up dialog, when Boot.dat does not say to skip it, comes
+    // later; meanwhile the mode stored in Boot.dat is taken.
+    g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
+  } else if (g_SystemIni.Direct3D < 0) {
+    g_SystemIni.Direct3D = 1;
+  }
+  return true;
+}
+
+bool InitDrawing(int32_t& showCommand) {
+  if (g_nScreenBpp == 8) g_SystemIni.DD_VideoStretch = 0;
+  if (g_nScreenBpp != 32) ReportPrintf("Screen : %d bits drawn at 32 bits", g_nScreenBpp);
+  const int32_t vsync = g_SystemIni.VSync != 0 ? 1 : 0;
+  auto init = [&] {
+    return DDInit(g_SystemIni.Direct3D, g_hMainWindow, 640, 480, 32, vsync, g_bWindowed, 1, 60,
+                  vsync, g_SystemSurface, g_SystemBmpDesc, kSystemSurfaceCount);
+  };
+  if (!init()) {
+    if (g_SystemIni.Direct3D == 0) {
+      DebugLogPrintf("%s", "DDInit失敗"_sj);
+      return false;
+    }
+    DDRelease();
+    g_SystemIni.Direct3D = 0;
+    if (!init()) {
+      DebugLogPrintf("%s", "DDInit失敗"_sj);
+      return false;
+    }
+  }
+  if (g_SystemIni.Direct3D != 0) {
+    if (lpDTCon != nullptr)
+      lpDTCon->strTextureAdvice =
+          "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\nSystem.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。"_sj;
+  }
+  LinkSystemAliases();
+  // Step 20: the window's placement from the last run.
+  if (g_SystemIni.WindowMode != 0) {
+    hostdisplay::Area area;
+    RECT usable{0, 0, 640, 480};
+    if (hostdisplay::UsableArea(area))
+      usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
+    if (LoadWindowData(g_WindowData, g_FilePathTable[47], usable)) {
+      // The game window keeps its 640 x 480 frame: only its place is taken.
+      hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
+      if (g_WindowData.bMaximized) showCommand = 3;
+    }
+  }
+  // Step 21: the window shown, full screen or not.
+  if (g_bWindowed == 0) hostwin::SetFullScreen(true);
+  ReportDisplayInfo(1);
+  DebugLogPrintf("%s", "DDInit成功"_sj);
+  return true;
+}
+
+// Step 23: the palette and the transparent colour, in texture mode or
+// where the surface mode has a palette (8 bits).
+bool InitPalette() {
+  if (!DDIsTextureMode() && g_nScreenBpp != 8) return true;
+  if (!DDLoadPaletteFromFile(g_Palette, g_SystemBmpDesc[0].szFileName)) {
+    DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
+    return false;
+  }
+  g_PaletteSaved = g_Palette;
+  const bool fromFile = g_SystemData.nColourMode == 0 || g_nScreenBpp == 16;
+  if (fromFile && !DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName)) {
+    DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
+    return false;
+  }
+  if (g_SystemData.nColourMode != 0)
+    DDSetTransmit(g_SystemData.rgbTransparent[0], g_SystemData.rgbTransparent[1],
+                  g_SystemData.rgbTransparent[2]);
+  return true;
+}
+
+bool InitPaletteAndSurfaces() {
+  if (!InitPalette()) return false;
+  if (g_SystemIni.Direct3D == 0) {
+    g_bPresentByBlt =
+        ChoosePresentByBlt(g_SystemIni, hostdisplay::RefreshRate(), g_SceneManager.m_nFps);
+    DDSetPresentByCopy(g_bPresentByBlt);
+  }
+  const int32_t first[] = {1};
+  return DDLoadSurfaces(g_SystemSurface, first, 1);
+}
+
+bool InitFonts() {
+  int32_t index = g_SystemData.nFontIndex;
+  if (index < 0 || index >= kFontNameCount) index = kDefaultFontIndex;
+  const int32_t cache =
+      g_SystemIni.Direct3D != 0 ? g_SystemIni.D3D_FontCache : g_SystemIni.DD_FontCache;
+  for (FONTDESC& desc : g_SystemFontDesc) {
+    desc.szFace = g_FontNameList[index];
+    if (desc.nFast == 2) desc.nFast = cache;
+  }
+  if (!CreateFonts(g_SystemFont, g_SystemFontDesc, kSystemFontCount)) return false;
+  g_SystemFont[1].m_bCentre = g_SystemData.bFontCentre;
+  g_SystemFont[1].m_bIcon = g_SystemData.bFontIcons;
+  return CreateDigitFonts(g_ExtraSurface, g_ExtraBmpDesc, kExtraSurfaceCount, g_SystemFont,
+                          g_SystemFontDesc) != 0;
+}
+
+void InitInputAndOptions() {
+  for (cInput& input : g_Input) input.InitButtonMasks();
+  if (!LoadKeyConfig(g_FilePathTable[45], g_KeyConfig)) SetDefaultKeyConfig(g_KeyConfig);
+  LoadRecordFile(g_OptionData, g_FilePathTable[43]);
+}
+
+// Music and sound never stop the start: without an output, a soundfont or a
+// file the game runs on, silent there.
+void InitSound() {
+  if (g_OptionData.bBgm == 1 &&
+      !g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, kDefaultBgmTracks))
+    ReportPrintf("Sound : music is silent");
+  if (!DS_Init(g_hMainWindow, 22050, 8, 1)) {
+    ReportPrintf("Sound : sound effects are silent");
+    DebugLogPrintf("%s", "DS_Init失敗！"_sj);
+    return;
+  }
+  DebugLogPrintf("DSCreate");
+  std::vector<std::string> database;
+  for (const cDbSound& sound : g_Database.m_Sound) database.push_back(sound.m_strFile);
+  LoadSoundTable(g_SystemData.vSystemSounds, database, g_OptionData.nSeVolume);
+}
+
+bool LoadWorld() {
+  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[13])) {
+    ReportPrintfBox("%s%s", g_FilePathTable[13], " のロードに失敗！"_sj);
+    return false;
+  }
+  return LoadCommonPalette(g_FilePathTable[7]) != 0;
+}
+
+// Step 34: the stage given by the command line or FreeStage.
+bool StartStageAtStart() {
+  if (g_SystemIni.FreeStage[0] == '\0') return true;
+  std::string stage = g_SystemIni.FreeStage;
+  FindNewestNumbered(stage, stage, "stg4");
+  std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stage.c_str());
+  if (!host::IsFile(stage)) {
+    ReportPrintfDebug("%s%s%s", "「"_sj, stage.c_str(), "」の読み込みに失敗しました！"_sj);
+    g_SystemIni.FreeStage[0] = '\0';
+    return true;
+  }
+  if (g_lpfnStartFreeStage == nullptr) {
+    // The game scene that plays it comes later: the title shows meanwhile.
+    ReportPrintf("Stage : %s found; the title is shown", stage.c_str());
+    return true;
+  }
+  g_bDirectStart = 1;
+  if (!g_lpfnStartFreeStage(stage, 1)) return false;
+  g_SceneManager.m_nGameMode = 2;
+  g_SceneManager.m_bRankingOn = 1;
+  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nKind = kSceneGame;
+  g_SceneManager.m_nEntryMode = 0;
+  return true;
+}
+
+}  // namespace
+
+bool AppInit(const std::string& stagePath, int32_t showCommand) {
+  // Step 1: the seed is the window thread's (main seeds it beforehand when
+  // the command line gives one).
+  nDataVersion = 809;
+  bStripCR = 1;
+  bNewerFileVersion = 0;
+  // Step 3: InitCmdParamRanges, the command parameter ranges, comes here
+  // with the flow engine.
+  if (!LoadProjectData()) return false;
+  LoadSettings();
+  if (!ChooseDrawingMode()) return false;
+  if (!stagePath.empty())
+    std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stagePath.c_str());
+  g_SceneManager.m_nFps = 60;
+  g_SceneManager.m_nFadeSpeed = 10;
+  for (cInput& input : g_Input) input.SetRepeat(18, 6);
+  const SCREENMODE mode = ChooseScreenMode(g_SystemIni, kDesktopBpp, ScreenOptionsOf(g_SystemData));
+  g_bWindowed = mode.bWindowed;
+  g_nScreenBpp = mode.nBpp;
+  if (!mode.Valid()) {
+    ErrorBox(ScreenModeErrorText(mode.error));
+    return false;
+  }
+  // A resizable texture-mode window (WindowMode 2) keeps its fixed size here.
+  g_MainWnd.Attach(g_SystemData.strTitle.c_str());
+  if (!InitDrawing(showCommand)) return false;
+  if (!InitPaletteAndSurfaces()) return false;
+  if (!InitFonts()) return false;
+  InitInputAndOptions();
+  if (g_nScreenBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
+  InitSound();
+  if (!LoadWorld()) return false;
+  return StartStageAtStart();
+}
+
+void AppExit() {
+  if (DDIsTextureMode() || DDIsSurfaceMode()) {
+    // The glyph counts of the two first fonts' full-width sheets.
+    if (g_SystemFont[0].m_lpFastFont_FullAdd != nullptr)
+      ReportPrintf("Font10 : %d", g_SystemFont[0].m_lpFastFont_FullAdd->m_nCount);
+    if (g_SystemFont[1].m_lpFastFont_FullAdd != nullptr)
+      ReportPrintf("Font16 : %d", g_SystemFont[1].m_lpFastFont_FullAdd->m_nCount);
+  }
+  DSRelease();
+  g_BgmPlayer.Release();
+  g_SceneManager.DeleteScenes();
+  for (cFont& font : g_SystemFont) font.Release();
+  for (DDSURFACEDATA& surface : g_ExtraSurface) DDReleaseSurface(&surface);
+  if (g_bWindowed)
+    DDEnd();
+  else
+    DDRelease();
+  UnhookKeyboardHooks();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Start-up and shutdown of the whole program, on the window thread.
+#include <cstdint>
+#include <string>
+
+// Brings the program up after the main window exists and before the game
+// thread starts: the data folders and files, the databases, the project
+// settings, System.ini, the screen mode, the drawing layer, palettes,
+// fonts, input, options, music, sound, the world map and common palette,
+// and a stage given at start.  `stagePath` is a program path (the command
+// line's stage) or empty.  False when the program cannot run (the failing
+// step has shown or written its message).
+bool AppInit(const std::string& stagePath, int32_t showCommand);
+// Releases everything; safe after a partial AppInit.
+void AppExit();
+
+// Where the start of a stage given at start goes once the game scene can
+// start one; until then the stage only gets a report line.  1 when the game
+// starts in it.
+extern int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct);

@@ -1,0 +1,106 @@
+#include "shell/headless.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "core/timer.h"
+#include "media/draw/dd_present.h"
+#include "platform/window.h"
+#include "project/save_data_slots.h"
+#include "shell/frame_dump.h"
+
+namespace {
+
+class VirtualClock : public iMilliClock {
+ public:
+  uint32_t NowMs() override { return now_; }
+  void SleepMs(uint32_t ms) override { now_ += ms; }
+
+ private:
+  uint32_t now_ = 0;
+};
+
+VirtualClock* g_clock = nullptr;
+
+void FixedDate(SYSTEMTIME& time) {
+  time = SYSTEMTIME{};
+  time.wYear = 2000;
+  time.wMonth = 1;
+  time.wDay = 1;
+  time.wDayOfWeek = 6;
+}
+
+struct FrameOutput {
+  bool bHash = false;
+  std::vector<FrameDump> dumps;
+  std::vector<bool> saved;
+  uint32_t nPresented = 0;
+  std::vector<uint32_t> frame;
+};
+FrameOutput g_output;
+
+bool PresentSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
+  FrameOutput& o = g_output;
+  const uint32_t number = ++o.nPresented;
+  if (o.bHash)
+    std::printf("frame %u hash %016" PRIx64 "\n", number, HashFrame(pixels, width, height, pitch));
+  // A 640 x 480 frame, rows packed.
+  o.frame.assign(static_cast<size_t>(hostwin::kFrameWidth) * hostwin::kFrameHeight, 0);
+  for (int32_t y = 0; y < height && y < hostwin::kFrameHeight; ++y)
+    for (int32_t x = 0; x < width && x < hostwin::kFrameWidth; ++x)
+      o.frame[static_cast<size_t>(y) * hostwin::kFrameWidth + static_cast<size_t>(x)] =
+          pixels[static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x)];
+  for (size_t i = 0; i < o.dumps.size(); ++i)
+    if (static_cast<uint32_t>(o.dumps[i].nFrame) == number &&
+        SaveFrameBmp(o.dumps[i].path, o.frame.data()))
+      o.saved[i] = true;
+  return hostwin::Present(o.frame.data());
+}
+
+}  // namespace
+
+void InstallVirtualClock() {
+  if (g_clock == nullptr) g_clock = new VirtualClock;
+  SetMilliClock(g_clock);
+  SetLocalTimeSource(&FixedDate);
+}
+
+void UninstallVirtualClock() {
+  SetMilliClock(nullptr);
+  SetLocalTimeSource(nullptr);
+  delete g_clock;
+  g_clock = nullptr;
+}
+
+uint64_t HashFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+    for (int32_t x = 0; x < width; ++x) {
+      for (int32_t shift = 0; shift < 24; shift += 8) {
+        h ^= (row[x] >> shift) & 0xFF;
+        h *= 0x100000001b3ull;
+      }
+    }
+  }
+  return h;
+}
+
+void InstallFrameOutput(const PlayerOptions& options) {
+  g_output = FrameOutput{};
+  g_output.bHash = options.bFrameHash;
+  g_output.dumps = options.dumps;
+  g_output.saved.assign(options.dumps.size(), false);
+  DDSetPresentSink(&PresentSink);
+}
+
+void UninstallFrameOutput() { DDSetPresentSink(nullptr); }
+
+uint32_t PresentedFrames() { return g_output.nPresented; }
+
+std::vector<FrameDump> MissingDumps() {
+  std::vector<FrameDump> missing;
+  for (size_t i = 0; i < g_output.dumps.size(); ++i)
+    if (!g_output.saved[i]) missing.push_back(g_output.dumps[i]);
+  return missing;
+}

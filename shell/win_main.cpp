@@ -1,0 +1,208 @@
+#include "shell/win_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/msgbox.h"
+#include "core/random.h"
+#include "core/report.h"
+#include "core/thread.h"
+#include "core/timer.h"
+#include "core/winmsg.h"
+#include "media/input/input_script.h"
+#include "platform/close_signal.h"
+#include "platform/cp932_literal.h"
+#include "platform/host_files.h"
+#include "platform/window.h"
+#include "project/file_paths.h"
+#include "scene/frame_trace.h"
+#include "scene/scene_manager.h"
+#include "shell/app_flags.h"
+#include "shell/app_init.h"
+#include "shell/headless.h"
+#include "shell/main_window.h"
+#include "shell/single_instance.h"
+#include "shell/startup_report.h"
+#include "ui/message_box.h"
+
+uint32_t g_nGameLoopFrames = 0;
+
+namespace {
+
+constexpr uint32_t kHandOverMessage = 0x8000;
+constexpr int32_t kShowNormal = 1;
+constexpr int32_t kShowFromEditor = 5;
+
+const PlayerOptions* g_lpOptions = nullptr;
+
+// The folders the command line names: the game, and the user's files.
+bool PlaceFolders(const PlayerOptions& o) {
+  if (!o.projectDir.empty()) {
+    std::string program;
+    host::TrustHostPath(o.projectDir, program);
+    host::SetGameRoot(o.projectDir);
+  }
+  if (!o.userDataDir.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(o.userDataDir, ignored);
+    std::string program;
+    host::TrustHostPath(o.userDataDir, program);
+    if (!host::MapTopFolder("user_data", o.userDataDir)) return false;
+  }
+  return true;
+}
+
+std::string ParentFolder(const std::string& hostPath) {
+  const std::string parent = std::filesystem::path(hostPath).parent_path().string();
+  return parent.empty() ? std::string(".") : parent;
+}
+
+}  // namespace
+
+uint32_t GameLoop(void*) {
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        DebugLogPrintf("GameLoop WM_QUIT!");
+        return 1;
+      }
+      continue;
+    }
+    if (g_bAppActive == 0) {
+      Sleep(1);
+      continue;
+    }
+    const int32_t more = g_SceneManager.Frame();
+    ++g_nGameLoopFrames;
+    if (g_lpOptions != nullptr && g_lpOptions->bTrace)
+      std::printf("%s\n", FrameTraceLine().c_str());
+    if (!more) {
+      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      return 1;
+    }
+    // --frames: the close button after the last frame.
+    if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
+        g_nGameLoopFrames == static_cast<uint32_t>(g_lpOptions->nFrames))
+      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  }
+}
+
+int32_t RunPlayer(const PlayerOptions& options) {
+  g_lpOptions = &options;
+  g_nGameLoopFrames = 0;
+  if (options.bVirtualClock) InstallVirtualClock();
+  // Step 4: the show command the editor gives.
+  const int32_t showCommand = options.bFromEditor ? kShowFromEditor : kShowNormal;
+  g_bFromEditor = showCommand == kShowFromEditor ? 1 : 0;
+
+  // Step 5: one game at a time in this game folder; a close request from
+  // a second start arrives as a signal.
+  instance::InstanceLock lock;
+  std::string lockPath;
+  if (!options.bHeadless && InstanceLockPath(lockPath) &&
+      !CheckSingleInstance(lock, lockPath, false)) {
+    if (options.bVirtualClock) UninstallVirtualClock();
+    g_lpOptions = nullptr;
+    return 0;
+  }
+  hostsig::InstallCloseSignalHandler();
+
+  // Steps 6 to 8: the window, centred.
+  std::string error;
+  if (!hostwin::Open("", false, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    ErrorBox("ウインドウが生成出来ません！"_sj);
+    return 1;
+  }
+  ui::InstallMessageBox();
+  ReportPrintf("Window : %s %s", hostwin::VideoDriverName().c_str(),
+               hostwin::RendererName().c_str());
+  g_hMainWindow = g_MainWnd.Create();
+  if (g_hMainWindow == 0) {
+    ErrorBox("ウインドウが生成出来ません！"_sj);
+    hostwin::Close();
+    return 1;
+  }
+  // The game window opens centred on the desktop.
+  if (g_bFromEditor) cMainWindow::NotifyEditorStart();
+
+  // Step 1 of start-up: the window thread's seed.
+  SeedRandom(options.bSeed ? options.nSeed : timeGetTime());
+  std::unique_ptr<ScriptedInput> script;
+  if (!options.inputScript.empty()) {
+    InputScript steps;
+    std::string program, why;
+    if (!host::TrustHostPath(options.inputScript, program) ||
+        !LoadInputScript(program, steps, &why)) {
+      std::fprintf(stderr, "input script %s: %s\n", options.inputScript.c_str(), why.c_str());
+      hostwin::Close();
+      return 1;
+    }
+    script = std::make_unique<ScriptedInput>(std::move(steps));
+  }
+  // The stage's folder is trusted, so that its numbered versions beside it
+  // can be looked for.
+  std::string stage, folder;
+  if (!options.stagePath.empty() &&
+      (!host::TrustHostPath(ParentFolder(options.stagePath), folder) ||
+       !host::TrustHostPath(options.stagePath, stage))) {
+    std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
+    stage.clear();
+  }
+  InstallFrameOutput(options);
+
+  int32_t status = 0;
+  if (!AppInit(stage, showCommand)) {
+    AppExit();
+    if (g_bFromEditor) cMainWindow::NotifyEditorEnd(0);
+    g_bFromEditor = 0;  // the end notice is given
+    status = 1;
+  } else {
+    // The window is shown now, and active from then on (some desktops
+    // never tell a window it has the focus).
+    g_bAppActive = 1;
+    g_bMainLoopRunning = 1;
+    thGame.Start(&GameLoop, nullptr);
+    thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
+    MSG msg;
+    for (;;) {
+      if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) break;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      } else if (g_bAppActive == 0) {
+        WaitMessage();
+      }
+      Sleep(1);
+    }
+    AppExit();
+    status = static_cast<int32_t>(msg.wParam);
+    if (FatalErrorCount() > 0) status = 1;
+  }
+  UninstallFrameOutput();
+  for (const FrameDump& d : MissingDumps()) {
+    std::fprintf(stderr, "frame %d was not saved to %s\n", d.nFrame, d.path.c_str());
+    if (status == 0) status = 1;
+  }
+  g_bMainLoopRunning = 0;
+  g_MainWnd.DestroyFrameWindow();
+  g_hMainWindow = 0;
+  hostwin::Close();
+  SetMesBoxHandler(nullptr);
+  if (options.bVirtualClock) UninstallVirtualClock();
+  g_lpOptions = nullptr;
+  return status;
+}
+
+int32_t PreparePlayerRun(const PlayerOptions& options) {
+  if (options.bHeadless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    msgbox::SetTestMode(true);
+  }
+  return PlaceFolders(options) ? 1 : 0;
+}

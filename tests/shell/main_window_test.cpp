@@ -1,0 +1,102 @@
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "core/thread.h"
+#include "core/timer.h"
+#include "core/winmsg.h"
+#include "platform/virtual_keys.h"
+#include "scene/requests.h"
+#include "shell/app_flags.h"
+#include "tests/support/fake_clock.h"
+
+namespace {
+
+int32_t g_nMarks = 0;
+
+// Runs the current context's loop until its quit, as every thread does.
+void RunUntilQuit() {
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE) && msg.message == WM_QUIT) return;
+    Sleep(1);
+  }
+}
+
+uint32_t PauseLoop(void*) {
+  // Escape during the pause: the close request goes to the main window.
+  PostMessageA(g_hMainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  RunUntilQuit();
+  return 1;
+}
+
+uint32_t GameThread(void*) {
+  thPause.Start(&PauseLoop, nullptr);
+  // The pause has ended; the game, asked to close, closes again.
+  if (g_nMarks > 0) PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  RunUntilQuit();
+  return 1;
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowContext().queue.clear();
+    WindowContext().bQuit = false;
+    g_MainWndCloses = {};
+    g_nMarks = 0;
+    g_lpfnMarkGameClosing = [] { ++g_nMarks; };
+    g_hMainWindow = g_MainWnd.Create();
+    ASSERT_NE(g_hMainWindow, 0u);
+  }
+  void TearDown() override {
+    g_MainWnd.DestroyFrameWindow();
+    g_hMainWindow = 0;
+    g_lpfnMarkGameClosing = nullptr;
+    WindowContext().queue.clear();
+    WindowContext().bQuit = false;
+    ResetAppFlags();
+    EXPECT_EQ(RunningThreadCount(), 0);
+  }
+  testing_support::FakeClock clock_{1000};
+};
+
+TEST_F(MainWindow, ACloseDuringAPauseThreadTakesTwo) {
+  g_bMainLoopRunning = 1;
+  thGame.Start(&GameThread, nullptr);
+  RunUntilQuit();  // the window context's loop ends with WM_DESTROY's quit
+  EXPECT_EQ(g_MainWndCloses.nClose, 2);
+  EXPECT_EQ(g_MainWndCloses.nClosing, 1);
+  EXPECT_EQ(g_nMarks, 1);
+  EXPECT_EQ(g_hMainWindow, 0u);
+  EXPECT_FALSE(thPause.IsRunning());
+  EXPECT_FALSE(thGame.IsRunning());
+}
+
+TEST_F(MainWindow, AnswersTheRequestsItHasNoDialogForAsCancelled) {
+  const uint32_t requests[] = {WM_APP_STAGEDIALOG, WM_APP_REPLAYDIALOG, WM_APP_REPLAYSAVE};
+  for (uint32_t message : requests) {
+    g_bRequestDone = 0;
+    g_bRequestResult = 1;
+    SendMessageA(g_hMainWindow, message, 0, 0);
+    EXPECT_EQ(g_bRequestDone, 1) << message;
+    EXPECT_EQ(g_bRequestResult, 0) << message;
+  }
+  g_bNameDialogDone = 0;
+  SendMessageA(g_hMainWindow, WM_APP_NAMEDIALOG, 0, 0);
+  EXPECT_EQ(g_bNameDialogDone, 1);
+}
+
+TEST_F(MainWindow, ActivationAndEscape) {
+  SendMessageA(g_hMainWindow, WM_ACTIVATEAPP, 1, 0);
+  EXPECT_EQ(g_bAppActive, 1);
+  SendMessageA(g_hMainWindow, WM_ACTIVATEAPP, 0, 0);
+  EXPECT_EQ(g_bAppActive, 0);
+  // Escape posts the close; it is never handled on the spot.
+  SendMessageA(g_hMainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(g_MainWndCloses.nClose, 0);
+  ASSERT_EQ(WindowContext().queue.size(), 1u);
+  EXPECT_EQ(WindowContext().queue.front().message, WM_CLOSE);
+}
+
+}  // namespace
