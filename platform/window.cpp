@@ -214,6 +214,41 @@ bool IsFullScreen() {
   return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+bool SetResizable(bool resizable) {
+  if (g.window == nullptr) return false;
+  SDL_SetWindowResizable(g.window, resizable ? SDL_TRUE : SDL_FALSE);
+  return true;
+}
+
+bool GetClientSize(int32_t& width, int32_t& height) {
+  if (g.window == nullptr) return false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(g.window, &w, &h);
+  width = w;
+  height = h;
+  return true;
+}
+
+bool SetClientSize(int32_t width, int32_t height) {
+  if (g.window == nullptr || width <= 0 || height <= 0) return false;
+  SDL_SetWindowSize(g.window, width, height);
+  return true;
+}
+
+bool Maximize() {
+  if (g.window == nullptr) return false;
+  SDL_MaximizeWindow(g.window);
+  return true;
+}
+
+bool IsMaximized() {
+  return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+bool IsMinimized() {
+  return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 namespace {
 bool Show(const uint32_t* pixels) {
   if (g.texture == nullptr) return false;

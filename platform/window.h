@@ -71,6 +71,15 @@ bool SetPosition(int32_t x, int32_t y);
 bool SetFullScreen(bool fullScreen);
 bool IsFullScreen();
 
+// A window the user may resize (the frame is scaled into it, letterboxed),
+// its inner size, and maximising.  False when no window is open.
+bool SetResizable(bool resizable);
+bool GetClientSize(int32_t& width, int32_t& height);
+bool SetClientSize(int32_t width, int32_t height);
+bool Maximize();
+bool IsMaximized();
+bool IsMinimized();
+
 // Uploads one frame and shows it.  False when no window is open or SDL
 // refuses.  The frame is kept as the last presented one.
 bool Present(const uint32_t* pixels);

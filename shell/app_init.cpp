@@ -50,6 +50,8 @@ int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullp
 
 namespace {
 
+constexpr int32_t kShowMaximized = 3;  // the show command of a maximised window
+
 bool LoadProjectData() {
   // Step 4: the first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
@@ -130,13 +132,16 @@ bool InitDrawing(int32_t& showCommand) {
     if (hostdisplay::UsableArea(area))
       usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
     if (LoadWindowData(g_WindowData, g_FilePathTable[47], usable)) {
-      // The game window keeps its 640 x 480 frame: only its place is taken.
       hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
-      if (g_WindowData.bMaximized) showCommand = 3;
+      // A resizable texture-mode window also gets its size back.
+      if (g_SystemIni.Direct3D != 0 && g_SystemIni.WindowMode == 2)
+        hostwin::SetClientSize(g_WindowData.width, g_WindowData.height);
+      if (g_WindowData.bMaximized) showCommand = kShowMaximized;
     }
   }
   // Step 21: the window shown, full screen or not.
   if (g_bWindowed == 0) hostwin::SetFullScreen(true);
+  else if (showCommand == kShowMaximized) hostwin::Maximize();
   ReportDisplayInfo(1);
   DebugLogPrintf("%s", "DDInit成功"_sj);
   return true;
@@ -271,7 +276,9 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
     ErrorBox(ScreenModeErrorText(mode.error));
     return false;
   }
-  // A resizable texture-mode window (WindowMode 2) keeps its fixed size here.
+  // A texture-mode window of WindowMode 2 may be resized; the frame is
+  // scaled into it.
+  if (mode.bResizable) hostwin::SetResizable(true);
   g_MainWnd.Attach(g_SystemData.strTitle.c_str());
   if (!InitDrawing(showCommand)) return false;
   if (!InitPaletteAndSurfaces()) return false;

@@ -45,9 +45,12 @@ void cMainWindow::NotifyEditorEnd(int32_t code) { ReportPrintf("Editor : end not
 
 void cMainWindow::SaveWindowPlacement() {
   if (g_SystemIni.WindowMode == 0 || g_bMainLoopRunning == 0) return;
+  if (hostwin::IsMinimized()) return;
   int32_t x = 0, y = 0;
   if (!hostwin::GetPosition(x, y)) return;
-  g_WindowData.Set(x, y, hostwin::kFrameWidth, hostwin::kFrameHeight, 0);
+  int32_t width = hostwin::kFrameWidth, height = hostwin::kFrameHeight;
+  hostwin::GetClientSize(width, height);
+  g_WindowData.Set(x, y, width, height, hostwin::IsMaximized() ? 1 : 0);
   g_WindowData.SaveToFile(g_FilePathTable[47]);
 }
 

@@ -31,11 +31,15 @@ class cMainWindow : public cWindow {
   static void NotifyEditorStart();
   static void NotifyEditorEnd(int32_t code);
 
+  // The close's first step: a windowed game's place, size and maximised
+  // state into Window.dat (nothing while minimised or before the main
+  // loop runs).
+  void SaveWindowPlacement();
+
   bool m_bCreated = false;
 
  private:
   LRESULT OnClose(HWND hwnd);
-  void SaveWindowPlacement();
   void PlayMusic(WPARAM slot, LPARAM index);
 };
 

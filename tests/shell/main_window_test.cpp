@@ -5,10 +5,16 @@
 #include "core/thread.h"
 #include "core/timer.h"
 #include "core/winmsg.h"
+#include "platform/host_files.h"
 #include "platform/virtual_keys.h"
+#include "platform/window.h"
+#include "project/file_paths.h"
+#include "project/system_ini.h"
+#include "project/window_data.h"
 #include "scene/requests.h"
 #include "shell/app_flags.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -100,3 +106,27 @@ TEST_F(MainWindow, ActivationAndEscape) {
 }
 
 }  // namespace
+
+TEST_F(MainWindow, TheCloseKeepsTheWindowsPlaceSizeAndMaximisedState) {
+  testing_support::TempDir dir;
+  testing_support::GameRootScope root(dir.path());
+  host::CreateDirectory("user_data");
+  ASSERT_TRUE(hostwin::Open("", false, nullptr));
+  g_SystemIni.WindowMode = 2;
+  g_bMainLoopRunning = 1;
+  hostwin::SetResizable(true);
+  hostwin::SetClientSize(800, 600);
+  g_MainWnd.SaveWindowPlacement();
+  cWindowData saved;
+  ASSERT_EQ(LoadWindowData(saved, g_FilePathTable[47], RECT{-10000, -10000, 10000, 10000}), 1);
+  EXPECT_EQ(saved.width, 800);
+  EXPECT_EQ(saved.height, 600);
+  EXPECT_EQ(saved.bMaximized, hostwin::IsMaximized() ? 1 : 0);
+  // A full-screen game (WindowMode 0) keeps no placement.
+  host::DeleteFile(g_FilePathTable[47]);
+  g_SystemIni.WindowMode = 0;
+  g_MainWnd.SaveWindowPlacement();
+  EXPECT_FALSE(host::Exists(g_FilePathTable[47]));
+  g_SystemIni = SYSTEMINI{};
+  hostwin::Close();
+}
