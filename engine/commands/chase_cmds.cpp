@@ -93,8 +93,8 @@ int32_t CmdHomingMove(cChara& c, cRunCmd& run) {
     if (run.m_nTicks == 0) run.m_Points.push_back({x, y});
     HomingStep(c, run, mv, t, x, y);
   } else if (run.m_nTicks % n == 0) {
-    const auto oldest = run.m_Points.empty() ? std::pair<int32_t, int32_t>{x, y}
-                                             : run.m_Points.front();
+    const auto oldest =
+        run.m_Points.empty() ? std::pair<int32_t, int32_t>{x, y} : run.m_Points.front();
     run.m_Points.push_back({x, y});
     if (!run.m_Points.empty()) run.m_Points.pop_front();
     HomingStep(c, run, mv, t, oldest.first, oldest.second);
@@ -121,10 +121,14 @@ int32_t CmdEvadeMove(cChara& c, cRunCmd& run) {
   const cScrollAxis& ay = game.m_ScrollY;
   cMoveSpeed v;
   if (ax.m_dAutoSpeed == 0 || ax.m_bClamped) {
-    if (left && c.m_rcDraw.left > 608) v.vx = -s;
-    else if (right && c.m_rcDraw.right < 32) v.vx = s;
-    if (up && c.m_rcDraw.top > 448) v.vy = -s;
-    else if (down && c.m_rcDraw.bottom < 32) v.vy = s;
+    if (left && c.m_rcDraw.left > 608)
+      v.vx = -s;
+    else if (right && c.m_rcDraw.right < 32)
+      v.vx = s;
+    if (up && c.m_rcDraw.top > 448)
+      v.vy = -s;
+    else if (down && c.m_rcDraw.bottom < 32)
+      v.vy = s;
   } else {
     const auto push = [s](const cScrollAxis& a, bool lo, bool hi, int32_t nearEdge, int32_t farEdge,
                           int32_t edge, double& out) {

@@ -69,7 +69,8 @@ void StartMoveTime(cRunCmd& run, cChara& c) {
 void StartHoming(cRunCmd& run, cChara& c) {
   if (run.m_lpCmd == nullptr || !run.m_lpCmd->m_pMove) return;
   const cEdMove& mv = *run.m_lpCmd->m_pMove;
-  run.m_nRange = static_cast<int32_t>(int64_t{mv.m_sHoming} + int64_t{mv.m_sHomingStep} * c.m_sClone);
+  run.m_nRange =
+      static_cast<int32_t>(int64_t{mv.m_sHoming} + int64_t{mv.m_sHomingStep} * c.m_sClone);
   CalcMoveTime(run, mv, c.m_sClone);
 }
 
@@ -85,57 +86,56 @@ void StartJump(cRunCmd& run, cChara& c) {
 }  // namespace
 
 const CmdExecFn CmdExecTable[40] = {
-    NoOp,                           // 0
-    NoOp,                           // 1 wait
-    CmdLinearMove,                  // 2
-    CmdGroundTurnMove,              // 3
-    CmdCircleMove,                  // 4
-    CmdRushMove,                    // 5
-    CmdHomingMove,                  // 6
-    CmdEvadeMove,                   // 7
-    CmdStopMove,                    // 8
-    CmdTurn,                        // 9
-    CmdJump,                        // 10
-    CmdRepeatedSpawn,               // 11 shot
-    CmdSword,                       // 12
-    CmdRepeatedSpawn,               // 13 block summon
-    CmdRepeatedSpawn,               // 14 character summon
-    CmdRepeatedSpawn,               // 15 item summon
-    NoOp,                           // 16 flow operation
-    Entry<LaterBody>,               // 17 stage clear
-    Entry<LaterBody>,               // 18 game wait
-    Entry<LaterBody>,               // 19 message
-    Entry<CmdWarp>,                 // 20
-    Entry<LaterBody>,               // 21 set target
-    Entry<LaterBody>,               // 22 status
-    Entry<LaterBody>,               // 23 status 2
-    Entry<LaterBody>,               // 24 vanish
-    Entry<LaterBody>,               // 25 get item
-    Entry<LaterBody>,               // 26 graphic
-    Entry<LaterBody>,               // 27 anime set
-    Entry<LaterBody>,               // 28 play anime
-    Entry<LaterBody>,               // 29 effect
-    Entry<LaterBody>,               // 30 character effect
-    Entry<LaterBody>,               // 31 screen effect
-    Entry<LaterBody>,               // 32 picture
-    Entry<LaterBody>,               // 33 screen colour
-    Entry<LaterBody>,               // 34 background
-    Entry<CmdPlaySound>,            // 35
-    Entry<LaterBody>,               // 36 music
-    Entry<LaterBody>,               // 37 code
-    Entry<LaterBody>,               // 38 arrange
-    NoOp,                           // 39 loop
+    NoOp,                 // 0
+    NoOp,                 // 1 wait
+    CmdLinearMove,        // 2
+    CmdGroundTurnMove,    // 3
+    CmdCircleMove,        // 4
+    CmdRushMove,          // 5
+    CmdHomingMove,        // 6
+    CmdEvadeMove,         // 7
+    CmdStopMove,          // 8
+    CmdTurn,              // 9
+    CmdJump,              // 10
+    CmdRepeatedSpawn,     // 11 shot
+    CmdSword,             // 12
+    CmdRepeatedSpawn,     // 13 block summon
+    CmdRepeatedSpawn,     // 14 character summon
+    CmdRepeatedSpawn,     // 15 item summon
+    NoOp,                 // 16 flow operation
+    Entry<LaterBody>,     // 17 stage clear
+    Entry<LaterBody>,     // 18 game wait
+    Entry<LaterBody>,     // 19 message
+    Entry<CmdWarp>,       // 20
+    Entry<LaterBody>,     // 21 set target
+    Entry<LaterBody>,     // 22 status
+    Entry<LaterBody>,     // 23 status 2
+    Entry<LaterBody>,     // 24 vanish
+    Entry<LaterBody>,     // 25 get item
+    Entry<LaterBody>,     // 26 graphic
+    Entry<LaterBody>,     // 27 anime set
+    Entry<LaterBody>,     // 28 play anime
+    Entry<LaterBody>,     // 29 effect
+    Entry<LaterBody>,     // 30 character effect
+    Entry<LaterBody>,     // 31 screen effect
+    Entry<LaterBody>,     // 32 picture
+    Entry<LaterBody>,     // 33 screen colour
+    Entry<LaterBody>,     // 34 background
+    Entry<CmdPlaySound>,  // 35
+    Entry<LaterBody>,     // 36 music
+    Entry<LaterBody>,     // 37 code
+    Entry<LaterBody>,     // 38 arrange
+    NoOp,                 // 39 loop
 };
 
 const CmdStartFn CmdStartTable[40] = {
-    nullptr,         nullptr,         StartMoveTime, StartMoveTime, StartCircleMove,
-    StartMoveTime,   StartHoming,     StartMoveTime, nullptr,       nullptr,
-    StartJump,       nullptr,         nullptr,       nullptr,       nullptr,
-    nullptr,         nullptr,         nullptr,       nullptr,       nullptr,
-    nullptr,         nullptr,         nullptr,       nullptr,       nullptr,
-    nullptr,         nullptr,         nullptr,       nullptr,       nullptr,
-    nullptr,         nullptr,         nullptr,       nullptr,       nullptr,
-    nullptr,         nullptr,         nullptr,       nullptr,       nullptr,
+    nullptr,     nullptr,       StartMoveTime, StartMoveTime, StartCircleMove, StartMoveTime,
+    StartHoming, StartMoveTime, nullptr,       nullptr,       StartJump,       nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,
 };
 
 int32_t cChara::ExecCmd(cRunCmd& run) {

@@ -80,7 +80,8 @@ int32_t CmdGroundTurnMove(cChara& c, cRunCmd& run) {
       // Set back by the overhang past the block it stands on.
       if (c.m_nSupportTile >= 0) {
         const cScrollAxis& ax = g_lpSceneGame->m_ScrollX;
-        const int32_t pitch = ax.m_nRowShift >= 0 && ax.m_nRowShift < 31 ? (1 << ax.m_nRowShift) : 1;
+        const int32_t pitch =
+            ax.m_nRowShift >= 0 && ax.m_nRowShift < 31 ? (1 << ax.m_nRowShift) : 1;
         const int32_t col = c.m_nSupportTile & (pitch - 1);
         const double left = col * 32.0;
         const double right = left + 31;
@@ -156,8 +157,10 @@ int32_t CmdCircleMove(cChara& c, cRunCmd& run) {
     run.m_dPhaseX = run.m_dPhaseY = run.m_dStartAngle;
   }
   int32_t sense = run.m_nSense;
-  if (sense == 2) sense = c.m_nDir == 1 ? 1 : 0;
-  else if (sense == 3) sense = c.m_nDir == 1 ? 0 : 1;
+  if (sense == 2)
+    sense = c.m_nDir == 1 ? 1 : 0;
+  else if (sense == 3)
+    sense = c.m_nDir == 1 ? 0 : 1;
   const double s = run.m_dSpeed;
   const double w = FrameScale() * s;
   cMoveSpeed v;

@@ -21,9 +21,16 @@ bool PlacedFacingRight(const cChara& c) { return c.m_Def.m_nFacing == 1; }
 
 int32_t FaceFor(int32_t code) {
   switch (code) {
-    case kDirLeft: case kDirUpLeft: case kDirDownLeft: return 1;
-    case kDirRight: case kDirUpRight: case kDirDownRight: return 2;
-    default: return 0;
+    case kDirLeft:
+    case kDirUpLeft:
+    case kDirDownLeft:
+      return 1;
+    case kDirRight:
+    case kDirUpRight:
+    case kDirDownRight:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -43,10 +50,14 @@ int32_t ResolveDirection(int32_t code, int32_t live, int32_t keyIndex, int32_t f
                          int32_t flying, int32_t reduce) {
   const bool right = facing == 1;
   switch (code) {
-    case kDirFront: return right ? kDirRight : kDirLeft;
-    case kDirBack: return right ? kDirLeft : kDirRight;
-    case kDirFrontY: return right ? kDirDown : kDirUp;
-    case kDirBackY: return right ? kDirUp : kDirDown;
+    case kDirFront:
+      return right ? kDirRight : kDirLeft;
+    case kDirBack:
+      return right ? kDirLeft : kDirRight;
+    case kDirFrontY:
+      return right ? kDirDown : kDirUp;
+    case kDirBackY:
+      return right ? kDirUp : kDirDown;
     case kDirInput: {
       const int32_t state = live ? FirstHeldDirection(CheckedAt(g_Input, 0)) : keyIndex;
       int32_t d = MapInputDirection(state, 0, facing, g_lpSceneGame->m_nReplayVersion);
@@ -56,22 +67,44 @@ int32_t ResolveDirection(int32_t code, int32_t live, int32_t keyIndex, int32_t f
       }
       return d;
     }
-    default: return code;
+    default:
+      return code;
   }
 }
 
 void DirectionVector(int32_t d, double s, double& vx, double& vy) {
   cMoveSpeed v;
   switch (d) {
-    case kDirLeft: v.vx = -s; break;
-    case kDirRight: v.vx = s; break;
-    case kDirUp: v.vy = -s; break;
-    case kDirDown: v.vy = s; break;
-    case kDirUpLeft: v.vx = -s * kDiag; v.vy = -s * kDiag; break;
-    case kDirDownLeft: v.vx = -s * kDiag; v.vy = s * kDiag; break;
-    case kDirUpRight: v.vx = s * kDiag; v.vy = -s * kDiag; break;
-    case kDirDownRight: v.vx = s * kDiag; v.vy = s * kDiag; break;
-    default: break;
+    case kDirLeft:
+      v.vx = -s;
+      break;
+    case kDirRight:
+      v.vx = s;
+      break;
+    case kDirUp:
+      v.vy = -s;
+      break;
+    case kDirDown:
+      v.vy = s;
+      break;
+    case kDirUpLeft:
+      v.vx = -s * kDiag;
+      v.vy = -s * kDiag;
+      break;
+    case kDirDownLeft:
+      v.vx = -s * kDiag;
+      v.vy = s * kDiag;
+      break;
+    case kDirUpRight:
+      v.vx = s * kDiag;
+      v.vy = -s * kDiag;
+      break;
+    case kDirDownRight:
+      v.vx = s * kDiag;
+      v.vy = s * kDiag;
+      break;
+    default:
+      break;
   }
   vx = v.vx;
   vy = v.vy;
@@ -91,14 +124,29 @@ cMoveSpeed DirectionAngleSpeed(const cChara& c, double s, int32_t code, int32_t 
   const int32_t d = ResolveDirection(code, 0, keyIndex, c.m_nDir, c.m_bFlying);
   int32_t base = 0;
   switch (d) {
-    case kDirRight: base = 180; break;
-    case kDirUp: base = 90; break;
-    case kDirDown: base = 270; break;
-    case kDirUpLeft: base = 45; break;
-    case kDirDownLeft: base = 315; break;
-    case kDirUpRight: base = 135; break;
-    case kDirDownRight: base = 225; break;
-    default: break;
+    case kDirRight:
+      base = 180;
+      break;
+    case kDirUp:
+      base = 90;
+      break;
+    case kDirDown:
+      base = 270;
+      break;
+    case kDirUpLeft:
+      base = 45;
+      break;
+    case kDirDownLeft:
+      base = 315;
+      break;
+    case kDirUpRight:
+      base = 135;
+      break;
+    case kDirDownRight:
+      base = 225;
+      break;
+    default:
+      break;
   }
   const double theta = (base + static_cast<double>(angle)) * std::numbers::pi / 180;
   cMoveSpeed v;

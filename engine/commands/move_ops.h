@@ -10,9 +10,19 @@ class cEdMove;
 
 // Direction codes of movement records.
 enum : int32_t {
-  kDirFront = 0, kDirBack = 1, kDirLeft = 2, kDirRight = 3, kDirFrontY = 4, kDirBackY = 5,
-  kDirUp = 6, kDirDown = 7, kDirUpLeft = 8, kDirDownLeft = 9, kDirUpRight = 10,
-  kDirDownRight = 11, kDirInput = 12
+  kDirFront = 0,
+  kDirBack = 1,
+  kDirLeft = 2,
+  kDirRight = 3,
+  kDirFrontY = 4,
+  kDirBackY = 5,
+  kDirUp = 6,
+  kDirDown = 7,
+  kDirUpLeft = 8,
+  kDirDownLeft = 9,
+  kDirUpRight = 10,
+  kDirDownRight = 11,
+  kDirInput = 12
 };
 
 struct cMoveSpeed {

@@ -95,7 +95,7 @@ class cChara : public cObject {
   int32_t m_nInvincible = 0;
   std::list<std::pair<cChara*, int32_t>> m_InvincibleFrom;
   std::list<cCmdAnime> m_AnimeList;  // animations started by commands
-  int32_t m_nCharaEffect = 0;      // the running character effect; 0 none
+  int32_t m_nCharaEffect = 0;        // the running character effect; 0 none
   double m_CharaBoxEdge[4] = {0, 0, 0, 0};
   int32_t m_CharaBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   double m_ShotBoxEdge[4] = {0, 0, 0, 0};
@@ -116,7 +116,7 @@ class cChara : public cObject {
   int32_t m_nScreenY = 0;
   int32_t m_bInertRevX = 0;
   int32_t m_bInertRevY = 0;
-  int32_t m_bHold = 0;  // gravity held until the own movement step
+  int32_t m_bHold = 0;         // gravity held until the own movement step
   int32_t m_nLastHitSide = 0;  // 0 left, 1 right
   // A wall at its side stopped the character in its last step (the map
   // collision sets it; the ground turn-back move clears it).

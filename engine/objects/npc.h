@@ -30,8 +30,8 @@ class cNpc : public cChara {
   // Builds the character from its definition (scale 0 taken as 1), with
   // its boxes from the stage's sizes, its carried item (may be null) and
   // its own flows installed.  The caller links the hero and the parent.
-  void Create(int32_t key, const cEdChara& def, const cEdItem* item, int32_t place0,
-              int32_t place1, int32_t place2, int32_t place3, int16_t clone);
+  void Create(int32_t key, const cEdChara& def, const cEdItem* item, int32_t place0, int32_t place1,
+              int32_t place2, int32_t place3, int16_t clone);
   void PlaceAtTile(int32_t col, int32_t row);
   // The appearance test on the screen axes it tests; on success the
   // definition's activation group is raised in `groups`.

@@ -14,8 +14,8 @@ void Refresh(cObject& self, const cObject* target, int32_t refresh) {
 
 }  // namespace
 
-int32_t cObject::ChaseRect(double& vx, double& vy, int32_t& dir, const cObject* target,
-                           int32_t toX, int32_t toY, double speed, int32_t stop, int32_t refresh,
+int32_t cObject::ChaseRect(double& vx, double& vy, int32_t& dir, const cObject* target, int32_t toX,
+                           int32_t toY, double speed, int32_t stop, int32_t refresh,
                            int32_t* hits) {
   const int32_t arrived =
       AimAt(vx, vy, dir, target, CentreX(), CentreY(), toX, toY, speed, 0, 1, stop);

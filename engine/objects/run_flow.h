@@ -25,10 +25,10 @@ class cRunCmd {
   int32_t m_nTicks = 0;              // ticks run since the command started
   int32_t m_nHit[4] = {0, 0, 0, 0};  // the hit values the centring clears
   double m_dWork[4] = {0, 0, 0, 0};
-  int32_t m_nAngle = 0;   // degrees
-  int32_t m_nOfsX = 0;    // target offset, pixels
+  int32_t m_nAngle = 0;  // degrees
+  int32_t m_nOfsX = 0;   // target offset, pixels
   int32_t m_nOfsY = 0;
-  double m_dVx = 0;       // the speed of the current tick
+  double m_dVx = 0;  // the speed of the current tick
   double m_dVy = 0;
   int32_t m_nFaceReq = 0;  // 0 none, 1 turn left, 2 turn right
   int32_t m_nPrevDir = 0;  // the facing of the previous tick
@@ -78,9 +78,9 @@ struct cAnimeLink {
 struct cCmdAnime {
   int32_t nAnime = 0;
   int32_t nSerial = 0;
-  int32_t nSkip = 0;      // frames skipped at the start
-  int32_t nLength = 0;    // frames shown
-  int32_t nHoldExtra = 0; // frames added to the first held frame
+  int32_t nSkip = 0;       // frames skipped at the start
+  int32_t nLength = 0;     // frames shown
+  int32_t nHoldExtra = 0;  // frames added to the first held frame
 };
 
 // A parameter change queued by the arrange command for the flow's next

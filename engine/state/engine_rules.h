@@ -33,6 +33,4 @@ struct cEngineRules {
   int32_t bKeepDisabledAxes = 0;
   // A warp by input direction reduces diagonals for walkers too.
   int32_t bWarpDiagonalWalk = 0;
-  // The rush's turned aim adds 180 degrees rather than 90.
-  int32_t bRushAngle180 = 0;
 };

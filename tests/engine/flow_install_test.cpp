@@ -28,9 +28,9 @@ TEST_F(FlowInstallTest, RepeatsUnroll) {
   };
   const Case cases[] = {
       {{MakeRepeat(3, 2), a, b}, {1, 2, 1, 2, 1, 2}},
-      {{MakeRepeat(2, 5), a, b}, {1, 2, 1, 2}},                       // clipped at the end
-      {{MakeRepeat(0, 2), a, b}, {1, 2}},                             // count 0: once
-      {{MakeRepeat(3, 0), a}, {1}},                                   // length 0
+      {{MakeRepeat(2, 5), a, b}, {1, 2, 1, 2}},  // clipped at the end
+      {{MakeRepeat(0, 2), a, b}, {1, 2}},        // count 0: once
+      {{MakeRepeat(3, 0), a}, {1}},              // length 0
       // Nested: the inner repeat takes what follows it once the outer one
       // is unrolled.
       {{MakeRepeat(2, 2), a, MakeRepeat(2, 1), b}, {1, 1, 1, 2, 2}},
@@ -92,14 +92,14 @@ TEST_F(FlowInstallTest, UseTimesSpeedsAndStartValues) {
   EXPECT_DOUBLE_EQ(f.m_vCmd[1].m_dSpeed2, 1.5);
   EXPECT_EQ(f.m_vCmd[1].m_cMoveKind, 3);
   EXPECT_EQ(f.m_vCmd[2].m_nUseTime, 32);
-  EXPECT_EQ(f.m_vCmd[3].m_nUseTime, 48);  // speed 0: the time stays
+  EXPECT_EQ(f.m_vCmd[3].m_nUseTime, 48);        // speed 0: the time stays
   EXPECT_DOUBLE_EQ(f.m_vCmd[4].m_dSpeed, 0.5);  // time 0: the speed stays
   EXPECT_DOUBLE_EQ(f.m_vCmd[5].m_dSpeed, 0.5);
   EXPECT_EQ(f.m_vCmd[5].m_dRadius, 32.0);  // 1 half block x 16 x N
 }
 
 TEST_F(FlowInstallTest, CommandAnimationSchedule) {
-  EngineWorld world(kRoom, 2, 0.5, 1);  // N = 2: a tenth is 12 sub-steps
+  EngineWorld world(kRoom, 2, 0.5, 1);                            // N = 2: a tenth is 12 sub-steps
   const int32_t anime = EngineWorld::AddAnime({{1, 1}, {2, 1}});  // 12 frames
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   cEdCmd animated = MakeCmd(1, 2);

@@ -48,8 +48,7 @@ TEST_F(MoveCmdTest, LinearByDirectionAndAngle) {
   };
   const double c145 = -2 * std::cos(145 * std::numbers::pi / 180);
   const double s145 = -2 * std::sin(145 * std::numbers::pi / 180);
-  const Case cases[] = {
-      {1, 0, r2, -r2}, {0, 0, r2, 0}, {1, 10, c145, s145}, {0, 10, c145, 0}};
+  const Case cases[] = {{1, 0, r2, -r2}, {0, 0, r2, 0}, {1, 10, c145, s145}, {0, 10, c145, 0}};
   for (const Case& c : cases) {
     EngineWorld world(Room(), 1, 0, 1);
     cNpc& n = world.AddNpc(Def(c.flying), 5, 5);
@@ -103,12 +102,12 @@ TEST_F(MoveCmdTest, GroundTurnAtAnEdgeAndAtAWall) {
   const cEdCmd cmd = MakeMoveCmd(3, 10, [](cEdMove& m) { m.m_sSpeed = 10; });
   cRunFlow& f = Begin(world.Game(), n, cmd);
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 1.0);  // both corners on the floor
-  n.m_dX = (kMapMargin + 3) * 32 - 6;  // the right corner past the edge
+  n.m_dX = (kMapMargin + 3) * 32 - 6;                     // the right corner past the edge
   n.OnMovedX();
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, -1.0);
   EXPECT_EQ(n.m_nDir, 0);
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, -1.0);  // facing the floor now
-  n.m_bSideHit = 1;  // a wall stopped it
+  n.m_bSideHit = 1;                                        // a wall stopped it
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 1.0);
   EXPECT_EQ(n.m_nDir, 1);
   EXPECT_EQ(n.m_bSideHit, 0);
@@ -121,10 +120,10 @@ TEST_F(MoveCmdTest, CircleReturnsToItsStart) {
   cEdChara def = Def(1);
   def.m_nActivity = 3;
   def.m_Flows = {MakeFlow(0, {MakeMoveCmd(4, 5, [](cEdMove& m) {
-    m.m_sHoming = 2;      // radius: 2 half blocks
-    m.m_sAngle = 30;
-    m.m_sDistance = 390;  // a full turn
-  })})};
+                            m.m_sHoming = 2;  // radius: 2 half blocks
+                            m.m_sAngle = 30;
+                            m.m_sDistance = 390;  // a full turn
+                          })})};
   cNpc& n = world.CreateNpc(def, 8, 8);
   const double x0 = n.m_dX;
   const double y0 = n.m_dY;
@@ -209,14 +208,14 @@ TEST_F(MoveCmdTest, WarpByEveryReference) {
   };
   const double kNaN = std::nan("");
   const Case cases[] = {
-      {0, 0, 3, 0, 0, 32, 0, 0},       // 2 half blocks right
+      {0, 0, 3, 0, 0, 32, 0, 0},  // 2 half blocks right
       {0, 0, 8, 0, 0, -32 * 0.70710678118654752440, -32 * 0.70710678118654752440, 0},
-      {1, 0, 0, 0, 0, kNaN, 0, 0},     // beside target 1, in its front
-      {2, 0, 0, 0, 0, 0, 0, 0},        // target 2 empty
-      {5, 0, 0, 1, 4, 36, 0, 0},       // relative
-      {5, 1, 0, 3, 2, kNaN, 0, 0},     // absolute tile 3, 5 ... see below
-      {5, 2, 0, 1, 0, kNaN, 0, 1},     // screen
-      {5, 0, 0, 6, 0, 0, 0, 0},        // into the block: stays
+      {1, 0, 0, 0, 0, kNaN, 0, 0},  // beside target 1, in its front
+      {2, 0, 0, 0, 0, 0, 0, 0},     // target 2 empty
+      {5, 0, 0, 1, 4, 36, 0, 0},    // relative
+      {5, 1, 0, 3, 2, kNaN, 0, 0},  // absolute tile 3, 5 ... see below
+      {5, 2, 0, 1, 0, kNaN, 0, 1},  // screen
+      {5, 0, 0, 6, 0, 0, 0, 0},     // into the block: stays
   };
   for (const Case& c : cases) {
     cNpc& n = world.AddNpc(Def(1), 6, 5);

@@ -21,7 +21,7 @@ TEST_F(NpcTest, BoxesFromTheStageSizes) {
   g_Stage.HitBox(26) = 20;
   g_Stage.HitBox(33) = 30;  // shot box
   g_Stage.HitBox(34) = 10;
-  g_Stage.HitBox(41) = 8;   // shot-against-character box
+  g_Stage.HitBox(41) = 8;  // shot-against-character box
   g_Stage.HitBox(42) = 6;
   struct Case {
     int32_t kind, feet, block;
@@ -29,11 +29,8 @@ TEST_F(NpcTest, BoxesFromTheStageSizes) {
   };
   const Case cases[] = {
       {0, 1, 0, {-2, 4, 16, 20}},  // drawn offsets 10, 8: 16 - 10 - 16 / 2, 32 - 8 - 20
-      {0, 0, 0, {-2, 2, 16, 20}},
-      {1, 1, 0, {-9, 3, 30, 10}},
-      {2, 0, 0, {2, 9, 8, 6}},
-      {3, 1, 0, {-10, -8, 32, 32}},
-      {0, 1, 1, {0, 0, 32, 32}},
+      {0, 0, 0, {-2, 2, 16, 20}},   {1, 1, 0, {-9, 3, 30, 10}}, {2, 0, 0, {2, 9, 8, 6}},
+      {3, 1, 0, {-10, -8, 32, 32}}, {0, 1, 1, {0, 0, 32, 32}},
   };
   for (const Case& c : cases) {
     g_Stage.HitBox(35) = c.feet;

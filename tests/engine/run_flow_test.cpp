@@ -149,9 +149,9 @@ TEST_F(RunFlowTest, DyingPassStageStartAndCurrentPointers) {
   EngineWorld world(kRoom, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 1);
   def.m_nActivity = 3;
-  def.m_Flows = {MakeFlow(3, {MakeCmd(1, 0), MakeCmd(1, 0)}), MakeFlow(22, {MakeCmd(1, 5)}),
-                 MakeFlow(21, {MakeCmd(35, 0, 1, 0, {4}), MakeCmd(35, 0, 0, 0, {5}),
-                               MakeCmd(1, 0, 1)})};
+  def.m_Flows = {
+      MakeFlow(3, {MakeCmd(1, 0), MakeCmd(1, 0)}), MakeFlow(22, {MakeCmd(1, 5)}),
+      MakeFlow(21, {MakeCmd(35, 0, 1, 0, {4}), MakeCmd(35, 0, 0, 0, {5}), MakeCmd(1, 0, 1)})};
   cNpc& npc = world.CreateNpc(def, 1, 1);
   EXPECT_EQ(world.sounds, (std::vector<int32_t>{20}));  // sound 4: entry 4 + 16
   EXPECT_EQ(npc.m_vRunFlow[2].m_bRunning, 0);

@@ -20,17 +20,19 @@ std::string RunMovers(int32_t frames, std::vector<double>* travelled) {
   std::vector<cEdCmd> cmds = {
       move(2, [](cEdMove& m) { m.m_nDirection = 11; }),
       move(3, none),
-      move(4, [](cEdMove& m) {
-        m.m_sHoming = 1;
-        m.m_sDistance = 360;
-      }),
+      move(4,
+           [](cEdMove& m) {
+             m.m_sHoming = 1;
+             m.m_sDistance = 360;
+           }),
       move(5, none),
       move(6, [](cEdMove& m) { m.m_sHoming = 2; }),
       move(7, [](cEdMove& m) { m.m_nDirection = 3; }),  // pushed in from the left edge
-      move(20, [](cEdMove& m) {
-        m.m_nDirection = 2;
-        m.m_sDistance = 1;
-      }),
+      move(20,
+           [](cEdMove& m) {
+             m.m_nDirection = 2;
+             m.m_sDistance = 1;
+           }),
   };
   std::vector<cNpc*> npcs;
   for (size_t i = 0; i < cmds.size(); ++i) {
@@ -54,8 +56,9 @@ TEST_F(WorldFlowTest, PlacedCharactersMoveByEveryCommandAndRunAlike) {
   const std::string a = RunMovers(40, &travelled);
   EXPECT_EQ(a, RunMovers(40, nullptr));
   EXPECT_NE(a.find(" flow 0 "), std::string::npos);
-  for (size_t i = 0; i < travelled.size(); ++i)
+  for (size_t i = 0; i < travelled.size(); ++i) {
     if (i != 2) EXPECT_NE(travelled[i], 0.0) << i;  // the circle comes back
+  }
 }
 
 }  // namespace
