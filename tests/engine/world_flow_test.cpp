@@ -57,7 +57,8 @@ TEST_F(WorldFlowTest, PlacedCharactersMoveByEveryCommandAndRunAlike) {
   EXPECT_EQ(a, RunMovers(40, nullptr));
   EXPECT_NE(a.find(" flow 0 "), std::string::npos);
   for (size_t i = 0; i < travelled.size(); ++i) {
-    if (i != 2) EXPECT_NE(travelled[i], 0.0) << i;  // the circle comes back
+    if (i == 2) continue;  // the circle comes back
+    EXPECT_NE(travelled[i], 0.0) << i;
   }
 }
 
