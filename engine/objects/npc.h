@@ -7,6 +7,7 @@
 
 #include "content/ed_item.h"
 #include "engine/objects/chara.h"
+#include "engine/objects/item.h"
 
 void UpdateBoxEdges(cChara& chara);
 
@@ -24,8 +25,7 @@ class cNpc : public cChara {
   int32_t m_nActivatedAfter = 0;
   int32_t m_bVanish = 0;
   int32_t m_bEmbedded = 0;
-  int32_t m_bHasItem = 0;
-  cEdItem m_CarriedItem;
+  cItem m_Item;  // the carried item; none while its kind is 0
 
   // Builds the character from its definition (scale 0 taken as 1), with
   // its boxes from the stage's sizes, its carried item (may be null) and
@@ -43,7 +43,9 @@ class cNpc : public cChara {
   void UpdateRectX() override { UpdateBoxEdges(*this); }
   void UpdateRectY() override { UpdateBoxEdges(*this); }
 
-  const cEdItem* GetDropItem() const override { return m_bHasItem ? &m_CarriedItem : nullptr; }
+  const cEdItem* GetDropItem() const override {
+    return m_Item.m_bCarried ? &m_Item.m_Def : nullptr;
+  }
   void OnMovedX() override;
   void OnMovedY() override;
   int32_t MoveX() override { return StepMotionX(); }

@@ -77,9 +77,9 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   SetScale(DefScale(m_Def), 1);
   m_bActiveNow = 0;
   m_nBadgeBlink = 0;
-  m_bHasItem = item != nullptr ? 1 : 0;
-  if (item != nullptr) m_CarriedItem = *item;
-  m_bBadgeIcon = 0;  // the item's badge setting comes with the item rules
+  m_Item = cItem();
+  if (item != nullptr) m_Item.SetDefinition(key, *item, 1);
+  m_bBadgeIcon = 0;  // the badge comes with the item rules
   const int32_t mode = def.m_nActivity;
   m_bAppearSkipX = (mode == 2 || mode == 3) ? 1 : 0;
   m_bAppearSkipY = (mode == 1 || mode == 3) ? 1 : 0;

@@ -89,3 +89,40 @@ TEST_F(NpcTest, AppearanceModesAndGroupActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NpcTest, ItemsOnTheGridAndCarried) {
+  EngineWorld world(Wide(), 1, 0.5, 1);
+  g_Stage.HitBox(39) = 20;
+  g_Stage.HitBox(40) = 28;
+  cEdItem def;
+  def.m_cScale = 2;
+  def.m_Cmds = {MakeRepeat(2, 1), MakeCmd(kCmdPlaySound - kItemCmdKindOffset, 0)};
+  def.m_Cmds[0].m_nCategory = def.m_Cmds[1].m_nCategory = kCmdCategoryItem;
+  def.m_Cmds[0].m_nKind = kCmdLoop - kItemCmdKindOffset;
+  cItem item;
+  item.SetDefinition(7, def, 0);
+  EXPECT_EQ(item.m_Def.m_Cmds.size(), 2u);  // unrolled
+  EXPECT_EQ(item.m_nBaseDrawOfsX, 6);
+  EXPECT_EQ(item.m_nWidth, 40);  // size 2
+  item.PlaceAtTile(3, 4);
+  // Re-centred for its size and lifted to stand on the same ground.
+  EXPECT_DOUBLE_EQ(item.m_dX, (10 + 3) * 32 + 6 + 0.5 - 20);
+  EXPECT_DOUBLE_EQ(item.m_dY, (10 + 4) * 32 + 2 - (28 + 2));
+  cItem copy;
+  copy.CopyFrom(item);
+  EXPECT_EQ(copy.m_dX, item.m_dX);
+  EXPECT_EQ(copy.m_Def.m_cScale, 2);
+
+  cEdChara chara = MakeCharaDef(1, 10, 0);
+  cNpc& carrier = world.CreateNpc(chara, 2, 2);
+  EXPECT_EQ(carrier.GetDropItem(), nullptr);
+  NpcList.emplace_back();
+  NpcList.back().Create(99, chara, &def, 0, 0, 0, 0, 0);
+  ASSERT_NE(NpcList.back().GetDropItem(), nullptr);
+  EXPECT_EQ(NpcList.back().m_Item.m_bAlive, 1);
+  EXPECT_EQ(NpcList.back().m_Item.m_nWidth, 20);  // a carried item keeps size 1
+}
+
+}  // namespace
