@@ -64,9 +64,10 @@ void cChara::SetCenterYClear(int32_t y, int32_t* hits) {
 }
 
 void cChara::CopyFrom(const cChara& other) {
-  // Running records point at the flow copies they were built for: the
-  // flow installation builds them again for the copy.
+  // The running records are copied and then pointed at this character's
+  // own copies of the flows.
   *this = other;
+  CopyRunFlows(other);
 }
 
 void cChara::Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t place2,
@@ -228,4 +229,3 @@ void cChara::RestorePrevPos() {
   m_dBottom = m_PrevPos[3];
 }
 
-void cChara::RunTrigger(int32_t trigger) { m_vFiredTriggers.push_back(trigger); }

@@ -94,8 +94,8 @@ class cChara : public cObject {
   std::vector<int32_t> m_vVar = std::vector<int32_t>(kCharaVarCount, 0);
   int32_t m_nInvincible = 0;
   std::list<std::pair<cChara*, int32_t>> m_InvincibleFrom;
-  std::list<int32_t> m_AnimeList;  // animations started by commands
-  int32_t m_nCharaEffect = 0;      // the running character effect; 0 none
+  std::list<cCmdAnime> m_AnimeList;  // animations started by commands
+  int32_t m_nCharaEffect = 0;        // the running character effect; 0 none
   double m_CharaBoxEdge[4] = {0, 0, 0, 0};
   int32_t m_CharaBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   double m_ShotBoxEdge[4] = {0, 0, 0, 0};
@@ -108,6 +108,19 @@ class cChara : public cObject {
   int32_t m_nSupportTile = -1;
   uint8_t m_bCondPassed = 0;
   std::vector<int32_t> m_vFiredTriggers;
+  int32_t m_nFlyChange = 0;  // counts down while above 0
+  // The character keeps its screen position while the view scrolls.
+  int32_t m_bScreenAnchorX = 0;
+  int32_t m_bScreenAnchorY = 0;
+  int32_t m_nScreenX = 0;
+  int32_t m_nScreenY = 0;
+  int32_t m_bInertRevX = 0;
+  int32_t m_bInertRevY = 0;
+  int32_t m_bHold = 0;         // gravity held until the own movement step
+  int32_t m_nLastHitSide = 0;  // 0 left, 1 right
+  // A wall at its side stopped the character in its last step (the map
+  // collision sets it; the ground turn-back move clears it).
+  int32_t m_bSideHit = 0;
 
   // Slots of the character.
   void AdjustForScale(int32_t scale, int32_t old) override;
@@ -163,8 +176,29 @@ class cChara : public cObject {
   // walker's 5 and 6 as 7).
   int32_t StepMotionX();
   int32_t StepMotionY();
-  // Records the trigger; the flow pass starts the flows it fires.
+  // Flows (engine/flow/flow_install.cpp, engine/flow/run_flow.cpp).
+  // Records the trigger, then starts the flows it fires.
   void RunTrigger(int32_t trigger);
+  void StartFlows(int32_t trigger, cChara* partner, int32_t group);
+  void ClearFlowFlags();
+  int32_t CheckKeyConds(cRunFlow& flow);
+  void InstallFlows(const std::vector<cEdFlow>& defs, int32_t add, int32_t at);
+  void StopFlow(int32_t n);
+  int32_t RemoveFlows(int32_t group);
+  void CopyRunFlows(const cChara& other);
+  void RelinkFlows();
+  void StartCmdAnimes();
+  void RemoveCmdAnimes(int32_t serial);
+  // The flow part of the per-sub-step pass; 1 when the character has
+  // vanished or its HP ran out (see RunFlows).
+  int32_t RunFlowPass(int32_t dying);
+  // Targets: with `replace` an empty `c` clears the slot; without it an
+  // empty `c` changes nothing.
+  void SetTarget(int32_t slot, cChara* c, int32_t replace);
+  // Set by the vanish command; the computer's characters keep their own.
+  virtual int32_t HasVanished() const { return 0; }
+  // One tick of a command (engine/commands/cmd_table.cpp).
+  int32_t ExecCmd(cRunCmd& run);
 
   // Conditions (engine/flow/chara_conds.cpp, engine/flow/key_match.cpp).
   int32_t CheckStatusCond2(const cEdCond& cond);

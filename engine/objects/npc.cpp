@@ -19,12 +19,12 @@ void UpdateBoxEdges(cChara& c) {
 }
 
 void cNpc::OnMovedX() {
-  m_dRight = m_dX + m_nWidth - 1;
+  LimitX(2);
   UpdateBoxEdges(*this);
 }
 
 void cNpc::OnMovedY() {
-  m_dBottom = m_dY + m_nHeight - 1;
+  LimitY(2);
   UpdateBoxEdges(*this);
 }
 

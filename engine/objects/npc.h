@@ -3,21 +3,49 @@
 // summoned characters, with two hit boxes, the item it carries and its own
 // motion and jump.  Its appearance rules and flow pass come with the flows.
 #include <cstdint>
+#include <vector>
 
 #include "content/ed_item.h"
 #include "engine/objects/chara.h"
+#include "engine/objects/item.h"
+
+void UpdateBoxEdges(cChara& chara);
 
 class cNpc : public cChara {
  public:
   cNpc();
 
+  int32_t m_bAppeared = 0;
+  int32_t m_bActiveNow = 0;
+  int32_t m_bBadgeIcon = 0;
+  int32_t m_nBadgeBlink = 0;
+  int32_t m_bAppearSkipX = 0;
+  int32_t m_bAppearSkipY = 0;
   int32_t m_bActivated = 0;
+  int32_t m_nActivatedAfter = 0;
   int32_t m_bVanish = 0;
   int32_t m_bEmbedded = 0;
-  int32_t m_bHasItem = 0;
-  cEdItem m_CarriedItem;
+  cItem m_Item;  // the carried item; none while its kind is 0
 
-  const cEdItem* GetDropItem() const override { return m_bHasItem ? &m_CarriedItem : nullptr; }
+  // Builds the character from its definition (scale 0 taken as 1), with
+  // its boxes from the stage's sizes, its carried item (may be null) and
+  // its own flows installed.  The caller links the hero and the parent.
+  void Create(int32_t key, const cEdChara& def, const cEdItem* item, int32_t place0, int32_t place1,
+              int32_t place2, int32_t place3, int16_t clone);
+  void PlaceAtTile(int32_t col, int32_t row);
+  // The appearance test on the screen axes it tests; on success the
+  // definition's activation group is raised in `groups`.
+  int32_t CheckAppear(std::vector<uint8_t>& groups);
+  int32_t CheckActive(std::vector<uint8_t>& groups);
+  int32_t RunFlows(int32_t dying) override { return RunFlowPass(dying); }
+  int32_t HasVanished() const override { return m_bVanish; }
+  void OnScaleChanged(int32_t scale) override;
+  void UpdateRectX() override { UpdateBoxEdges(*this); }
+  void UpdateRectY() override { UpdateBoxEdges(*this); }
+
+  const cEdItem* GetDropItem() const override {
+    return m_Item.m_bCarried ? &m_Item.m_Def : nullptr;
+  }
   void OnMovedX() override;
   void OnMovedY() override;
   int32_t MoveX() override { return StepMotionX(); }

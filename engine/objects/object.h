@@ -121,6 +121,21 @@ class cObject {
                         double fromX, double toX, double speed, int32_t relation, int32_t arrive);
   static int32_t AimAtY(double& vy, int32_t& dir, double& vxOut, const cObject* target,
                         double fromY, double toY, double speed, int32_t relation, int32_t arrive);
+  // Chasing a point in screen pixels from the centre of the drawn
+  // rectangle (engine/objects/object_chase.cpp): both axes, x only, y only.
+  // With `stop` set and the point reached, both rectangles are refreshed
+  // (when `refresh`), the centre is put on the point, the speeds of the
+  // chased axes become 0 and the result is 1.
+  int32_t ChaseRect(double& vx, double& vy, int32_t& dir, const cObject* target, int32_t toX,
+                    int32_t toY, double speed, int32_t stop, int32_t refresh, int32_t* hits);
+  int32_t ChaseRectX(double& vx, double& vy, int32_t& dir, const cObject* target, int32_t toX,
+                     double speed, int32_t stop, int32_t refresh, int32_t* hits);
+  int32_t ChaseRectY(double& vx, double& vy, int32_t& dir, const cObject* target, int32_t toY,
+                     double speed, int32_t stop, int32_t refresh, int32_t* hits);
+  // The centre of the drawn rectangle moved by the offsets, for each axis
+  // whose flag is set; the other axis keeps its value.
+  void CenterOffset(int32_t& x, int32_t& y, int32_t offX, int32_t offY, int32_t useX,
+                    int32_t useY) const;
 };
 
 // Stage timing: the sub-steps per frame, gravity per sub-step and the fall

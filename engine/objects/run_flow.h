@@ -3,7 +3,9 @@
 // one per command of it.  Starting, stepping and ending flows, and the
 // commands' ticks, act on these.
 #include <cstdint>
+#include <deque>
 #include <list>
+#include <utility>
 #include <vector>
 
 class cEdCmd;
@@ -23,14 +25,41 @@ class cRunCmd {
   int32_t m_nTicks = 0;              // ticks run since the command started
   int32_t m_nHit[4] = {0, 0, 0, 0};  // the hit values the centring clears
   double m_dWork[4] = {0, 0, 0, 0};
+  int32_t m_nAngle = 0;  // degrees
+  int32_t m_nOfsX = 0;   // target offset, pixels
+  int32_t m_nOfsY = 0;
+  double m_dVx = 0;  // the speed of the current tick
+  double m_dVy = 0;
+  int32_t m_nFaceReq = 0;  // 0 none, 1 turn left, 2 turn right
+  int32_t m_nPrevDir = 0;  // the facing of the previous tick
+  double m_dPhaseX = 0;
+  double m_dPhaseY = 0;
+  std::deque<std::pair<int32_t, int32_t>> m_Points;  // recorded homing points
+  // Set when the flow is installed and kept by Reset: the circle's radius
+  // (pixels x N), start and end angles (degrees x N) and turning sense, the
+  // homing range.
+  double m_dRadius = 0;
+  double m_dStartAngle = 0;
+  double m_dEndAngle = 0;
+  int32_t m_nSense = 0;
+  int32_t m_nRange = 0;
   double m_dSpeed2 = 0;
 
-  void Reset() {
+  // The work fields cleared for a new run of the command.
+  void ClearWork() {
     m_bStarted = 0;
     m_nTicks = 0;
     for (int32_t& v : m_nHit) v = 0;
     for (double& v : m_dWork) v = 0;
+    m_nAngle = m_nOfsX = m_nOfsY = m_nFaceReq = m_nPrevDir = 0;
+    m_dVx = m_dVy = m_dPhaseX = m_dPhaseY = 0;
+    m_Points.clear();
   }
+  // A new run: the whole use time ahead, the work cleared, the flow's
+  // queued parameter changes applied (engine/flow/run_flow.cpp).
+  void Reset();
+  // One tick on the current character; 1 when the command has finished.
+  int32_t Tick();
 };
 
 // A scheduled animation start of a flow.
@@ -43,6 +72,26 @@ struct cAnimeLink {
   int16_t sTime6 = 0;
   int32_t bHold = 0;
 };
+
+// An animation a command started on its character, tagged with the
+// serial of the flow that started it.
+struct cCmdAnime {
+  int32_t nAnime = 0;
+  int32_t nSerial = 0;
+  int32_t nSkip = 0;       // frames skipped at the start
+  int32_t nLength = 0;     // frames shown
+  int32_t nHoldExtra = 0;  // frames added to the first held frame
+};
+
+// A parameter change queued by the arrange command for the flow's next
+// command: parameter index, operation and value.
+struct cParamChange {
+  int32_t nIndex = 0;
+  int32_t nOp = 0;
+  int32_t nValue = 0;
+};
+
+class cChara;
 
 class cRunFlow {
  public:
@@ -68,4 +117,14 @@ class cRunFlow {
   // The flow's condition list has held once (cleared when the record is
   // built; a start keeps it).
   uint8_t m_bCondPassed = 0;
+  std::list<cParamChange> m_ParamChanges;
+  int32_t m_bInStart = 0;  // a stage-start flow is running its commands
+
+  void Start();
+  void End(cChara& chara);
+  // One sub-step; 1 when the last command has finished.
+  int32_t Step();
+  void Pause() { m_bPaused = 1; }
+  void Resume() { m_bPaused = 0; }
+  void StopForever(cChara& chara);
 };

@@ -21,4 +21,16 @@ struct cEngineRules {
   // Distance conditions always reduce the subject's lower edge by its
   // drawn offset.
   int32_t bPlainVerticalDistance = 0;
+  // A movement time computed from a distance may stay negative.
+  int32_t bNegativeTimes = 0;
+  // Flows may take their trigger more than once per frame.
+  int32_t bTriggerAnyTimes = 0;
+  // The once-per-frame rule takes the trigger before the running tests.
+  int32_t bTriggerEarly = 0;
+  // A running linear move reverses with the facing for target points too.
+  int32_t bOldMirrorMove = 0;
+  // Disabled axes keep their speed in a linear move.
+  int32_t bKeepDisabledAxes = 0;
+  // A warp by input direction reduces diagonals for walkers too.
+  int32_t bWarpDiagonalWalk = 0;
 };

@@ -50,6 +50,12 @@ void DumpChara(std::string& out, const char* kind, const cChara& c) {
                 c.m_Anime.m_nTick, c.m_bLanded, c.m_bInAir, c.m_bJump, c.m_bJump2, c.m_bJumpRequest,
                 c.m_bHitCeiling, c.m_bImpact, c.m_bOnBlockChara);
   out += buf;
+  for (const cRunFlow& f : c.m_vRunFlow) {
+    if (!f.m_bRunning) continue;
+    std::snprintf(buf, sizeof buf, " flow %d serial=%d cur=%d steps=%d paused=%d\n", f.m_nIndex,
+                  f.m_nSerial, f.m_nCur, f.m_nSteps, f.m_bPaused);
+    out += buf;
+  }
   out += " vars=";
   for (int32_t v : c.m_vVar) out += std::to_string(v) + ",";
   out += " triggers=";
@@ -172,6 +178,20 @@ cNpc& EngineWorld::AddNpc(const cEdChara& def, int32_t col, int32_t row) {
   return n;
 }
 
+cNpc& EngineWorld::CreateNpc(const cEdChara& def, int32_t col, int32_t row) {
+  NpcList.emplace_back();
+  cNpc& n = NpcList.back();
+  n.Create(game_->m_nCharaSerial++, def, nullptr, 0, 0, 0, 0, 0);
+  n.PlaceAtTile(col, row);
+  n.m_nPlace[0] = static_cast<int32_t>(n.m_dX);
+  n.m_nPlace[1] = static_cast<int32_t>(n.m_dY);
+  n.UpdateRect();
+  n.LinkHeroAndParent(nullptr);
+  CheckedAt(game_->m_CharaFaction, n.Faction() & 7).push_back(&n);
+  n.RunTrigger(kTriggerBeforeStage);
+  return n;
+}
+
 void EngineWorld::StepChara(cChara& c) {
   c.MoveX();
   c.ApplyGravity();
@@ -193,6 +213,10 @@ void EngineWorld::Step(int32_t frames) {
     input.UpdateEvents();
     ++frame_;
     ++game.m_nFrame;
+    for (cHero& h : HeroList)
+      if (!h.m_bDead) h.ClearFlowFlags();
+    for (cNpc& n : NpcList)
+      if (!n.m_bDead) n.ClearFlowFlags();
     for (int32_t s = 1; s <= g_Stage.m_nFrameScale; ++s) {
       game.m_nHitStep = s;
       ++game.m_nHitStepTotal;
@@ -204,14 +228,29 @@ void EngineWorld::Step(int32_t frames) {
         n.ClearHitFlags();
         n.SavePrevPos();
       }
+      // The least activation: the processing area is the map, then the
+      // appearance and activation tests with the group bytes.
+      std::fill(game.m_vActiveGroup.begin(), game.m_vActiveGroup.end(), 0);
+      for (cNpc& n : NpcList) {
+        n.m_bActive = 1;
+        n.m_bOnScreen = n.IsOnScreen();
+        n.CheckAppear(game.m_vActiveGroup);
+      }
+      for (cNpc& n : NpcList) n.m_bActiveNow = n.CheckActive(game.m_vActiveGroup);
       game.m_ScrollX.Advance();
       game.m_ScrollY.Advance();
+      const auto run = [&](cChara& c, bool npc) {
+        if (c.m_bDead) return;
+        if (npc && !(c.m_bActive && static_cast<cNpc&>(c).m_bActiveNow)) return;
+        c.RunTrigger(kTriggerAlways);
+        if (c.RunFlows(0)) c.m_bDead = 1;
+        StepChara(c);
+      };
       for (cNpc& n : NpcList)
-        if (n.IsBlockChara() && !n.m_bDead) StepChara(n);
-      for (cHero& h : HeroList)
-        if (!h.m_bDead) StepChara(h);
+        if (n.IsBlockChara()) run(n, true);
+      for (cHero& h : HeroList) run(h, false);
       for (cNpc& n : NpcList)
-        if (!n.IsBlockChara() && !n.m_bDead) StepChara(n);
+        if (!n.IsBlockChara()) run(n, true);
     }
     // The frame ends as the stage picture ends it: every drawn rectangle
     // refreshed and every animation one tick on.

@@ -36,6 +36,10 @@ class EngineWorld {
   // A 32 x 32 character with a 16 x 32 box at the given stage tile.
   cHero& AddHero(const cEdChara& def, int32_t col, int32_t row);
   cNpc& AddNpc(const cEdChara& def, int32_t col, int32_t row);
+  // A computer character built as the stage builds one: its sizes from
+  // the stage, its flows installed, the hero and no parent linked; the
+  // stage-start flows fire.
+  cNpc& CreateNpc(const cEdChara& def, int32_t col, int32_t row);
   // One (direction word, button word) per frame; the last repeats.
   void Script(std::vector<std::pair<uint16_t, uint16_t>> frames) { script_ = std::move(frames); }
 

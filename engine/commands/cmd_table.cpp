@@ -1,0 +1,146 @@
+// One tick of a command: the kind's handler from the table.  Kinds 17 to
+// 38 take their definition out of the running command and call a body
+// that item commands share.
+#include "engine/commands/cmd_table.h"
+
+#include "content/ed_cmd.h"
+#include "engine/objects/chara.h"
+#include "engine/state/engine_hooks.h"
+#include "engine/state/game_state.h"
+
+namespace {
+
+int32_t NoOp(cChara&, cRunCmd&) { return 0; }
+
+// The command's sound unless it only sounds on screen and the character is
+// off screen.
+void CmdSound(const cChara& c, const cEdCmd& cmd) {
+  if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return;
+  EngineUserSound(cmd.m_wSound);
+}
+
+// Ticks per tenth of a second.
+int32_t TenthTicks() { return 6 * FrameScale(); }
+
+int32_t CmdJump(cChara& c, cRunCmd& run) {
+  c.m_bScreenAnchorX = c.m_bScreenAnchorY = 0;
+  // The jump counts its own ticks (it gives up waiting after 4 x N).
+  c.Jump(run);
+  return 0;
+}
+
+// Shots, summons: the sound, then the object made by the emitters of the
+// shot and spawn rules, again every tenth of a second.  The emitters come
+// with the shot rules; until then the commands only last their time.
+int32_t CmdRepeatedSpawn(cChara& c, cRunCmd& run) {
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
+  if (++run.m_nTicks >= TenthTicks()) run.m_nTicks = 0;
+  return 0;
+}
+
+// The sword acts once per run.
+int32_t CmdSword(cChara& c, cRunCmd& run) {
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
+  ++run.m_nTicks;
+  return 0;
+}
+
+// Bodies that the flow operation, formulas, targets, display and the stage
+// picture supply; they only last their time until those come.
+int32_t LaterBody(cChara&, const cEdCmd&) { return 0; }
+
+int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
+  if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return 0;
+  if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
+  return 0;
+}
+
+template <int32_t (*Body)(cChara&, const cEdCmd&)>
+int32_t Entry(cChara& c, cRunCmd& run) {
+  if (run.m_lpCmd == nullptr) return 0;
+  return Body(c, *run.m_lpCmd);
+}
+
+void StartMoveTime(cRunCmd& run, cChara& c) {
+  if (run.m_lpCmd == nullptr || !run.m_lpCmd->m_pMove) return;
+  CalcMoveTime(run, *run.m_lpCmd->m_pMove, c.m_sClone);
+}
+
+void StartHoming(cRunCmd& run, cChara& c) {
+  if (run.m_lpCmd == nullptr || !run.m_lpCmd->m_pMove) return;
+  const cEdMove& mv = *run.m_lpCmd->m_pMove;
+  run.m_nRange =
+      static_cast<int32_t>(int64_t{mv.m_sHoming} + int64_t{mv.m_sHomingStep} * c.m_sClone);
+  CalcMoveTime(run, mv, c.m_sClone);
+}
+
+void StartJump(cRunCmd& run, cChara& c) {
+  if (run.m_lpCmd == nullptr) return;
+  cEdCmd& cmd = const_cast<cEdCmd&>(*run.m_lpCmd);  // the character's own copy
+  const int8_t height = cmd.m_Params.size() > 2 ? static_cast<int8_t>(cmd.m_Params[2]) : 0;
+  run.m_dSpeed = c.JumpSpeedHbl(height);
+  cmd.m_sDuration = static_cast<int16_t>(c.JumpDuration(height));
+  run.m_nUseTime = static_cast<int32_t>(int64_t{cmd.m_sDuration} * 6 * FrameScale());
+}
+
+}  // namespace
+
+const CmdExecFn CmdExecTable[40] = {
+    NoOp,                 // 0
+    NoOp,                 // 1 wait
+    CmdLinearMove,        // 2
+    CmdGroundTurnMove,    // 3
+    CmdCircleMove,        // 4
+    CmdRushMove,          // 5
+    CmdHomingMove,        // 6
+    CmdEvadeMove,         // 7
+    CmdStopMove,          // 8
+    CmdTurn,              // 9
+    CmdJump,              // 10
+    CmdRepeatedSpawn,     // 11 shot
+    CmdSword,             // 12
+    CmdRepeatedSpawn,     // 13 block summon
+    CmdRepeatedSpawn,     // 14 character summon
+    CmdRepeatedSpawn,     // 15 item summon
+    NoOp,                 // 16 flow operation
+    Entry<LaterBody>,     // 17 stage clear
+    Entry<LaterBody>,     // 18 game wait
+    Entry<LaterBody>,     // 19 message
+    Entry<CmdWarp>,       // 20
+    Entry<LaterBody>,     // 21 set target
+    Entry<LaterBody>,     // 22 status
+    Entry<LaterBody>,     // 23 status 2
+    Entry<LaterBody>,     // 24 vanish
+    Entry<LaterBody>,     // 25 get item
+    Entry<LaterBody>,     // 26 graphic
+    Entry<LaterBody>,     // 27 anime set
+    Entry<LaterBody>,     // 28 play anime
+    Entry<LaterBody>,     // 29 effect
+    Entry<LaterBody>,     // 30 character effect
+    Entry<LaterBody>,     // 31 screen effect
+    Entry<LaterBody>,     // 32 picture
+    Entry<LaterBody>,     // 33 screen colour
+    Entry<LaterBody>,     // 34 background
+    Entry<CmdPlaySound>,  // 35
+    Entry<LaterBody>,     // 36 music
+    Entry<LaterBody>,     // 37 code
+    Entry<LaterBody>,     // 38 arrange
+    NoOp,                 // 39 loop
+};
+
+const CmdStartFn CmdStartTable[40] = {
+    nullptr,     nullptr,       StartMoveTime, StartMoveTime, StartCircleMove, StartMoveTime,
+    StartHoming, StartMoveTime, nullptr,       nullptr,       StartJump,       nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
+    nullptr,     nullptr,       nullptr,       nullptr,
+};
+
+int32_t cChara::ExecCmd(cRunCmd& run) {
+  if (run.m_lpCmd == nullptr) return 0;
+  const uint8_t kind = run.m_lpCmd->m_nKind;
+  if (kind >= 40) return 0;
+  return CmdExecTable[kind](*this, run);
+}

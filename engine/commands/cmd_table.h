@@ -1,0 +1,35 @@
+#pragma once
+// The command kinds' handlers and start functions, indexed by kind 0 to 39.
+// A kind outside the tables is ignored.
+#include <cstdint>
+#include <vector>
+
+class cChara;
+class cRunCmd;
+class cEdCmd;
+class cEdMove;
+
+using CmdExecFn = int32_t (*)(cChara& chara, cRunCmd& run);
+using CmdStartFn = void (*)(cRunCmd& run, cChara& chara);
+
+extern const CmdExecFn CmdExecTable[40];
+extern const CmdStartFn CmdStartTable[40];
+
+// The movement time or speed from the record's distance (timing modes 1
+// and 2); nothing when the divisor is 0.
+void CalcMoveTime(cRunCmd& run, const cEdMove& move, int32_t clone);
+// Repeat commands unrolled in place.
+void ExpandRepeats(std::vector<cEdCmd>& cmds);
+
+// Movement handlers (engine/commands/move_cmds.cpp) and the warp body.
+int32_t CmdLinearMove(cChara& c, cRunCmd& run);
+int32_t CmdGroundTurnMove(cChara& c, cRunCmd& run);
+int32_t CmdCircleMove(cChara& c, cRunCmd& run);
+int32_t CmdRushMove(cChara& c, cRunCmd& run);
+int32_t CmdHomingMove(cChara& c, cRunCmd& run);
+int32_t CmdEvadeMove(cChara& c, cRunCmd& run);
+int32_t CmdStopMove(cChara& c, cRunCmd& run);
+int32_t CmdTurn(cChara& c, cRunCmd& run);
+int32_t CmdWarp(cChara& c, const cEdCmd& cmd);
+// The circle's start values (the kind-4 start function).
+void StartCircleMove(cRunCmd& run, cChara& chara);

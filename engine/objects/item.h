@@ -1,0 +1,26 @@
+#pragma once
+// An item on the stage: a moving object that carries its own copy of an
+// item definition.  Placed items sit on the 32-pixel grid; a computer
+// character carries one until it dies.
+#include <cstdint>
+
+#include "content/ed_item.h"
+#include "engine/objects/object.h"
+
+class cItem : public cObject {
+ public:
+  cItem();
+
+  cEdItem m_Def;
+  int32_t m_bCarried = 0;
+  int32_t m_bAlive = 0;  // a carried item lives while its carrier does
+
+  void AdjustForScale(int32_t scale, int32_t old) override;
+  // Copies the definition in and sets up the object around the stage's
+  // item box, centred in its cell; a placed item takes its size, a
+  // carried one is marked alive.  The item commands' repeats are unrolled.
+  void SetDefinition(int32_t key, const cEdItem& def, int32_t carried);
+  void PlaceAtTile(int32_t col, int32_t row);
+  // The object part, then the definition and the flags.
+  void CopyFrom(const cItem& other);
+};

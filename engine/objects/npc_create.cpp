@@ -1,0 +1,127 @@
+// Building a computer character, placing it, and its appearance and
+// activation tests.
+#include "content/ed_stage.h"
+#include "core/checked.h"
+#include "engine/objects/chara_def.h"
+#include "engine/objects/npc.h"
+#include "engine/state/game_state.h"
+
+namespace {
+
+// The stage's sizes for computer characters (its hit-box values 25 to
+// 42): collision and character boxes for walkers and flyers with their
+// feet alignment, the shot box and the shot-against-character box.
+struct cNpcSizes {
+  int32_t w, h, align;
+};
+cNpcSizes CollisionSize(bool flying) {
+  return flying ? cNpcSizes{g_Stage.HitBox(31), g_Stage.HitBox(32), g_Stage.HitBox(37)}
+                : cNpcSizes{g_Stage.HitBox(29), g_Stage.HitBox(30), g_Stage.HitBox(35)};
+}
+cNpcSizes CharaBoxSize(bool flying) {
+  return flying ? cNpcSizes{g_Stage.HitBox(27), g_Stage.HitBox(28), g_Stage.HitBox(38)}
+                : cNpcSizes{g_Stage.HitBox(25), g_Stage.HitBox(26), g_Stage.HitBox(36)};
+}
+cNpcSizes ShotBoxSize() { return {g_Stage.HitBox(33), g_Stage.HitBox(34), 0}; }
+cNpcSizes ShotCharaSize() { return {g_Stage.HitBox(41), g_Stage.HitBox(42), 0}; }
+
+}  // namespace
+
+void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32_t place0,
+                  int32_t place1, int32_t place2, int32_t place3, int16_t clone) {
+  cEdChara def = defIn;
+  if (def.m_cScale == 0) def.m_cScale = 1;
+  Init(&def, place0, place1, place2, place3, clone);
+  const bool block = DefIsBlockChara(def) != 0;
+  const bool flying = def.m_nFlying != 0;
+  int32_t w = 32, h = 32, ox = 0, oy = 0;
+  if (!block) {
+    const cNpcSizes c = CollisionSize(flying);
+    w = c.w;
+    h = c.h;
+    ox = (32 - w) / 2;
+    oy = c.align ? 32 - h : (32 - h) / 2;
+  }
+  Setup(key, def.m_nOperation, def.m_nPlayer, DefFaction(def), def.m_sGraphic, nullptr, 0, ox, oy,
+        w, h, 32, 32, def.m_nFacing, def.m_nFlying, clone);
+  if (block) {
+    for (int32_t i = 0; i < 8; ++i) m_CharaBox[i] = m_ShotBox[i] = (i % 4 < 2) ? 0 : 32;
+  } else {
+    switch (def.m_nHitBox) {
+      case kHitBoxCharaChara: {
+        const cNpcSizes b = CharaBoxSize(flying);
+        SetHitBoxes(b.align, b.w, b.h);
+        break;
+      }
+      case kHitBoxCharaShot: {
+        const cNpcSizes b = ShotBoxSize();
+        SetHitBoxes(0, b.w, b.h);
+        break;
+      }
+      case kHitBoxShotChara: {
+        const cNpcSizes b = ShotCharaSize();
+        SetHitBoxes(0, b.w, b.h);
+        break;
+      }
+      default:
+        SetHitBoxes(0, m_nDrawW, m_nDrawH);
+        break;
+    }
+    const cNpcSizes s = ShotBoxSize();
+    m_ShotBox[0] = 16 - s.w / 2 - ox;
+    m_ShotBox[1] = 16 - s.h / 2 - oy;
+    m_ShotBox[2] = s.w;
+    m_ShotBox[3] = s.h;
+    for (int32_t i = 0; i < 4; ++i) m_ShotBox[4 + i] = m_ShotBox[i];
+  }
+  SetScale(DefScale(m_Def), 1);
+  m_bActiveNow = 0;
+  m_nBadgeBlink = 0;
+  m_Item = cItem();
+  if (item != nullptr) m_Item.SetDefinition(key, *item, 1);
+  m_bBadgeIcon = 0;  // the badge comes with the item rules
+  const int32_t mode = def.m_nActivity;
+  m_bAppearSkipX = (mode == 2 || mode == 3) ? 1 : 0;
+  m_bAppearSkipY = (mode == 1 || mode == 3) ? 1 : 0;
+  m_bActivated = m_nActivatedAfter = 0;
+  m_Anime.Start(m_bFlying ? 0 : 1, 1);
+  InstallFlows(m_Def.m_Flows, 0, -1);
+}
+
+void cNpc::OnScaleChanged(int32_t scale) {
+  if (IsBlockChara()) {
+    for (int32_t i = 0; i < 4; ++i) {
+      m_CharaBox[i] = m_ShotBox[i] = i < 2 ? 0 : (i == 2 ? m_nWidth : m_nHeight);
+    }
+    return;
+  }
+  for (int32_t i = 0; i < 4; ++i) {
+    m_CharaBox[i] = static_cast<int32_t>(int64_t{m_CharaBox[4 + i]} * scale);
+    m_ShotBox[i] = static_cast<int32_t>(int64_t{m_ShotBox[4 + i]} * scale);
+  }
+}
+
+void cNpc::PlaceAtTile(int32_t col, int32_t row) {
+  const cGameState& game = *g_lpSceneGame;
+  m_dX = (static_cast<double>(col) + game.m_ScrollX.m_nMargin) * 32 + m_nBaseDrawOfsX + 0.5;
+  m_dY = (static_cast<double>(row) + game.m_ScrollY.m_nMargin) * 32 + m_nBaseDrawOfsY;
+  RecentreForScale(DefScale(m_Def), 1);
+  OnMovedX();
+  OnMovedY();
+}
+
+int32_t cNpc::CheckAppear(std::vector<uint8_t>& groups) {
+  m_bAppeared = IsOnScreenAxes(m_bAppearSkipX, m_bAppearSkipY);
+  if (m_bAppeared && m_Def.m_bGroupMember) CheckedAt(groups, m_Def.m_sGroup) = 1;
+  return m_bAppeared;
+}
+
+int32_t cNpc::CheckActive(std::vector<uint8_t>& groups) {
+  const bool group = m_Def.m_bGroupMember && CheckedAt(groups, m_Def.m_sGroup) != 0;
+  const bool air = !m_bFlying && ((m_bJump && m_dVy < 0) || (m_bActivated && m_bInAir));
+  if (!(m_bAppeared || group || air)) return 0;
+  m_bActivated = 1;
+  if (m_Def.m_nAppear == 1) m_bAppearSkipX = m_bAppearSkipY = 1;
+  UpdateRect();
+  return 1;
+}
