@@ -14,13 +14,9 @@ top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$top"
 
 layers=(platform core ui media content project engine scene play shell)
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    if [[ ${layers[$i]} == "$1" ]]; then echo "$i"; return; fi
-  done
-  echo -1
-}
+declare -A rank_of
+for i in "${!layers[@]}"; do rank_of[${layers[$i]}]=$i; done
+rank() { echo "${rank_of[$1]:--1}"; }
 
 library_header='^(SDL|SDL2/|ft2build\.h|freetype/|iconv\.h|vorbis/|ogg/|fluidsynth)'
 posix_header='^(unistd\.h|sys/|fcntl\.h|dirent\.h|pthread\.h|dlfcn\.h|strings\.h|signal\.h|poll\.h)'
@@ -31,51 +27,57 @@ complain() {
   bad=1
 }
 
-while IFS= read -r file; do
-  # The folder whose rule applies: tests/X/... follows X.
-  first=${file%%/*}
-  rest=${file#*/}
-  owner=$first
-  if [[ $first == tests ]]; then owner=${rest%%/*}; fi
-  own_rank=$(rank "$owner")
-  top_level=0
-  if [[ $first == bench || $first == tools || $owner == support || $own_rank -lt 0 ]]; then
-    top_level=1
+# Only the include lines are read: one grep over every source, "file:line".
+prev=
+while IFS= read -r entry; do
+  file=${entry%%:*}
+  line=${entry#*:}
+  if [[ $file != "$prev" ]]; then
+    prev=$file
+    # The folder whose rule applies: tests/X/... follows X.
+    first=${file%%/*}
+    rest=${file#*/}
+    owner=$first
+    if [[ $first == tests ]]; then owner=${rest%%/*}; fi
+    own_rank=${rank_of[$owner]:--1}
+    top_level=0
+    if [[ $first == bench || $first == tools || $owner == support || $own_rank -lt 0 ]]; then
+      top_level=1
+    fi
   fi
 
-  while IFS= read -r line; do
-    if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^>]+)\> ]]; then
-      header=${BASH_REMATCH[1]}
-      if [[ $first != platform ]]; then
-        if [[ $header =~ $library_header ]]; then
-          complain "$file" "$line (system library headers belong to platform/)"
-        elif [[ $top_level == 0 && $first != tests && $header =~ $posix_header ]]; then
-          complain "$file" "$line (system headers belong to platform/)"
-        fi
-      fi
-    elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
-      header=${BASH_REMATCH[1]}
-      target=${header%%/*}
-      if [[ $target == "$header" ]]; then
-        complain "$file" "$line (include from the top: folder/name.h)"
-        continue
-      fi
-      if [[ $target == tests ]]; then
-        [[ $first == tests || $first == bench || $first == tools || $first == fuzz ]] ||
-          complain "$file" "$line (test helpers are for tests/)"
-        continue
-      fi
-      [[ $top_level == 1 ]] && continue
-      target_rank=$(rank "$target")
-      if [[ $target_rank -lt 0 ]]; then
-        complain "$file" "$line (not a layer folder)"
-      elif [[ $target_rank -gt $own_rank ]]; then
-        complain "$file" "$line ($owner/ may not include $target/)"
+  if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^>]+)\> ]]; then
+    header=${BASH_REMATCH[1]}
+    if [[ $first != platform ]]; then
+      if [[ $header =~ $library_header ]]; then
+        complain "$file" "$line (system library headers belong to platform/)"
+      elif [[ $top_level == 0 && $first != tests && $header =~ $posix_header ]]; then
+        complain "$file" "$line (system headers belong to platform/)"
       fi
     fi
-  done < "$file"
+  elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+    header=${BASH_REMATCH[1]}
+    target=${header%%/*}
+    if [[ $target == "$header" ]]; then
+      complain "$file" "$line (include from the top: folder/name.h)"
+      continue
+    fi
+    if [[ $target == tests ]]; then
+      [[ $first == tests || $first == bench || $first == tools || $first == fuzz ]] ||
+        complain "$file" "$line (test helpers are for tests/)"
+      continue
+    fi
+    [[ $top_level == 1 ]] && continue
+    target_rank=${rank_of[$target]:--1}
+    if [[ $target_rank -lt 0 ]]; then
+      complain "$file" "$line (not a layer folder)"
+    elif [[ $target_rank -gt $own_rank ]]; then
+      complain "$file" "$line ($owner/ may not include $target/)"
+    fi
+  fi
 done < <(find platform core ui media content project engine scene play shell \
-              tests bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+              tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort |
+         xargs -r grep -HE '^[[:space:]]*#[[:space:]]*include' || true)
 
 if [[ $bad == 1 ]]; then
   echo "include order broken"
