@@ -139,3 +139,11 @@ int32_t cNpc::CheckActive(std::vector<uint8_t>& groups) {
   UpdateRect();
   return 1;
 }
+
+int32_t cNpc::StepBadge() {
+  if (!m_bBadgeIcon || !m_bOnScreen || m_Def.m_bTransparent || m_Item.m_Def.m_bHidden) return 0;
+  ++m_nBadgeBlink;
+  const int32_t shown = m_nBadgeBlink >= 64 ? 1 : 0;
+  if (m_nBadgeBlink >= 96) m_nBadgeBlink = 0;
+  return shown;
+}

@@ -185,4 +185,24 @@ TEST_F(NpcTest, ItemsOnTheGridAndCarried) {
   EXPECT_EQ(NpcList.back().m_Item.m_nWidth, 20);  // a carried item keeps size 1
 }
 
+TEST_F(NpcTest, BadgeShowsInTheLastThirdOfItsCycle) {
+  EngineWorld world(Wide(), 1, 0, 1);
+  cNpc& n = world.CreateNpc(MakeCharaDef(1, 10, 1), 2, 2);
+  n.m_bOnScreen = 1;
+  EXPECT_EQ(n.StepBadge(), 0);  // no badge: no count
+  EXPECT_EQ(n.m_nBadgeBlink, 0);
+  n.m_bBadgeIcon = 1;
+  std::string shown;
+  for (int32_t i = 0; i < 192; ++i) shown += n.StepBadge() ? '1' : '0';
+  const std::string cycle = std::string(63, '0') + std::string(33, '1');
+  EXPECT_EQ(shown, cycle + cycle);
+  n.m_Item.m_Def.m_bHidden = 1;
+  EXPECT_EQ(n.StepBadge(), 0);
+  EXPECT_EQ(n.m_nBadgeBlink, 0);
+  n.m_Item.m_Def.m_bHidden = 0;
+  n.m_bOnScreen = 0;
+  EXPECT_EQ(n.StepBadge(), 0);
+  EXPECT_EQ(n.m_nBadgeBlink, 0);
+}
+
 }  // namespace
