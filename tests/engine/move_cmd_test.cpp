@@ -111,6 +111,21 @@ TEST_F(MoveCmdTest, GroundTurnAtAnEdgeAndAtAWall) {
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 1.0);
   EXPECT_EQ(n.m_nDir, 1);
   EXPECT_EQ(n.m_bSideHit, 0);
+  // At a wall with the block under it known: set back by the overhang.
+  const int32_t shift = world.Game().m_ScrollX.m_nRowShift;
+  n.m_nSupportTile = (kMapMargin + 1) + ((kMapMargin + 4) << shift);
+  const double left = (kMapMargin + 1) * 32.0;
+  n.m_dX = left + 31 - (n.m_dRight - n.m_dX) + 4;  // 4 pixels past its right edge
+  n.OnMovedX();
+  n.m_bSideHit = 1;
+  EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, -1.0 - 4);
+  EXPECT_EQ(n.m_nDir, 0);
+  n.m_dX = left - 3;
+  n.OnMovedX();
+  n.m_bSideHit = 1;
+  EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 1.0 + 3);
+  EXPECT_EQ(n.m_nDir, 1);
+  n.m_nSupportTile = -1;
   n.m_bFlying = 1;
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 0.0);
 }
