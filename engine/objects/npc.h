@@ -37,6 +37,10 @@ class cNpc : public cChara {
   // definition's activation group is raised in `groups`.
   int32_t CheckAppear(std::vector<uint8_t>& groups);
   int32_t CheckActive(std::vector<uint8_t>& groups);
+  // One drawn frame of the carried item's badge: counts while the badge is
+  // on, the character is on screen and neither it nor the item is hidden;
+  // 1 when the icon shows this frame (the last 33 of every 96 counted).
+  int32_t StepBadge();
   int32_t RunFlows(int32_t dying) override { return RunFlowPass(dying); }
   int32_t HasVanished() const override { return m_bVanish; }
   void OnScaleChanged(int32_t scale) override;

@@ -8,22 +8,32 @@
 
 namespace {
 
-// The stage's sizes for computer characters (its hit-box values 25 to
-// 42): collision and character boxes for walkers and flyers with their
-// feet alignment, the shot box and the shot-against-character box.
+// The stage's sizes for computer characters (its hit-box values 25 to 38,
+// 45 and 46), each width and height with the feet alignment where it has
+// one:
+//   25, 26 / 27, 28  character box of walkers / flyers
+//   29, 30 / 31, 32  collision box of walkers / flyers
+//   33, 34           shot box (also the character box of kind 1)
+//   35 / 36          character box of walkers / flyers at the feet
+//   37 / 38          collision box of walkers / flyers at the feet
+//   45, 46           the computer side's shot size (character box of kind 2)
+// The pairs that came later follow the older ones: flyers and both
+// collision alignments together, then the character boxes with theirs; a
+// walker stands on its feet and a flyer is centred unless the stage says
+// otherwise.  Values 41 and 42 are the hero's side's shot size.
 struct cNpcSizes {
   int32_t w, h, align;
 };
 cNpcSizes CollisionSize(bool flying) {
-  return flying ? cNpcSizes{g_Stage.HitBox(31), g_Stage.HitBox(32), g_Stage.HitBox(37)}
-                : cNpcSizes{g_Stage.HitBox(29), g_Stage.HitBox(30), g_Stage.HitBox(35)};
+  return flying ? cNpcSizes{g_Stage.HitBox(31), g_Stage.HitBox(32), g_Stage.HitBox(38)}
+                : cNpcSizes{g_Stage.HitBox(29), g_Stage.HitBox(30), g_Stage.HitBox(37)};
 }
 cNpcSizes CharaBoxSize(bool flying) {
-  return flying ? cNpcSizes{g_Stage.HitBox(27), g_Stage.HitBox(28), g_Stage.HitBox(38)}
-                : cNpcSizes{g_Stage.HitBox(25), g_Stage.HitBox(26), g_Stage.HitBox(36)};
+  return flying ? cNpcSizes{g_Stage.HitBox(27), g_Stage.HitBox(28), g_Stage.HitBox(36)}
+                : cNpcSizes{g_Stage.HitBox(25), g_Stage.HitBox(26), g_Stage.HitBox(35)};
 }
 cNpcSizes ShotBoxSize() { return {g_Stage.HitBox(33), g_Stage.HitBox(34), 0}; }
-cNpcSizes ShotCharaSize() { return {g_Stage.HitBox(41), g_Stage.HitBox(42), 0}; }
+cNpcSizes ShotCharaSize() { return {g_Stage.HitBox(45), g_Stage.HitBox(46), 0}; }
 
 }  // namespace
 
@@ -119,9 +129,21 @@ int32_t cNpc::CheckAppear(std::vector<uint8_t>& groups) {
 int32_t cNpc::CheckActive(std::vector<uint8_t>& groups) {
   const bool group = m_Def.m_bGroupMember && CheckedAt(groups, m_Def.m_sGroup) != 0;
   const bool air = !m_bFlying && ((m_bJump && m_dVy < 0) || (m_bActivated && m_bInAir));
-  if (!(m_bAppeared || group || air)) return 0;
+  // The appearance rule: 0 on screen or by the group, 1 the same and then
+  // for good, 2 only while neither holds.
+  bool reached = m_bAppeared || group;
+  if (m_Def.m_nAppear == 2) reached = !reached;
+  if (!(reached || air)) return 0;
   m_bActivated = 1;
   if (m_Def.m_nAppear == 1) m_bAppearSkipX = m_bAppearSkipY = 1;
   UpdateRect();
   return 1;
+}
+
+int32_t cNpc::StepBadge() {
+  if (!m_bBadgeIcon || !m_bOnScreen || m_Def.m_bTransparent || m_Item.m_Def.m_bHidden) return 0;
+  ++m_nBadgeBlink;
+  const int32_t shown = m_nBadgeBlink >= 64 ? 1 : 0;
+  if (m_nBadgeBlink >= 96) m_nBadgeBlink = 0;
+  return shown;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/ed_stage.h"
 #include "engine/commands/cmd_table.h"
 #include "engine/objects/chara_lists.h"
@@ -178,6 +180,27 @@ TEST_F(FlowInstallTest, InsertAppendRemoveAndCopyRelink) {
   EXPECT_TRUE(npc.m_AnimeList.empty());
   ExpectLinked(copy);  // the copy keeps its own
   EXPECT_EQ(copy.m_vRunFlow.size(), 5u);
+}
+
+TEST_F(FlowInstallTest, ACopiedCharacterRunsItsOwnFlows) {
+  EngineWorld world(kRoom, 1, 0.5, 1);
+  cEdChara def = MakeCharaDef(1, 10, 1);
+  def.m_nActivity = 3;
+  def.m_Flows = {MakeFlow(kTriggerAlways, {MakeCmd(kCmdPlaySound, 0, 0, 0, {4}), MakeCmd(1, 9)})};
+  cNpc& npc = world.CreateNpc(def, 1, 1);
+  NpcList.emplace_back();
+  cNpc& copy = NpcList.back();
+  copy.CopyFrom(npc);
+  // The original's flows are replaced: their old storage is gone.
+  npc.InstallFlows(
+      {MakeFlow(kTriggerAlways, {MakeCmd(kCmdPlaySound, 0, 0, 0, {8}), MakeCmd(1, 9)})}, 0, -1);
+  ExpectLinked(copy);
+  world.Step(1);
+  std::vector<int32_t> sounds = world.sounds;
+  std::sort(sounds.begin(), sounds.end());
+  EXPECT_EQ(sounds, (std::vector<int32_t>{20, 24}));  // entries 4 and 8, + 16
+  EXPECT_EQ(copy.m_vRunFlow.at(0).m_bRunning, 1);
+  EXPECT_EQ(copy.m_vRunFlow.at(0).m_lpFlow->m_Cmds.at(0).m_Params.at(0), 4);
 }
 
 }  // namespace

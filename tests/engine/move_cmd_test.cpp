@@ -111,8 +111,56 @@ TEST_F(MoveCmdTest, GroundTurnAtAnEdgeAndAtAWall) {
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 1.0);
   EXPECT_EQ(n.m_nDir, 1);
   EXPECT_EQ(n.m_bSideHit, 0);
+  // At a wall with the block under it known: set back by the overhang.
+  const int32_t shift = world.Game().m_ScrollX.m_nRowShift;
+  n.m_nSupportTile = (kMapMargin + 1) + ((kMapMargin + 4) << shift);
+  const double left = (kMapMargin + 1) * 32.0;
+  n.m_dX = left + 31 - (n.m_dRight - n.m_dX) + 4;  // 4 pixels past its right edge
+  n.OnMovedX();
+  n.m_bSideHit = 1;
+  EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, -1.0 - 4);
+  EXPECT_EQ(n.m_nDir, 0);
+  n.m_dX = left - 3;
+  n.OnMovedX();
+  n.m_bSideHit = 1;
+  EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 1.0 + 3);
+  EXPECT_EQ(n.m_nDir, 1);
+  n.m_nSupportTile = -1;
   n.m_bFlying = 1;
   EXPECT_DOUBLE_EQ(Tick(world.Game(), n, f).first, 0.0);
+}
+
+TEST_F(MoveCmdTest, ZeroDivisorsChangeNothing) {
+  EngineWorld world(Room(), 2, 0, 1);
+  cNpc& n = world.AddNpc(Def(1), 5, 5);
+  auto mv = std::make_shared<cEdMove>();
+  mv->m_sDistance = 90;
+  mv->m_sHoming = 2;
+  cEdCmd cmd = MakeCmd(4, 0);
+  cmd.m_pMove = mv;
+  struct Case {
+    int32_t circle, timing, useTime;
+    double speed;
+  };
+  // Each divides by the time or by the speed, which is 0.
+  const Case cases[] = {{0, 1, 0, 2.5}, {0, 2, 7, 0}, {1, 0, 0, 2.5}, {1, 1, 7, 0}};
+  for (const Case& c : cases) {
+    mv->m_nTiming = static_cast<uint8_t>(c.timing);
+    cRunCmd run;
+    run.m_lpCmd = &cmd;
+    run.m_nUseTime = c.useTime;
+    run.m_dSpeed = c.speed;
+    if (c.circle)
+      StartCircleMove(run, n);
+    else
+      CalcMoveTime(run, *mv, 0);
+    EXPECT_EQ(run.m_nUseTime, c.useTime) << c.circle << c.timing;
+    EXPECT_EQ(run.m_dSpeed, c.speed) << c.circle << c.timing;
+    if (c.circle) {
+      for (int32_t i = 0; i < 3; ++i) CmdCircleMove(n, run);
+      EXPECT_TRUE(std::isfinite(n.m_dVx) && std::isfinite(n.m_dVy));
+    }
+  }
 }
 
 TEST_F(MoveCmdTest, CircleReturnsToItsStart) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/ed_stage.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/game_state.h"
@@ -15,43 +17,64 @@ std::vector<std::string> Wide() { return std::vector<std::string>(20, std::strin
 
 TEST_F(NpcTest, BoxesFromTheStageSizes) {
   EngineWorld world(Wide(), 1, 0.5, 1);
-  g_Stage.HitBox(29) = 12;  // walking collision box
-  g_Stage.HitBox(30) = 24;
-  g_Stage.HitBox(25) = 16;  // walking character box
-  g_Stage.HitBox(26) = 20;
-  g_Stage.HitBox(33) = 30;  // shot box
-  g_Stage.HitBox(34) = 10;
-  g_Stage.HitBox(41) = 8;  // shot-against-character box
-  g_Stage.HitBox(42) = 6;
+  const int32_t sizes[][2] = {
+      {25, 16}, {26, 20},  // walking character box
+      {27, 14}, {28, 10},  // flying character box
+      {29, 12}, {30, 24},  // walking collision box
+      {31, 10}, {32, 16},  // flying collision box
+      {33, 30}, {34, 10},  // shot box
+      {41, 99}, {42, 99},  // the hero's side: never read here
+      {45, 8},  {46, 6},   // shot-against-character box
+  };
+  for (const auto& v : sizes) g_Stage.HitBox(v[0]) = v[1];
   struct Case {
-    int32_t kind, feet, block;
+    int32_t fly, kind, collFeet, boxFeet, block;
     int32_t box[4];
+    int32_t drawOfsY;
   };
   const Case cases[] = {
-      {0, 1, 0, {-2, 4, 16, 20}},  // drawn offsets 10, 8: 16 - 10 - 16 / 2, 32 - 8 - 20
-      {0, 0, 0, {-2, 2, 16, 20}},   {1, 1, 0, {-9, 3, 30, 10}}, {2, 0, 0, {2, 9, 8, 6}},
-      {3, 1, 0, {-10, -8, 32, 32}}, {0, 1, 1, {0, 0, 32, 32}},
+      // Walking collision 12 x 24: offset x 10, y 8 at the feet or 4.
+      {0, 0, 1, 1, 0, {-2, 4, 16, 20}, 8},  // 16 - 10 - 16 / 2, 32 - 8 - 20
+      {0, 0, 0, 1, 0, {-2, 8, 16, 20}, 4},
+      {0, 0, 1, 0, 0, {-2, -2, 16, 20}, 8},  // 16 - 8 - 20 / 2
+      {0, 0, 0, 0, 0, {-2, 2, 16, 20}, 4},
+      // Flying collision 10 x 16: offset x 11, y 16 at the feet or 8.
+      {1, 0, 0, 0, 0, {-2, 3, 14, 10}, 8},
+      {1, 0, 1, 1, 0, {-2, 6, 14, 10}, 16},
+      {1, 0, 1, 0, 0, {-2, -5, 14, 10}, 16},
+      {1, 0, 0, 1, 0, {-2, 14, 14, 10}, 8},
+      {0, 1, 1, 0, 0, {-9, 3, 30, 10}, 8},
+      {1, 1, 0, 1, 0, {-10, 3, 30, 10}, 8},
+      {0, 2, 0, 1, 0, {2, 9, 8, 6}, 4},
+      {1, 2, 1, 0, 0, {1, -3, 8, 6}, 16},
+      {0, 3, 1, 1, 0, {-10, -8, 32, 32}, 8},
+      {1, 3, 0, 0, 0, {-11, -8, 32, 32}, 8},
+      {0, 0, 1, 1, 1, {0, 0, 32, 32}, 0},
+      {1, 2, 0, 0, 1, {0, 0, 32, 32}, 0},
   };
   for (const Case& c : cases) {
-    g_Stage.HitBox(35) = c.feet;
-    g_Stage.HitBox(36) = c.feet;
-    cEdChara def = MakeCharaDef(1, 10, 0);
+    // The other kind's alignments say the opposite, so a wrong read shows.
+    g_Stage.HitBox(c.fly ? 38 : 37) = c.collFeet;
+    g_Stage.HitBox(c.fly ? 37 : 38) = !c.collFeet;
+    g_Stage.HitBox(c.fly ? 36 : 35) = c.boxFeet;
+    g_Stage.HitBox(c.fly ? 35 : 36) = !c.boxFeet;
+    cEdChara def = MakeCharaDef(1, 10, c.fly);
     def.m_nHitBox = static_cast<uint8_t>(c.kind);
     def.m_nSetting127 = static_cast<uint8_t>(c.block);
     cNpc& n = world.CreateNpc(def, 2, 2);
-    if (c.block) {
-      EXPECT_EQ(n.m_nWidth, 32);
-      EXPECT_EQ(n.m_nHeight, 32);
-    } else {
-      EXPECT_EQ(n.m_nWidth, 12);
-      EXPECT_EQ(n.m_nDrawOfsY, c.feet ? 8 : 4);
-    }
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(n.m_CharaBox[i], c.box[i]) << c.kind << " " << i;
+    const std::string what = std::to_string(c.fly) + " " + std::to_string(c.kind) + " " +
+                             std::to_string(c.collFeet) + std::to_string(c.boxFeet);
+    EXPECT_EQ(n.m_nWidth, c.block ? 32 : (c.fly ? 10 : 12)) << what;
+    EXPECT_EQ(n.m_nHeight, c.block ? 32 : (c.fly ? 16 : 24)) << what;
+    EXPECT_EQ(n.m_nDrawOfsY, c.drawOfsY) << what;
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(n.m_CharaBox[i], c.box[i]) << what << " " << i;
     if (c.block) {
       EXPECT_EQ(n.m_ShotBox[2], 32);
     } else {
-      EXPECT_EQ(n.m_ShotBox[0], 16 - 15 - n.m_nDrawOfsX);
+      EXPECT_EQ(n.m_ShotBox[0], 16 - 15 - n.m_nDrawOfsX) << what;
+      EXPECT_EQ(n.m_ShotBox[1], 16 - 5 - n.m_nDrawOfsY) << what;
       EXPECT_EQ(n.m_ShotBox[2], 30);
+      EXPECT_EQ(n.m_ShotBox[3], 10);
     }
   }
 }
@@ -86,6 +109,43 @@ TEST_F(NpcTest, AppearanceModesAndGroupActivation) {
   EXPECT_EQ(near.m_bActiveNow, 1);
   EXPECT_EQ(far.m_bActiveNow, 1);  // its group was raised this frame
   EXPECT_EQ(far.m_bAppeared, 0);
+}
+
+TEST_F(NpcTest, AppearanceRules) {
+  // Rule 0 follows the screen, rule 1 stays once reached, rule 2 holds
+  // only while neither the screen nor the group does.
+  struct Case {
+    int32_t rule, col;
+    int32_t active[2];  // where it stands, then after moving on screen / off it
+  };
+  const Case cases[] = {
+      {0, 2, {1, 0}}, {1, 2, {1, 1}}, {2, 2, {0, 1}}, {0, 40, {0, 1}}, {2, 40, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    EngineWorld world(Wide(), 1, 0, 1);
+    cEdChara def = MakeCharaDef(1, 10, 1);
+    def.m_nAppear = static_cast<uint8_t>(c.rule);
+    cNpc& n = world.CreateNpc(def, c.col, 2);
+    world.Step(1);
+    EXPECT_EQ(n.m_bActiveNow, c.active[0]) << c.rule << " " << c.col;
+    n.m_dX += (c.col < 20 ? 38 : -38) * 32;
+    n.OnMovedX();
+    world.Step(1);
+    EXPECT_EQ(n.m_bActiveNow, c.active[1]) << c.rule << " " << c.col;
+  }
+  // Rule 2 with the group raised by a member on screen.
+  EngineWorld world(Wide(), 1, 0, 1);
+  cEdChara def = MakeCharaDef(1, 10, 1);
+  def.m_bGroupMember = 1;
+  def.m_sGroup = 7;
+  def.m_nAppear = 2;
+  cNpc& far = world.CreateNpc(def, 40, 2);
+  world.Step(1);
+  EXPECT_EQ(far.m_bActiveNow, 1);
+  def.m_nAppear = 0;
+  world.CreateNpc(def, 3, 2);
+  world.Step(1);
+  EXPECT_EQ(far.m_bActiveNow, 0);
 }
 
 }  // namespace
@@ -123,6 +183,26 @@ TEST_F(NpcTest, ItemsOnTheGridAndCarried) {
   ASSERT_NE(NpcList.back().GetDropItem(), nullptr);
   EXPECT_EQ(NpcList.back().m_Item.m_bAlive, 1);
   EXPECT_EQ(NpcList.back().m_Item.m_nWidth, 20);  // a carried item keeps size 1
+}
+
+TEST_F(NpcTest, BadgeShowsInTheLastThirdOfItsCycle) {
+  EngineWorld world(Wide(), 1, 0, 1);
+  cNpc& n = world.CreateNpc(MakeCharaDef(1, 10, 1), 2, 2);
+  n.m_bOnScreen = 1;
+  EXPECT_EQ(n.StepBadge(), 0);  // no badge: no count
+  EXPECT_EQ(n.m_nBadgeBlink, 0);
+  n.m_bBadgeIcon = 1;
+  std::string shown;
+  for (int32_t i = 0; i < 192; ++i) shown += n.StepBadge() ? '1' : '0';
+  const std::string cycle = std::string(63, '0') + std::string(33, '1');
+  EXPECT_EQ(shown, cycle + cycle);
+  n.m_Item.m_Def.m_bHidden = 1;
+  EXPECT_EQ(n.StepBadge(), 0);
+  EXPECT_EQ(n.m_nBadgeBlink, 0);
+  n.m_Item.m_Def.m_bHidden = 0;
+  n.m_bOnScreen = 0;
+  EXPECT_EQ(n.StepBadge(), 0);
+  EXPECT_EQ(n.m_nBadgeBlink, 0);
 }
 
 }  // namespace

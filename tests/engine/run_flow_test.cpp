@@ -156,6 +156,20 @@ TEST_F(RunFlowTest, DyingPassStageStartAndCurrentPointers) {
   EXPECT_EQ(world.sounds, (std::vector<int32_t>{20}));  // sound 4: entry 4 + 16
   EXPECT_EQ(npc.m_vRunFlow[2].m_bRunning, 0);
   cGameState& game = world.Game();
+  // Started from another flow's command, it gives the current flow and
+  // command back; started again from inside its own start, it runs nothing.
+  game.m_lpCurChara = &npc;
+  game.m_lpCurFlow = &npc.m_vRunFlow[1];
+  game.m_lpCurCmd = &npc.m_vRunFlow[1].m_vCmd[0];
+  npc.m_vRunFlow[2].Start();
+  EXPECT_EQ(world.sounds, (std::vector<int32_t>{20, 20}));
+  EXPECT_EQ(game.m_lpCurFlow, &npc.m_vRunFlow[1]);
+  EXPECT_EQ(game.m_lpCurCmd, &npc.m_vRunFlow[1].m_vCmd[0]);
+  npc.m_vRunFlow[2].m_bInStart = 1;
+  npc.m_vRunFlow[2].Start();
+  EXPECT_EQ(world.sounds.size(), 2u);
+  npc.m_vRunFlow[2].m_bInStart = 0;
+  npc.m_vRunFlow[2].End(npc);
   game.m_lpCurChara = &npc;
   npc.m_vRunFlow[0].Start();
   npc.m_vRunFlow[1].Start();
