@@ -4,6 +4,7 @@
 #include "engine/commands/cmd_table.h"
 
 #include "content/ed_cmd.h"
+#include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
@@ -108,7 +109,7 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<LaterBody>,     // 19 message
     Entry<CmdWarp>,       // 20
     Entry<LaterBody>,     // 21 set target
-    Entry<LaterBody>,     // 22 status
+    Entry<CmdStatusOp>,   // 22 status
     Entry<LaterBody>,     // 23 status 2
     Entry<LaterBody>,     // 24 vanish
     Entry<LaterBody>,     // 25 get item
