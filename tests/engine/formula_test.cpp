@@ -12,6 +12,7 @@
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "tests/engine/engine_world.h"
+#include "tests/engine/flow_helpers.h"
 
 namespace {
 
@@ -141,6 +142,50 @@ TEST_F(FormulaTest, StatusesTargetsAndSystemValues) {
   ASSERT_EQ(RunCode("C7 = 12 S8 = C7 + 1", n), 1);
   EXPECT_EQ(g_SaveData.vCommonVars[7], 12);
   EXPECT_EQ(game.m_vStageVar[8], 1);
+}
+
+// A computer character whose repeating flow runs a code line and a status
+// command; another flow waits for a status condition on stage variable 2.
+std::string RunCounters(int32_t frames, int32_t* count, int32_t* gatedRuns) {
+  std::vector<std::string> map(15, std::string(20, '.'));
+  map[14] = std::string(20, '#');
+  EngineWorld world(map, 1, 0.5, 3);
+  world.AddHero(MakeCharaDef(0, 10, 0), 2, 13);
+  cEdCmd code = MakeCmd(37, 1);
+  code.m_strName = "v1 = v1 + 1 S1 = rand(1, 100) + (v1 * 2)";
+  const cEdCmd status = MakeCmd(22, 1, 0, 0, {1, 1, 2, 0, 0, 1, 0, 1});
+  cEdCmd gate = MakeCmd(37, 1);
+  gate.m_strName = "v2 = v2 + 1";
+  cEdFlow gated = MakeFlow(0, {gate});
+  cEdCond cond;
+  cond.m_nKind = kCondStatus;
+  cond.m_nLeftSource = 1;
+  cond.m_nLeftScope = 1;
+  cond.m_sVarIndex = 2;
+  cond.m_nValue = 5;
+  cond.m_nOperator = 2;  // S2 >= 5
+  gated.m_Conds = {cond};
+  cEdChara def = MakeCharaDef(1, 10, 0);
+  def.m_Flows = {MakeFlow(0, {code, status}), gated};
+  cNpc& n = world.CreateNpc(def, 8, 13);
+  world.Step(frames);
+  *count = n.m_vVar[1];
+  *gatedRuns = n.m_vVar[2];
+  return world.Dump();
+}
+
+TEST_F(FormulaTest, ComputerCharacterRunsCodeAndStatusCommandsAlike) {
+  int32_t count = 0;
+  int32_t gated = 0;
+  const std::string a = RunCounters(60, &count, &gated);
+  EXPECT_GT(count, 0);
+  EXPECT_GT(gated, 0);
+  EXPECT_TRUE(g_boxes.empty());
+  int32_t count2 = 0;
+  int32_t gated2 = 0;
+  EXPECT_EQ(a, RunCounters(60, &count2, &gated2));
+  EXPECT_EQ(count, count2);
+  EXPECT_EQ(gated, gated2);
 }
 
 }  // namespace
