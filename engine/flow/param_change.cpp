@@ -8,6 +8,7 @@
 #include "engine/flow/param_ranges.h"
 #include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
+#include "engine/objects/hero.h"
 #include "engine/state/game_state.h"
 #include "project/save_data.h"
 
@@ -87,4 +88,9 @@ void ApplyParamChange(cEdCmd& cmd, const cParamChange& change, cChara* chara) {
 
 void ApplyFlowParamChanges(cEdCmd& cmd, cChara* chara, cRunFlow& flow) {
   for (const cParamChange& c : flow.m_ParamChanges) ApplyParamChange(cmd, c, chara);
+}
+
+void ApplyHeroParamChanges(cEdCmd& cmd, cHero& hero) {
+  for (const cParamChange& c : hero.m_ParamChanges) ApplyParamChange(cmd, c, &hero);
+  hero.m_ParamChanges.clear();
 }

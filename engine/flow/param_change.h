@@ -6,6 +6,7 @@
 
 class cChara;
 class cEdCmd;
+class cHero;
 class cRunFlow;
 struct cParamChange;
 
@@ -14,3 +15,6 @@ struct cParamChange;
 void ApplyParamChange(cEdCmd& cmd, const cParamChange& change, cChara* chara);
 // Every change queued in the flow, in order.
 void ApplyFlowParamChanges(cEdCmd& cmd, cChara* chara, cRunFlow& flow);
+// The hero's queued changes, in order, then its list emptied; the item
+// command run calls it before each command that is not an arrange.
+void ApplyHeroParamChanges(cEdCmd& cmd, cHero& hero);

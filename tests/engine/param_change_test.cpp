@@ -6,6 +6,7 @@
 #include "content/ed_shot.h"
 #include "engine/flow/param_change.h"
 #include "engine/flow/param_ranges.h"
+#include "engine/objects/hero.h"
 #include "engine/objects/npc.h"
 #include "project/save_data.h"
 #include "tests/engine/engine_world.h"
@@ -95,6 +96,14 @@ TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
   EXPECT_EQ(flow.m_vCmd[0].m_lpCmd->m_Params[8], 60);
   EXPECT_EQ(npc.m_vFlow[0].m_Cmds[0].m_Params[8], 60);
   EXPECT_EQ(def.m_Flows[0].m_Cmds[0].m_Params[8], 0);
+  // The hero's list: an item command of kind k counts as kind k + 15.
+  cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 5, 2);
+  cEdCmd item = MakeCmd(7, 1);
+  item.m_nCategory = kCmdCategoryItem;
+  hero.m_ParamChanges = {Change(22, 1, 0, 3, 9), Change(7, 1, 0, 3, 8)};
+  ApplyHeroParamChanges(item, hero);
+  EXPECT_EQ(item.m_Params[9], 9);
+  EXPECT_TRUE(hero.m_ParamChanges.empty());
 }
 
 }  // namespace
