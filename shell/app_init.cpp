@@ -14,6 +14,7 @@
 #include "core/report.h"
 #include "core/sysreport.h"
 #include "core/timer.h"
+#include "engine/flow/param_ranges.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/draw/drawing.h"
 #include "media/input/input.h"
@@ -259,8 +260,8 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
   nDataVersion = 809;
   bStripCR = 1;
   bNewerFileVersion = 0;
-  // Step 3: InitCmdParamRanges, the command parameter ranges, comes here
-  // with the flow engine.
+  // Step 3: the command parameter ranges, before any data is read.
+  InitCmdParamRanges();
   if (!LoadProjectData()) return false;
   LoadSettings();
   if (!ChooseDrawingMode()) return false;

@@ -4,6 +4,8 @@
 #include "engine/commands/cmd_table.h"
 
 #include "content/ed_cmd.h"
+#include "engine/flow/formula.h"
+#include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
@@ -85,6 +87,11 @@ void StartJump(cRunCmd& run, cChara& c) {
 
 }  // namespace
 
+int32_t CmdRunCode(cChara& c, const cEdCmd& cmd) {
+  RunCode(cmd.m_strName, c);
+  return 0;
+}
+
 const CmdExecFn CmdExecTable[40] = {
     NoOp,                 // 0
     NoOp,                 // 1 wait
@@ -108,7 +115,7 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<LaterBody>,     // 19 message
     Entry<CmdWarp>,       // 20
     Entry<LaterBody>,     // 21 set target
-    Entry<LaterBody>,     // 22 status
+    Entry<CmdStatusOp>,   // 22 status
     Entry<LaterBody>,     // 23 status 2
     Entry<LaterBody>,     // 24 vanish
     Entry<LaterBody>,     // 25 get item
@@ -123,7 +130,7 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<LaterBody>,     // 34 background
     Entry<CmdPlaySound>,  // 35
     Entry<LaterBody>,     // 36 music
-    Entry<LaterBody>,     // 37 code
+    Entry<CmdRunCode>,    // 37 code
     Entry<LaterBody>,     // 38 arrange
     NoOp,                 // 39 loop
 };

@@ -33,3 +33,5 @@ int32_t CmdTurn(cChara& c, cRunCmd& run);
 int32_t CmdWarp(cChara& c, const cEdCmd& cmd);
 // The circle's start values (the kind-4 start function).
 void StartCircleMove(cRunCmd& run, cChara& chara);
+// The code line of kind 37 (the command's text).
+int32_t CmdRunCode(cChara& c, const cEdCmd& cmd);

@@ -4,6 +4,7 @@
 #include "content/ed_item.h"
 #include "core/checked.h"
 #include "engine/flow/compare.h"
+#include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/game_state.h"
@@ -52,10 +53,9 @@ int32_t cGameState::EvalCond(const cEdCond& cond, cChara* subject) {
       return CompareValues(CheckedAt(subject->m_vVar, cond.m_sVarIndex), cond.m_nValue,
                            cond.m_nOperator);
     case kCondStatus:
-      // The status condition reads statuses through the formula language's
-      // status values, which are not part of the engine yet: it does not
-      // hold.
-      return 0;
+      // The condition keeps the value it fetched; the lists live in the
+      // definitions the characters own, which are never constant objects.
+      return subject != nullptr ? CheckStatusCond(const_cast<cEdCond&>(cond), *subject) : 0;
     case kCondStatus2:
       return subject != nullptr ? subject->CheckStatusCond2(cond) : 0;
     case kCondStatus3:

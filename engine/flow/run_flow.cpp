@@ -5,6 +5,7 @@
 #include "content/ed_flow.h"
 #include "core/checked.h"
 #include "engine/flow/key_match.h"
+#include "engine/flow/param_change.h"
 #include "engine/objects/chara.h"
 #include "engine/objects/object.h"
 #include "engine/state/engine_hooks.h"
@@ -50,9 +51,12 @@ void cRunCmd::Reset() {
   ClearWork();
   if (KindOf(*this) == kCmdArrange) return;
   cRunFlow* flow = g_lpSceneGame->m_lpCurFlow;
-  // The queued changes of the arrange command are applied with the
-  // parameter formulas; until then the queue is only emptied.
-  if (flow != nullptr) flow->m_ParamChanges.clear();
+  if (flow == nullptr) return;
+  // The changes write into the definition the character holds (its own
+  // copy), so they stay for later runs.
+  if (m_lpCmd != nullptr)
+    ApplyFlowParamChanges(const_cast<cEdCmd&>(*m_lpCmd), g_lpSceneGame->m_lpCurChara, *flow);
+  flow->m_ParamChanges.clear();
 }
 
 int32_t cRunCmd::Tick() {

@@ -84,11 +84,10 @@ struct cCmdAnime {
 };
 
 // A parameter change queued by the arrange command for the flow's next
-// command: parameter index, operation and value.
+// command: a copy of the arrange command's parameters (kind, parameter
+// number, operator, source, value).
 struct cParamChange {
-  int32_t nIndex = 0;
-  int32_t nOp = 0;
-  int32_t nValue = 0;
+  std::vector<int32_t> vParams;
 };
 
 class cChara;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/program_flags.h"
 #include "content/editor_switches.h"
 #include "engine/state/engine_rules.h"
+#include "engine/state/program_flags.h"
 #include "engine/state/scroll_axis.h"
 
 class cChara;
@@ -87,6 +87,11 @@ class cGameState {
   // The data version of the replay being played; -1 outside playback.
   int32_t m_nReplayVersion = -1;
   cEngineRules m_Rules;
+  // The hero's view radius in pixels (a view limited to its sight range).
+  int32_t m_nViewRadius = 0;
+
+  // Rebuilds the view mask from the view radius; the game scene draws it.
+  virtual void CreateViewMask() {}
 
   // Condition lists (engine/flow/cond_list.cpp).
   int32_t EvalCondList(const std::vector<cEdCond>& list, int32_t mode, cChara* subject);
@@ -100,4 +105,3 @@ class cGameState {
 
 // The game state while a game scene lives; null otherwise.
 extern cGameState* g_lpSceneGame;
-

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/ed_cmd.h"
+#include "content/ed_shot.h"
+#include "engine/flow/param_change.h"
+#include "engine/flow/param_ranges.h"
+#include "engine/objects/hero.h"
+#include "engine/objects/npc.h"
+#include "project/save_data.h"
+#include "tests/engine/engine_world.h"
+#include "tests/engine/flow_helpers.h"
+
+namespace {
+
+class ParamChangeTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    InitCmdParamRanges();
+  }
+};
+
+const std::vector<std::string> kMap(15, std::string(20, '.'));
+
+cParamChange Change(int32_t kind, int32_t n, int32_t op, int32_t source, int32_t value) {
+  return cParamChange{{kind, n, op, source, value}};
+}
+
+TEST_F(ParamChangeTest, OneChangeComputesClampsAndStores) {
+  EngineWorld world(kMap, 1, 0.5, 1);
+  cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 2, 2);
+  cEdCmd shot = MakeCmd(11, 1);
+  shot.m_pShot = std::make_shared<cEdShot>();
+  cEdShot& s = *shot.m_pShot;
+  s.m_nCount = 125;
+  // "発射数" + 1 accumulates up to 127; a change for another kind is dropped.
+  for (int32_t i = 0; i < 4; ++i) ApplyParamChange(shot, Change(11, 5, 1, 3, 1), &npc);
+  EXPECT_EQ(s.m_nCount, 127);
+  cEdCmd jump = MakeCmd(10, 1);
+  ApplyParamChange(jump, Change(11, 5, 1, 3, 1), &npc);
+  ApplyParamChange(shot, Change(10, 0, 0, 3, 1), &npc);
+  EXPECT_EQ(s.m_nCount, 127);
+  // Formation values take the bounds of the formation's label; a label
+  // without bounds forces 0.
+  s.m_nFormation = 2;
+  ApplyParamChange(shot, Change(11, 2, 0, 3, 500), &npc);
+  EXPECT_EQ(s.m_sFormationValue[0], 180);
+  ApplyParamChange(shot, Change(11, 3, 0, 3, 500), &npc);
+  EXPECT_EQ(s.m_sFormationValue[1], 0);
+  s.m_nMoveType = 4;
+  ApplyParamChange(shot, Change(11, 16, 0, 3, 5000), &npc);
+  EXPECT_EQ(s.m_sMoveTypeValue[1], 999);
+  // Sources: character variable 0 is allowed, common and stage variable 0
+  // are not; an index past the list does nothing.
+  cEdCmd status = MakeCmd(22, 1);
+  npc.m_vVar[0] = 42;
+  g_SaveData.vCommonVars[0] = 7;
+  ApplyParamChange(status, Change(22, 0, 0, 2, 0), &npc);
+  EXPECT_EQ(status.m_Params[8], 42);
+  ApplyParamChange(status, Change(22, 0, 0, 0, 0), &npc);
+  ApplyParamChange(status, Change(22, 0, 0, 1, 0), &npc);
+  ApplyParamChange(status, Change(22, 0, 0, 2, 9), &npc);
+  EXPECT_EQ(status.m_Params[8], 42);
+  g_SaveData.vCommonVars[5] = 65536;
+  world.Game().m_vStageVar[5] = -65536;
+  ApplyParamChange(status, Change(22, 0, 0, 0, 5), &npc);
+  ApplyParamChange(status, Change(22, 0, 3, 1, 5), &npc);
+  EXPECT_EQ(status.m_Params[8], -999999);  // the product's own sign
+  ApplyParamChange(status, Change(22, 1, 0, 3, 65536), &npc);
+  ApplyParamChange(status, Change(22, 1, 3, 3, 65536), &npc);
+  EXPECT_EQ(status.m_Params[9], 999999);
+  ApplyParamChange(status, Change(22, 1, 4, 3, 0), &npc);
+  ApplyParamChange(status, Change(22, 1, 6, 3, -50), &npc);
+  EXPECT_EQ(status.m_Params[9], -500000);
+}
+
+TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
+  EngineWorld world(kMap, 1, 0.5, 1);
+  cEdChara def = MakeCharaDef(1, 10, 0);
+  def.m_Flows = {MakeFlow(0, {MakeCmd(22, 1)})};
+  cNpc& npc = world.CreateNpc(def, 2, 2);
+  ASSERT_FALSE(npc.m_vRunFlow.empty());
+  cRunFlow& flow = npc.m_vRunFlow[0];
+  ASSERT_FALSE(flow.m_vCmd.empty());
+  cGameState& game = world.Game();
+  game.m_lpCurChara = &npc;
+  game.m_lpCurFlow = &flow;
+  for (int32_t run = 1; run <= 2; ++run) {
+    flow.m_ParamChanges = {Change(22, 0, 1, 3, 5), Change(22, 0, 3, 3, 3)};
+    flow.m_vCmd[0].Reset();
+    EXPECT_TRUE(flow.m_ParamChanges.empty());
+  }
+  // (0 + 5) x 3 = 15, then (15 + 5) x 3 = 60, kept in the character's copy.
+  EXPECT_EQ(flow.m_vCmd[0].m_lpCmd->m_Params[8], 60);
+  EXPECT_EQ(npc.m_vFlow[0].m_Cmds[0].m_Params[8], 60);
+  EXPECT_EQ(def.m_Flows[0].m_Cmds[0].m_Params[8], 0);
+  // The hero's list: an item command of kind k counts as kind k + 15.
+  cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 5, 2);
+  cEdCmd item = MakeCmd(7, 1);
+  item.m_nCategory = kCmdCategoryItem;
+  hero.m_ParamChanges = {Change(22, 1, 0, 3, 9), Change(7, 1, 0, 3, 8)};
+  ApplyHeroParamChanges(item, hero);
+  EXPECT_EQ(item.m_Params[9], 9);
+  EXPECT_TRUE(hero.m_ParamChanges.empty());
+}
+
+}  // namespace
