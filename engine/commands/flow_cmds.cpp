@@ -93,7 +93,8 @@ struct cDepthCount {
 
 // The box for a stage file that cannot be taken for one.
 void BadStageFileBox(const std::string& name) {
-  ErrorBox("ステージファイル "_sj + name + " が不正です。\nステージファイルとして認識できません。"_sj);
+  ErrorBox("ステージファイル "_sj + name +
+           " が不正です。\nステージファイルとして認識できません。"_sj);
 }
 
 // A world-map coordinate held below the map's size.
@@ -217,7 +218,8 @@ int32_t CmdArrange(cChara& c, const cEdCmd& cmd) {
     if (cHero* hero = HeroFor(c)) hero->m_ParamChanges.push_back(std::move(change));
     return 0;
   }
-  if (cRunFlow* flow = g_lpSceneGame->m_lpCurFlow) flow->m_ParamChanges.push_back(std::move(change));
+  if (cRunFlow* flow = g_lpSceneGame->m_lpCurFlow)
+    flow->m_ParamChanges.push_back(std::move(change));
   return 0;
 }
 
