@@ -11,3 +11,5 @@ void cHero::OnMovedY() {
   m_dBottom = m_dY + m_nHeight - 1;
   UpdateBoxEdges(*this);
 }
+
+int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }

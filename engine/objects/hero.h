@@ -3,6 +3,7 @@
 // item use come with the hero's play; until then it moves by its speeds as
 // every character does.
 #include <list>
+#include <vector>
 
 #include "engine/objects/chara.h"
 #include "engine/objects/run_flow.h"
@@ -18,4 +19,9 @@ class cHero : public cChara {
 
   // The changes the arrange item commands of the running item queued.
   std::list<cParamChange> m_ParamChanges;
+
+  // Runs an item's command list on the hero: 0, the first non-zero result
+  // of a command, or 2 once the hero's HP has run out.  Until the item
+  // commands come, a list does nothing and gives 0.
+  int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
 };
