@@ -11,3 +11,7 @@ void cHero::OnMovedY() {
   m_dBottom = m_dY + m_nHeight - 1;
   UpdateBoxEdges(*this);
 }
+
+void cHero::SetFlying(int32_t, int32_t) {}
+
+void cHero::BuildBoxDisplay() {}
