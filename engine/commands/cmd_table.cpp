@@ -4,6 +4,7 @@
 #include "engine/commands/cmd_table.h"
 
 #include "content/ed_cmd.h"
+#include "engine/commands/flow_cmds.h"
 #include "engine/commands/target_cmds.h"
 #include "engine/flow/formula.h"
 #include "engine/flow/status_ops.h"
@@ -113,8 +114,8 @@ const CmdExecFn CmdExecTable[40] = {
     CmdRepeatedSpawn,     // 13 block summon
     CmdRepeatedSpawn,     // 14 character summon
     CmdRepeatedSpawn,     // 15 item summon
-    NoOp,                 // 16 flow operation
-    Entry<LaterBody>,     // 17 stage clear
+    CmdFlowOp,            // 16
+    CmdStageClearEntry,   // 17
     Entry<LaterBody>,     // 18 game wait
     Entry<LaterBody>,     // 19 message
     Entry<CmdWarp>,       // 20
@@ -122,7 +123,7 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<CmdStatusOp>,   // 22 status
     Entry<CmdStatusOp2>,  // 23
     Entry<CmdVanish>,     // 24
-    Entry<LaterBody>,     // 25 get item
+    Entry<CmdGetItem>,    // 25
     Entry<kGraphic>,      // 26
     Entry<kAnimeSet>,     // 27
     Entry<CmdPlayAnime>,  // 28
@@ -135,7 +136,7 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<CmdPlaySound>,  // 35
     Entry<LaterBody>,     // 36 music
     Entry<CmdRunCode>,    // 37 code
-    Entry<LaterBody>,     // 38 arrange
+    Entry<CmdArrange>,    // 38
     NoOp,                 // 39 loop
 };
 

@@ -12,6 +12,8 @@ void cHero::OnMovedY() {
   UpdateBoxEdges(*this);
 }
 
+int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }
+
 void cHero::SetFlying(int32_t, int32_t) {}
 
 void cHero::BuildBoxDisplay() {}

@@ -4,6 +4,7 @@
 // every character does.
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "engine/objects/chara.h"
 #include "engine/objects/run_flow.h"
@@ -26,4 +27,9 @@ class cHero : public cChara {
 
   // The changes the arrange item commands of the running item queued.
   std::list<cParamChange> m_ParamChanges;
+
+  // Runs an item's command list on the hero: 0, the first non-zero result
+  // of a command, or 2 once the hero's HP has run out.  Until the item
+  // commands come, a list does nothing and gives 0.
+  int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
 };

@@ -83,10 +83,10 @@ struct cCmdAnime {
   int32_t nSkip = 0;       // frames skipped at the start
   int32_t nLength = 0;     // frames shown
   int32_t nHoldExtra = 0;  // frames added to the first held frame
-  cAnimSeq seq;            // its own sequencer
-  int32_t nRemain = 0;     // time left
+  int32_t nRemain = 0;     // time left to run
   int32_t nRepeat = 0;     // repeats left
-  int32_t bPaused = 0;
+  int32_t bPaused = 0;     // held while its flow is paused
+  cAnimSeq seq;            // its own sequencer
 };
 
 // A parameter change queued by the arrange command for the flow's next
