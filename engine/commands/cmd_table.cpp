@@ -49,8 +49,8 @@ int32_t CmdSword(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// Bodies that the flow operation, formulas, targets, display and the stage
-// picture supply; they only last their time until those come.
+// Bodies that the display, messages, effects, music and the stage picture
+// supply; they only last their time until those come.
 int32_t LaterBody(cChara&, const cEdCmd&) { return 0; }
 
 int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
