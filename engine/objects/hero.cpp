@@ -13,3 +13,7 @@ void cHero::OnMovedY() {
 }
 
 int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }
+
+void cHero::SetFlying(int32_t, int32_t) {}
+
+void cHero::BuildBoxDisplay() {}

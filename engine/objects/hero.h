@@ -2,6 +2,7 @@
 // The character the user operates.  Its input-driven motion, camera and
 // item use come with the hero's play; until then it moves by its speeds as
 // every character does.
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -16,6 +17,13 @@ class cHero : public cChara {
   void OnMovedY() override;
   int32_t MoveX() override { return StepMotionX(); }
   int32_t MoveY() override { return StepMotionY(); }
+
+  // The flying state a state command sets (fly type 0 to 3); the hero's
+  // motion fills it.
+  void SetFlying(int32_t type, int32_t fromCommand);
+  // The box display after a change of size; the hero's box display fills
+  // it.
+  void BuildBoxDisplay();
 
   // The changes the arrange item commands of the running item queued.
   std::list<cParamChange> m_ParamChanges;
