@@ -324,9 +324,15 @@ TEST_F(ShotTest, BackReferencesFollowCopiesAndErasure) {
   EXPECT_EQ(hero.m_vLinkFrom2.size(), 2u);
   EXPECT_EQ(npc.m_vLinkFrom2.size(), 1u);
   // The target goes: the shot's pointer is cleared through its list.
+  cShot& c = Fire(game, hero, def, SpawnAt(hero, 0, 0, 0, 0, 0));
+  c.LinkTarget();
+  EXPECT_EQ(npc.m_vLinkFrom2.size(), 2u);
+  c.ClearTarget();
+  EXPECT_EQ(npc.m_vLinkFrom2.size(), 1u);
   UnlinkShotRefs(npc);
   EXPECT_EQ(a.m_lpTarget, nullptr);
   EXPECT_TRUE(npc.m_vLinkFrom2.empty());
+  RemoveShot(game.m_ShotList, std::prev(game.m_ShotList.end()));
   RemoveShot(game.m_ShotList, game.m_ShotList.begin());
   ASSERT_EQ(hero.m_vLinkFrom2.size(), 1u);
   EXPECT_EQ(hero.m_vLinkFrom2[0].first, &b);
