@@ -108,4 +108,3 @@ void UnlinkShotRefs(cChara& chara) {
   }
   chara.m_vLinkFrom2.clear();
 }
-

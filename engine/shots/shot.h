@@ -131,8 +131,7 @@ cShot& AddShot(std::list<cShot>& list, const cShot& shot);
 // the element that followed.
 std::list<cShot>::iterator RemoveShot(std::list<cShot>& list, std::list<cShot>::iterator node);
 // The same removal whatever the busy flag says.
-std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list,
-                                         std::list<cShot>::iterator node);
+std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list, std::list<cShot>::iterator node);
 // Removes every shot whose erase flag is set.
 void SweepErasedShots(std::list<cShot>& list);
 // Empties the shot list and the faction lists of the game.

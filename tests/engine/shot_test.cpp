@@ -79,8 +79,8 @@ TEST_F(ShotTest, InitWorksOutFacingRangeLifetimeAndScale) {
       {10, 1, 0, 4, 0, 2, 0, 1, 16, 0, 32, 2, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "speed " << c.speed << " range " << c.range << " scale "
-                                    << c.scale);
+    SCOPED_TRACE(testing::Message()
+                 << "speed " << c.speed << " range " << c.range << " scale " << c.scale);
     EngineWorld world(kPicture, 5, 0.5, 1);
     cEdChara heroDef = MakeCharaDef(0, 10, 1);
     heroDef.m_nFacing = static_cast<uint8_t>(c.firerDir);
@@ -287,8 +287,7 @@ TEST_F(ShotTest, RemovalWhileTheListIsBusyOnlyFlags) {
   EXPECT_FALSE(HasBackRef(hero.m_vLinkFrom2, gone, kShotRefOwner));
   EXPECT_EQ(hero.m_vLinkFrom2.size(), 2u);
   // Not busy: the removal is at once and returns the following element.
-  EXPECT_EQ(RemoveShot(game.m_ShotList, game.m_ShotList.begin()),
-            std::prev(game.m_ShotList.end()));
+  EXPECT_EQ(RemoveShot(game.m_ShotList, game.m_ShotList.begin()), std::prev(game.m_ShotList.end()));
   EXPECT_EQ(game.m_ShotList.size(), 1u);
 }
 
