@@ -7,7 +7,7 @@
 #include "core/checked.h"
 #include "engine/commands/target_cmds.h"
 #include "engine/objects/chara.h"
-#include "engine/objects/shot.h"
+#include "engine/shots/shot.h"
 #include "engine/objects/shot_erase.h"
 #include "engine/state/game_state.h"
 
@@ -18,7 +18,6 @@ int32_t Param(const cEdCmd& cmd, int32_t i) {
 }
 
 constexpr int32_t kChildLink = 4;
-constexpr int32_t kOwnedShot = 4;
 constexpr int32_t kMaxGenerations = 1000;
 
 void VanishSide(const cChara& self, int32_t side, int32_t everywhere) {
@@ -42,7 +41,7 @@ void RemoveChildShots(cChara& c) {
   auto& links = c.m_vLinkFrom2;
   for (size_t i = 0; i < links.size();) {
     cShot* s = links[i].first;
-    if (links[i].second != kOwnedShot || s == nullptr || !IsShotAlive(*s)) {
+    if (links[i].second != kShotRefOwner || s == nullptr || !IsShotAlive(*s)) {
       ++i;
       continue;
     }

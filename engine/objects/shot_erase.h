@@ -1,7 +1,5 @@
 #pragma once
-// What the vanish rules need from a shot.  The shot rules give the bodies
-// (engine/objects/shot_erase.cpp); until then no shot counts as alive and
-// erasing does nothing.
+// What the vanish rules need from a shot.
 #include <cstdint>
 
 class cShot;

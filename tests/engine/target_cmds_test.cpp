@@ -8,9 +8,11 @@
 
 #include "content/ed_cmd.h"
 #include "content/ed_stage.h"
+#include "core/numeric.h"
 #include "engine/commands/cmd_table.h"
 #include "engine/objects/hero.h"
 #include "engine/objects/npc.h"
+#include "engine/shots/shot.h"
 #include "project/database.h"
 #include "project/frame_tables.h"
 #include "tests/engine/engine_world.h"
@@ -408,3 +410,78 @@ TEST_F(TargetCmdTest, GraphicAnimeSetAndPlayAnime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shot of `owner`'s side, stored as the shot command stores one, on
+// screen or not.
+cShot& ShotOf(EngineWorld& world, cChara& owner, int32_t onScreen) {
+  static cEdShot def;
+  def.m_bShooterSide = 1;
+  SHOTSPAWN spawn;
+  spawn.x = DoubleToInt32(owner.m_dX);
+  spawn.y = DoubleToInt32(owner.m_dY);
+  spawn.range = 100;
+  spawn.life = 100;
+  cGameState& game = world.Game();
+  cShot temp;
+  temp.Init(game.m_nShotSerial++, &owner, 11, def, spawn);
+  cShot& s = AddShot(game.m_ShotList, temp);
+  s.LinkOwner();
+  s.m_bOnScreen = onScreen;
+  return s;
+}
+
+}  // namespace
+
+TEST_F(TargetCmdTest, VanishShotsOfASideSelfAndDescendants) {
+  // Each case: the command, whether the shot list is being walked, and
+  // which of the shots of S, its child C1, its grandchild G, N1 (side 2,
+  // on screen) and N2 (side 2, off screen) are gone afterwards.
+  struct Case {
+    int32_t what, side, range, busy;
+    std::string gone;
+  };
+  const std::vector<Case> cases = {
+      {1, 2, 0, 0, "N1"},         {1, 2, 1, 0, "N1 N2"},    {3, 0, 0, 0, "S"},
+      {4, 0, 0, 0, "S C1 G"},     {5, 0, 0, 0, "C1 G"},     {1, 2, 1, 1, "N1 N2"},
+      {4, 0, 0, 1, "S C1 G"},     {2, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << " busy " << c.busy);
+    Scene s;
+    cChara& g = s.world.AddNpc(Def(1, 6, 0), 20, 3);
+    LinkChild(*s.Get("C1"), g);
+    std::map<std::string, cShot*> shots = {{"S", &ShotOf(s.world, s.S(), 1)},
+                                           {"C1", &ShotOf(s.world, *s.Get("C1"), 1)},
+                                           {"G", &ShotOf(s.world, g, 1)},
+                                           {"N1", &ShotOf(s.world, *s.Get("N1"), 1)},
+                                           {"N2", &ShotOf(s.world, *s.Get("N2"), 0)}};
+    cGameState& game = s.world.Game();
+    game.m_bShotListBusy = c.busy;
+    CmdVanish(s.S(), VanishCmd(c.what, c.side, c.range));
+    for (auto& [name, shot] : shots) {
+      const bool gone = (" " + c.gone + " ").find(" " + name + " ") != std::string::npos;
+      bool listed = false;
+      for (const cShot& x : game.m_ShotList) listed |= &x == shot;
+      if (c.busy) {
+        // Walked: flagged only, still listed.
+        EXPECT_TRUE(listed) << name;
+        EXPECT_EQ(shot->m_bErased, gone ? 1 : 0) << name;
+      } else {
+        EXPECT_EQ(listed, !gone) << name;
+      }
+    }
+    // No faction list or owner keeps a pointer to a removed shot.
+    size_t indexed = 0;
+    for (const auto& l : game.m_ShotFaction) indexed += l.size();
+    EXPECT_EQ(indexed, game.m_ShotList.size());
+    for (auto& [name, chara] : s.by)
+      for (const auto& ref : chara->m_vLinkFrom2) {
+        bool listed = false;
+        for (const cShot& x : game.m_ShotList) listed |= &x == ref.first;
+        EXPECT_TRUE(listed) << name;
+      }
+    game.m_bShotListBusy = 0;
+  }
+}
