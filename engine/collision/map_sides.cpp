@@ -44,8 +44,7 @@ bool MayNotLand(const cChara& c) {
 int32_t cGameState::ResolveLeft(cChara& c) {
   if (PassesBlocks(c)) return 0;
   const int32_t xl = DoubleToInt32(c.m_dX);
-  const int32_t tile =
-      ScanEdgeTiles(c, xl, DoubleToInt32(c.m_dY), xl, DoubleToInt32(c.m_dBottom));
+  const int32_t tile = ScanEdgeTiles(c, xl, DoubleToInt32(c.m_dY), xl, DoubleToInt32(c.m_dBottom));
   int32_t result;
   if (!Blocks(c, TileHitKind(tile, c.m_nCollisionKind), result)) return result;
   c.m_bHitL = 1;
@@ -64,8 +63,7 @@ int32_t cGameState::ResolveLeft(cChara& c) {
 int32_t cGameState::ResolveRight(cChara& c) {
   if (PassesBlocks(c)) return 0;
   const int32_t xr = DoubleToInt32(c.m_dRight);
-  const int32_t tile =
-      ScanEdgeTiles(c, xr, DoubleToInt32(c.m_dY), xr, DoubleToInt32(c.m_dBottom));
+  const int32_t tile = ScanEdgeTiles(c, xr, DoubleToInt32(c.m_dY), xr, DoubleToInt32(c.m_dBottom));
   int32_t result;
   if (!Blocks(c, TileHitKind(tile, c.m_nCollisionKind), result)) return result;
   c.m_bHitR = 1;

@@ -61,6 +61,9 @@ void DumpChara(std::string& out, const char* kind, const cChara& c) {
   out += " triggers=";
   for (int32_t t : c.m_vFiredTriggers) out += std::to_string(t) + ",";
   out += "\n";
+  std::snprintf(buf, sizeof buf, " map air=%d support=%d,%d side=%d,%d\n", c.m_nAirFrames,
+                c.m_nSupportTile, c.m_nFrameSupport, c.m_nLastHitSide, c.m_bSideHit);
+  out += buf;
 }
 
 }  // namespace
@@ -146,6 +149,12 @@ int32_t EngineWorld::AddAnime(const std::vector<std::pair<int32_t, int32_t>>& fr
   }
   g_Database.m_Anime.push_back(anime);
   return static_cast<int32_t>(g_Database.m_Anime.size()) - 1;
+}
+
+cMapTile& EngineWorld::Tile(int32_t col, int32_t row) {
+  const int32_t index =
+      (col + kMapMargin) + ((row + kMapMargin) << g_lpSceneGame->m_ScrollX.m_nRowShift);
+  return CheckedAt(g_MapTiles, index);
 }
 
 void EngineWorld::Place(cChara& c, const cEdChara& def, int32_t col, int32_t row) {
