@@ -121,6 +121,11 @@ class cChara : public cObject {
   // A wall at its side stopped the character in its last step (the map
   // collision sets it; the ground turn-back move clears it).
   int32_t m_bSideHit = 0;
+  // Map-collision checks in a row that found nothing under the feet (a
+  // landing clears it), and the tile stood on when the character last
+  // landed on the map (-1 none).
+  int32_t m_nAirFrames = 0;
+  int32_t m_nFrameSupport = -1;
 
   // Slots of the character.
   void AdjustForScale(int32_t scale, int32_t old) override;

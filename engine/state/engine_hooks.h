@@ -6,6 +6,8 @@
 #include <string>
 
 class cChara;
+class cHero;
+class cItem;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -14,6 +16,10 @@ struct cEngineHooks {
   std::function<void(const std::string& text)> errorBox;
   // Starts a character's own character effect (the stage picture's work).
   std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t start)> startCharaEffect;
+  // Applies an item to the hero (gain, sound, item commands) and returns
+  // the commands' result; the item pick-up rules supply it.  The default
+  // applies nothing.
+  std::function<int32_t(cItem& item, cHero& hero)> applyItem;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

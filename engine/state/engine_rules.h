@@ -33,4 +33,9 @@ struct cEngineRules {
   int32_t bKeepDisabledAxes = 0;
   // A warp by input direction reduces diagonals for walkers too.
   int32_t bWarpDiagonalWalk = 0;
+  // A rising character lands on a block its feet enter.
+  int32_t bLandWhileRising = 0;
+  // A character standing still gets a little downward speed instead of
+  // the look-ahead onto a lower block.
+  int32_t bGroundNudge = 0;
 };

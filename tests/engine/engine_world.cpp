@@ -62,6 +62,9 @@ void DumpChara(std::string& out, const char* kind, const cChara& c) {
   out += " triggers=";
   for (int32_t t : c.m_vFiredTriggers) out += std::to_string(t) + ",";
   out += "\n";
+  std::snprintf(buf, sizeof buf, " map air=%d support=%d,%d side=%d,%d\n", c.m_nAirFrames,
+                c.m_nSupportTile, c.m_nFrameSupport, c.m_nLastHitSide, c.m_bSideHit);
+  out += buf;
 }
 
 }  // namespace
@@ -149,6 +152,12 @@ int32_t EngineWorld::AddAnime(const std::vector<std::pair<int32_t, int32_t>>& fr
   return static_cast<int32_t>(g_Database.m_Anime.size()) - 1;
 }
 
+cMapTile& EngineWorld::Tile(int32_t col, int32_t row) {
+  const int32_t index =
+      (col + kMapMargin) + ((row + kMapMargin) << g_lpSceneGame->m_ScrollX.m_nRowShift);
+  return CheckedAt(g_MapTiles, index);
+}
+
 void EngineWorld::Place(cChara& c, const cEdChara& def, int32_t col, int32_t row) {
   c.m_nKey = game_->m_nCharaSerial++;
   c.Setup(c.m_nKey, def.m_nOperation, 0, def.m_nSetting132, def.m_sGraphic, nullptr, 0, 8, 0, 16,
@@ -194,9 +203,38 @@ cNpc& EngineWorld::CreateNpc(const cEdChara& def, int32_t col, int32_t row) {
 }
 
 void EngineWorld::StepChara(cChara& c) {
-  c.MoveX();
-  c.ApplyGravity();
-  c.MoveY();
+  cGameState& game = *game_;
+  if (auto* hero = dynamic_cast<cHero*>(&c)) {
+    // The hero's order: block effect, then the screen edges around each
+    // resolve; any 2 ends its life.
+    cHero& h = *hero;
+    game.ApplyBlockEffect(h);
+    c.MoveX();
+    game.CheckScreenEdgeX(h);
+    int32_t dead = game.ResolveX(c) == 2;
+    if (!dead) {
+      game.CheckScreenEdgeX(h);
+      c.ApplyGravity();
+      dead = c.MoveY() == 7 || game.CheckScreenEdgeY(h) == 2 || game.ResolveY(c) == 2 ||
+             game.CheckScreenEdgeY(h) == 2;
+    }
+    if (dead) {
+      c.m_bDead = 1;
+      return;
+    }
+  } else {
+    // A computer character: crushed by the map it dies with sound 9.
+    c.MoveX();
+    const int32_t x = game.ResolveX(c);
+    c.ApplyGravity();
+    const int32_t y = c.MoveY();
+    const bool crushed = y == 7 || (y != 8 && x == 2);
+    if (game.ResolveY(c) == 2 || crushed) {
+      EngineHooks().requestSound(9);
+      c.m_bDead = 1;
+      return;
+    }
+  }
   c.DecayImpactX();
   c.DecayImpactY();
 }
@@ -224,6 +262,7 @@ void EngineWorld::Step(int32_t frames) {
       for (cHero& h : HeroList) {
         h.ClearHitFlags();
         h.SavePrevPos();
+        h.SaveState();
       }
       for (cNpc& n : NpcList) {
         n.ClearHitFlags();
@@ -253,6 +292,8 @@ void EngineWorld::Step(int32_t frames) {
       for (cNpc& n : NpcList)
         if (!n.IsBlockChara()) run(n, true);
       StepShots(game.m_ShotList, s == 1);
+      for (cHero& h : HeroList)
+        if (!h.m_bDead && game.TouchBlock(h) == 2) h.m_bDead = 1;
     }
     // The frame ends as the stage picture ends it: every drawn rectangle
     // refreshed and every animation one tick on.

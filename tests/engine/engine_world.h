@@ -16,6 +16,8 @@
 #include "engine/state/game_state.h"
 #include "tests/core/core_fixture.h"
 
+class cMapTile;
+
 class cTestGame : public cGameState {};
 
 class EngineWorld {
@@ -33,6 +35,8 @@ class EngineWorld {
   // A free animation of (picture, tenths of a second) frames; returns its
   // index.
   static int32_t AddAnime(const std::vector<std::pair<int32_t, int32_t>>& frames);
+  // The map tile at stage column `col`, row `row` (the margin added).
+  static cMapTile& Tile(int32_t col, int32_t row);
   // A 32 x 32 character with a 16 x 32 box at the given stage tile.
   cHero& AddHero(const cEdChara& def, int32_t col, int32_t row);
   cNpc& AddNpc(const cEdChara& def, int32_t col, int32_t row);
