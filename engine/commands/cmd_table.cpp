@@ -49,14 +49,12 @@ int32_t CmdSword(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// Bodies that the display, messages, effects, music and the stage picture
-// supply; they only last their time until those come.
-int32_t LaterBody(cChara&, const cEdCmd&) { return 0; }
-
-int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
-  if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return 0;
-  if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
-  return 0;
+// Kind 19: the message continues the one the flow's previous message left
+// open.
+int32_t CmdMessageEntry(cChara& c, cRunCmd& run) {
+  if (run.m_lpCmd == nullptr) return 0;
+  const cRunFlow* flow = g_lpSceneGame->m_lpCurFlow;
+  return CmdShowMessage(c, *run.m_lpCmd, flow != nullptr ? flow->m_bMsgOpen : 0);
 }
 
 constexpr auto kGraphic = &CmdChangeGraphic;
@@ -92,6 +90,16 @@ void StartJump(cRunCmd& run, cChara& c) {
 
 }  // namespace
 
+int32_t CmdLaterBody(cChara&, const cEdCmd&) { return 0; }
+
+int32_t CmdShowMessage(cChara&, const cEdCmd&, int32_t) { return 0; }
+
+int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
+  if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return 0;
+  if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
+  return 0;
+}
+
 int32_t CmdRunCode(cChara& c, const cEdCmd& cmd) {
   RunCode(cmd.m_strName, c);
   return 0;
@@ -116,8 +124,8 @@ const CmdExecFn CmdExecTable[40] = {
     CmdRepeatedSpawn,     // 15 item summon
     CmdFlowOp,            // 16
     CmdStageClearEntry,   // 17
-    Entry<LaterBody>,     // 18 game wait
-    Entry<LaterBody>,     // 19 message
+    Entry<CmdLaterBody>,  // 18 game wait
+    CmdMessageEntry,      // 19 message
     Entry<CmdWarp>,       // 20
     Entry<CmdSetTarget>,  // 21
     Entry<CmdStatusOp>,   // 22 status
@@ -127,14 +135,14 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<kGraphic>,      // 26
     Entry<kAnimeSet>,     // 27
     Entry<CmdPlayAnime>,  // 28
-    Entry<LaterBody>,     // 29 effect
-    Entry<LaterBody>,     // 30 character effect
-    Entry<LaterBody>,     // 31 screen effect
-    Entry<LaterBody>,     // 32 picture
-    Entry<LaterBody>,     // 33 screen colour
-    Entry<LaterBody>,     // 34 background
+    Entry<CmdLaterBody>,  // 29 effect
+    Entry<CmdLaterBody>,  // 30 character effect
+    Entry<CmdLaterBody>,  // 31 screen effect
+    Entry<CmdLaterBody>,  // 32 picture
+    Entry<CmdLaterBody>,  // 33 screen colour
+    Entry<CmdLaterBody>,  // 34 background
     Entry<CmdPlaySound>,  // 35
-    Entry<LaterBody>,     // 36 music
+    Entry<CmdLaterBody>,  // 36 music
     Entry<CmdRunCode>,    // 37 code
     Entry<CmdArrange>,    // 38
     NoOp,                 // 39 loop

@@ -14,8 +14,6 @@ void cHero::OnMovedY() {
   UpdateBoxEdges(*this);
 }
 
-int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }
-
 void cHero::SetFlying(int32_t, int32_t) {}
 
 void cHero::BuildBoxDisplay() {}

@@ -343,7 +343,7 @@ TEST_F(FlowCmdsTest, GetItemReplacesTheEndRequest) {
   cGameState& game = world.Game();
   g_CommonPalette.m_Items.resize(3);
   g_Stage.m_Palette.m_Items.resize(3);
-  // The hero's own run (nothing yet) ends normally: 1 becomes 0.
+  // The hero's own run of an empty list ends normally: 1 becomes 0.
   game.m_nEndRequest = 1;
   EXPECT_EQ(RunAs(game, hero, nullptr, MakeCmd(kCmdGetItem, 0, 0, 0, {0, 1}), &Entry<CmdGetItem>),
             0);
