@@ -71,31 +71,38 @@ TEST_F(ItemCmdsTest, EachKindActsOnTheHero) {
   };
   const Row rows[] = {
       {0, {}, {}, 0, {}},
-      {2, {1, 7}, {}, 1,
+      {2,
+       {1, 7},
+       {},
+       1,
        [](Scene& s, double) {
          EXPECT_EQ(s.world.Game().m_nNextStage, 7);
          EXPECT_EQ(s.world.Game().m_nEndRequest, 0);  // the caller stores the result
        }},
       {3, {}, {}, 0, {}},
       {4, {}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.world.Game().m_bItemMsgShown, 1); }},
-      {5, {},
+      {5,
+       {},
        [](Scene&, cEdCmd& cmd) {
          cmd.NewMove();
          cmd.m_pMove->m_nDirection = 3;  // right, 2 half blocks
          cmd.m_pMove->m_sDistance = 2;
        },
-       0, [](Scene& s, double x0) { EXPECT_EQ(s.hero.m_dX, x0 + 32); }},
+       0,
+       [](Scene& s, double x0) { EXPECT_EQ(s.hero.m_dX, x0 + 32); }},
       {6, {1, 1}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_vTarget[1], &s.hero); }},
       {7, {0, 0, 0, 0, 1, 0, 0, 7}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_nHp, 7); }},
-      {8, {0, 1, 1}, {}, 0,
-       [](Scene& s, double) { EXPECT_EQ(s.hero.m_Def.m_bTransparent, 1); }},
-      {9, {0, 0, 1},
-       [](Scene& s, cEdCmd& cmd) { cmd.m_Params[1] = s.npc.Faction() & 7; }, 0,
+      {8, {0, 1, 1}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_Def.m_bTransparent, 1); }},
+      {9,
+       {0, 0, 1},
+       [](Scene& s, cEdCmd& cmd) { cmd.m_Params[1] = s.npc.Faction() & 7; },
+       0,
        [](Scene& s, double) {
          EXPECT_EQ(s.npc.HasVanished(), 1);
          EXPECT_EQ(s.hero.m_nHp, 10);
        }},
-      {10, {0, 1},
+      {10,
+       {0, 1},
        [](Scene&, cEdCmd&) {
          g_CommonPalette.m_Items.resize(2);
          g_CommonPalette.m_Items[1].m_Cmds = {ItemCmd(2, {1, 9})};
@@ -105,35 +112,51 @@ TEST_F(ItemCmdsTest, EachKindActsOnTheHero) {
          EXPECT_EQ(s.world.Game().m_nNextStage, 9);
          EXPECT_EQ(s.world.Game().m_nEndRequest, 1);
        }},
-      {11, {4, 70000, -3}, {}, 0,
+      {11,
+       {4, 70000, -3},
+       {},
+       0,
        [](Scene& s, double) {
          EXPECT_EQ(s.hero.m_Def.m_nGraphicKind, 4);
          EXPECT_EQ(s.hero.m_nGraphic, 4464);
        }},
-      {12, {},
+      {12,
+       {},
        [](Scene&, cEdCmd& cmd) {
          EngineWorld::AddAnimeSet(10, 1);
          cmd.m_Params[0] = EngineWorld::AddAnimeSet(20, 1);
        },
-       0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_Anime.GetFrame(), 20); }},
-      {13, {},
+       0,
+       [](Scene& s, double) { EXPECT_EQ(s.hero.m_Anime.GetFrame(), 20); }},
+      {13,
+       {},
        [](Scene&, cEdCmd& cmd) {
          cmd.m_Params[0] = EngineWorld::AddAnime({{7, 2}});
          BuildAnimeFrameTables(g_AnimeFrameTables);
        },
-       0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_AnimeList.size(), 1u); }},
+       0,
+       [](Scene& s, double) { EXPECT_EQ(s.hero.m_AnimeList.size(), 1u); }},
       {14, {}, {}, 0, {}},
       {15, {}, {}, 0, {}},
       {16, {}, {}, 0, {}},
       {17, {}, {}, 0, {}},
       {18, {}, {}, 0, {}},
       {19, {}, {}, 0, {}},
-      {20, {7}, {}, 0,
+      {20,
+       {7},
+       {},
+       0,
        [](Scene& s, double) { EXPECT_EQ(s.world.sounds, std::vector<int32_t>{7 + 16}); }},
       {21, {}, {}, 0, {}},
-      {22, {}, [](Scene&, cEdCmd& cmd) { cmd.m_strName = "v1 = 5"; }, 0,
+      {22,
+       {},
+       [](Scene&, cEdCmd& cmd) { cmd.m_strName = "v1 = 5"; },
+       0,
        [](Scene& s, double) { EXPECT_EQ(s.hero.m_vVar[1], 5); }},
-      {23, {22, 1, 0, 3, 9}, {}, 0,
+      {23,
+       {22, 1, 0, 3, 9},
+       {},
+       0,
        [](Scene& s, double) { EXPECT_EQ(s.hero.m_ParamChanges.size(), 1u); }},
       {24, {2, 1}, {}, 0, {}},
       {25, {}, {}, 0, {}},  // outside the table
@@ -164,9 +187,7 @@ TEST_F(ItemCmdsTest, TheListStopsAtAStageChangeAndAtTheHerosDeath) {
     size_t sounds;
   };
   const Case cases[] = {
-      {{sound, sound}, 0, 2},
-      {{stage, sound}, 1, 0},
-      {{sound, SetHp(0), sound}, 2, 1},
+      {{sound, sound}, 0, 2},    {{stage, sound}, 1, 0}, {{sound, SetHp(0), sound}, 2, 1},
       {{SetHp(0), stage}, 2, 0},  // death is seen before the next command
       {{SetHp(3), sound}, 0, 1},
   };
@@ -238,9 +259,9 @@ TEST_F(ItemCmdsTest, FlowChangesAddReplaceAndDeleteOrWaitForThePass) {
     std::vector<int32_t> want;
   };
   const Case cases[] = {
-      {kItemFlowAdd, 0, {1, 2, 3, 9}},    {kItemFlowChange, 2, {1, 9, 3}},
-      {kItemFlowDelete, 2, {1, 3}},       {kItemFlowChange, 7, {1, 2, 3, 9}},
-      {kItemFlowChange, 0, {9}},          {3, 2, {1, 2, 3}},
+      {kItemFlowAdd, 0, {1, 2, 3, 9}}, {kItemFlowChange, 2, {1, 9, 3}},
+      {kItemFlowDelete, 2, {1, 3}},    {kItemFlowChange, 7, {1, 2, 3, 9}},
+      {kItemFlowChange, 0, {9}},       {3, 2, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.op) + "/" + std::to_string(c.id));
