@@ -6,6 +6,7 @@
 #include <string>
 
 class cChara;
+struct SHOTSPAWN;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -14,6 +15,9 @@ struct cEngineHooks {
   std::function<void(const std::string& text)> errorBox;
   // Starts a character's own character effect (the stage picture's work).
   std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t start)> startCharaEffect;
+  // Sees every emission of a formation before it is made; returning true
+  // keeps it from being made (tests watch the formations through it).
+  std::function<bool(const SHOTSPAWN& spawn)> spawnTap;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

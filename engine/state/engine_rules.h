@@ -33,4 +33,7 @@ struct cEngineRules {
   int32_t bKeepDisabledAxes = 0;
   // A warp by input direction reduces diagonals for walkers too.
   int32_t bWarpDiagonalWalk = 0;
+  // The shots of a row of the edge-line formation touch each other (no
+  // spacing between them).
+  int32_t bThunderNoSpacing = 0;
 };
