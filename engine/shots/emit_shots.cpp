@@ -46,7 +46,7 @@ int32_t RowAngle(const cEdShot& def, int32_t i, int32_t facing) {
 
 // 1 / sqrt 2 rounded to the nearer double (above 1.0 / std::sqrt(2.0) by
 // one unit in the last place).
-double DiagonalFactor = 0.7071067811865476;
+const double DiagonalFactor = 0.7071067811865476;
 
 double DirAngle(int32_t dir) {
   return dir >= 0 && dir < kDirAngleCount ? DirAngleTable[dir] : 0;

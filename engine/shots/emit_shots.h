@@ -7,6 +7,7 @@
 #include <list>
 
 #include "content/shot_param_desc.h"
+#include "engine/shots/shot_angles.h"
 #include "engine/shots/shot_spawn.h"
 
 class cChara;

@@ -4,6 +4,7 @@
 // Every layout ends by adding the row's start offset.
 #include <cstdint>
 
+#include "engine/shots/shot_angles.h"
 #include "engine/shots/shot_spawn.h"
 
 class cChara;
