@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/cmd_kinds.h"
 #include "content/ed_shot.h"
 #include "content/ed_stage.h"
 #include "core/checked.h"
@@ -10,6 +11,7 @@
 #include "core/random.h"
 #include "engine/commands/move_ops.h"
 #include "engine/objects/chara.h"
+#include "engine/shots/shot.h"
 #include "engine/shots/shot_layouts.h"
 #include "engine/state/game_state.h"
 
@@ -79,8 +81,15 @@ double AimShotAtTarget(int32_t x, int32_t y, cChara& firer, cEdShot& def, SHOTSP
     const int32_t dy = tsy + Half(t.H) + t.T - y;
     return DoubleToInt32(std::atan2(dy, dx) * kDegreesPerRadian + 180 + 0.5);
   }
-  // Lead: the speed of this row's shot per sub-step, from the start to the
-  // target's centre in screen pixels, meeting it on the moving screen.
+  // Lead: a shot of this row set up as if fired, not riding the scroll
+  // (setting it up gives a definition of scale 0 the scale 1); its speed
+  // per sub-step from the start to the target's centre in screen pixels,
+  // meeting the target on the moving screen.
+  {
+    cShot probe;
+    probe.Init(0, &firer, kCmdShot, def, spawn);
+    probe.m_bRideScroll = 0;
+  }
   const double n = g_Stage.m_dFrameScale;
   const double s = (def.m_sSpeed + def.m_sSpeedStep * spawn.level) * 0.1 / n;
   double vx = 0;
