@@ -37,8 +37,7 @@ int32_t CmdJump(cChara& c, cRunCmd& run) {
 int32_t CmdShot(cChara& c, cRunCmd& run) {
   if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) {
     CmdSound(c, *run.m_lpCmd);
-    if (run.m_lpCmd->m_pShot)
-      EmitShots(&g_lpSceneGame->m_ShotList, c, run, *run.m_lpCmd->m_pShot);
+    if (run.m_lpCmd->m_pShot) EmitShots(&g_lpSceneGame->m_ShotList, c, run, *run.m_lpCmd->m_pShot);
   }
   if (++run.m_nTicks >= TenthTicks()) run.m_nTicks = 0;
   return 0;

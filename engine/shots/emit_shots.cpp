@@ -16,7 +16,7 @@
 #include "engine/state/game_state.h"
 
 const double DirAngleTable[kDirAngleCount] = {0, 0, 0, 180, 0, 0, 90, 270, 45, 315, 135, 225, 0, 0};
-const int32_t DirAngleTableInt[kDirAngleCount] = {0,  0,   0,   180, 0,   0, 90,
+const int32_t DirAngleTableInt[kDirAngleCount] = {0,   0,  0,   180, 0,   0, 90,
                                                   270, 45, 315, 135, 225, 0, 0};
 
 namespace {
@@ -50,9 +50,7 @@ int32_t RowAngle(const cEdShot& def, int32_t i, int32_t facing) {
 // one unit in the last place).
 const double DiagonalFactor = 0.7071067811865476;
 
-double DirAngle(int32_t dir) {
-  return dir >= 0 && dir < kDirAngleCount ? DirAngleTable[dir] : 0;
-}
+double DirAngle(int32_t dir) { return dir >= 0 && dir < kDirAngleCount ? DirAngleTable[dir] : 0; }
 
 int32_t DirAngleInt(int32_t dir) {
   return dir >= 0 && dir < kDirAngleCount ? DirAngleTableInt[dir] : 0;

@@ -29,8 +29,8 @@ int32_t ResolveShotDirection(const cChara& firer, int32_t code);
 // caller truncates the result.
 double AimShotAtTarget(int32_t x, int32_t y, cChara& firer, cEdShot& def, SHOTSPAWN& spawn);
 
-using ShotFormationFn = void (*)(std::list<cShot>* list, cChara& firer, cRunCmd& run,
-                                 cEdShot& def, SHOTSPAWN& spawn);
+using ShotFormationFn = void (*)(std::list<cShot>* list, cChara& firer, cRunCmd& run, cEdShot& def,
+                                 SHOTSPAWN& spawn);
 void FormationStraightA(std::list<cShot>* list, cChara& firer, cRunCmd& run, cEdShot& def,
                         SHOTSPAWN& spawn);
 void FormationStraightB(std::list<cShot>* list, cChara& firer, cRunCmd& run, cEdShot& def,

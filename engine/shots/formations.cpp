@@ -16,8 +16,7 @@ namespace {
 int32_t Count(const cEdShot& def) { return static_cast<int8_t>(def.m_nCount); }
 
 // Emits n from the start, stepping along the row after each.
-void EmitRow(std::list<cShot>* list, cChara& firer, cRunCmd& run, cEdShot& def,
-             SHOTSPAWN& spawn) {
+void EmitRow(std::list<cShot>* list, cChara& firer, cRunCmd& run, cEdShot& def, SHOTSPAWN& spawn) {
   spawn.x = spawn.startX;
   spawn.y = spawn.startY;
   const int32_t n = Count(def);
@@ -89,10 +88,10 @@ void FormationSpread(std::list<cShot>* list, cChara& firer, cRunCmd& run, cEdSho
   }
   spawn.x = spawn.startX;
   spawn.y = spawn.startY;
-  const double c = def.m_bAim ? DoubleToInt32(AimShotAtTarget(spawn.startX + Half(spawn.w),
-                                                              spawn.startY + Half(spawn.h), firer,
-                                                              def, spawn))
-                              : DirAngle(spawn.dir);
+  const double c =
+      def.m_bAim ? DoubleToInt32(AimShotAtTarget(spawn.startX + Half(spawn.w),
+                                                 spawn.startY + Half(spawn.h), firer, def, spawn))
+                 : DirAngle(spawn.dir);
   const int32_t n = Count(def);
   double a = c + spawn.angle - f * (n % 2 != 0 ? n / 2 : n / 2 - 0.5);
   for (int32_t k = 0; k < n; ++k) {

@@ -38,15 +38,32 @@ bool InDirRange(int32_t dir) { return dir >= 2 && dir <= 11; }
 void DirVelocity(SHOTSPAWN& spawn, double s) {
   const double d = DiagonalFactor;
   switch (spawn.dir) {
-    case 2: spawn.vx = -s, spawn.vy = 0; break;
-    case 3: spawn.vx = s, spawn.vy = 0; break;
-    case 6: spawn.vx = 0, spawn.vy = -s; break;
-    case 7: spawn.vx = 0, spawn.vy = s; break;
-    case 8: spawn.vx = -s * d, spawn.vy = -s * d; break;
-    case 9: spawn.vx = -s * d, spawn.vy = s * d; break;
-    case 10: spawn.vx = s * d, spawn.vy = -s * d; break;
-    case 11: spawn.vx = s * d, spawn.vy = s * d; break;
-    default: break;
+    case 2:
+      spawn.vx = -s, spawn.vy = 0;
+      break;
+    case 3:
+      spawn.vx = s, spawn.vy = 0;
+      break;
+    case 6:
+      spawn.vx = 0, spawn.vy = -s;
+      break;
+    case 7:
+      spawn.vx = 0, spawn.vy = s;
+      break;
+    case 8:
+      spawn.vx = -s * d, spawn.vy = -s * d;
+      break;
+    case 9:
+      spawn.vx = -s * d, spawn.vy = s * d;
+      break;
+    case 10:
+      spawn.vx = s * d, spawn.vy = -s * d;
+      break;
+    case 11:
+      spawn.vx = s * d, spawn.vy = s * d;
+      break;
+    default:
+      break;
   }
 }
 
@@ -65,8 +82,7 @@ int32_t EdgeX10(const cShotFrame& f, const cScroll& v, int32_t w) {
                        DiagonalFactor * (f.R + Half(w) - Half(f.W) - f.L + 1) - Half(w));
 }
 int32_t EdgeY8(const cShotFrame& f, const cScroll& v, int32_t h) {
-  return DoubleToInt32(v.tSY + f.T + Half(f.H) - (Half(h) + Half(f.H)) * DiagonalFactor -
-                       Half(h));
+  return DoubleToInt32(v.tSY + f.T + Half(f.H) - (Half(h) + Half(f.H)) * DiagonalFactor - Half(h));
 }
 int32_t EdgeY9(const cShotFrame& f, const cScroll& v, int32_t h) {
   return DoubleToInt32(v.tSY + f.T + Half(f.H) +
@@ -251,10 +267,10 @@ void RotateRowStart(const cChara& firer, SHOTSPAWN& spawn, double c) {
   const double t = Radians(c + 225);
   const double rY = (f.B + Half(h) - f.T - Half(f.H) + 1) * d;
   const double rX = d * (Half(w) + f.R - f.L - Half(f.W) + 1);
-  spawn.startX = DoubleToInt32(f.L + Half(f.W) + v.SX + rY * std::sin(t) + rX * std::cos(t) -
-                               Half(w));
-  spawn.startY = DoubleToInt32(f.T + Half(f.H) + v.SY + rX * std::sin(t) - rY * std::cos(t) -
-                               Half(h));
+  spawn.startX =
+      DoubleToInt32(f.L + Half(f.W) + v.SX + rY * std::sin(t) + rX * std::cos(t) - Half(w));
+  spawn.startY =
+      DoubleToInt32(f.T + Half(f.H) + v.SY + rX * std::sin(t) - rY * std::cos(t) - Half(h));
 }
 
 void LayoutStraightARotated(cChara& firer, cEdShot& def, SHOTSPAWN& spawn) {
@@ -364,8 +380,8 @@ void LayoutThunder(const cChara& base, const cEdShot& def, SHOTSPAWN& spawn) {
         spawn.startY = spawn.dir == 8 ? DoubleToInt32(v.SY + 480 - h) : v.tSY;
       }
       spawn.stepX = DoubleToInt32(-(w + spacing) * d);
-      spawn.stepY = spawn.dir == 8 ? DoubleToInt32(-(h + spacing) * d)
-                                   : DoubleToInt32((h + spacing) * d);
+      spawn.stepY =
+          spawn.dir == 8 ? DoubleToInt32(-(h + spacing) * d) : DoubleToInt32((h + spacing) * d);
       break;
     }
     case 10:
@@ -381,8 +397,8 @@ void LayoutThunder(const cChara& base, const cEdShot& def, SHOTSPAWN& spawn) {
         spawn.startY = spawn.dir == 10 ? DoubleToInt32(v.SY + 480 - h) : v.tSY;
       }
       spawn.stepX = DoubleToInt32((w + spacing) * d);
-      spawn.stepY = spawn.dir == 10 ? DoubleToInt32(-(h + spacing) * d)
-                                    : DoubleToInt32((h + spacing) * d);
+      spawn.stepY =
+          spawn.dir == 10 ? DoubleToInt32(-(h + spacing) * d) : DoubleToInt32((h + spacing) * d);
       break;
     }
     default:

@@ -139,7 +139,7 @@ void ShotMoveFall(cShot& shot) {
 }
 
 const ShotMoveFunc ShotMoveTable[kShotMoveTypes] = {
-    ShotMoveStraight,    ShotMoveAimHero,     ShotMoveAimNearest, ShotMoveAimTarget,
-    ShotMoveHomeHero,    ShotMoveHomeNearest, ShotMoveHomeTarget, ShotMoveHomeNearest,
-    ShotMoveWave,        ShotMoveFall,
+    ShotMoveStraight, ShotMoveAimHero,     ShotMoveAimNearest, ShotMoveAimTarget,
+    ShotMoveHomeHero, ShotMoveHomeNearest, ShotMoveHomeTarget, ShotMoveHomeNearest,
+    ShotMoveWave,     ShotMoveFall,
 };

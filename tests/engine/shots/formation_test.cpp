@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
+#include "content/cmd_kinds.h"
+#include "content/ed_cmd.h"
 #include "core/random.h"
+#include "engine/shots/shot.h"
 #include "tests/engine/shots/shot_test_world.h"
 
 namespace {
@@ -32,12 +36,21 @@ TEST_F(FormationTest, EachFormationLaysOutItsShots) {
       {"straight B front", 2, 1, 0, 1, {{405, 536, 0}, {405, 504, 0}}},
       // A fan about the direction from the edge point.
       {"spread of 3", 3, 2, 3, 30, {{452, 528, 150}, {452, 528, 180}, {452, 528, 210}}},
-      {"spread of 4", 4, 2, 3, 30,
+      {"spread of 4",
+       4,
+       2,
+       3,
+       30,
        {{452, 528, 135}, {452, 528, 165}, {452, 528, 195}, {452, 528, 225}}},
       // A ring outward from the centre, starting at the direction.
       {"burst of 4", 4, 4, 6, 0, {{428, 528, 90}, {428, 528, 180}, {428, 528, 270}, {428, 528, 0}}},
       // A ring of radius 16 about the firer, flying inward.
-      {"surround of 4", 4, 5, 2, 1, {{444, 528, 0}, {428, 544, 90}, {413, 528, 180}, {428, 513, 270}}},
+      {"surround of 4",
+       4,
+       5,
+       2,
+       1,
+       {{444, 528, 0}, {428, 544, 90}, {413, 528, 180}, {428, 513, 270}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,7 +126,8 @@ TEST_F(FormationTest, ThunderFromEveryDirection) {
     EXPECT_EQ(got[nextRow].x, c.startX + c.stepX);
     EXPECT_EQ(got[nextRow].y, c.startY + c.stepY);
     const bool diagonal = c.dir >= 8;
-    const double ux = c.dir == 2 || c.dir == 8 || c.dir == 9 ? -1 : (c.dir == 6 || c.dir == 7 ? 0 : 1);
+    const double ux =
+        c.dir == 2 || c.dir == 8 || c.dir == 9 ? -1 : (c.dir == 6 || c.dir == 7 ? 0 : 1);
     const double uy = c.dir == 6 || c.dir == 8 || c.dir == 10 ? -1 : (c.dir <= 3 ? 0 : 1);
     EXPECT_EQ(got[0].vx, diagonal ? ux * d : ux);
     EXPECT_EQ(got[0].vy, diagonal ? uy * d : uy);
@@ -192,6 +206,49 @@ TEST_F(FormationTest, AFormationOutsideTheTableEmitsNothing) {
   EXPECT_TRUE(t.Fire(def).empty());
   def.m_nFormation = 200;
   EXPECT_TRUE(t.Fire(def).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Without the tap the shot command's emissions become shots: keyed by the
+// shot counter, entered in their owner's list, and keeping the target only
+// for the target types.  A scale of 0 lays the volley out at size 0 and is
+// 1 afterwards.
+TEST_F(FormationTest, EmissionsOfTheShotCommandJoinTheShotList) {
+  for (int32_t type : {1, 3}) {
+    SCOPED_TRACE(type);
+    ShotTestWorld t;
+    EngineHooks().spawnTap = nullptr;
+    cNpc& target = t.world.AddNpc(MakeCharaDef(0, 10, 1), 20, 5);
+    t.firer.m_vTarget[0] = &target;
+    auto def = std::make_shared<cEdShot>(ShotDef(2, 0, 3, 10, 0));
+    def->m_nMoveType = static_cast<uint8_t>(type);
+    def->m_cSize = 0;
+    cEdCmd cmd;
+    cmd.m_nKind = kCmdShot;
+    cmd.m_pShot = def;
+    t.run.m_lpCmd = &cmd;
+    t.world.Game().m_nShotSerial = 7;
+    EmitShots(&t.world.Game().m_ShotList, t.firer, t.run, *def);
+    auto& list = t.world.Game().m_ShotList;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.front().m_nKey, 7);
+    EXPECT_EQ(list.back().m_nKey, 8);
+    EXPECT_EQ(t.world.Game().m_nShotSerial, 9);
+    EXPECT_EQ(def->m_cSize, 1);
+    // Size 0: both start at the firer's right edge, one above the other.
+    EXPECT_EQ(list.front().m_dX, list.back().m_dX);
+    EXPECT_EQ(list.front().m_dY, list.back().m_dY);
+    for (const cShot& s : list) {
+      EXPECT_EQ(s.m_lpParent, &t.firer);
+      EXPECT_EQ(s.m_lpTarget, type == 3 ? &target : nullptr);
+    }
+    EXPECT_EQ(t.firer.m_vLinkFrom2.size(), 2u);
+    EXPECT_EQ(target.m_vLinkFrom2.size(), type == 3 ? 2u : 0u);
+    list.clear();
+  }
 }
 
 }  // namespace
