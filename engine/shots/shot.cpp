@@ -90,6 +90,11 @@ void cShot::LinkLike(const cShot& o) {
 void cShot::LinkOwner() { AddRef(m_lpParent, this, kShotRefOwner); }
 void cShot::LinkTarget() { AddRef(m_lpTarget, this, kShotRefTarget); }
 
+void cShot::ClearTarget() {
+  DropRef(m_lpTarget, this, kShotRefTarget);
+  m_lpTarget = nullptr;
+}
+
 void cShot::DetachRefs() {
   DropRef(m_lpTarget, this, kShotRefTarget);
   DropRef(m_lpParent, this, kShotRefOwner);
@@ -103,4 +108,3 @@ void UnlinkShotRefs(cChara& chara) {
   }
   chara.m_vLinkFrom2.clear();
 }
-

@@ -100,10 +100,15 @@ class cShot : public cObject {
   // Drawing belongs to the stage picture and is added there.
 
   // Enters this shot in its owner's (kind 4) or target's (kind 0)
-  // shot-reference list unless it is there already.
+  // shot-reference list unless it is there already.  A stored shot keeps
+  // a pointer only while it is entered so: link it, or clear it.
   void LinkOwner();
   void LinkTarget();
-  // Removes this shot's own entries from its owner's and target's lists.
+  // Forgets the target, with the target's entry for this shot.
+  void ClearTarget();
+  // Removes this shot's own entries from its owner's and target's lists
+  // (so a walk over such a list must not keep iterators across the
+  // removal of a shot).
   void DetachRefs();
 
  private:
@@ -126,8 +131,7 @@ cShot& AddShot(std::list<cShot>& list, const cShot& shot);
 // the element that followed.
 std::list<cShot>::iterator RemoveShot(std::list<cShot>& list, std::list<cShot>::iterator node);
 // The same removal whatever the busy flag says.
-std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list,
-                                         std::list<cShot>::iterator node);
+std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list, std::list<cShot>::iterator node);
 // Removes every shot whose erase flag is set.
 void SweepErasedShots(std::list<cShot>& list);
 // Empties the shot list and the faction lists of the game.

@@ -37,8 +37,7 @@ cShot& AddShot(std::list<cShot>& list, const cShot& shot) {
   return stored;
 }
 
-std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list,
-                                         std::list<cShot>::iterator node) {
+std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list, std::list<cShot>::iterator node) {
   Unindex(&*node);
   return list.erase(node);
 }

@@ -78,8 +78,7 @@ void cShot::Init(int32_t key, cChara* firer, int32_t cmdKind, cEdShot& def,
   m_bShot = sword ? 0 : 1;
   const int32_t operation = firer != nullptr ? firer->m_nOperation : 0;
   Setup(key, operation, firer != nullptr ? firer->m_nPlayer : 0, m_Def.m_nSide, m_Def.m_wGraphic,
-        &kShotAnime, sword ? 0 : 1, 0, 0, w, h, 16, 16, dir, 1,
-        static_cast<int16_t>(spawn.level));
+        &kShotAnime, sword ? 0 : 1, 0, 0, w, h, 16, 16, dir, 1, static_cast<int16_t>(spawn.level));
   if (m_Def.m_bShooterSide && firer != nullptr) {
     const int32_t faction = firer->Faction();
     m_Def.m_nSide = static_cast<uint8_t>(faction);

@@ -290,8 +290,8 @@ std::string EngineWorld::Dump() const {
   for (const cNpc& n : NpcList) DumpChara(out, "npc", n);
   for (const cShot& s : game.m_ShotList) {
     std::snprintf(buf, sizeof buf, "shot key=%d owner=%d dir=%d range=%d life=%d frame=%d,%d\n",
-                  s.m_nKey, s.m_nOwnerKey, s.m_nDir, s.m_nRangeLeft, s.m_nLifeLeft,
-                  s.m_nSwordFrame, s.m_nMoveCount);
+                  s.m_nKey, s.m_nOwnerKey, s.m_nDir, s.m_nRangeLeft, s.m_nLifeLeft, s.m_nSwordFrame,
+                  s.m_nMoveCount);
     out += buf;
     out += " pos=" + Hex(s.m_dX) + "," + Hex(s.m_dY) + " v=" + Hex(s.m_dShotVx) + "," +
            Hex(s.m_dShotVy) + "\n";

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "content/ed_stage.h"
+#include "core/numeric.h"
 #include "engine/shots/shot.h"
+#include "engine/state/map_tiles.h"
 #include "project/database.h"
 #include "tests/engine/engine_world.h"
 
@@ -41,8 +43,8 @@ cShot& Fire(cGameState& game, cChara& firer, cEdShot& def, const SHOTSPAWN& spaw
 SHOTSPAWN SpawnAt(const cChara& c, double speed, double ux, double uy, int32_t range,
                   int32_t life) {
   SHOTSPAWN sp;
-  sp.x = static_cast<int32_t>(c.m_dX);
-  sp.y = static_cast<int32_t>(c.m_dY);
+  sp.x = DoubleToInt32(c.m_dX);
+  sp.y = DoubleToInt32(c.m_dY);
   sp.speed = speed;
   sp.vx = speed * ux;
   sp.vy = speed * uy;
@@ -77,8 +79,8 @@ TEST_F(ShotTest, InitWorksOutFacingRangeLifetimeAndScale) {
       {10, 1, 0, 4, 0, 2, 0, 1, 16, 0, 32, 2, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "speed " << c.speed << " range " << c.range << " scale "
-                                    << c.scale);
+    SCOPED_TRACE(testing::Message()
+                 << "speed " << c.speed << " range " << c.range << " scale " << c.scale);
     EngineWorld world(kPicture, 5, 0.5, 1);
     cEdChara heroDef = MakeCharaDef(0, 10, 1);
     heroDef.m_nFacing = static_cast<uint8_t>(c.firerDir);
@@ -102,7 +104,7 @@ TEST_F(ShotTest, InitWorksOutFacingRangeLifetimeAndScale) {
     EXPECT_EQ(shot.m_lpParent, &hero);
     // The stage's 16 x 16 shot hit box fills the picture cell, scaled.
     EXPECT_EQ(shot.m_nHitW, c.width);
-    EXPECT_EQ(shot.m_dHitL, static_cast<int32_t>(shot.m_dX));
+    EXPECT_EQ(shot.m_dHitL, DoubleToInt32(shot.m_dX));
   }
 }
 
@@ -155,6 +157,31 @@ TEST_F(ShotTest, ShotsEndByLifetimeRangeScreenAndBlocks) {
       EXPECT_TRUE(world.Game().m_ShotFaction[3].empty());
       EXPECT_TRUE(hero.m_vLinkFrom2.empty());
     }
+  }
+}
+
+TEST_F(ShotTest, BlockTestTakesCornersOfNarrowShotsAndAGridOfWideOnes) {
+  struct Case {
+    int32_t w, h, top, passBlocks, hit;
+  };
+  // The block is tile row 13 of the map; a box from 400 to 463 spans rows
+  // 12 to 14, and only the grid of a wide shot looks at the middle row.
+  const Case cases[] = {
+      {32, 64, 400, 0, 0}, {48, 64, 400, 0, 1}, {16, 16, 416, 0, 1},
+      {16, 16, 416, 1, 0}, {48, 16, 384, 0, 0}, {48, 16, 416, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.top);
+    EngineWorld world(kPicture, 5, 0.5, 1);
+    cShot shot;
+    shot.m_Def.m_nThroughBlocks = static_cast<uint8_t>(c.passBlocks);
+    shot.m_nWidth = c.w;
+    shot.m_nHeight = c.h;
+    shot.m_dX = (6 + kMapMargin) * 32;
+    shot.m_dY = c.top;
+    shot.LimitX();
+    shot.LimitY(2);
+    EXPECT_EQ(shot.HitBlocks(), c.hit);
   }
 }
 
@@ -260,8 +287,7 @@ TEST_F(ShotTest, RemovalWhileTheListIsBusyOnlyFlags) {
   EXPECT_FALSE(HasBackRef(hero.m_vLinkFrom2, gone, kShotRefOwner));
   EXPECT_EQ(hero.m_vLinkFrom2.size(), 2u);
   // Not busy: the removal is at once and returns the following element.
-  EXPECT_EQ(RemoveShot(game.m_ShotList, game.m_ShotList.begin()),
-            std::prev(game.m_ShotList.end()));
+  EXPECT_EQ(RemoveShot(game.m_ShotList, game.m_ShotList.begin()), std::prev(game.m_ShotList.end()));
   EXPECT_EQ(game.m_ShotList.size(), 1u);
 }
 
@@ -297,9 +323,15 @@ TEST_F(ShotTest, BackReferencesFollowCopiesAndErasure) {
   EXPECT_EQ(hero.m_vLinkFrom2.size(), 2u);
   EXPECT_EQ(npc.m_vLinkFrom2.size(), 1u);
   // The target goes: the shot's pointer is cleared through its list.
+  cShot& c = Fire(game, hero, def, SpawnAt(hero, 0, 0, 0, 0, 0));
+  c.LinkTarget();
+  EXPECT_EQ(npc.m_vLinkFrom2.size(), 2u);
+  c.ClearTarget();
+  EXPECT_EQ(npc.m_vLinkFrom2.size(), 1u);
   UnlinkShotRefs(npc);
   EXPECT_EQ(a.m_lpTarget, nullptr);
   EXPECT_TRUE(npc.m_vLinkFrom2.empty());
+  RemoveShot(game.m_ShotList, std::prev(game.m_ShotList.end()));
   RemoveShot(game.m_ShotList, game.m_ShotList.begin());
   ASSERT_EQ(hero.m_vLinkFrom2.size(), 1u);
   EXPECT_EQ(hero.m_vLinkFrom2[0].first, &b);
