@@ -23,7 +23,7 @@ void SpawnShot(std::list<cShot>& list, const SHOTSPAWN& spawn, cChara& firer, cE
   if ((type == kMoveAimTarget || type == kMoveHomeTarget) && shot.m_lpTarget != nullptr) {
     shot.LinkTarget();
   } else {
-    shot.m_lpTarget = nullptr;
+    shot.ClearTarget();
   }
   if (shot.m_lpParent != nullptr) shot.LinkOwner();
 }
