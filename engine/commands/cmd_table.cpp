@@ -9,6 +9,7 @@
 #include "engine/flow/formula.h"
 #include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
+#include "engine/shots/emit_shots.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
@@ -33,9 +34,20 @@ int32_t CmdJump(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// Shots, summons: the sound, then the object made by the emitters of the
-// shot and spawn rules, again every tenth of a second.  The emitters come
-// with the shot rules; until then the commands only last their time.
+// Shots: the sound and a volley from the shot emitter on the first tick
+// and again every tenth of a second.
+int32_t CmdShot(cChara& c, cRunCmd& run) {
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) {
+    CmdSound(c, *run.m_lpCmd);
+    if (run.m_lpCmd->m_pShot) EmitShots(&g_lpSceneGame->m_ShotList, c, run, *run.m_lpCmd->m_pShot);
+  }
+  if (++run.m_nTicks >= TenthTicks()) run.m_nTicks = 0;
+  return 0;
+}
+
+// Summons: the sound, then the object made by the spawn rules, again every
+// tenth of a second.  The summon emitters come with the placing rules;
+// until then the commands only last their time.
 int32_t CmdRepeatedSpawn(cChara& c, cRunCmd& run) {
   if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
   if (++run.m_nTicks >= TenthTicks()) run.m_nTicks = 0;
@@ -109,7 +121,7 @@ const CmdExecFn CmdExecTable[40] = {
     CmdStopMove,          // 8
     CmdTurn,              // 9
     CmdJump,              // 10
-    CmdRepeatedSpawn,     // 11 shot
+    CmdShot,              // 11
     CmdSword,             // 12
     CmdRepeatedSpawn,     // 13 block summon
     CmdRepeatedSpawn,     // 14 character summon

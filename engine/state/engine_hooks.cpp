@@ -13,6 +13,7 @@ void ResetEngineHooks() {
   g_Hooks.errorBox = [](const std::string& text) { ErrorBox(text); };
   g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
   g_Hooks.applyItem = [](cItem&, cHero&) { return 0; };
+  g_Hooks.spawnTap = nullptr;
   g_bHooksReady = true;
 }
 

@@ -8,6 +8,7 @@
 class cChara;
 class cHero;
 class cItem;
+struct SHOTSPAWN;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -20,6 +21,9 @@ struct cEngineHooks {
   // the commands' result; the item pick-up rules supply it.  The default
   // applies nothing.
   std::function<int32_t(cItem& item, cHero& hero)> applyItem;
+  // Sees every emission of a formation before it is made; returning true
+  // keeps it from being made (tests watch the formations through it).
+  std::function<bool(const SHOTSPAWN& spawn)> spawnTap;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

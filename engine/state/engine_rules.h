@@ -38,4 +38,7 @@ struct cEngineRules {
   // A character standing still gets a little downward speed instead of
   // the look-ahead onto a lower block.
   int32_t bGroundNudge = 0;
+  // The shots of a row of the edge-line formation touch each other (no
+  // spacing between them).
+  int32_t bThunderNoSpacing = 0;
 };
