@@ -6,6 +6,7 @@
 #include <string>
 
 class cChara;
+class cEdItem;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -14,6 +15,15 @@ struct cEngineHooks {
   std::function<void(const std::string& text)> errorBox;
   // Starts a character's own character effect (the stage picture's work).
   std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t start)> startCharaEffect;
+  // Starts the animation effect `effect` where a hit landed, between the
+  // struck box and the striking box (left, top, right, bottom), at the
+  // striker's size, and adds it to the stage's effects.
+  std::function<void(int32_t effect, const double* struck, const double* striking, int32_t size)>
+      startHitEffect;
+  // Gives the item a dying character carried to the hero: its sound,
+  // effect and item commands.  The item command list's result: 0, 1 the
+  // stage changed, 2 the hero has no HP left.
+  std::function<int32_t(cChara& dying, const cEdItem& item)> applyDropItem;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.
