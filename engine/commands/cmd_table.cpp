@@ -7,6 +7,7 @@
 #include "engine/flow/formula.h"
 #include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
+#include "engine/rules/spawn_summon.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
@@ -31,14 +32,21 @@ int32_t CmdJump(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// Shots, summons: the sound, then the object made by the emitters of the
-// shot and spawn rules, again every tenth of a second.  The emitters come
-// with the shot rules; until then the commands only last their time.
+// Shots and summons: the sound, then one execution of the command's
+// emitter, again every tenth of a second.  A command without its shot
+// record only lasts its time.
+template <void (*Emit)(cChara&, cRunCmd&, cEdShot&)>
 int32_t CmdRepeatedSpawn(cChara& c, cRunCmd& run) {
-  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) {
+    CmdSound(c, *run.m_lpCmd);
+    if (run.m_lpCmd->m_pShot) Emit(c, run, *run.m_lpCmd->m_pShot);
+  }
   if (++run.m_nTicks >= TenthTicks()) run.m_nTicks = 0;
   return 0;
 }
+
+// The shot emitter comes with the shot rules, through its hook.
+void EmitShotsHook(cChara& c, cRunCmd& run, cEdShot& def) { EngineHooks().emitShots(c, run, def); }
 
 // The sword acts once per run.
 int32_t CmdSword(cChara& c, cRunCmd& run) {
@@ -104,11 +112,11 @@ const CmdExecFn CmdExecTable[40] = {
     CmdStopMove,          // 8
     CmdTurn,              // 9
     CmdJump,              // 10
-    CmdRepeatedSpawn,     // 11 shot
-    CmdSword,             // 12
-    CmdRepeatedSpawn,     // 13 block summon
-    CmdRepeatedSpawn,     // 14 character summon
-    CmdRepeatedSpawn,     // 15 item summon
+    CmdRepeatedSpawn<EmitShotsHook>,    // 11 shot
+    CmdSword,                           // 12
+    CmdRepeatedSpawn<EmitSummonBlock>,  // 13 block summon
+    CmdRepeatedSpawn<EmitSummonChara>,  // 14 character summon
+    CmdRepeatedSpawn<EmitSummonItem>,   // 15 item summon
     NoOp,                 // 16 flow operation
     Entry<LaterBody>,     // 17 stage clear
     Entry<LaterBody>,     // 18 game wait

@@ -4,13 +4,16 @@
 #include <list>
 
 #include "engine/objects/hero.h"
+#include "engine/objects/item.h"
 #include "engine/objects/npc.h"
 
 extern std::list<cHero> HeroList;
 extern std::list<cNpc> NpcList;
+// The items on the stage, in placement and summoning order.
+extern std::list<cItem> ItemList;
 
 // The hero (element 0 of HeroList), or null.
 cHero* TheHero();
-// Empties both lists, the map grid and the search switch (tests and a
+// Empties the lists, the map grid and the search switch (tests and a
 // stage that starts again).
 void ClearEngineObjects();

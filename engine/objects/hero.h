@@ -18,4 +18,7 @@ class cHero : public cChara {
 
   // The changes the arrange item commands of the running item queued.
   std::list<cParamChange> m_ParamChanges;
+  // 2 while a block summoned over the hero holds it (the squeeze and
+  // crush tests leave it alone).
+  int32_t m_bEmbedded = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/msgbox.h"
 #include "core/strings.h"
+#include "engine/objects/chara.h"
 
 namespace {
 cEngineHooks g_Hooks;
@@ -14,6 +15,9 @@ void ResetEngineHooks() {
   g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
   g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
   g_Hooks.applyDropItem = [](cChara&, const cEdItem&) { return 0; };
+  g_Hooks.isAreaBlocked = [](cChara& c) { return c.CornerHitsBlock(); };
+  g_Hooks.runSummonFormation = [](cChara&, cRunCmd&, cEdShot&, int32_t, int32_t) {};
+  g_Hooks.emitShots = [](cChara&, cRunCmd&, cEdShot&) {};
   g_bHooksReady = true;
 }
 

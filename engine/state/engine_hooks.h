@@ -7,6 +7,8 @@
 
 class cChara;
 class cEdItem;
+class cEdShot;
+class cRunCmd;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -24,6 +26,16 @@ struct cEngineHooks {
   // effect and item commands.  The item command list's result: 0, 1 the
   // stage changed, 2 the hero has no HP left.
   std::function<int32_t(cChara& dying, const cEdItem& item)> applyDropItem;
+  // Whether a character stands inside a blocking tile or character (the
+  // map collision's test); the default tests the tiles under its corners.
+  std::function<int32_t(cChara& chara)> isAreaBlocked;
+  // Lays a summon command's emissions out by its formation (the shot
+  // emitter's direction, start offsets and formation, emissions of w x h
+  // pixels), each made through SpawnSummoned.  Nothing by default.
+  std::function<void(cChara& firer, cRunCmd& run, cEdShot& def, int32_t w, int32_t h)>
+      runSummonFormation;
+  // One execution of the shot command's emitter.  Nothing by default.
+  std::function<void(cChara& firer, cRunCmd& run, cEdShot& def)> emitShots;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.
