@@ -8,6 +8,7 @@
 #include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
 #include "engine/rules/spawn_summon.h"
+#include "engine/shots/emit_shots.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
@@ -45,8 +46,9 @@ int32_t CmdRepeatedSpawn(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// The shot emitter comes with the shot rules, through its hook.
-void EmitShotsHook(cChara& c, cRunCmd& run, cEdShot& def) { EngineHooks().emitShots(c, run, def); }
+void EmitShotsOfGame(cChara& c, cRunCmd& run, cEdShot& def) {
+  EmitShots(&g_lpSceneGame->m_ShotList, c, run, def);
+}
 
 // The sword acts once per run.
 int32_t CmdSword(cChara& c, cRunCmd& run) {
@@ -112,7 +114,7 @@ const CmdExecFn CmdExecTable[40] = {
     CmdStopMove,          // 8
     CmdTurn,              // 9
     CmdJump,              // 10
-    CmdRepeatedSpawn<EmitShotsHook>,    // 11 shot
+    CmdRepeatedSpawn<EmitShotsOfGame>,  // 11 shot
     CmdSword,                           // 12
     CmdRepeatedSpawn<EmitSummonBlock>,  // 13 block summon
     CmdRepeatedSpawn<EmitSummonChara>,  // 14 character summon

@@ -10,10 +10,11 @@
 #include "content/ed_stage.h"
 #include "content/palette.h"
 #include "core/checked.h"
+#include "core/numeric.h"
 #include "engine/objects/chara_def.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/rules/placement.h"
-#include "engine/state/engine_hooks.h"
+#include "engine/shots/emit_shots.h"
 #include "engine/state/game_state.h"
 
 namespace {
@@ -33,8 +34,18 @@ bool InList(const std::vector<T>& list, const cEdShot& def) {
 
 int32_t Index(const cEdShot& def) { return static_cast<int16_t>(def.m_wSummonIndex); }
 
+// One emission set of w x h pixels, no clone rows: the direction as the
+// shot emitter resolves it, a plain speed of 1 and the offsets of clone 0.
 void Emit(cChara& firer, cRunCmd& run, cEdShot& def, int32_t w, int32_t h) {
-  EngineHooks().runSummonFormation(firer, run, def, w, h);
+  SHOTSPAWN spawn;
+  spawn.w = w;
+  spawn.h = h;
+  spawn.dir = ResolveShotDirection(firer, static_cast<int8_t>(def.m_nDirection));
+  spawn.speed = 1.0;
+  firer.UpdateRect();
+  spawn.offX = DoubleToInt32(def.GetOffsetX(0, firer.m_nDir));
+  spawn.offY = DoubleToInt32(def.GetOffsetY(0, firer.m_nDir));
+  RunFormation(nullptr, firer, run, def, spawn);
 }
 
 }  // namespace

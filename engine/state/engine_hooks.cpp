@@ -16,8 +16,7 @@ void ResetEngineHooks() {
   g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
   g_Hooks.applyDropItem = [](cChara&, const cEdItem&) { return 0; };
   g_Hooks.isAreaBlocked = [](cChara& c) { return c.CornerHitsBlock(); };
-  g_Hooks.runSummonFormation = [](cChara&, cRunCmd&, cEdShot&, int32_t, int32_t) {};
-  g_Hooks.emitShots = [](cChara&, cRunCmd&, cEdShot&) {};
+  g_Hooks.spawnTap = nullptr;
   g_bHooksReady = true;
 }
 

@@ -7,8 +7,7 @@
 
 class cChara;
 class cEdItem;
-class cEdShot;
-class cRunCmd;
+struct SHOTSPAWN;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -29,13 +28,9 @@ struct cEngineHooks {
   // Whether a character stands inside a blocking tile or character (the
   // map collision's test); the default tests the tiles under its corners.
   std::function<int32_t(cChara& chara)> isAreaBlocked;
-  // Lays a summon command's emissions out by its formation (the shot
-  // emitter's direction, start offsets and formation, emissions of w x h
-  // pixels), each made through SpawnSummoned.  Nothing by default.
-  std::function<void(cChara& firer, cRunCmd& run, cEdShot& def, int32_t w, int32_t h)>
-      runSummonFormation;
-  // One execution of the shot command's emitter.  Nothing by default.
-  std::function<void(cChara& firer, cRunCmd& run, cEdShot& def)> emitShots;
+  // Sees every emission of a formation before it is made; returning true
+  // keeps it from being made (tests watch the formations through it).
+  std::function<bool(const SHOTSPAWN& spawn)> spawnTap;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

@@ -39,4 +39,7 @@ struct cEngineRules {
   // Clone offsets move a placed or summoned character but not the
   // placement position its relative moves aim from.
   int32_t bKeepPlacePos = 0;
+  // The shots of a row of the edge-line formation touch each other (no
+  // spacing between them).
+  int32_t bThunderNoSpacing = 0;
 };

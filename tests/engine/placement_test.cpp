@@ -5,6 +5,7 @@
 #include "content/palette.h"
 #include "engine/rules/placement.h"
 #include "engine/rules/spawn_summon.h"
+#include "engine/shots/shot_spawn.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/map_tiles.h"
 #include "tests/engine/engine_world.h"
@@ -247,16 +248,21 @@ TEST_F(PlacementTest, SummonEmittersRefuseBadEntries) {
   g_CommonPalette.m_Items = {cEdItem()};
   g_CommonPalette.m_Blocks = {cEdBlock()};
   std::vector<int32_t> emitted;
-  EngineHooks().runSummonFormation = [&](cChara&, cRunCmd&, cEdShot& def, int32_t w, int32_t) {
-    emitted.push_back(def.m_wSummonIndex * 100 + w);
+  int32_t index = 0;
+  EngineHooks().spawnTap = [&](const SHOTSPAWN& spawn) {
+    emitted.push_back(index * 100 + spawn.w);
+    return true;
   };
   cRunCmd run;
   cEdShot def;
-  for (int32_t index : {0, 1, 2, 0xFFFF}) {
-    def.m_wSummonIndex = static_cast<uint16_t>(index);
+  def.m_nCount = 1;
+  for (int32_t i : {0, 1, 2, 0xFFFF}) {
+    index = i;
+    def.m_wSummonIndex = static_cast<uint16_t>(i);
     EmitSummonChara(firer, run, def);
     EmitSummonItem(firer, run, def);
   }
+  index = 0;
   world.Game().m_vSummonedTiles = {5};
   def.m_wSummonIndex = 0;
   def.m_nBlockSummonMode = 2;
