@@ -17,6 +17,7 @@
 class cEdCond;
 class cEdItem;
 class cInput;
+class cItem;
 class cShot;
 struct cShotHit;
 
@@ -126,6 +127,11 @@ class cChara : public cObject {
   // A hit by this character also counts for its parent (a summon option);
   // m_cAttackGroup is the flow group the parent's triggers then take.
   int32_t m_bCreditOwner = 0;
+  // Map-collision checks in a row that found nothing under the feet (a
+  // landing clears it), and the tile stood on when the character last
+  // landed on the map (-1 none).
+  int32_t m_nAirFrames = 0;
+  int32_t m_nFrameSupport = -1;
 
   // Slots of the character.
   void AdjustForScale(int32_t scale, int32_t old) override;
@@ -136,7 +142,8 @@ class cChara : public cObject {
   void SetCenterY(int32_t y) override;
   void SetCenterYClear(int32_t y, int32_t* hits) override;
   virtual void CopyFrom(const cChara& other);
-  virtual const cEdItem* GetDropItem() const { return nullptr; }
+  // The item the character carries and gives the hero when it dies.
+  virtual cItem* GetDropItem() { return nullptr; }
   virtual void OnMovedX() {}
   virtual void OnMovedY() {}
   virtual int32_t MoveX() { return 0; }

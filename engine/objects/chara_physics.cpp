@@ -48,6 +48,7 @@ void cChara::Land() {
   m_dVy = m_dMoveVy = 0;
   m_bLanded = 1;
   m_bInAir = m_bJump = m_bJump2 = m_bImpact = m_bContact = 0;
+  m_nAirFrames = 0;
   if (m_nOperation != 0) m_bJumpRequest = 0;
   m_dY -= ModInt32(DoubleToInt32(m_dBottom), 32) + 1;
   OnMovedY();

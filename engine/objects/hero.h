@@ -21,4 +21,25 @@ class cHero : public cChara {
   // 2 while a block summoned over the hero holds it (the squeeze and
   // crush tests leave it alone).
   int32_t m_bEmbedded = 0;
+
+  // Jump state the map's blocks write: airborne (a release no longer cuts
+  // the jump), the jump-block flag of a no-jump block, and the apex time
+  // of a bounce in sub-steps.
+  int32_t m_bJumpAirborne = 0;
+  int32_t m_bJumpBlocked = 0;
+  int32_t m_nJumpApex = 0;
+  // The effect of the block stood on (3 speed factor, 4 and 5 conveyors),
+  // its value and the sub-steps it still acts; the block item's timer.
+  int32_t m_nBlockEffect = 0;
+  double m_dBlockEffect = 0;
+  int32_t m_nBlockEffectCount = 0;
+  int32_t m_nBlockItemTimer = 0;
+  // The tile last landed on, as it stood at the start of the sub-step.
+  int32_t m_nSavedSupport = -1;
+
+  void SaveState() { m_nSavedSupport = m_nFrameSupport; }
+  // The drawn rectangle from the position and the scroll: while an axis
+  // scrolls by itself both are cut to integers before subtracting,
+  // otherwise their difference is cut.
+  void UpdateScreenRect();
 };

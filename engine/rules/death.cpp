@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "engine/objects/chara.h"
+#include "engine/objects/chara_lists.h"
 #include "engine/objects/shot.h"
 #include "engine/rules/damage.h"
 #include "engine/state/engine_hooks.h"
@@ -16,8 +17,9 @@ int32_t cChara::Die() {
   const int64_t score = int64_t{g_SaveData.nStageScore} + m_Def.m_nScore;
   g_SaveData.nStageScore = static_cast<int32_t>(std::clamp(score, int64_t{0}, kMaxScore));
   int32_t r = 0;
-  if (const cEdItem* item = GetDropItem(); item != nullptr)
-    r = EngineHooks().applyDropItem(*this, *item);
+  cHero* hero = TheHero();
+  if (cItem* item = GetDropItem(); item != nullptr && hero != nullptr)
+    r = EngineHooks().applyItem(*item, *hero);
   if (g_lpSceneGame->m_nEndRequest == 1 || r == 1) return 1;
   UnlinkAll();
   m_bDead = 1;

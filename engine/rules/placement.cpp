@@ -7,7 +7,6 @@
 #include "core/checked.h"
 #include "core/numeric.h"
 #include "engine/objects/chara_lists.h"
-#include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 #include "engine/state/map_tiles.h"
 
@@ -101,7 +100,7 @@ void SummonChara(std::list<cNpc>& list, double x, double y, int32_t facing, int3
     npc.OnMovedX();
     npc.OnMovedY();
     npc.UpdateRect();
-    if (EngineHooks().isAreaBlocked(npc)) {
+    if (game.IsAreaBlocked(npc)) {
       list.pop_back();
       continue;
     }

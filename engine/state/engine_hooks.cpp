@@ -2,7 +2,6 @@
 
 #include "core/msgbox.h"
 #include "core/strings.h"
-#include "engine/objects/chara.h"
 
 namespace {
 cEngineHooks g_Hooks;
@@ -14,9 +13,8 @@ void ResetEngineHooks() {
   g_Hooks.errorBox = [](const std::string& text) { ErrorBox(text); };
   g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
   g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
-  g_Hooks.applyDropItem = [](cChara&, const cEdItem&) { return 0; };
-  g_Hooks.isAreaBlocked = [](cChara& c) { return c.CornerHitsBlock(); };
   g_Hooks.spawnTap = nullptr;
+  g_Hooks.applyItem = [](cItem&, cHero&) { return 0; };
   g_bHooksReady = true;
 }
 

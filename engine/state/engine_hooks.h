@@ -6,8 +6,9 @@
 #include <string>
 
 class cChara;
-class cEdItem;
 struct SHOTSPAWN;
+class cHero;
+class cItem;
 
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
@@ -21,16 +22,13 @@ struct cEngineHooks {
   // striker's size, and adds it to the stage's effects.
   std::function<void(int32_t effect, const double* struck, const double* striking, int32_t size)>
       startHitEffect;
-  // Gives the item a dying character carried to the hero: its sound,
-  // effect and item commands.  The item command list's result: 0, 1 the
-  // stage changed, 2 the hero has no HP left.
-  std::function<int32_t(cChara& dying, const cEdItem& item)> applyDropItem;
-  // Whether a character stands inside a blocking tile or character (the
-  // map collision's test); the default tests the tiles under its corners.
-  std::function<int32_t(cChara& chara)> isAreaBlocked;
   // Sees every emission of a formation before it is made; returning true
   // keeps it from being made (tests watch the formations through it).
   std::function<bool(const SHOTSPAWN& spawn)> spawnTap;
+  // Applies an item to the hero (gain, sound, item commands) and returns
+  // the commands' result; the item pick-up rules supply it.  The default
+  // applies nothing.
+  std::function<int32_t(cItem& item, cHero& hero)> applyItem;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

@@ -42,4 +42,9 @@ struct cEngineRules {
   // The shots of a row of the edge-line formation touch each other (no
   // spacing between them).
   int32_t bThunderNoSpacing = 0;
+  // A rising character lands on a block its feet enter.
+  int32_t bLandWhileRising = 0;
+  // A character standing still gets a little downward speed instead of
+  // the look-ahead onto a lower block.
+  int32_t bGroundNudge = 0;
 };

@@ -16,6 +16,8 @@
 #include "engine/state/scroll_axis.h"
 
 class cChara;
+class cHero;
+class cNpc;
 class cShot;
 class cRunFlow;
 class cRunCmd;
@@ -92,6 +94,28 @@ class cGameState {
 
   // Rebuilds the view mask from the view radius; the game scene draws it.
   virtual void CreateViewMask() {}
+
+  // Map collision (engine/collision/).  The rules return 0 while play goes
+  // on and 2 when the map kills the character; scans return tile indices.
+  int32_t ScanEdgeTiles(cChara& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  int32_t ScanFootTiles(cChara& c);
+  int32_t StrongestCornerTile(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                              int32_t faction);
+  int32_t ResolveLeft(cChara& c);
+  int32_t ResolveRight(cChara& c);
+  int32_t ResolveTop(cChara& c);
+  int32_t ResolveBottom(cChara& c);
+  int32_t ResolveX(cChara& c);
+  int32_t ResolveY(cChara& c);
+  int32_t RecheckX(cChara& c);
+  int32_t RecheckY(cChara& c);
+  int32_t ApplyBlockEffect(cHero& hero);
+  int32_t TouchBlock(cHero& hero);
+  void StickToGround(cChara& c);
+  void CheckScreenEdgeX(cHero& hero);
+  int32_t CheckScreenEdgeY(cHero& hero);
+  int32_t IsAreaBlocked(cChara& c);
+  int32_t OverlapsBlockChara(cChara& c, std::list<cNpc>& list);
 
   // Condition lists (engine/flow/cond_list.cpp).
   int32_t EvalCondList(const std::vector<cEdCond>& list, int32_t mode, cChara* subject);

@@ -201,8 +201,8 @@ TEST_F(DamageTest, DeathRunsItsFlowsItemAndEffect) {
   EngineHooks().startCharaEffect = [&](cChara&, int32_t e, int32_t type, int32_t) {
     effects.push_back(e * 10 + type);
   };
-  EngineHooks().applyDropItem = [&](cChara&, const cEdItem& item) {
-    items.push_back(item.m_sGraphic);
+  EngineHooks().applyItem = [&](cItem& item, cHero&) {
+    items.push_back(item.m_Def.m_sGraphic);
     return 0;
   };
   cEdChara def = WithFlows({{3, 0}});
@@ -228,7 +228,7 @@ TEST_F(DamageTest, DeathUnderAnEndRequestKeepsTheLinks) {
   for (const Case& c : cases) {
     EngineWorld world(kMap, 1, 0.5, 1);
     cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
-    EngineHooks().applyDropItem = [&](cChara&, const cEdItem&) { return c.itemResult; };
+    EngineHooks().applyItem = [&](cItem&, cHero&) { return c.itemResult; };
     cNpc& npc = world.CreateNpc(MakeCharaDef(1, 10, 1), 2, 2);
     cEdItem item;
     npc.m_Item.SetDefinition(npc.m_nKey, item, 1);

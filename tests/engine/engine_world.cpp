@@ -193,9 +193,38 @@ cNpc& EngineWorld::CreateNpc(const cEdChara& def, int32_t col, int32_t row) {
 }
 
 void EngineWorld::StepChara(cChara& c) {
-  c.MoveX();
-  c.ApplyGravity();
-  c.MoveY();
+  cGameState& game = *game_;
+  if (auto* hero = dynamic_cast<cHero*>(&c)) {
+    // The hero's order: block effect, then the screen edges around each
+    // resolve; any 2 ends its life.
+    cHero& h = *hero;
+    game.ApplyBlockEffect(h);
+    c.MoveX();
+    game.CheckScreenEdgeX(h);
+    int32_t dead = game.ResolveX(c) == 2;
+    if (!dead) {
+      game.CheckScreenEdgeX(h);
+      c.ApplyGravity();
+      dead = c.MoveY() == 7 || game.CheckScreenEdgeY(h) == 2 || game.ResolveY(c) == 2 ||
+             game.CheckScreenEdgeY(h) == 2;
+    }
+    if (dead) {
+      c.m_bDead = 1;
+      return;
+    }
+  } else {
+    // A computer character: crushed by the map it dies with sound 9.
+    c.MoveX();
+    const int32_t x = game.ResolveX(c);
+    c.ApplyGravity();
+    const int32_t y = c.MoveY();
+    const bool crushed = y == 7 || (y != 8 && x == 2);
+    if (game.ResolveY(c) == 2 || crushed) {
+      EngineHooks().requestSound(9);
+      c.m_bDead = 1;
+      return;
+    }
+  }
   c.DecayImpactX();
   c.DecayImpactY();
 }
@@ -223,6 +252,7 @@ void EngineWorld::Step(int32_t frames) {
       for (cHero& h : HeroList) {
         h.ClearHitFlags();
         h.SavePrevPos();
+        h.SaveState();
       }
       for (cNpc& n : NpcList) {
         n.ClearHitFlags();
@@ -251,6 +281,8 @@ void EngineWorld::Step(int32_t frames) {
       for (cHero& h : HeroList) run(h, false);
       for (cNpc& n : NpcList)
         if (!n.IsBlockChara()) run(n, true);
+      for (cHero& h : HeroList)
+        if (!h.m_bDead && game.TouchBlock(h) == 2) h.m_bDead = 1;
     }
     // The frame ends as the stage picture ends it: every drawn rectangle
     // refreshed and every animation one tick on.

@@ -101,7 +101,7 @@ TEST_F(PlacementTest, SummonedIntoAWallIsErasedAndTheSerialKept) {
   params.m_nSummonValue1 = 1;
   params.m_nSummonValue2 = 4;
   params.m_nSummonSetting61 = 1;
-  cEdChara def = MakeCharaDef(1, 10, 1);
+  cEdChara def = MakeCharaDef(1, 10, 0);  // a walker: walls hold it
   def.m_nScore = 50;
   int32_t serial = 20;
   const size_t before = NpcList.size();
