@@ -69,8 +69,8 @@ int32_t cChara::TakeCharaDamage(cChara& attacker) {
                                  DefScale(attacker.m_Def));
   // The knock-back goes the attacker's way; its vertical part only for a
   // flyer or a fall of at least eight frames' worth of gravity.
-  const bool vertical = DefFlyType(attacker.m_Def) != 0 ||
-                        attacker.m_dVy >= 8 * FrameScale() * GravityStep();
+  const bool vertical =
+      DefFlyType(attacker.m_Def) != 0 || attacker.m_dVy >= 8 * FrameScale() * GravityStep();
   SetImpact(static_cast<int8_t>(DefImpact(attacker.m_Def)), attacker.m_dVx,
             vertical ? attacker.m_dVy : 0);
   return died;

@@ -35,8 +35,8 @@ int32_t LifeTicks(const cEdShot& params) {
 
 }  // namespace
 
-void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial,
-                const cEdChara& defIn, const cEdItem* item) {
+void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& defIn,
+                const cEdItem* item) {
   const cEdChara def = defIn;
   const int32_t px = static_cast<int32_t>(((int64_t{x} + kMapMargin) * 32) | 16);
   const int32_t py = static_cast<int32_t>(((int64_t{y} + kMapMargin) * 32) | 16);
@@ -56,8 +56,7 @@ void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial,
   }
 }
 
-void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial,
-               const cEdItem& def) {
+void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, const cEdItem& def) {
   cItem& item = list.emplace_back();
   item.SetDefinition(serial, def, 0);
   item.PlaceAtTile(x, y);

@@ -18,14 +18,14 @@ class cEdShot;
 
 // Clone i (0 to the definition's clone count) stands on the tile moved by
 // clone i's offsets.  `item` is the carried item or null.
-void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial,
-                const cEdChara& def, const cEdItem* item);
+void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& def,
+                const cEdItem* item);
 void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, const cEdItem& def);
 // A summoned character faces `facing` on `side`; the firer becomes its
 // parent.
 void SummonChara(std::list<cNpc>& list, double x, double y, int32_t facing, int32_t side,
-                 int32_t firerFacing, const cEdShot& params, const cEdChara& def,
-                 int32_t& serial, cChara* firer);
+                 int32_t firerFacing, const cEdShot& params, const cEdChara& def, int32_t& serial,
+                 cChara* firer);
 void SummonItem(std::list<cItem>& list, double x, double y, int32_t firerFacing,
                 const cEdShot& params, const cEdItem& def, int32_t& serial);
 // Puts, erases or toggles the block of the tile under (x, y) by the

@@ -27,8 +27,7 @@ bool ShowsBlock(cMapTile& tile) {
 
 // Puts the block in; with an overlap byte set, a buried character the
 // byte spares takes the tile back.
-void PutIn(int32_t index, int32_t col, int32_t row, const cEdShot& params,
-           const cEdBlock& block) {
+void PutIn(int32_t index, int32_t col, int32_t row, const cEdShot& params, const cEdBlock& block) {
   cMapTile& tile = CheckedAt(g_MapTiles, index);
   if (!params.m_nSummonSetting56 && !params.m_nSummonSetting57) {
     PutBlock(tile, block);

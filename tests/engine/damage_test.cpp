@@ -42,7 +42,7 @@ TEST_F(DamageTest, HpTakenByPowerAndDefence) {
       {5, 8, 100, 50, 50, 0},
       {0, 0, 100, 50, 50, 0},
       {12, 2, 100, 50, 40, 0},
-      {-5, 8, 100, 50, 55, 0},  // a negative power heals whatever the defence
+      {-5, 8, 100, 50, 55, 0},                    // a negative power heals whatever the defence
       {2000000, 0, 3000000, 1500000, 500001, 0},  // at most 999999 a hit
       {INT_MAX, INT_MIN, 3000000, 1500000, 500001, 0},
       {INT_MIN, 0, 100, 10, 100, 0},  // heals to the maximum
@@ -258,8 +258,8 @@ TEST_F(DamageTest, AfterADeathNothingPointsAtTheDead) {
   EXPECT_EQ(dead.Die(), 0);
   // Take the dead character out of the list; everything else carries on.
   NpcList.remove_if([](const cNpc& n) { return n.m_bDead != 0; });
-  for (cChara* c : {static_cast<cChara*>(&hero), static_cast<cChara*>(&parent),
-                    static_cast<cChara*>(&child)}) {
+  for (cChara* c :
+       {static_cast<cChara*>(&hero), static_cast<cChara*>(&parent), static_cast<cChara*>(&child)}) {
     // Reading through every link is safe under the sanitizer.
     for (const cCharaLink& l : c->m_vLinkFrom) EXPECT_GE(l.lpChara->m_nKey, 0);
     for (cChara* t : c->m_vTarget)

@@ -138,8 +138,8 @@ TEST_F(PlacementTest, BlockSummonModes) {
     int32_t wantGraphic;
   };
   const Case cases[] = {
-      {0, false, 3}, {0, true, 3},  {1, true, 0}, {1, false, 0},
-      {2, false, 3}, {2, true, 0},  {3, true, 1}, {3, false, 0},
+      {0, false, 3}, {0, true, 3}, {1, true, 0}, {1, false, 0},
+      {2, false, 3}, {2, true, 0}, {3, true, 1}, {3, false, 0},
   };
   for (const Case& c : cases) {
     EngineWorld world(MapWithWall(), 1, 0.5, 1);
