@@ -9,6 +9,7 @@
 #include "engine/objects/chara.h"
 #include "engine/rules/spawn_summon.h"
 #include "engine/shots/emit_shots.h"
+#include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
@@ -50,9 +51,20 @@ void EmitShotsOfGame(cChara& c, cRunCmd& run, cEdShot& def) {
   EmitShots(&g_lpSceneGame->m_ShotList, c, run, def);
 }
 
-// The sword acts once per run.
+// The sword acts once per run: one sword shot, entered with its owner.
 int32_t CmdSword(cChara& c, cRunCmd& run) {
-  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) {
+    CmdSound(c, *run.m_lpCmd);
+    if (run.m_lpCmd->m_pShot) {
+      cGameState& game = *g_lpSceneGame;
+      cShot temp;
+      temp.Init(game.m_nShotSerial, &c, 12, *run.m_lpCmd->m_pShot, SHOTSPAWN{});
+      cShot& sword = AddShot(game.m_ShotList, temp);
+      ++game.m_nShotSerial;
+      sword.m_bErased = 0;
+      if (sword.m_lpParent != nullptr) sword.LinkOwner();
+    }
+  }
   ++run.m_nTicks;
   return 0;
 }

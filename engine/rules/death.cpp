@@ -5,8 +5,8 @@
 #include "core/checked.h"
 #include "engine/objects/chara.h"
 #include "engine/objects/chara_lists.h"
-#include "engine/objects/shot.h"
 #include "engine/rules/damage.h"
+#include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 #include "project/save_data.h"
@@ -50,10 +50,5 @@ void cChara::UnlinkAll() {
     drop(m_lpParent, 4);
     m_lpParent = nullptr;
   }
-  for (const auto& [shot, kind] : m_vLinkFrom2) {
-    if (shot == nullptr) continue;
-    if (kind == 0) shot->m_lpTarget = nullptr;
-    if (kind == 4) shot->m_lpParent = nullptr;
-  }
-  m_vLinkFrom2.clear();
+  UnlinkShotRefs(*this);
 }

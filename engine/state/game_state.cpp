@@ -1,6 +1,6 @@
 #include "engine/state/game_state.h"
 
-#include "engine/objects/shot.h"
+#include "engine/shots/shot.h"
 #include "project/save_data.h"
 
 cGameState* g_lpSceneGame = nullptr;

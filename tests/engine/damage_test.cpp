@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "content/ed_stage.h"
-#include "engine/objects/shot.h"
 #include "engine/rules/damage.h"
+#include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "project/save_data.h"
 #include "tests/engine/engine_world.h"

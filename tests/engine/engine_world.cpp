@@ -10,6 +10,7 @@
 #include "core/checked.h"
 #include "core/random.h"
 #include "core/winmsg.h"
+#include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/map_tiles.h"
 #include "media/input/input.h"
@@ -283,6 +284,7 @@ void EngineWorld::Step(int32_t frames) {
         if (!n.IsBlockChara()) run(n, true);
       for (cHero& h : HeroList)
         if (!h.m_bDead && game.TouchBlock(h) == 2) h.m_bDead = 1;
+      StepShots(game.m_ShotList, s == 1);
     }
     // The frame ends as the stage picture ends it: every drawn rectangle
     // refreshed and every animation one tick on.
@@ -318,6 +320,14 @@ std::string EngineWorld::Dump() const {
   out += "\n";
   for (const cHero& h : HeroList) DumpChara(out, "hero", h);
   for (const cNpc& n : NpcList) DumpChara(out, "npc", n);
+  for (const cShot& s : game.m_ShotList) {
+    std::snprintf(buf, sizeof buf, "shot key=%d owner=%d dir=%d range=%d life=%d frame=%d,%d\n",
+                  s.m_nKey, s.m_nOwnerKey, s.m_nDir, s.m_nRangeLeft, s.m_nLifeLeft,
+                  s.m_nSwordFrame, s.m_nMoveCount);
+    out += buf;
+    out += " pos=" + Hex(s.m_dX) + "," + Hex(s.m_dY) + " v=" + Hex(s.m_dShotVx) + "," +
+           Hex(s.m_dShotVy) + "\n";
+  }
   out += "sounds=";
   for (int32_t s : sounds) out += std::to_string(s) + ",";
   out += "\n";

@@ -3,8 +3,8 @@
 // axes, the map grid from a text picture ('#' a solid block, '.' empty),
 // animation sets and character definitions, scripted input, a seed for the
 // game's random generator, and logs of sounds and boxes.  Step runs frames
-// of motion as the play step orders it; Dump writes the whole state as
-// canonical text.
+// of motion (characters, then shots) as the play step orders it; Dump
+// writes the whole state as canonical text.
 #include <cstdint>
 #include <memory>
 #include <string>
