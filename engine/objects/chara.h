@@ -219,8 +219,10 @@ class cChara : public cObject {
   // 1 when the hit left the character without HP.
   int32_t TakeCharaDamage(cChara& attacker);
   int32_t TakeShotDamage(const cShotHit& shot);
+  int32_t TakeShotDamage(const cShot& shot);
   void OnHitByChara(cChara& attacker);
   void OnHitByShot(const cShotHit& shot);
+  void OnHitByShot(const cShot& shot);
   // 1 when the stage is to end at once (the character is then left as it
   // was); else the character is unlinked and marked dead.
   int32_t Die();

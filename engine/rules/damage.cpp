@@ -7,6 +7,7 @@
 #include "content/ed_stage.h"
 #include "engine/objects/chara.h"
 #include "engine/objects/chara_def.h"
+#include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 
 namespace {
@@ -109,3 +110,28 @@ void cChara::OnHitByShot(const cShotHit& shot) {
   if (shot.nPower != 0) hit(kTriggerDamaged, kTriggerDealtDamage);
   if (shot.cImpact != 0) hit(kTriggerImpacted, kTriggerDealtImpact);
 }
+
+cShotHit ShotHitOf(const cShot& shot) {
+  cShotHit hit;
+  hit.nPower = shot.m_Def.m_nPower;
+  hit.cImpact = shot.m_Def.m_cImpact;
+  hit.nEffect = shot.m_Def.m_wEffect;
+  hit.nSize = shot.m_Def.m_cSize;
+  hit.lpOwner = shot.m_lpParent;
+  hit.bCreditOwner = shot.m_bCreditOwner;
+  hit.cCreditGroup = shot.m_cCreditGroup;
+  hit.box[0] = shot.m_dHitL;
+  hit.box[1] = shot.m_dHitT;
+  hit.box[2] = shot.m_dHitR;
+  hit.box[3] = shot.m_dHitB;
+  if (shot.m_dShotVx != 0 || shot.m_dShotVy != 0) {
+    hit.dImpactDx = shot.m_dShotVx;
+    hit.dImpactDy = shot.m_dShotVy;
+  } else {
+    hit.dImpactDx = shot.DirSign();
+  }
+  return hit;
+}
+
+int32_t cChara::TakeShotDamage(const cShot& shot) { return TakeShotDamage(ShotHitOf(shot)); }
+void cChara::OnHitByShot(const cShot& shot) { OnHitByShot(ShotHitOf(shot)); }

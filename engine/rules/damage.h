@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class cChara;
+class cShot;
 
 struct cShotHit {
   int32_t nPower = 0;
@@ -20,6 +21,11 @@ struct cShotHit {
   double dImpactDx = 0;
   double dImpactDy = 0;
 };
+
+// What a shot brings to a hit: its definition copy's power, impact, effect
+// and size, its owner and credit, its hit box, and as knock-back direction
+// its own speed, or its facing when it has none.
+cShotHit ShotHitOf(const cShot& shot);
 
 // Flow triggers of hits and deaths.
 constexpr int32_t kTriggerDamaged = 1;

@@ -89,6 +89,16 @@ TEST_F(DamageTest, KnockBackFollowsTheAttacker) {
   victim2.TakeShotDamage(shot);
   EXPECT_EQ(victim2.m_dImpactVx, 0);
   EXPECT_GT(victim2.m_dImpactVy, 0);
+  // A shot without a speed of its own pushes the way it faces.
+  cShot still;
+  still.m_Def.m_cImpact = 5;
+  still.m_Def.m_nPower = 3;
+  still.m_nDir = 0;
+  cNpc& victim3 = world.AddNpc(MakeCharaDef(1, 10, 1), 2, 2);
+  victim3.TakeShotDamage(still);
+  EXPECT_LT(victim3.m_dImpactVx, 0);
+  EXPECT_EQ(victim3.m_dImpactVy, 0);
+  EXPECT_EQ(victim3.m_nHp, 7);
 }
 
 TEST_F(DamageTest, HitFlowsOnBothSides) {
