@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/code_seeds.h"
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/project_state.h"
 #include "fuzz/support/seed_files.h"
@@ -122,5 +123,6 @@ int main(int argc, char** argv) {
   PutAll("host_paths", fuzz::HostPathSeeds());
   PutAll("ui_text", fuzz::DialogTextSeeds());
   PutAll("system_ini", fuzz::SystemIniSeeds());
+  PutAll("code_text", fuzz::CodeTextSeeds());
   return g_ok ? 0 : 1;
 }

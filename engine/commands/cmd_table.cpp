@@ -4,6 +4,8 @@
 #include "engine/commands/cmd_table.h"
 
 #include "content/ed_cmd.h"
+#include "engine/commands/flow_cmds.h"
+#include "engine/commands/target_cmds.h"
 #include "engine/flow/formula.h"
 #include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
@@ -69,8 +71,8 @@ int32_t CmdSword(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// Bodies that the flow operation, formulas, targets, display and the stage
-// picture supply; they only last their time until those come.
+// Bodies that the display, messages, effects, music and the stage picture
+// supply; they only last their time until those come.
 int32_t LaterBody(cChara&, const cEdCmd&) { return 0; }
 
 int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
@@ -78,6 +80,9 @@ int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
   if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
   return 0;
 }
+
+constexpr auto kGraphic = &CmdChangeGraphic;
+constexpr auto kAnimeSet = &CmdChangeAnimeSet;
 
 template <int32_t (*Body)(cChara&, const cEdCmd&)>
 int32_t Entry(cChara& c, cRunCmd& run) {
@@ -131,19 +136,19 @@ const CmdExecFn CmdExecTable[40] = {
     CmdRepeatedSpawn<EmitSummonBlock>,  // 13 block summon
     CmdRepeatedSpawn<EmitSummonChara>,  // 14 character summon
     CmdRepeatedSpawn<EmitSummonItem>,   // 15 item summon
-    NoOp,                 // 16 flow operation
-    Entry<LaterBody>,     // 17 stage clear
+    CmdFlowOp,            // 16
+    CmdStageClearEntry,   // 17
     Entry<LaterBody>,     // 18 game wait
     Entry<LaterBody>,     // 19 message
     Entry<CmdWarp>,       // 20
-    Entry<LaterBody>,     // 21 set target
+    Entry<CmdSetTarget>,  // 21
     Entry<CmdStatusOp>,   // 22 status
-    Entry<LaterBody>,     // 23 status 2
-    Entry<LaterBody>,     // 24 vanish
-    Entry<LaterBody>,     // 25 get item
-    Entry<LaterBody>,     // 26 graphic
-    Entry<LaterBody>,     // 27 anime set
-    Entry<LaterBody>,     // 28 play anime
+    Entry<CmdStatusOp2>,  // 23
+    Entry<CmdVanish>,     // 24
+    Entry<CmdGetItem>,    // 25
+    Entry<kGraphic>,      // 26
+    Entry<kAnimeSet>,     // 27
+    Entry<CmdPlayAnime>,  // 28
     Entry<LaterBody>,     // 29 effect
     Entry<LaterBody>,     // 30 character effect
     Entry<LaterBody>,     // 31 screen effect
@@ -153,7 +158,7 @@ const CmdExecFn CmdExecTable[40] = {
     Entry<CmdPlaySound>,  // 35
     Entry<LaterBody>,     // 36 music
     Entry<CmdRunCode>,    // 37 code
-    Entry<LaterBody>,     // 38 arrange
+    Entry<CmdArrange>,    // 38
     NoOp,                 // 39 loop
 };
 

@@ -210,6 +210,24 @@ void cChara::RemoveCmdAnimes(int32_t serial) {
   m_AnimeList.remove_if([serial](const cCmdAnime& a) { return a.nSerial == serial; });
 }
 
+void cChara::PauseCmdAnimes(int32_t serial) {
+  for (auto it = m_AnimeList.begin(); it != m_AnimeList.end();) {
+    if (it->nSerial != serial) {
+      ++it;
+    } else if (it->nRemain + it->nRepeat <= 0) {  // 32-bit, wrapping
+      it = m_AnimeList.erase(it);
+    } else {
+      it->bPaused = 1;
+      ++it;
+    }
+  }
+}
+
+void cChara::ResumeCmdAnimes(int32_t serial) {
+  for (cCmdAnime& a : m_AnimeList)
+    if (a.nSerial == serial) a.bPaused = 0;
+}
+
 void cChara::StopFlow(int32_t n) {
   if (n < 0 || static_cast<size_t>(n) >= m_vRunFlow.size()) return;
   cRunFlow& run = m_vRunFlow[static_cast<size_t>(n)];

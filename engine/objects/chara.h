@@ -200,7 +200,11 @@ class cChara : public cObject {
   void CopyRunFlows(const cChara& other);
   void RelinkFlows();
   void StartCmdAnimes();
+  // The command animations a flow (by its serial) started: removed; paused
+  // (one with no time and no repeats left is removed instead); resumed.
   void RemoveCmdAnimes(int32_t serial);
+  void PauseCmdAnimes(int32_t serial);
+  void ResumeCmdAnimes(int32_t serial);
   // The flow part of the per-sub-step pass; 1 when the character has
   // vanished or its HP ran out (see RunFlows).
   int32_t RunFlowPass(int32_t dying);

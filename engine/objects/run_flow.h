@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/objects/anim_seq.h"
+
 class cEdCmd;
 class cEdFlow;
 class cEdKeyCond;
@@ -74,13 +76,17 @@ struct cAnimeLink {
 };
 
 // An animation a command started on its character, tagged with the
-// serial of the flow that started it.
+// serial of the flow that started it (-1 none).
 struct cCmdAnime {
   int32_t nAnime = 0;
   int32_t nSerial = 0;
   int32_t nSkip = 0;       // frames skipped at the start
   int32_t nLength = 0;     // frames shown
   int32_t nHoldExtra = 0;  // frames added to the first held frame
+  int32_t nRemain = 0;     // time left to run
+  int32_t nRepeat = 0;     // repeats left
+  int32_t bPaused = 0;     // held while its flow is paused
+  cAnimSeq seq;            // its own sequencer
 };
 
 // A parameter change queued by the arrange command for the flow's next

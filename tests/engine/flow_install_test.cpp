@@ -166,8 +166,11 @@ TEST_F(FlowInstallTest, InsertAppendRemoveAndCopyRelink) {
   copy.CopyFrom(npc);
   ExpectLinked(copy);
 
-  npc.m_AnimeList.push_back(cCmdAnime{1, npc.m_vRunFlow[1].m_nSerial, 0, 1, 0});
-  npc.m_AnimeList.push_back(cCmdAnime{1, npc.m_vRunFlow[0].m_nSerial, 0, 1, 0});
+  for (const int32_t flow : {1, 0}) {
+    npc.m_AnimeList.emplace_back();
+    npc.m_AnimeList.back().nAnime = npc.m_AnimeList.back().nLength = 1;
+    npc.m_AnimeList.back().nSerial = npc.m_vRunFlow[flow].m_nSerial;
+  }
   EXPECT_EQ(npc.RemoveFlows(3), 1);
   ASSERT_EQ(npc.m_vRunFlow.size(), 3u);
   EXPECT_EQ(npc.m_AnimeList.size(), 1u);

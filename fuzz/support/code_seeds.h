@@ -1,0 +1,10 @@
+#pragma once
+// Seeds of the code-line target: a byte choosing the calculation, then a
+// line with every kind of operand, operator, call, prefix and error.
+#include "fuzz/support/seed_files.h"
+
+namespace fuzz {
+
+NamedFiles CodeTextSeeds();
+
+}  // namespace fuzz
