@@ -14,12 +14,6 @@ void cHero::OnMovedY() {
   UpdateBoxEdges(*this);
 }
 
-int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }
-
-void cHero::SetFlying(int32_t, int32_t) {}
-
-void cHero::BuildBoxDisplay() {}
-
 void cHero::UpdateScreenRect() {
   const cScrollAxis& sx = g_lpSceneGame->m_ScrollX;
   const cScrollAxis& sy = g_lpSceneGame->m_ScrollY;
@@ -31,3 +25,9 @@ void cHero::UpdateScreenRect() {
   m_rcDraw.top = cut(m_dY, sy.m_dPos, sy.m_bAuto) - m_nDrawOfsY;
   m_rcDraw.bottom = m_rcDraw.top + m_nDrawH - 1;
 }
+
+int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }
+
+void cHero::SetFlying(int32_t, int32_t) {}
+
+void cHero::BuildBoxDisplay() {}

@@ -27,11 +27,9 @@ class cHero : public cChara {
 
   // The changes the arrange item commands of the running item queued.
   std::list<cParamChange> m_ParamChanges;
-
-  // Runs an item's command list on the hero: 0, the first non-zero result
-  // of a command, or 2 once the hero's HP has run out.  Until the item
-  // commands come, a list does nothing and gives 0.
-  int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
+  // 2 while a block summoned over the hero holds it (the squeeze and
+  // crush tests leave it alone).
+  int32_t m_bEmbedded = 0;
 
   // Jump state the map's blocks write: airborne (a release no longer cuts
   // the jump), the jump-block flag of a no-jump block, and the apex time
@@ -53,4 +51,9 @@ class cHero : public cChara {
   // scrolls by itself both are cut to integers before subtracting,
   // otherwise their difference is cut.
   void UpdateScreenRect();
+
+  // Runs an item's command list on the hero: 0, the first non-zero result
+  // of a command, or 2 once the hero's HP has run out.  Until the item
+  // commands come, a list does nothing and gives 0.
+  int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
 };

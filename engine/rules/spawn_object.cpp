@@ -2,6 +2,7 @@
 
 #include "content/ed_cmd.h"
 #include "engine/objects/chara.h"
+#include "engine/rules/spawn_summon.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
@@ -40,7 +41,7 @@ void SpawnObject(std::list<cShot>* list, SHOTSPAWN& spawn, cChara& firer, cRunCm
       if (list != nullptr) SpawnShot(*list, spawn, firer, def);
       break;
     default:
-      // Summoned blocks, characters and items come with the placing rules.
+      SpawnSummoned(run.m_lpCmd->m_nKind, spawn.x, spawn.y, firer, def);
       break;
   }
 }
