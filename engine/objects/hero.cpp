@@ -14,10 +14,6 @@ void cHero::OnMovedY() {
   UpdateBoxEdges(*this);
 }
 
-void cHero::SetFlying(int32_t, int32_t) {}
-
-void cHero::BuildBoxDisplay() {}
-
 void cHero::UpdateScreenRect() {
   const cScrollAxis& sx = g_lpSceneGame->m_ScrollX;
   const cScrollAxis& sy = g_lpSceneGame->m_ScrollY;
@@ -29,3 +25,7 @@ void cHero::UpdateScreenRect() {
   m_rcDraw.top = cut(m_dY, sy.m_dPos, sy.m_bAuto) - m_nDrawOfsY;
   m_rcDraw.bottom = m_rcDraw.top + m_nDrawH - 1;
 }
+
+void cHero::SetFlying(int32_t, int32_t) {}
+
+void cHero::BuildBoxDisplay() {}

@@ -27,17 +27,9 @@ class cHero : public cChara {
 
   // The changes the arrange item commands of the running item queued.
   std::list<cParamChange> m_ParamChanges;
-
-  // Runs an item's command list on the hero: 0, the first non-zero result
-  // of a command, or 2 once the hero's HP has run out (item_cmds.h).
-  int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
-  // The flow-change item commands taken while the hero's own flows ran;
-  // they run after the pass (RunPendingFlowChanges).
-  std::vector<cEdCmd> m_PendingFlowChanges;
-  // Taking an item that shows what was gained: its picture by graphic
-  // kind, index and pattern, shown over the hero.
-  void AddItemGain(int32_t kind, int32_t index, int32_t pattern);
-  void ShowItemMessage(int32_t kind, int32_t index, int32_t pattern);
+  // 2 while a block summoned over the hero holds it (the squeeze and
+  // crush tests leave it alone).
+  int32_t m_bEmbedded = 0;
 
   // Jump state the map's blocks write: airborne (a release no longer cuts
   // the jump), the jump-block flag of a no-jump block, and the apex time
@@ -59,4 +51,15 @@ class cHero : public cChara {
   // scrolls by itself both are cut to integers before subtracting,
   // otherwise their difference is cut.
   void UpdateScreenRect();
+
+  // Runs an item's command list on the hero: 0, the first non-zero result
+  // of a command, or 2 once the hero's HP has run out (item_cmds.h).
+  int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
+  // The flow-change item commands taken while the hero's own flows ran;
+  // they run after the pass (RunPendingFlowChanges).
+  std::vector<cEdCmd> m_PendingFlowChanges;
+  // Taking an item that shows what was gained: its picture by graphic
+  // kind, index and pattern, shown over the hero.
+  void AddItemGain(int32_t kind, int32_t index, int32_t pattern);
+  void ShowItemMessage(int32_t kind, int32_t index, int32_t pattern);
 };
