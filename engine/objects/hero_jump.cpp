@@ -83,7 +83,9 @@ void cHero::Jump(cRunCmd& run) {
         }
       }
     } else {
-      if (m_nJumpHold >= 1 && m_nJumpHold <= minHold) {
+      // An early release cuts a rising jump, unless the jump was already
+      // committed (held to the minimum, no longer ready).
+      if (m_nJumpHold >= 1 && m_nJumpHold <= minHold && m_bJumpReady) {
         m_bOnBlockChara = 0;
         if (m_dVy < 0) m_dVy *= 0.3;
         m_bJumpAirborne = 1;
