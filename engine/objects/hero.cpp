@@ -170,10 +170,9 @@ void cHero::BuildBoxDisplay() {
   add(1, 0, m_CharaBox);
   add(3, 2, m_ShotBox);
   add(2, 3, m_ItemBox);
-  std::stable_sort(m_BoxDisplay.begin(), m_BoxDisplay.end(),
-                   [](const cBoxShow& a, const cBoxShow& b) {
-                     return int64_t{a.w} * a.h > int64_t{b.w} * b.h;
-                   });
+  std::stable_sort(
+      m_BoxDisplay.begin(), m_BoxDisplay.end(),
+      [](const cBoxShow& a, const cBoxShow& b) { return int64_t{a.w} * a.h > int64_t{b.w} * b.h; });
 }
 
 void cHero::UpdateRectX() {

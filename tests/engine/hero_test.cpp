@@ -65,8 +65,8 @@ TEST_F(HeroTest, EarlyReleaseCutsTheRiseAndTheMinimumHoldCommits) {
     int32_t held;  // passes the key is held
     bool cut;
   };
-  const Case cases[] = {{1, true}, {2, true}, {minHold - 1, true}, {minHold, false},
-                        {minHold + 2, false}};
+  const Case cases[] = {
+      {1, true}, {2, true}, {minHold - 1, true}, {minHold, false}, {minHold + 2, false}};
   const double startY = hero.m_dY;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);
@@ -108,6 +108,57 @@ TEST_F(HeroTest, EarlyReleaseCutsTheRiseAndTheMinimumHoldCommits) {
     EXPECT_EQ(run.m_nRemain, 0);
   }
   world.Game().m_lpCurFlow = nullptr;
+}
+
+TEST_F(HeroTest, SpeedModeJumpHeightFollowsTheWalkingSpeed) {
+  EngineWorld world(Floor(), 1, 0.5, 1);
+  cHero& hero = Standing(world, 0);
+  // Limits 4 and 1 pixels per sub-step (N = 1), heights 10 and 2 half
+  // blocks, a straight line between.
+  const cEdCmd cmd = MakeCmd(kCmdJump, 0, 0, 0, {2, 40, 10, 10, 2});
+  const cEdKeyCond button = Held(kEntryButton1);
+  cRunFlow flow;
+  flow.m_vKeyCond = {&button};
+  world.Game().m_lpCurFlow = &flow;
+  Press(1);
+  const double cases[][2] = {{5, 10}, {-4, 10}, {2.5, 7}, {-2, 6}, {1, 2}, {0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0]);
+    hero.m_dMoveVx = c[0];
+    cRunCmd run;
+    run.m_lpCmd = &cmd;
+    hero.m_bJumpDone = 0;
+    hero.Jump(run);
+    EXPECT_EQ(run.m_dSpeed, hero.JumpSpeed(c[1] * 16));
+  }
+  world.Game().m_lpCurFlow = nullptr;
+}
+
+TEST_F(HeroTest, PassSpeedsFollowTheAutoScrollByTheRules) {
+  EngineWorld world(Floor(), 1, 0.5, 1);
+  cHero& hero = Standing(world, 0);
+  cGameState& game = world.Game();
+  game.m_ScrollX.m_dAutoSpeed = 0.5;
+  game.m_ScrollY.m_dAutoSpeed = 0.25;
+  game.m_ScrollY.m_bClamped = 0;
+  struct Case {
+    int32_t rule, ride, flying, clampedX;
+    double vx, vy;  // 9 stands for "kept"
+  };
+  const Case cases[] = {
+      {1, 0, 1, 0, 0.5, 0.25}, {1, 0, 1, 1, 0, 0.25}, {1, 1, 0, 0, 0, 9}, {0, 1, 1, 0, 0.5, 0.25},
+      {0, 1, 0, 0, 0.5, 9},    {0, 0, 1, 0, 0, 0},    {0, 0, 0, 0, 0, 9},
+  };
+  for (const Case& c : cases) {
+    game.m_Rules.bHeroRidesScroll = c.rule;
+    hero.m_bRideScroll = c.ride;
+    hero.m_bFlying = c.flying;
+    game.m_ScrollX.m_bClamped = c.clampedX;
+    hero.m_dVx = hero.m_dVy = 9;
+    hero.SetPassSpeeds();
+    EXPECT_EQ(hero.m_dVx, c.vx);
+    EXPECT_EQ(hero.m_dVy, c.vy);
+  }
 }
 
 TEST_F(HeroTest, FlyingOnAndOffChangesBoxesAndStopsTheHero) {
@@ -157,12 +208,12 @@ TEST_F(HeroTest, FlyingOnAndOffChangesBoxesAndStopsTheHero) {
 TEST_F(HeroTest, BoxDisplayIsLargestFirstAndKeepsTheOrderOfEqualAreas) {
   EngineWorld world(Floor(), 1, 0.5, 1);
   const int32_t values[][2] = {
-      {5, 16}, {6, 24}, {15, 1},           // body 16 x 24
-      {1, 24}, {2, 16}, {13, 0},           // character box 24 x 16, the same area
-      {9, 8},  {10, 8},                    // shot box
-      {11, 20}, {12, 20},                  // item box, the largest
-      {17, 2}, {18, 1}, {19, 0}, {20, 2},  // modes
-      {21, 1}, {22, 2}, {23, 3}, {24, 4},  // colour indexes
+      {5, 16},  {6, 24},  {15, 1},           // body 16 x 24
+      {1, 24},  {2, 16},  {13, 0},           // character box 24 x 16, the same area
+      {9, 8},   {10, 8},                     // shot box
+      {11, 20}, {12, 20},                    // item box, the largest
+      {17, 2},  {18, 1},  {19, 0}, {20, 2},  // modes
+      {21, 1},  {22, 2},  {23, 3}, {24, 4},  // colour indexes
   };
   for (const auto& v : values) g_Stage.HitBox(v[0]) = v[1];
   cHero& hero = world.CreateHero(MakeCharaDef(0, 10, 0), 5, 8);
