@@ -161,6 +161,29 @@ TEST_F(HeroTest, PassSpeedsFollowTheAutoScrollByTheRules) {
   }
 }
 
+TEST_F(HeroTest, SpeedFactorBlockScalesTheWalkWithoutTurningIt) {
+  EngineWorld world(Floor(), 1, 0.5, 1);
+  cHero& hero = Standing(world, 1);
+  const double unit = ToFrameSpeed(4.0);  // the base speed per sub-step, N = 1
+  struct Case {
+    double factor, move, want;
+  };
+  const Case cases[] = {{0.5, 1, 1 - 0.5 * unit}, {0.5, -1, -1 + 0.5 * unit}, {0.5, 0.01, 0},
+                        {0.5, -0.01, 0},          {2, 1, 1 + unit},           {2, -1, -1 - unit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    hero.m_nBlockEffect = 3;
+    hero.m_dBlockEffect = c.factor;
+    hero.m_nBlockEffectCount = 1;
+    hero.m_bDecelX = 0;
+    hero.m_dImpactVx = hero.m_dVx = 0;
+    hero.m_dMoveVx = c.move;
+    hero.MoveX();
+    EXPECT_DOUBLE_EQ(hero.m_dMoveVx, c.want);
+    EXPECT_DOUBLE_EQ(hero.m_dVx, c.want);
+  }
+}
+
 TEST_F(HeroTest, FlyingOnAndOffChangesBoxesAndStopsTheHero) {
   EngineWorld world(Floor(), 1, 0.5, 1);
   g_Stage.HitBox(5) = 16;  // walking body
