@@ -39,6 +39,7 @@ enum : uint8_t {
 
 class cEdBlock : public cRecord {
  public:
+  static constexpr int32_t kOriginalSize = 124;  // in the error lines of bad indexes
   uint16_t m_wTileX = 0;  // column of a placed block, in 32-pixel tiles
   uint16_t m_wTileY = 0;
   uint8_t m_nInheritSource = 0;  // 0 none, 1 common palette, 2 stage palette

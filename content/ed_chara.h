@@ -29,6 +29,7 @@ enum : uint8_t {
 
 class cEdChara : public cRecord {
  public:
+  static constexpr int32_t kOriginalSize = 200;  // in the error lines of bad indexes
   uint16_t m_wTileX = 0;  // column of a placed character, in 32-pixel tiles
   uint16_t m_wTileY = 0;
   // The placed item (index into the stage's placed items) this character

@@ -20,6 +20,7 @@ enum : uint8_t { kItemTakeOnce = 0, kItemTakeAlways = 1, kItemTakeNever = 2 };
 
 class cEdItem : public cRecord {
  public:
+  static constexpr int32_t kOriginalSize = 132;  // in the error lines of bad indexes
   uint16_t m_wTileX = 0;  // column of a placed item, in 32-pixel tiles
   uint16_t m_wTileY = 0;
   uint8_t m_nInheritSource = 0;  // 0 none, 1 common palette, 2 stage palette

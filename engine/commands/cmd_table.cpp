@@ -9,6 +9,9 @@
 #include "engine/flow/formula.h"
 #include "engine/flow/status_ops.h"
 #include "engine/objects/chara.h"
+#include "engine/rules/spawn_summon.h"
+#include "engine/shots/emit_shots.h"
+#include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
@@ -33,18 +36,37 @@ int32_t CmdJump(cChara& c, cRunCmd& run) {
   return 0;
 }
 
-// Shots, summons: the sound, then the object made by the emitters of the
-// shot and spawn rules, again every tenth of a second.  The emitters come
-// with the shot rules; until then the commands only last their time.
+// Shots and summons: the sound, then one execution of the command's
+// emitter, again every tenth of a second.  A command without its shot
+// record only lasts its time.
+template <void (*Emit)(cChara&, cRunCmd&, cEdShot&)>
 int32_t CmdRepeatedSpawn(cChara& c, cRunCmd& run) {
-  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) {
+    CmdSound(c, *run.m_lpCmd);
+    if (run.m_lpCmd->m_pShot) Emit(c, run, *run.m_lpCmd->m_pShot);
+  }
   if (++run.m_nTicks >= TenthTicks()) run.m_nTicks = 0;
   return 0;
 }
 
-// The sword acts once per run.
+void EmitShotsOfGame(cChara& c, cRunCmd& run, cEdShot& def) {
+  EmitShots(&g_lpSceneGame->m_ShotList, c, run, def);
+}
+
+// The sword acts once per run: one sword shot, entered with its owner.
 int32_t CmdSword(cChara& c, cRunCmd& run) {
-  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) CmdSound(c, *run.m_lpCmd);
+  if (run.m_nTicks == 0 && run.m_lpCmd != nullptr) {
+    CmdSound(c, *run.m_lpCmd);
+    if (run.m_lpCmd->m_pShot) {
+      cGameState& game = *g_lpSceneGame;
+      cShot temp;
+      temp.Init(game.m_nShotSerial, &c, 12, *run.m_lpCmd->m_pShot, SHOTSPAWN{});
+      cShot& sword = AddShot(game.m_ShotList, temp);
+      ++game.m_nShotSerial;
+      sword.m_bErased = 0;
+      if (sword.m_lpParent != nullptr) sword.LinkOwner();
+    }
+  }
   ++run.m_nTicks;
   return 0;
 }
@@ -109,11 +131,11 @@ const CmdExecFn CmdExecTable[40] = {
     CmdStopMove,          // 8
     CmdTurn,              // 9
     CmdJump,              // 10
-    CmdRepeatedSpawn,     // 11 shot
-    CmdSword,             // 12
-    CmdRepeatedSpawn,     // 13 block summon
-    CmdRepeatedSpawn,     // 14 character summon
-    CmdRepeatedSpawn,     // 15 item summon
+    CmdRepeatedSpawn<EmitShotsOfGame>,  // 11 shot
+    CmdSword,                           // 12
+    CmdRepeatedSpawn<EmitSummonBlock>,  // 13 block summon
+    CmdRepeatedSpawn<EmitSummonChara>,  // 14 character summon
+    CmdRepeatedSpawn<EmitSummonItem>,   // 15 item summon
     CmdFlowOp,            // 16
     CmdStageClearEntry,   // 17
     Entry<LaterBody>,     // 18 game wait

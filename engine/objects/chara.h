@@ -17,7 +17,9 @@
 class cEdCond;
 class cEdItem;
 class cInput;
+class cItem;
 class cShot;
+struct cShotHit;
 
 // A back-reference: a character that holds this one as target (slot 0 to
 // 3) or as parent (slot 4).
@@ -93,7 +95,8 @@ class cChara : public cObject {
   cGaugeAnim m_SpGauge;
   std::vector<int32_t> m_vVar = std::vector<int32_t>(kCharaVarCount, 0);
   int32_t m_nInvincible = 0;
-  std::list<std::pair<cChara*, int32_t>> m_InvincibleFrom;
+  // {attacker key, sub-steps left} per attacker.
+  std::list<std::pair<int32_t, int32_t>> m_InvincibleFrom;
   std::list<cCmdAnime> m_AnimeList;  // animations started by commands
   int32_t m_nCharaEffect = 0;        // the running character effect; 0 none
   double m_CharaBoxEdge[4] = {0, 0, 0, 0};
@@ -121,6 +124,9 @@ class cChara : public cObject {
   // A wall at its side stopped the character in its last step (the map
   // collision sets it; the ground turn-back move clears it).
   int32_t m_bSideHit = 0;
+  // A hit by this character also counts for its parent (a summon option);
+  // m_cAttackGroup is the flow group the parent's triggers then take.
+  int32_t m_bCreditOwner = 0;
   // Map-collision checks in a row that found nothing under the feet (a
   // landing clears it), and the tile stood on when the character last
   // landed on the map (-1 none).
@@ -136,7 +142,8 @@ class cChara : public cObject {
   void SetCenterY(int32_t y) override;
   void SetCenterYClear(int32_t y, int32_t* hits) override;
   virtual void CopyFrom(const cChara& other);
-  virtual const cEdItem* GetDropItem() const { return nullptr; }
+  // The item the character carries and gives the hero when it dies.
+  virtual cItem* GetDropItem() { return nullptr; }
   virtual void OnMovedX() {}
   virtual void OnMovedY() {}
   virtual int32_t MoveX() { return 0; }
@@ -210,6 +217,24 @@ class cChara : public cObject {
   void SetTarget(int32_t slot, cChara* c, int32_t replace);
   // Set by the vanish command; the computer's characters keep their own.
   virtual int32_t HasVanished() const { return 0; }
+  // Damage, invincibility and death (engine/rules/damage.cpp,
+  // engine/rules/death.cpp).  Keys are the attackers' m_nKey.
+  void SetInvincible();
+  void SetInvincibleFrom(int32_t key);
+  void TickInvincible();
+  int32_t IsInvincible() const;
+  int32_t IsInvincibleTo(int32_t key) const;
+  // 1 when the hit left the character without HP.
+  int32_t TakeCharaDamage(cChara& attacker);
+  int32_t TakeShotDamage(const cShotHit& shot);
+  int32_t TakeShotDamage(const cShot& shot);
+  void OnHitByChara(cChara& attacker);
+  void OnHitByShot(const cShotHit& shot);
+  void OnHitByShot(const cShot& shot);
+  // 1 when the stage is to end at once (the character is then left as it
+  // was); else the character is unlinked and marked dead.
+  int32_t Die();
+  void UnlinkAll();
   // One tick of a command (engine/commands/cmd_table.cpp).
   int32_t ExecCmd(cRunCmd& run);
 

@@ -5,6 +5,7 @@
 
 std::list<cHero> HeroList;
 std::list<cNpc> NpcList;
+std::list<cItem> ItemList;
 int32_t g_bSearchOnScreen = 0;
 
 cHero* TheHero() { return HeroList.empty() ? nullptr : &HeroList.front(); }
@@ -21,6 +22,7 @@ void ClearEngineObjects() {
   // Shots that outlive the characters must not point at them.
   for (cHero& h : HeroList) UnlinkShotRefs(h);
   for (cNpc& n : NpcList) UnlinkShotRefs(n);
+  ItemList.clear();
   NpcList.clear();
   HeroList.clear();
   g_MapTiles.clear();

@@ -83,6 +83,10 @@ class cHero : public cChara {
   // commands come, a list does nothing and gives 0.
   int32_t RunItemCmds(std::vector<cEdCmd>& cmds);
 
+  // 2 while a block summoned over the hero holds it (the squeeze and
+  // crush tests leave it alone).
+  int32_t m_bEmbedded = 0;
+
   // The item box (offsets and sizes current then base) and its edges; the
   // shot box is the character's shot box.
   int32_t m_ItemBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};

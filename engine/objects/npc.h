@@ -47,9 +47,7 @@ class cNpc : public cChara {
   void UpdateRectX() override { UpdateBoxEdges(*this); }
   void UpdateRectY() override { UpdateBoxEdges(*this); }
 
-  const cEdItem* GetDropItem() const override {
-    return m_Item.m_bCarried ? &m_Item.m_Def : nullptr;
-  }
+  cItem* GetDropItem() override { return m_Item.m_bCarried ? &m_Item : nullptr; }
   void OnMovedX() override;
   void OnMovedY() override;
   int32_t MoveX() override { return StepMotionX(); }

@@ -12,6 +12,8 @@ void ResetEngineHooks() {
   g_Hooks.requestSound = [](int32_t index) { RequestSound(index); };
   g_Hooks.errorBox = [](const std::string& text) { ErrorBox(text); };
   g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
+  g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
+  g_Hooks.spawnTap = nullptr;
   g_Hooks.applyItem = [](cItem&, cHero&) { return 0; };
   g_bHooksReady = true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class cChara;
+struct SHOTSPAWN;
 class cHero;
 class cItem;
 
@@ -16,6 +17,14 @@ struct cEngineHooks {
   std::function<void(const std::string& text)> errorBox;
   // Starts a character's own character effect (the stage picture's work).
   std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t start)> startCharaEffect;
+  // Starts the animation effect `effect` where a hit landed, between the
+  // struck box and the striking box (left, top, right, bottom), at the
+  // striker's size, and adds it to the stage's effects.
+  std::function<void(int32_t effect, const double* struck, const double* striking, int32_t size)>
+      startHitEffect;
+  // Sees every emission of a formation before it is made; returning true
+  // keeps it from being made (tests watch the formations through it).
+  std::function<bool(const SHOTSPAWN& spawn)> spawnTap;
   // Applies an item to the hero (gain, sound, item commands) and returns
   // the commands' result; the item pick-up rules supply it.  The default
   // applies nothing.

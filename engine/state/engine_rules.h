@@ -36,6 +36,15 @@ struct cEngineRules {
   int32_t bKeepDisabledAxes = 0;
   // A warp by input direction reduces diagonals for walkers too.
   int32_t bWarpDiagonalWalk = 0;
+  // Block summons never change a tile whose summon lock is set (without
+  // it, only a shown block whose conditions hold is kept).
+  int32_t bProtectTiles = 0;
+  // Clone offsets move a placed or summoned character but not the
+  // placement position its relative moves aim from.
+  int32_t bKeepPlacePos = 0;
+  // The shots of a row of the edge-line formation touch each other (no
+  // spacing between them).
+  int32_t bThunderNoSpacing = 0;
   // A rising character lands on a block its feet enter.
   int32_t bLandWhileRising = 0;
   // A character standing still gets a little downward speed instead of

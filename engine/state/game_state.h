@@ -95,7 +95,7 @@ class cGameState {
   // Rebuilds the view mask from the view radius; the game scene draws it.
   virtual void CreateViewMask() {}
 
-  // Map collision (engine/collision/).  The rules return 0 while play goes
+  // Map collision (engine/rules/).  The rules return 0 while play goes
   // on and 2 when the map kills the character; scans return tile indices.
   int32_t ScanEdgeTiles(cChara& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   int32_t ScanFootTiles(cChara& c);

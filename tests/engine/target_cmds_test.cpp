@@ -428,7 +428,7 @@ cShot& ShotOf(EngineWorld& world, cChara& owner, int32_t onScreen) {
   temp.Init(game.m_nShotSerial++, &owner, 11, def, spawn);
   cShot& s = AddShot(game.m_ShotList, temp);
   s.LinkOwner();
-  s.LinkTarget();
+  s.ClearTarget();  // these shots follow nobody
   s.m_bOnScreen = onScreen;
   return s;
 }
