@@ -263,6 +263,17 @@ void cChara::SetTarget(int32_t slot, cChara* c, int32_t replace) {
   c->m_vLinkFrom.push_back(self);
 }
 
+void cChara::SetPassSpeeds() {
+  const cGameState& game = *g_lpSceneGame;
+  if (m_bRideScroll && !game.m_Rules.bCarryWithScroll) {
+    m_dVx = game.m_ScrollX.IsAutoMoving() ? game.m_ScrollX.m_dAutoSpeed : 0;
+    if (m_bFlying) m_dVy = game.m_ScrollY.IsAutoMoving() ? game.m_ScrollY.m_dAutoSpeed : 0;
+  } else {
+    m_dVx = 0;
+    if (m_bFlying) m_dVy = 0;
+  }
+}
+
 int32_t cChara::RunFlowPass(int32_t dying) {
   cGameState& game = *g_lpSceneGame;
   game.m_lpCurChara = this;
@@ -272,13 +283,7 @@ int32_t cChara::RunFlowPass(int32_t dying) {
     game.m_lpCurFlow = nullptr;
     game.m_lpCurCmd = nullptr;
   };
-  if (m_bRideScroll && !game.m_Rules.bCarryWithScroll) {
-    m_dVx = game.m_ScrollX.IsAutoMoving() ? game.m_ScrollX.m_dAutoSpeed : 0;
-    if (m_bFlying) m_dVy = game.m_ScrollY.IsAutoMoving() ? game.m_ScrollY.m_dAutoSpeed : 0;
-  } else {
-    m_dVx = 0;
-    if (m_bFlying) m_dVy = 0;
-  }
+  SetPassSpeeds();
   m_bGravityOff = m_bNotDrawn = m_bMoved = 0;
   m_bDecelX = m_bDecelY = 1;
   if (m_nFlyChange > 0) --m_nFlyChange;
@@ -300,6 +305,7 @@ int32_t cChara::RunFlowPass(int32_t dying) {
     }
   }
   clearCurrent();
+  AfterFlowPass();
   if (m_bDeleteFlows) {
     for (size_t i = m_vRunFlow.size(); i-- > 0;)
       if (m_vRunFlow[i].m_bDeleteReq) StopFlow(static_cast<int32_t>(i));

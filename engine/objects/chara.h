@@ -150,6 +150,10 @@ class cChara : public cObject {
   virtual int32_t MoveY() { return 0; }
   virtual int32_t RunFlows(int32_t /*dying*/) { return 0; }
   virtual void Jump(cRunCmd& /*run*/) {}
+  // The flow pass's own speeds at its start (the scroll carry), and the
+  // character's own work once the flows have run.
+  virtual void SetPassSpeeds();
+  virtual void AfterFlowPass() {}
   using cObject::MoveX;
   using cObject::MoveY;
 

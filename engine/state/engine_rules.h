@@ -7,6 +7,9 @@ struct cEngineRules {
   // Objects and shots move with an auto-scrolling screen (they get no
   // scroll carry of their own).
   int32_t bCarryWithScroll = 0;
+  // A flying hero moves with an auto-scrolling screen; a walking one gets
+  // no scroll carry.
+  int32_t bHeroRidesScroll = 0;
   // Scaling keeps the feet from the collision box rather than the picture.
   int32_t bScaleFromBox = 0;
   // A jump command jumps whenever possible and does not wait for landing.

@@ -180,6 +180,16 @@ cHero& EngineWorld::AddHero(const cEdChara& def, int32_t col, int32_t row) {
   return h;
 }
 
+cHero& EngineWorld::CreateHero(const cEdChara& def, int32_t col, int32_t row) {
+  HeroList.emplace_back();
+  cHero& h = HeroList.back();
+  h.Create(game_->m_nCharaSerial++, def, 0, 0, 0, 0);
+  h.SetTilePos(col, row);
+  h.UpdateRect();
+  CheckedAt(game_->m_CharaFaction, h.Faction() & 7).push_back(&h);
+  return h;
+}
+
 cNpc& EngineWorld::AddNpc(const cEdChara& def, int32_t col, int32_t row) {
   NpcList.emplace_back();
   cNpc& n = NpcList.back();

@@ -40,6 +40,9 @@ class EngineWorld {
   // A 32 x 32 character with a 16 x 32 box at the given stage tile.
   cHero& AddHero(const cEdChara& def, int32_t col, int32_t row);
   cNpc& AddNpc(const cEdChara& def, int32_t col, int32_t row);
+  // The hero built as the stage builds it: its sizes from the stage, its
+  // flows installed.
+  cHero& CreateHero(const cEdChara& def, int32_t col, int32_t row);
   // A computer character built as the stage builds one: its sizes from
   // the stage, its flows installed, the hero and no parent linked; the
   // stage-start flows fire.

@@ -216,8 +216,6 @@ TEST_F(ShotTest, SwordFollowsItsOwnerFrameByFrameAndEnds) {
   const cShot& sword = world.Game().m_ShotList.front();
   EXPECT_EQ(sword.m_bShot, 0);
   EXPECT_EQ(sword.m_nWidth, 20);
-  const double sx = world.Game().m_ScrollX.m_dPos;
-  const double sy = world.Game().m_ScrollY.m_dPos;
   // Frame 0 is placed for 7 sub-steps (the count runs 1 to 6, the seventh
   // moves on to frame 1 after placing), frame 1 for 6 more; the 14th ends
   // the sword.
@@ -227,6 +225,9 @@ TEST_F(ShotTest, SwordFollowsItsOwnerFrameByFrameAndEnds) {
     hero.LimitX(2);
     world.Step(1);
     ASSERT_EQ(world.Game().m_ShotList.size(), 1u);
+    // The camera follows the hero.
+    const double sx = world.Game().m_ScrollX.m_dPos;
+    const double sy = world.Game().m_ScrollY.m_dPos;
     const cDrawRect& r = hero.m_rcDraw;
     EXPECT_EQ(sword.m_nSwordFrame, f < 7 ? 0 : 1);
     if (f <= 7) {
