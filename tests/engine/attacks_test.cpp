@@ -147,6 +147,30 @@ TEST_F(AttacksTest, PiercingShotHitsOnce) {
   }
 }
 
+TEST_F(AttacksTest, ShotsShootEachOtherDown) {
+  struct Case {
+    int32_t canX, strengthX, canY, strengthY;
+    bool keepX, keepY;
+  };
+  const Case cases[] = {
+      {1, 3, 1, 3, false, false}, {1, 5, 1, 3, true, false}, {1, 3, 1, 5, false, true},
+      {1, 9, 0, 0, false, true},  {0, 0, 0, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    EngineWorld world(kMap, 1, 0.5, 1);
+    cShot& x = AddTestShot(world.Game(), 1, 66, 66, 0);
+    x.m_Def.m_bShotVsShot = static_cast<uint8_t>(c.canX);
+    x.m_Def.m_nVanishValue = static_cast<uint8_t>(c.strengthX);
+    cShot& y = AddTestShot(world.Game(), 4, 70, 70, 0);
+    y.m_Def.m_bShotVsShot = static_cast<uint8_t>(c.canY);
+    y.m_Def.m_nVanishValue = static_cast<uint8_t>(c.strengthY);
+    EXPECT_EQ(world.Game().CheckAttacks(), 0);
+    EXPECT_EQ(world.Game().m_ShotFaction[1].size(), c.keepX ? 1u : 0u) << c.strengthX;
+    EXPECT_EQ(world.Game().m_ShotFaction[4].size(), c.keepY ? 1u : 0u) << c.strengthY;
+    EXPECT_EQ(world.Game().m_ShotList.size(), (c.keepX ? 1u : 0u) + (c.keepY ? 1u : 0u));
+  }
+}
+
 TEST_F(AttacksTest, EarlyEndFreesTheShotList) {
   EngineWorld world(kMap, 1, 0.5, 1);
   cHero& hero = world.AddHero(Def(0, 0, 3, 0), 2, 2);

@@ -66,4 +66,26 @@ TEST_F(ContactTest, WalkerAgainstBlockCharacters) {
   }
 }
 
+TEST_F(ContactTest, FlyerByBlockMode) {
+  struct Case {
+    int32_t mode, want;
+    double wantX;
+    int32_t hitR;
+  };
+  // 0 passes through, 1 is stopped, 2 is destroyed.
+  for (const Case& c : {Case{0, 0, 100, 0}, Case{1, 0, 94, 1}, Case{2, 2, 100, 1}}) {
+    EngineWorld world(kMap, 1, 0.5, 1);
+    cNpc& flyer = world.AddNpc(MakeCharaDef(1, 10, 1), 0, 0);
+    Put(flyer, 100, 100);
+    flyer.m_bFlying = 1;
+    flyer.m_cFlyMode = static_cast<uint8_t>(c.mode);
+    cEdChara def = MakeCharaDef(1, 10, 1);
+    def.m_nSetting127 = 1;
+    Put(world.AddNpc(def, 0, 0), 110, 100);
+    EXPECT_EQ(world.Game().CollideCharas(flyer, NpcList), c.want) << c.mode;
+    EXPECT_EQ(flyer.m_dX, c.wantX);
+    EXPECT_EQ(flyer.m_bHitR, c.hitR);
+  }
+}
+
 }  // namespace
