@@ -132,6 +132,10 @@ class cChara : public cObject {
   // landed on the map (-1 none).
   int32_t m_nAirFrames = 0;
   int32_t m_nFrameSupport = -1;
+  // The block character ridden (its key) and its box (left, top, right,
+  // bottom) as it stood when the ride was last brought up to date.
+  int32_t m_nRideKey = 0;
+  double m_RideBox[4] = {0, 0, 0, 0};
 
   // Slots of the character.
   void AdjustForScale(int32_t scale, int32_t old) override;

@@ -50,4 +50,10 @@ struct cEngineRules {
   // A character standing still gets a little downward speed instead of
   // the look-ahead onto a lower block.
   int32_t bGroundNudge = 0;
+  // The hit flows of a body hit start right after its damage, not after
+  // both damages of the pair.
+  int32_t bEarlyHitTrigger = 0;
+  // A shot with no power, impact or item only starts the hit flows (no
+  // damage step, no sound, no invincibility).
+  int32_t bWeakShots = 0;
 };

@@ -117,6 +117,19 @@ class cGameState {
   int32_t IsAreaBlocked(cChara& c);
   int32_t OverlapsBlockChara(cChara& c, std::list<cNpc>& list);
 
+  // Attacks, shots and solid contact (engine/rules/attacks.cpp,
+  // contact.cpp, contact_blocks.cpp).  0 play goes on, 1 the stage ends,
+  // 2 the hero has died (CollideCharas: the character was crushed).
+  int32_t CheckAttacks();
+  int32_t KillCheck(cChara& c);
+  int32_t CollideCharas(cChara& c, std::list<cNpc>& list);
+  void PushOutOfBlockCharas(cChara& c, int32_t vertical, std::list<cNpc>& list);
+  int32_t CarryRider(cChara& c, std::list<cNpc>& list);
+  int32_t IsBlockCharaInBox(cChara& c, int32_t key, std::list<cNpc>& list);
+  int32_t IsStillRiding(cChara& c, std::list<cNpc>& list);
+  cNpc* FindBlockCharaBelow(cChara& c, std::list<cNpc>& list);
+  int32_t WouldTouchBlockChara(cChara& c, const double* box, std::list<cNpc>& list);
+
   // Condition lists (engine/flow/cond_list.cpp).
   int32_t EvalCondList(const std::vector<cEdCond>& list, int32_t mode, cChara* subject);
   int32_t EvalCond(const cEdCond& cond, cChara* subject);
