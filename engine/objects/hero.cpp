@@ -201,8 +201,6 @@ int32_t cHero::IsNotTouching(int32_t key) const {
 
 void cHero::RemoveTouching(int32_t key) { m_Touching.remove(key); }
 
-int32_t cHero::RunItemCmds(std::vector<cEdCmd>&) { return 0; }
-
 void cHero::UpdateScreenRect() {
   const cScrollAxis& sx = g_lpSceneGame->m_ScrollX;
   const cScrollAxis& sy = g_lpSceneGame->m_ScrollY;
