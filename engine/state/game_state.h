@@ -94,6 +94,12 @@ class cGameState {
 
   // Rebuilds the view mask from the view radius; the game scene draws it.
   virtual void CreateViewMask() {}
+  // What the game scene does for the rules: moves to another step of the
+  // scene (4 the result); adds the stage's totals into the run; the place
+  // a value would take in ranking kind `kind` (-1 none).
+  virtual void SetGameStep(int32_t /*step*/) {}
+  virtual void AddStageTotals() {}
+  virtual int32_t FindRankPlace(int32_t /*kind*/, int32_t /*value*/) { return -1; }
 
   // Map collision (engine/rules/).  The rules return 0 while play goes
   // on and 2 when the map kills the character; scans return tile indices.

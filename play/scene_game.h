@@ -1,0 +1,61 @@
+#pragma once
+// The game scene: plays one stage.  It is the running game state (the
+// engine reaches it through g_lpSceneGame) and a scene of the manager with
+// eight steps: 0 fade-in, 1 ready, 2 play, 3 pause menu, 4 result, 5 miss
+// menu, 6 game over, 7 fade-out.
+#include <cstdint>
+
+#include "engine/state/game_state.h"
+#include "scene/scene.h"
+
+class cNpc;
+
+class cSceneGame : public cGameState, public cScene {
+ public:
+  cSceneGame();
+  ~cSceneGame() override;
+
+  // The scene slots.
+  void Frame() override;
+  void Enter() override;
+  void FadeIn() override;
+  void FadeOut() override;
+
+  // The steps other than the fades (play_steps.cpp; play is step_play.cpp).
+  void StepReady();
+  void StepPlay();
+  void StepPauseMenu();
+  void StepResult();
+  void StepMissMenu();
+  void StepGameOver();
+
+  // Start of a run of stages; takes a life (1 when one was there or lives
+  // are unlimited, 0 when none is left).
+  void Reset();
+  int32_t UseLife();
+  // 1 when the pause key is down (the step and sub-state are saved).
+  int32_t CheckPauseKey();
+
+  // Builds the running stage from the stage record (set_stage.cpp).
+  void SetStage(int32_t bLoadStage, int32_t bRestartMusic);
+  void PlayStageBgm(int32_t music, int32_t loop);
+
+  // Sub-step helpers of the play step.
+  void FlagActiveObjects();
+  int32_t TickTimeLimit(int32_t delta);
+  void CountPlayTime();
+
+  // The frame picture (draw/).  DrawChara returns 1 when the caller must
+  // remove the character.
+  void DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn, int32_t bCaption);
+  void DrawPlayer(int32_t bFreeze);
+  int32_t DrawChara(cNpc& chara, int32_t bFreeze);
+
+  // The rules' view of the scene.
+  void SetGameStep(int32_t step) override { SetStep(step); }
+  void AddStageTotals() override;
+  int32_t FindRankPlace(int32_t kind, int32_t value) override;
+};
+
+// The game scene while it lives, or null.
+cSceneGame* TheSceneGame();
