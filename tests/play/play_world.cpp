@@ -17,7 +17,6 @@ void PlayWorld::SetUp() {
   EngineFixture::SetUp();
   DebugLogInit(1, "EC_Game.txt");
   g_SystemData.bReplaySave = 0;
-  g_SystemData.bOption272 = 0;
   g_SceneManager.m_nTitleItem = 0;
   g_ReplayStream.Clear();
   FrameSkipCount(0, 60);
@@ -30,7 +29,6 @@ void PlayWorld::TearDown() {
   game_.reset();
   g_ReplayStream.Clear();
   g_SystemData.bReplaySave = 0;
-  g_SystemData.bOption272 = 0;
   EngineFixture::TearDown();
 }
 

@@ -179,7 +179,7 @@ TEST_F(StepPlay, KilledBlockCharacterWhoseKillEndsTheStageEndsTheFrame) {
     ClearEngineObjects();
     sounds_.clear();
     Build(Floor(), 1);
-    g_SystemData.bOption272 = c.keep;
+    Game().m_Rules.bKeepDyingCharas = c.keep;
     cHero& hero = AddHero(PlayCharaDef(0), 3, 2);
     cEdChara def = PlayCharaDef(1, 1);
     def.m_Flows.push_back(MakeFlow(0, {MakeCmd(kCmdWait, 100)}));
