@@ -24,6 +24,13 @@ void PlayWorld::SetUp() {
   EngineHooks().requestSound = [this](int32_t index) { sounds_.push_back(index); };
 }
 
+void PlayWorld::Restart() {
+  ClearEngineObjects();
+  game_.reset();
+  game_ = std::make_unique<cSceneGame>();
+  sounds_.clear();
+}
+
 void PlayWorld::TearDown() {
   ClearEngineObjects();
   game_.reset();

@@ -18,6 +18,9 @@ class PlayWorld : public EngineFixture {
   void SetUp() override;
   void TearDown() override;
 
+  // A fresh game scene with no objects and no sounds (between the cases of
+  // a table).
+  void Restart();
   // The stage: `picture` rows of tiles at hit-check level `level`.
   void Build(const std::vector<std::string>& picture, int32_t level);
   cHero& AddHero(const cEdChara& def, int32_t col, int32_t row);

@@ -108,8 +108,7 @@ TEST_F(StepPlay, SubStepsRunFrameScaleTimesPerFrame) {
 
 TEST_F(StepPlay, TimeRunningOutKillsALivingHeroOnceAndSparesADeadOne) {
   for (const int32_t dead : {0, 1}) {
-    ClearEngineObjects();
-    sounds_.clear();
+    Restart();
     Build(Floor(), 1);
     cHero& hero = AddHero(PlayCharaDef(0), 3, 10);
     hero.m_bDead = dead;
@@ -176,8 +175,7 @@ TEST_F(StepPlay, KilledBlockCharacterWhoseKillEndsTheStageEndsTheFrame) {
   const Case cases[] = {
       {0, 1, 4, 0, false}, {1, 1, 4, 0, false}, {0, 0, 2, 0, true}, {1, 0, 2, 1, true}};
   for (const Case& c : cases) {
-    ClearEngineObjects();
-    sounds_.clear();
+    Restart();
     Build(Floor(), 1);
     Game().m_Rules.bKeepDyingCharas = c.keep;
     cHero& hero = AddHero(PlayCharaDef(0), 3, 2);
@@ -202,8 +200,7 @@ TEST_F(StepPlay, SqueezedHeroGoesBackAndDiesWithItsLogLines) {
   for (int32_t r = 0; r < 5; ++r) rows.push_back("...#.#....");
   rows.push_back(std::string(10, '#'));
   for (const int32_t embedded : {0, 2}) {
-    ClearEngineObjects();
-    sounds_.clear();
+    Restart();
     Build(rows, 1);
     cEdChara def = PlayCharaDef(0);
     def.m_cScale = 3;
