@@ -21,6 +21,7 @@
 #include "play/scene_game.h"
 #include "project/database.h"
 #include "project/frame_tables.h"
+#include "project/db_anime.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/scene_manager.h"
@@ -64,6 +65,7 @@ class DrawStageTest : public MediaFixture {
     ClearEngineObjects();
     scene_.reset();
     g_SystemSurface[2].Clear();
+    g_AnimeFrameTables.clear();
     g_Stage.Clear();
     ResetSceneManager();
     ResetEngineHooks();
@@ -238,6 +240,49 @@ TEST_F(DrawStageTest, FirstRunningCommandAnimationGivesThePicture) {
   n.m_AnimeList.push_back(CmdAnime({{8, 9}}, 1));
   n.m_AnimeList.push_back(CmdAnime({{9, 9}}, 0));
   EXPECT_EQ(UpdateCharaAnimes(n, 0), 9);
+}
+
+TEST_F(DrawStageTest, ScheduledAnimationPlaysItsShownFramesAndLeaves) {
+  struct Case {
+    const char* name;
+    int32_t skip, hold, lock;
+    int32_t frames;  // drawn frames until it leaves
+  } cases[] = {
+      {"from its start", 0, 0, 0, 12},
+      {"skipping two frames", 2, 0, 0, 10},
+      {"held on its first locked frame", 0, 5, 1, 17},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ClearEngineObjects();
+    BuildMapGrid(20, 15);
+    for (auto& f : scene_->m_CharaFaction) f.clear();
+    g_Database.SetDefaults();
+    const int32_t anime = EngineWorld::AddAnime({{3, 1}, {4, 1}});
+    g_Database.m_Anime[static_cast<size_t>(anime)].m_Frames[0].m_bLock = k.lock;
+    BuildAnimeFrameTables(g_AnimeFrameTables);
+    cNpc& n = AddNpc(8, 13);
+    cRunFlow run;
+    run.m_bRunning = 1;
+    cAnimeLink link;
+    link.sAnime = static_cast<int16_t>(anime);
+    link.sSkip = static_cast<int16_t>(k.skip);
+    link.sShown = static_cast<int16_t>(12 - k.skip);
+    link.sTime6 = static_cast<int16_t>(k.hold + 1);
+    link.bHold = 1;
+    run.m_vAnimeLink.push_back(link);
+    n.m_vRunFlow.push_back(run);
+    n.StartCmdAnimes();
+    ASSERT_EQ(n.m_AnimeList.size(), 1u);
+    EXPECT_EQ(n.m_AnimeList.front().nRemain, 12 - k.skip);
+    EXPECT_EQ(UpdateCharaAnimes(n, 1), 3);
+    for (int32_t f = 1; f < k.frames; ++f) scene_->DrawStage(1, 0, 0, 1);
+    ASSERT_EQ(n.m_AnimeList.size(), 1u);
+    EXPECT_EQ(n.m_AnimeList.front().seq.GetFrame(), 4);
+    scene_->DrawStage(1, 0, 0, 1);
+    EXPECT_TRUE(n.m_AnimeList.empty());
+  }
+  g_AnimeFrameTables.clear();
 }
 
 TEST_F(DrawStageTest, GaugesAndBoxBlinksAdvanceOncePerFrame) {
