@@ -305,14 +305,16 @@ TEST_F(DrawStageTest, GaugesAndBoxBlinksAdvanceOncePerFrame) {
 TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
   struct Case {
     const char* name;
-    int32_t titleItem, gameMode, missMenu;
+    int32_t titleItem, gameMode, missMenu, lives;
     int32_t step;
     int32_t variable;  // common variable 1 afterwards (backup 5, changed to 9)
+    int32_t livesAfter;
   } cases[] = {
-      {"replay restarts with the variables back", 4, 3, 1, 1, 5},
-      {"story with the miss menu", 0, 0, 1, 5, 5},
-      {"story without the miss menu", 0, 0, 0, 1, 5},
-      {"free play", 2, 2, 1, 1, 5},
+      {"replay restarts with the variables back", 4, 3, 1, 0, 1, 5, 0},
+      {"story with the miss menu", 0, 0, 1, 2, 5, 5, 1},
+      {"story without the miss menu", 0, 0, 0, 2, 1, 5, 1},
+      {"free play", 2, 2, 1, 2, 1, 5, 1},
+      {"no life left: game over", 0, 0, 1, 0, 6, 9, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -323,6 +325,7 @@ TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
     g_SaveData.SetVariable(1, 5);
     g_SaveData.BackupVariables();
     g_SaveData.SetVariable(1, 9);
+    g_SaveData.nLives = k.lives;
     g_SceneManager.m_nTitleItem = k.titleItem;
     g_SceneManager.m_nGameMode = k.gameMode;
     g_SystemData.bMissMenu = k.missMenu;
@@ -333,6 +336,7 @@ TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
     EXPECT_EQ(scene_->m_nStep, k.step);
     EXPECT_EQ(scene_->m_nStepState, 0);
     EXPECT_EQ(g_SaveData.GetVariable(1), k.variable);
+    EXPECT_EQ(g_SaveData.nLives, k.livesAfter);
   }
 }
 
