@@ -109,7 +109,7 @@ Next HeroDies(cSceneGame& game) {
 
 Next StageEnds(cSceneGame& game) {
   game.BeginResult();
-  game.SetStep(4);
+  game.SetStep(kStepResult);
   return Next::kEndFrame;
 }
 
