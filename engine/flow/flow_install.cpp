@@ -62,8 +62,8 @@ void LoadCmdAnime(cCmdAnime& a) {
   for (const ANIMSTEP& s : g_AnimeFrameTables[static_cast<size_t>(a.nAnime)]) {
     cAnimStep step{s.nPicture, s.nDuration, s.bLock};
     if (!held && s.bLock != 0 && s.nPicture >= 0 && a.nHoldExtra > 0) {
-      step.nTime = static_cast<int32_t>(
-          std::min<int64_t>(int64_t{step.nTime} + a.nHoldExtra, INT32_MAX));
+      step.nTime =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{step.nTime} + a.nHoldExtra, INT32_MAX));
       held = true;
     }
     table[0].push_back(step);

@@ -20,8 +20,8 @@
 #include "play/draw/chara_anim.h"
 #include "play/scene_game.h"
 #include "project/database.h"
-#include "project/frame_tables.h"
 #include "project/db_anime.h"
+#include "project/frame_tables.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/scene_manager.h"
@@ -109,7 +109,8 @@ class DrawStageTest : public MediaFixture {
   static uint64_t PictureHash() {
     std::vector<uint32_t> px;
     EXPECT_TRUE(DDReadSurfacePixels(&g_DDBackBuffer, px, nullptr, nullptr));
-    if (const char* out = std::getenv("DRAW_DUMP")) std::ofstream(out) << EncodePng(px.data(), 640, 480);
+    if (const char* out = std::getenv("DRAW_DUMP"))
+      std::ofstream(out) << EncodePng(px.data(), 640, 480);
     uint64_t h = 1469598103934665603ull;
     for (uint32_t p : px) {
       h ^= p & 0xFFFFFFu;
@@ -144,9 +145,9 @@ cCmdAnime CmdAnime(std::vector<std::pair<int32_t, int32_t>> steps, int32_t pause
 TEST_F(DrawStageTest, TinyStageDrawsTheSamePicture) {
   ASSERT_TRUE(Init(Mode::kTexture, true, 640, 480));
   for (int32_t i = 0; i < 256; ++i)
-    g_Palette[static_cast<size_t>(i)] = PALETTEENTRY{static_cast<uint8_t>(i * 7),
-                                                     static_cast<uint8_t>(i * 13),
-                                                     static_cast<uint8_t>(255 - i), 0};
+    g_Palette[static_cast<size_t>(i)] =
+        PALETTEENTRY{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
+                     static_cast<uint8_t>(255 - i), 0};
   // The block sheet holds two cells; the characters' sheets are not loaded.
   ASSERT_TRUE(DDCreateSurface(&g_SystemSurface[2], 480, 32, 1, 0, DTMEMORYTYPE_SYSTEM, 0, 0));
   {
@@ -215,9 +216,9 @@ TEST_F(DrawStageTest, AnimationsTickAndEndedCommandAnimationsGo) {
     const auto own = Steps({{4, 2}, {5, 2}}, kAnimLoop);
     n.m_Anime.SetTable(&own);
     n.m_Anime.Start(0, 1);
-    n.m_AnimeList.push_back(CmdAnime({{7, 1}}, 0));     // ends at its first tick
-    n.m_AnimeList.push_back(CmdAnime({{8, 1}}, 1));     // paused
-    n.m_AnimeList.push_back(CmdAnime({{9, 5}}, 0));     // runs on
+    n.m_AnimeList.push_back(CmdAnime({{7, 1}}, 0));  // ends at its first tick
+    n.m_AnimeList.push_back(CmdAnime({{8, 1}}, 1));  // paused
+    n.m_AnimeList.push_back(CmdAnime({{9, 5}}, 0));  // runs on
     scene_->DrawStage(!k.frozen, k.frozen, 0, 1);
     EXPECT_EQ(n.m_Anime.m_nTick, k.ticks ? 1 : 0);
     ASSERT_EQ(n.m_AnimeList.size(), k.ticks ? 2u : 3u);
