@@ -230,6 +230,35 @@ TEST_F(StepPlay, SqueezedHeroGoesBackAndDiesWithItsLogLines) {
   }
 }
 
+// The map and the screen edges end the hero's life, each with its own
+// line: pushed out at the bottom of a screen that scrolls up by itself,
+// landing on a deadly block.
+TEST_F(StepPlay, MapAndScreenEdgeDeathsLeaveTheirLines) {
+  struct Case {
+    int32_t rows;
+    int32_t scrollSpeed;
+    int32_t deadlyFloor;
+    const char* want;
+  };
+  const Case cases[] = {{40, -6400, 0, "Dead 3"}, {11, 0, 1, "Dead 4"}};
+  for (const Case& c : cases) {
+    MakeStage(FloorStage(20, c.rows, 3, c.rows - 1));
+    g_Stage.m_nYAutoScroll = c.scrollSpeed != 0;
+    g_Stage.m_nYAutoSpeed = c.scrollSpeed;
+    for (cEdBlock& block : g_Stage.m_PlacedBlocks)
+      if (c.deadlyFloor && block.m_wTileX == 3) block.m_nCollision = kBlockDeadly;
+    KeepStage();
+    StartGame();
+    sounds.clear();
+    TakeDebugLines();
+    for (int32_t f = 0; f < 5 && !TheHero()->m_bDead; ++f) Play(1);
+    EXPECT_EQ(TheHero()->m_bDead, 1) << c.want;
+    EXPECT_EQ(TakeDebugLines(), std::vector<std::string>{c.want});
+    EXPECT_EQ(Count(8), 1) << c.want;
+    EXPECT_EQ(Game().m_nStep, kStepPlay) << c.want;  // the frame ended undrawn
+  }
+}
+
 TEST_F(StepPlay, ReplayPlaysItsWordsAndItsEndStartsTheStageAgain) {
   MakeStage(FloorStage(20, 11, 3, 10));
   // The replay of two frames, saved where the stage is read from again.
