@@ -138,7 +138,8 @@ TEST_F(DemoStage, EnemiesPlatformItemsAndGoalArePlaced) {
     if (c.m_strName == "Platform") {
       EXPECT_NE(c.m_nSetting127, 0);  // a block character
       EXPECT_EQ(c.m_nCopies, 1);
-      EXPECT_EQ(c.m_sOffsetXBase, 32);
+      EXPECT_EQ(c.GetOffsetX(0, c.m_nFacing), 0);
+      EXPECT_EQ(c.GetOffsetX(1, c.m_nFacing), 32);
     }
   }
   for (const cEdItem& i : g_Stage.m_PlacedItems) {

@@ -187,9 +187,10 @@ cEdChara DemoPlatform() {
   c.m_nFlying = 1;      // no gravity, through the map's blocks
   c.m_nInvincible = 2;  // shots pass through
   c.m_nActivity = 3;    // moves wherever it is, so that both halves keep step
-  // Two halves side by side make a platform two tiles wide.
+  // Two halves side by side make a platform two tiles wide: copy n is
+  // placed n tiles to the right.
   c.m_nCopies = 1;
-  c.m_sOffsetXBase = 32;
+  c.m_sOffsetXStep = 32;
   // Six tiles to the right and back, resting a second at each end.
   c.m_Flows = {Flow({Walk(kCmdLinearMove, kDirRight, 20, 16, true), Cmd(kCmdWait, 10),
                      Walk(kCmdLinearMove, kDirLeft, 20, 16, true), Cmd(kCmdWait, 10)})};
