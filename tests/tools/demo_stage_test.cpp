@@ -106,6 +106,10 @@ TEST_F(DemoStage, TheNewestVariantLoadsWithItsHeroAndKeyFlows) {
     ASSERT_FALSE(hero.m_Flows[i].m_Cmds.empty()) << i;
     EXPECT_EQ(hero.m_Flows[i].m_Cmds[0].m_nKind, kinds[i]) << i;
   }
+  // The jump plays the project's sound 1, a file the project has.
+  EXPECT_EQ(hero.m_Flows[2].m_Cmds[0].m_wSound, 1);
+  ASSERT_GE(g_Database.m_Sound.size(), 2u);
+  EXPECT_EQ(g_Database.m_Sound[1].m_strFile, "wave\\Bounce.wav");
   // It starts above ground.
   EXPECT_TRUE(Solid(hero.m_wTileX, hero.m_wTileY + 1));
   EXPECT_EQ(BlockAt(hero.m_wTileX, hero.m_wTileY), nullptr);

@@ -1,5 +1,5 @@
 // The project's data files: the program's defaults, titled "Demo", with
-// the system sounds named and a walking animation.
+// the system sounds named, a walking animation and a jump sound.
 #include "content/palette.h"
 #include "content/palette_scope.h"
 #include "project/database.h"
@@ -31,9 +31,15 @@ void SetWalkCycle(cDbAnimeSet& set) {
   }
 }
 
+// Sound 1, which the hero's jump plays (the program's default sound list
+// has two entries, the first meaning none).
+constexpr const char* kJumpSoundFile = "wave\\Bounce.wav";
+
 bool WriteDatabases(bool bDefaultFolder) {
   cDatabase d;
   SetWalkCycle(d.m_AnimeSet[0]);
+  d.m_Sound[1].m_strName = "Jump";
+  d.m_Sound[1].m_strFile = kJumpSoundFile;
   auto save = [&](auto& list, int32_t entry) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);

@@ -88,6 +88,14 @@ cEdCmd Shoot(uint16_t picture, uint8_t moveType, int16_t speed, int16_t range) {
   return c;
 }
 
+// A jump up to 8 half blocks high, lower when button 1 is let go early,
+// with the project's sound 1.
+cEdCmd Jump() {
+  cEdCmd c = Cmd(kCmdJump, 0, {1, 0, 8});
+  c.m_wSound = 1;
+  return c;
+}
+
 // A key condition: the key of `entry` is down, however long.
 cEdKeyCond KeyDown(int32_t entry) {
   cEdKeyCond k;
@@ -151,7 +159,7 @@ cEdChara DemoHero() {
   c.m_Flows = {
       KeyFlow(kKeyLeft, true, {Walk(kCmdLinearMove, kDirLeft, 30, 0, false)}),
       KeyFlow(kKeyRight, true, {Walk(kCmdLinearMove, kDirRight, 30, 0, false)}),
-      KeyFlow(kKeyButton1, false, {Cmd(kCmdJump, 0, {1, 0, 8})}),
+      KeyFlow(kKeyButton1, false, {Jump()}),
       KeyFlow(kKeyButton2, false, {Shoot(kHeroShotPicture, 0, 80, 24), Cmd(kCmdWait, 2)}),
   };
   return c;
