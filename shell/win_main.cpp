@@ -17,6 +17,9 @@
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/window.h"
+#include "play/play_install.h"
+#include "play/stage_seed.h"
+#include "play/start_free_stage.h"
 #include "project/file_paths.h"
 #include "scene/frame_trace.h"
 #include "scene/scene_manager.h"
@@ -132,6 +135,10 @@ int32_t RunPlayer(const PlayerOptions& options) {
 
   // Step 1 of start-up: the window thread's seed.
   SeedRandom(options.bSeed ? options.nSeed : timeGetTime());
+  // The start-up seed also stands for the clock the stages take theirs from.
+  if (options.bSeed) SetStageClock(options.nSeed);
+  InstallGameScene();
+  g_lpfnStartFreeStage = &StartFreeStage;
   std::unique_ptr<ScriptedInput> script;
   if (!options.inputScript.empty()) {
     InputScript steps;
@@ -151,6 +158,8 @@ int32_t RunPlayer(const PlayerOptions& options) {
       (!host::TrustHostPath(ParentFolder(options.stagePath), folder) ||
        !host::TrustHostPath(options.stagePath, stage))) {
     std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
+    // As for a stage that is not there: the report line, then the title.
+    ReportPrintfDebug("%s%s%s", "「"_sj, options.stagePath.c_str(), "」の読み込みに失敗しました！"_sj);
     stage.clear();
   }
   InstallFrameOutput(options);
