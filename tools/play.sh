@@ -61,9 +61,10 @@ cmake --build "$top/build" --target player make_demo
 
 if [[ -z $project ]]; then
   project=$top/build/demo
-  # The demo starts in its stage until the title scene can choose one.
+  # The demo starts in its stage until the title scene can choose one (a
+  # full path: a relative one is taken from the working directory).
   if [[ $stage_given -eq 0 ]]; then
-    args+=("data/stg4/demo-1.stg4")
+    args+=("$project/data/stg4/demo-1.stg4")
   fi
   make_demo=$top/build/tools/make_demo
   stamp=$top/build/demo.stamp  # written once the demo is complete
