@@ -6,6 +6,7 @@
 // of motion (characters, then shots) as the play step orders it; Dump
 // writes the whole state as canonical text.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +19,26 @@
 
 class cMapTile;
 
-class cTestGame : public cGameState {};
+// The scene's side of the rules as the tests set and watch it.
+class cTestGame : public cGameState {
+ public:
+  std::vector<int32_t> steps;  // every SetGameStep, in order
+  int32_t nTotalsAdded = 0;
+  int32_t bRankingsOn = 0;
+  int32_t nGameMode = 0;
+  int32_t bLastStage = 1;
+  // The place of (kind, value); -1 for every kind when empty.
+  std::function<int32_t(int32_t, int32_t)> rankPlace;
+
+  void SetGameStep(int32_t step) override { steps.push_back(step); }
+  void AddStageTotals() override { ++nTotalsAdded; }
+  int32_t FindRankPlace(int32_t kind, int32_t value) override {
+    return rankPlace ? rankPlace(kind, value) : -1;
+  }
+  int32_t RankingsOn() override { return bRankingsOn; }
+  int32_t GameMode() override { return nGameMode; }
+  int32_t IsLastStage(int32_t) override { return bLastStage; }
+};
 
 class EngineWorld {
  public:
