@@ -58,9 +58,6 @@ class cSceneGame : public cGameState, public cScene {
   bool IsReplayPlayback() const;
   // The display parts as a stage start leaves them (stage_display.cpp).
   void ClearDisplayParts();
-  // Unlinks a computer character and takes it off its side's list (the
-  // caller erases it from the character list).
-  void UnlistChara(cNpc& npc);
   // The direct start's restart of the stage: the stage file is loaded
   // again and the scene entered anew (play_steps.cpp).
   void RestartDirectStage();
@@ -89,7 +86,6 @@ class cSceneGame : public cGameState, public cScene {
   void ScrollToHero();
   void PlaceStageObjects();
   void LinkAndStart(int32_t order);
-  void KillAtStart(cNpc& npc);
 };
 
 // The game scene while it lives, or null.

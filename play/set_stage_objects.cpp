@@ -5,6 +5,7 @@
 #include "core/checked.h"
 #include "core/report.h"
 #include "engine/objects/chara_lists.h"
+#include "engine/rules/death_rules.h"
 #include "engine/rules/placement.h"
 #include "engine/state/map_tiles.h"
 #include "play/scene_game.h"
@@ -91,16 +92,6 @@ void cSceneGame::PlaceStageObjects() {
   for (cNpc& npc : NpcList) CheckedAt(m_CharaFaction, npc.Faction() & 7).push_back(&npc);
 }
 
-void cSceneGame::KillAtStart(cNpc& npc) {
-  // A character whose stage-start flows end the stage starts the result.
-  if (KillCheck(npc) == 1) SetGameStep(kStepResult);
-}
-
-void cSceneGame::UnlistChara(cNpc& npc) {
-  npc.UnlinkAll();
-  CheckedAt(m_CharaFaction, npc.Faction() & 7).remove(&npc);
-}
-
 void cSceneGame::LinkAndStart(int32_t order) {
   for (cHero& hero : HeroList) hero.LinkHeroAndParent(nullptr);
   for (cNpc& npc : NpcList) npc.LinkHeroAndParent(nullptr);
@@ -114,12 +105,10 @@ void cSceneGame::LinkAndStart(int32_t order) {
     }
     npc.RunTrigger(kTriggerBeforeStage);
     if (npc.HasVanished() != 0) {
-      UnlistChara(npc);
-      it = NpcList.erase(it);
+      it = RemoveGameObject(NpcList, it);
     } else if (npc.m_nHp <= 0) {
-      KillAtStart(npc);
-      UnlistChara(npc);
-      it = NpcList.erase(it);
+      KillChara(npc);
+      it = RemoveGameObject(NpcList, it);
     } else {
       ++it;
     }

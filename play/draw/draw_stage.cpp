@@ -8,6 +8,7 @@
 #include "content/ed_stage.h"
 #include "core/frame_timing.h"
 #include "engine/objects/chara_lists.h"
+#include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "play/draw/chara_anim.h"
@@ -76,14 +77,6 @@ void DrawShots(cGameState& game, int32_t layer, int32_t layered, int32_t frozen)
   }
 }
 
-// Takes the character out of every faction list and the character list.
-std::list<cNpc>::iterator RemoveNpc(cGameState& game, std::list<cNpc>::iterator it) {
-  it->UnlinkAll();
-  cChara* c = &*it;
-  for (std::list<cChara*>& faction : game.m_CharaFaction) faction.remove(c);
-  return NpcList.erase(it);
-}
-
 void DrawTimeWarning(const cGameState& game, int32_t warn) {
   if (game.m_bNoTimeLimit || !warn) return;
   if (game.m_nTime < 1 || game.m_nTime > g_Stage.m_nTimeWarning) return;
@@ -114,7 +107,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
         continue;
       }
       if (DrawChara(*it, bFreeze) == 1)
-        it = RemoveNpc(*this, it);
+        it = RemoveGameObject(NpcList, it);
       else
         ++it;
     }

@@ -73,15 +73,20 @@ TEST_F(DeathRulesTest, AWalkGoesOnPastCharactersRemovedUnderIt) {
       {"the one before", 2, remove({1}), {1, 2, 3, 4, 5}, false},
       {"itself and the next", 2, remove({2, 3}), {1, 2, 4, 5}, true},
       {"every one", 2, remove({1, 2, 3, 4, 5}), {1, 2}, true},
-      {"the last adds one", 5, [](Scene& s) { s.world.AddNpc(EnemyDef(), 12, 1); }, {1, 2, 3, 4, 5, 6},
+      {"the last adds one",
+       5,
+       [](Scene& s) { s.world.AddNpc(EnemyDef(), 12, 1); },
+       {1, 2, 3, 4, 5, 6},
        false},
-      {"an inner walk removes the odd ones", 2,
+      {"an inner walk removes the odd ones",
+       2,
        [](Scene&) {
          cNpcWalk inner(NpcList);
          while (cNpc* n = inner.Next())
            if (n->m_nKey % 2 == 1) RemoveGameObject(NpcList, *n);
        },
-       {1, 2, 4}, false},
+       {1, 2, 4},
+       false},
   };
   for (const Case& c : cases) {
     Scene s(5);
@@ -164,25 +169,37 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
          s.hero.m_nHp = 0;
          s.game.m_nEndRequest = 1;
        },
-       {8, 14}, {4}, false, 1},
+       {8, 14},
+       {4},
+       false,
+       1},
       {"a character with a stage end asked for",
        [](Scene& s) {
          s.npcs[0]->m_nHp = 0;
          s.game.m_nEndRequest = 1;
        },
-       {14}, {4}, false, 0},
+       {14},
+       {4},
+       false,
+       0},
       {"a character carrying a stage change",
        [&carried](Scene& s) {
          s.npcs[0]->m_Item.SetDefinition(0, carried, 1);
          s.npcs[0]->m_nHp = 0;
        },
-       {14}, {4}, false, 0},
+       {14},
+       {4},
+       false,
+       0},
       {"a character the user operates",
        [](Scene& s) {
          s.npcs[0]->m_nOperation = 0;
          s.npcs[0]->m_nHp = 0;
        },
-       {8}, {}, true, 0},
+       {8},
+       {},
+       true,
+       0},
   };
   for (const Case& c : cases) {
     Scene s(1);

@@ -84,7 +84,8 @@ TEST_F(ItemRulesTest, TheStagesItemSizeIsCentredInTheCellAndMeetsOnItsEdges) {
     double dl, dt;  // the hero's one-pixel box, from the item's right and bottom edges
     bool taken;
   };
-  const Case cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {-19, -9, true}, {-20, 0, false}};
+  const Case cases[] = {
+      {0, 0, true}, {1, 0, false}, {0, 1, false}, {-19, -9, true}, {-20, 0, false}};
   for (const Case& c : cases) {
     Scene s;
     g_Stage.HitBox(39) = 20;
