@@ -2,19 +2,11 @@
 
 #include "content/replay_input.h"
 #include "content/stage_file.h"
-#include "engine/state/program_flags.h"
 #include "platform/host_files.h"
+#include "play/replay_start.h"
 #include "project/replay_file.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
-#include "scene/scene_manager.h"
-
-namespace {
-
-constexpr int32_t kReplayGameMode = 3;
-constexpr int32_t kReplayTitleItem = 4;
-
-}  // namespace
 
 bool StartReplayAtStart(const std::string& hostPath, std::string& error) {
   std::string path;
@@ -26,29 +18,15 @@ bool StartReplayAtStart(const std::string& hostPath, std::string& error) {
     error = "the replay " + hostPath + " does not exist";
     return false;
   }
-  // The title's replay item: the game mode and its ranking switch, then
-  // the file as the window thread loads it after the dialog.
-  cSceneManager& m = g_SceneManager;
-  m.m_nTitleItem = kReplayTitleItem;
-  m.m_nGameMode = kReplayGameMode;
-  const auto& rankings = g_SystemData.vRankings;
-  m.m_bRankingOn = static_cast<size_t>(kReplayGameMode) < rankings.size()
-                       ? rankings[static_cast<size_t>(kReplayGameMode)].bUse
-                       : 0;
-  if (!LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) {
+  if (!StartReplay(path)) {
     error = "the replay " + hostPath + " cannot be read";
     return false;
   }
-  g_Stage.m_strPath = path;
-  g_bDirectStart = 0;
-  m.m_nKind = kSceneGame;
-  m.m_nNextKind = kSceneGame;
-  m.m_nEntryMode = kSceneTitle;
   return true;
 }
 
 bool SaveReplayAtEnd(const std::string& hostPath, std::string& error) {
-  if (g_SceneManager.m_nTitleItem == kReplayTitleItem) {
+  if (ReplayPlaying()) {
     error = "a replay being played is not recorded again";
     return false;
   }
