@@ -1,5 +1,7 @@
 #include "play/scene_game.h"
 
+#include "play/stage_seed.h"
+
 cSceneGame::cSceneGame() {
   SetStepTable({[](cScene& s) { static_cast<cSceneGame&>(s).StepReady(); },
                 [](cScene& s) { static_cast<cSceneGame&>(s).StepPlay(); },
@@ -8,6 +10,8 @@ cSceneGame::cSceneGame() {
                 [](cScene& s) { static_cast<cSceneGame&>(s).StepMissMenu(); },
                 [](cScene& s) { static_cast<cSceneGame&>(s).StepGameOver(); }});
   m_nStep = -1;
+  // Outside replays the seed is taken once here and kept across restarts.
+  m_nRandSeed = StageClock();
 }
 
 cSceneGame::~cSceneGame() = default;

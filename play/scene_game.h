@@ -8,7 +8,22 @@
 #include "engine/state/game_state.h"
 #include "scene/scene.h"
 
+class cEdChara;
 class cNpc;
+
+// The steps of the game scene.
+enum : int32_t {
+  kStepFadeIn = 0,
+  kStepReady = 1,
+  kStepPlay = 2,
+  kStepPause = 3,
+  kStepResult = 4,
+  kStepMissMenu = 5,
+  kStepGameOver = 6,
+  kStepFadeOut = 7
+};
+// The title's item that plays a replay (the scene manager's m_nTitleItem).
+constexpr int32_t kReplayTitleItem = 4;
 
 class cSceneGame : public cGameState, public cScene {
  public:
@@ -39,6 +54,16 @@ class cSceneGame : public cGameState, public cScene {
   // Builds the running stage from the stage record (set_stage.cpp).
   void SetStage(int32_t bLoadStage, int32_t bRestartMusic);
   void PlayStageBgm(int32_t music, int32_t loop);
+  // A replay is playing back.
+  bool IsReplayPlayback() const;
+  // The display parts as a stage start leaves them (stage_display.cpp).
+  void ClearDisplayParts();
+  // Unlinks a computer character and takes it off its side's list (the
+  // caller erases it from the character list).
+  void UnlistChara(cNpc& npc);
+  // The direct start's restart of the stage: the stage file is loaded
+  // again and the scene entered anew (play_steps.cpp).
+  void RestartDirectStage();
 
   // Sub-step helpers of the play step.
   void FlagActiveObjects();
@@ -55,6 +80,16 @@ class cSceneGame : public cGameState, public cScene {
   void SetGameStep(int32_t step) override { SetStep(step); }
   void AddStageTotals() override;
   int32_t FindRankPlace(int32_t kind, int32_t value) override;
+
+ private:
+  // The parts of SetStage (set_stage.cpp, set_stage_objects.cpp).
+  bool BuildGrid();
+  cEdChara* PlacedHeroDef();
+  void CreateHero();
+  void ScrollToHero();
+  void PlaceStageObjects();
+  void LinkAndStart(int32_t order);
+  void KillAtStart(cNpc& npc);
 };
 
 // The game scene while it lives, or null.

@@ -1,4 +1,153 @@
-#include "play/scene_game.h"
+// Setting a stage up: every list of the running stage emptied and built
+// again from the stage record, at each start and restart of a stage.
+#include <new>
 
-void cSceneGame::SetStage(int32_t, int32_t) {}
-void cSceneGame::PlayStageBgm(int32_t, int32_t) {}
+#include "content/ed_stage.h"
+#include "content/replay_input.h"
+#include "core/frame_timing.h"
+#include "core/msgbox.h"
+#include "core/report.h"
+#include "core/winmsg.h"
+#include "engine/objects/chara_lists.h"
+#include "engine/shots/shot.h"
+#include "engine/state/map_tiles.h"
+#include "media/draw/dd_scene.h"
+#include "media/input/input.h"
+#include "platform/cp932_literal.h"
+#include "play/project_rules.h"
+#include "play/scene_game.h"
+#include "play/stage_setup.h"
+#include "project/replay_file.h"
+#include "project/save_data.h"
+#include "project/system_data.h"
+#include "scene/requests.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+// The replay is read again from its file, into the live stage, a scratch
+// copy of its settings and the progress.
+void ReloadReplay() {
+  cEdStage scratch;
+  if (!LoadReplayFile(g_ReplayStream, g_Stage.m_strPath, g_Stage, scratch, g_SaveData))
+    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+}
+
+bool AnyEdge(const cEdStageParam& area) {
+  return area.m_bLeft != 0 || area.m_bRight != 0 || area.m_bTop != 0 || area.m_bBottom != 0;
+}
+
+}  // namespace
+
+bool cSceneGame::IsReplayPlayback() const { return g_SceneManager.m_nTitleItem == kReplayTitleItem; }
+
+void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
+  DebugLogPrintf("In SetStage bLoadStage = %d", bLoadStage);
+  m_nFrame = 0;
+  const bool playback = IsReplayPlayback();
+  // Shots first: they let go of the characters they refer to.
+  m_ShotFaction.assign(kFactionCount, {});
+  m_ShotList.clear();
+  m_bShotListBusy = 0;
+  m_CharaFaction.assign(kFactionCount, {});
+  NpcList.clear();
+  ItemList.clear();
+  HeroList.clear();
+
+  if (bLoadStage) {
+    if (playback) ReloadReplay();
+    RestoreStageSettings(g_Stage, g_Stage2);
+  }
+  m_Rules = EngineRulesOf(g_SystemData);
+  const cPlayRules rules = PlayRulesOf(g_SystemData);
+  const int32_t seedMode = playback ? kSeedPlayback : rules.bRecordReplay ? kSeedRecord : kSeedKeep;
+  ChooseStageSeed(seedMode, m_nRandSeed);
+  m_nReplayVersion = playback ? g_ReplayStream.nFileVersion : -1;
+
+  if (g_Stage.m_bCarryIn != 0)
+    if (cEdChara* def = PlacedHeroDef()) g_SaveData.ApplyCarryOver(0, *def);
+
+  const int32_t music = ChooseStageMusic(g_Stage.m_nBgm, g_Stage.m_bKeepBgm, g_SaveData.nStageBgm,
+                                         bRestartMusic);
+  if (music >= 0) PlayStageBgm(music, g_Stage.m_nBgmLoop);
+  g_SceneManager.m_nBgmPlaying = 0;
+  m_nCharaSerial = m_nItemSerial = m_nShotSerial = 0;
+
+  g_Stage.SetHitLevel(g_Stage.m_nHitLevel);
+  SetupScrollAxes(g_Stage);
+  if (!BuildGrid()) return;
+
+  m_nPlayerNum = 1;
+  DebugLogPrintf("A");
+  CreateHero();
+  DebugLogPrintf("B");
+  ScrollToHero();
+  m_vStageVar.assign(kStageVarCount, 0);
+  DebugLogPrintf("10");
+  PlaceStageObjects();
+
+  m_bEraseChara = AnyEdge(g_Stage.m_Areas[0]);
+  m_bEraseBlockChara = AnyEdge(g_Stage.m_Areas[1]);
+  m_bEraseItem = AnyEdge(g_Stage.m_Areas[2]);
+  ClearDisplayParts();
+
+  m_vAttackStep = MakeAttackSteps(g_Stage.m_nAttackChecks, g_Stage.m_nFrameScale);
+  m_nEndRequest = m_nStepFrame = m_nStepFrame2 = 0;
+  if (g_Stage.m_bTimeLimit != 0) {
+    m_nTime = g_Stage.m_nTimeLimit;
+    m_bNoTimeLimit = 0;
+  } else {
+    m_nTime = 999;
+    m_bNoTimeLimit = 1;
+  }
+  m_nPlayFrame = m_nPlayTime = 0;
+  m_vActiveGroup.assign(kActiveGroupCount, 0);
+  m_nNextStage = 0;
+  m_nHitStep = m_nHitStepTotal = 0;
+
+  g_SaveData.nStageScore = 0;
+  if (playback || (g_bFromEditor != 0 && g_bDirectStart != 0)) g_SaveData.ClearCounters();
+  g_SaveData.BackupVariables();
+  for (cInput& input : g_Input) {
+    input.ClearHistory();
+    input.ResetEvents();
+  }
+  FrameSkipCount(0, static_cast<uint32_t>(g_Stage.m_nFrameRate));
+  for (cEdBgLayer& layer : g_Stage.m_BgLayers) layer.m_dOffsetX = layer.m_dOffsetY = 0;
+  g_SceneManager.m_nFps = g_Stage.m_nFrameRate;
+
+  LinkAndStart(rules.nStartTriggerOrder);
+  FlagActiveObjects();
+  m_bShowHud = g_Stage.m_nSetting308;
+  DDSetVirtualMode(0);
+  DebugLogPrintf("Out SetStage");
+}
+
+bool cSceneGame::BuildGrid() {
+  try {
+    BuildMapGrid(g_Stage.m_nWidth, g_Stage.m_nHeight);
+    if (g_MapTiles.empty()) throw std::bad_alloc();
+  } catch (const std::bad_alloc&) {
+    g_MapTiles.clear();
+    ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！"_sj);
+    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    return false;
+  }
+  const int32_t shift = m_ScrollX.m_nRowShift;
+  for (const cEdBlock& block : g_Stage.m_PlacedBlocks) {
+    const int64_t index = (int64_t{block.m_wTileX} + kMapMargin) +
+                          ((int64_t{block.m_wTileY} + kMapMargin) << shift);
+    // A block placed beyond the stage (only a damaged file has one) is
+    // left out.
+    if (block.m_wTileX >= g_Stage.m_nWidth || block.m_wTileY >= g_Stage.m_nHeight ||
+        index >= static_cast<int64_t>(g_MapTiles.size()))
+      continue;
+    static_cast<cEdBlock&>(g_MapTiles[static_cast<size_t>(index)]) = block;
+  }
+  return true;
+}
+
+void cSceneGame::PlayStageBgm(int32_t music, int32_t loop) {
+  g_SaveData.bStageBgmLoop = loop;
+  RequestStageBgm(music);
+}

@@ -244,6 +244,7 @@ bool StartStageAtStart() {
   }
   g_bDirectStart = 1;
   if (!g_lpfnStartFreeStage(stage, 1)) return false;
+  g_SaveData.bSubStage = 0;
   g_SceneManager.m_nGameMode = 2;
   g_SceneManager.m_bRankingOn = 1;
   g_SceneManager.m_nTitleItem = 3;

@@ -17,7 +17,10 @@
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/window.h"
+#include "play/play_install.h"
+#include "play/stage_seed.h"
 #include "play/stage_trace.h"
+#include "play/start_free_stage.h"
 #include "project/file_paths.h"
 #include "scene/frame_trace.h"
 #include "scene/scene_manager.h"
@@ -134,6 +137,10 @@ int32_t RunPlayer(const PlayerOptions& options) {
 
   // Step 1 of start-up: the window thread's seed.
   SeedRandom(options.bSeed ? options.nSeed : timeGetTime());
+  // The start-up seed also stands for the clock the stages take theirs from.
+  if (options.bSeed) SetStageClock(options.nSeed);
+  InstallGameScene();
+  g_lpfnStartFreeStage = &StartFreeStage;
   std::unique_ptr<ScriptedInput> script;
   if (!options.inputScript.empty()) {
     InputScript steps;

@@ -1,0 +1,12 @@
+#include "play/play_install.h"
+
+#include "play/scene_game.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+cScene* MakeSceneGame() { return new cSceneGame(); }
+
+}  // namespace
+
+void InstallGameScene() { SetSceneConstructor(kSceneGame, &MakeSceneGame); }
