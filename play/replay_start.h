@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// The title item and the game mode of a replay run.
-constexpr int32_t kReplayTitleItem = 4;
+#include "play/scene_game.h"
+
+// The game mode of a replay run (its title item is kReplayTitleItem).
 constexpr int32_t kReplayGameMode = 3;
 
 // Sets the run up as the replay item does (game mode 3 with its ranking
