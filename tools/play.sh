@@ -3,25 +3,56 @@
 # generator, and plays a game:
 #   bash tools/play.sh [--project DIR] [player options...]
 # Without --project it plays the demo project, which it writes to
-# build/demo first when it is missing or older than the generator.  Other
-# options go to the player unchanged.
+# build/demo first when it is missing or older than the generator, and
+# starts it in the demo stage (data/stg4/demo-1.stg4) unless a stage, a
+# replay or the test picture is asked for.  Other options go to the player
+# unchanged.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 project=""
 args=()
+stage_given=0
 while [[ $# -gt 0 ]]; do
-  if [[ $1 == --project ]]; then
-    if [[ $# -lt 2 ]]; then
-      echo "play.sh: --project needs a folder" >&2
-      exit 2
-    fi
-    project=$2
-    shift 2
-  else
+  case $1 in
+    --project)
+      if [[ $# -lt 2 ]]; then
+        echo "play.sh: --project needs a folder" >&2
+        exit 2
+      fi
+      project=$2
+      shift 2
+      continue
+      ;;
+    # Options with two values, then those with one: their values are no
+    # stage.
+    --dump-frame | --lose-device)
+      take=3
+      ;;
+    --frames | --user-data | --input | --seed | --save-replay)
+      take=2
+      ;;
+    --replay)
+      stage_given=1
+      take=2
+      ;;
+    --test-screen)
+      stage_given=1
+      take=1
+      ;;
+    -*)
+      take=1
+      ;;
+    *)
+      stage_given=1
+      take=1
+      ;;
+  esac
+  while [[ $take -gt 0 && $# -gt 0 ]]; do
     args+=("$1")
     shift
-  fi
+    take=$((take - 1))
+  done
 done
 
 bash "$top/tools/install-deps.sh"
@@ -30,6 +61,10 @@ cmake --build "$top/build" --target player make_demo
 
 if [[ -z $project ]]; then
   project=$top/build/demo
+  # The demo starts in its stage until the title scene can choose one.
+  if [[ $stage_given -eq 0 ]]; then
+    args+=("data/stg4/demo-1.stg4")
+  fi
   make_demo=$top/build/tools/make_demo
   stamp=$top/build/demo.stamp  # written once the demo is complete
   if [[ ! -e $stamp || $stamp -ot $make_demo ]]; then

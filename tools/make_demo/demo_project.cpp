@@ -6,6 +6,7 @@
 #include "tools/make_demo/demo_files.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_sounds.h"
+#include "tools/make_demo/demo_stage.h"
 
 namespace demo {
 
@@ -39,7 +40,7 @@ bool WriteSounds() {
 
 bool WriteDemoProject(const DemoOptions& options) {
   return WriteDemoData(options.bDefaultFolder) && WriteSystemIni() && WritePalettes() &&
-         WriteSystemBitmaps() && WriteSounds();
+         WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder);
 }
 
 }  // namespace demo

@@ -29,5 +29,7 @@ bool WritePalettes();
 bool WriteSystemBitmaps();
 // The system sounds and the title music (demo_sounds.h).
 bool WriteSounds();
+// The stage data\stg4\demo-1.stg4_809 (or in default\; demo_stage.h).
+bool WriteDemoStage(bool bDefaultFolder);
 
 }  // namespace demo

@@ -61,10 +61,12 @@ void DrawBlock(Canvas& c, int32_t x, int32_t y, int32_t n) {
   }
 }
 
-// A figure facing right at (x, y): kind 0 walker, 1 blob, 2 flyer.
+// A figure facing right at (x, y): kind 0 walker, 1 blob, 2 flyer.  The
+// first two columns (picture 0 is no picture) show the hero.
 void DrawFigure(Canvas& c, int32_t x, int32_t y, int32_t character, int32_t pattern) {
-  const int32_t kind = character == 0 ? 0 : character % 3;
-  const int32_t ramp = character == 0 ? kRampBlue : (character * 5) % kRampCount;
+  const bool hero = character <= 1;
+  const int32_t kind = hero ? 0 : character % 3;
+  const int32_t ramp = hero ? kRampBlue : (character * 5) % kRampCount;
   const int32_t step = pattern % 4;
   const bool hurt = pattern >= 12 && pattern < 14;
   const uint8_t body = Shade(ramp, hurt ? 14 : 9), dark = Shade(ramp, hurt ? 10 : 4);

@@ -1,0 +1,170 @@
+// The demo stage: its map, its blocks, where everything is placed, and its
+// settings.
+#include "tools/make_demo/demo_stage.h"
+
+#include <string>
+
+#include "content/ed_block.h"
+#include "content/ed_stage.h"
+#include "content/palette_scope.h"
+#include "tools/make_demo/demo_files.h"
+#include "tools/make_demo/demo_palette.h"
+
+namespace demo {
+namespace {
+
+// Blocks of the demo's block sheet (block n is drawn at cell n).
+constexpr int16_t kGroundBlock = 33;  // green grass on earth
+constexpr int16_t kBrickBlock = 82;   // brown bricks
+constexpr int16_t kSpikeBlock = 6;
+constexpr int16_t kConveyorBlock = 32;
+constexpr int16_t kSpringBlock = 12;
+
+// A conveyor carries at 1.5 pixels per frame; the springboard throws 16
+// half blocks high, enough to reach the high ledge.
+constexpr int32_t kConveyorSpeed = 15;
+constexpr int32_t kSpringHeight = 16;
+
+// One sub-step per frame at the full speed limit: the flows' one-tick
+// commands then act once per frame.
+constexpr int32_t kHitLevel = 11;
+constexpr int32_t kTimeLimit = 300;      // seconds
+constexpr int32_t kHeroInvincible = 60;  // frames after a hit
+
+bool IsBlockLetter(char c) { return c == '#' || c == '=' || c == '^' || c == '>' || c == 'J'; }
+
+cEdBlock Block(const char* name, int16_t picture) {
+  cEdBlock b;
+  b.m_strName = name;
+  b.m_sGraphic = picture;
+  b.m_nCollision = kBlockSolid;
+  return b;
+}
+
+cEdBlock DemoBlock(char letter) {
+  switch (letter) {
+    case '=':
+      return Block("Bricks", kBrickBlock);
+    case '^': {
+      cEdBlock b = Block("Spikes", kSpikeBlock);
+      b.m_nCollision = kBlockDeadly;
+      return b;
+    }
+    case '>': {
+      cEdBlock b = Block("Conveyor", kConveyorBlock);
+      b.m_nFootEffect = kFootCarryRight;
+      b.m_nFootValue = kConveyorSpeed;
+      return b;
+    }
+    case 'J': {
+      cEdBlock b = Block("Springboard", kSpringBlock);
+      b.m_nFootEffect = kFootJump;
+      b.m_nFootValue = kSpringHeight;
+      return b;
+    }
+    default:
+      return Block("Ground", kGroundBlock);
+  }
+}
+
+template <class T>
+T At(T def, int32_t x, int32_t y) {
+  def.m_wTileX = static_cast<uint16_t>(x);
+  def.m_wTileY = static_cast<uint16_t>(y);
+  return def;
+}
+
+// The stage palette: after the default first entry, one entry for each
+// kind placed, as the editor keeps them.
+void FillPalette(cEdStage& stage) {
+  for (char c : std::string("#=^>J")) stage.m_Palette.m_Blocks.push_back(DemoBlock(c));
+  stage.m_Palette.m_Charas.push_back(DemoHero());
+  stage.m_Palette.m_Charas.push_back(DemoWalker());
+  stage.m_Palette.m_Charas.push_back(DemoShooter());
+  stage.m_Palette.m_Charas.push_back(DemoPlatform());
+  for (char c : std::string("cghuG")) stage.m_Palette.m_Items.push_back(DemoItem(c));
+}
+
+// Everything the map places: the hero first, then the blocks, the other
+// characters and the items in reading order.  The shooter carries a heart,
+// which it drops when defeated.
+void PlaceObjects(cEdStage& stage) {
+  const std::vector<std::string>& map = DemoStageMap();
+  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
+    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
+      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(At(DemoHero(), x, y));
+  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
+    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
+      const char c = map[y][x];
+      if (IsBlockLetter(c)) {
+        stage.m_PlacedBlocks.push_back(At(DemoBlock(c), x, y));
+      } else if (c == 'w') {
+        stage.m_PlacedCharas.push_back(At(DemoWalker(), x, y));
+      } else if (c == 'P') {
+        stage.m_PlacedCharas.push_back(At(DemoPlatform(), x, y));
+      } else if (c == 's') {
+        cEdChara shooter = At(DemoShooter(), x, y);
+        shooter.m_nCarriedItem = -2;  // the heart, added below
+        stage.m_PlacedCharas.push_back(shooter);
+      } else if (c != '.' && c != 'H') {
+        stage.m_PlacedItems.push_back(At(DemoItem(c), x, y));
+      }
+    }
+  }
+  for (cEdChara& c : stage.m_PlacedCharas) {
+    if (c.m_nCarriedItem != -2) continue;
+    c.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
+    stage.m_PlacedItems.push_back(At(DemoItem('h'), c.m_wTileX, c.m_wTileY));
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& DemoStageMap() {
+  static const std::vector<std::string> map = {
+      "..........................................................................................",
+      "..........................................................................................",
+      "..........................................................................................",
+      "..........................................................................................",
+      "..........................................................................................",
+      "...............................h.g........................................................",
+      "..............................=====.......................................................",
+      "...............................................s..........................................",
+      ".............................................====.........................................",
+      "......ccc...............................................................................==",
+      "......................................cc............................ccc.................==",
+      "...................................................P........................u...........==",
+      "..H...........w...................................................w.....w............G..==",
+      "####################...###J#########>>>>>#########...........#############################",
+      "####################^^^###########################^^^^^^^^^^^#############################",
+  };
+  return map;
+}
+
+void BuildDemoStage(cEdStage& stage) {
+  stage.Clear();
+  const std::vector<std::string>& map = DemoStageMap();
+  stage.m_strName = "Demo 1";
+  stage.m_nWidth = static_cast<int32_t>(map[0].size());
+  stage.m_nHeight = static_cast<int32_t>(map.size());
+  stage.SetHitLevel(kHitLevel);
+  stage.m_bTimeLimit = 1;
+  stage.m_nTimeLimit = kTimeLimit;
+  stage.m_nInvinciblePlayer = kHeroInvincible;
+  stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 12);
+  stage.m_Names.resize(kStageNameEntries);
+  FillPalette(stage);
+  PlaceObjects(stage);
+}
+
+bool WriteDemoStage(bool bDefaultFolder) {
+  const std::string top = bDefaultFolder ? "default" : "data";
+  if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
+  cEdStage stage;
+  BuildDemoStage(stage);
+  const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
+  const std::string path = top + "\\" + kDemoStageFile;
+  return Saved(stage.SaveToFile(path), path);
+}
+
+}  // namespace demo

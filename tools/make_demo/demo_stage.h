@@ -1,0 +1,54 @@
+#pragma once
+// The demo's stage: one screen high and 90 tiles wide, played from left to
+// right.  The hero walks (left and right), jumps (button 1) and shoots
+// (button 2); walkers patrol the ground, a shooter on a ledge fires at the
+// hero and drops a heart, a pair of block characters carries the hero over
+// a wide pit, a springboard lifts it onto a high ledge, a conveyor pushes
+// it on, and spikes at the bottom of the pits end its life.  Coins and a
+// gem give score, a heart HP, a potion a life, and the star at the end
+// clears the stage.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/ed_chara.h"
+#include "content/ed_item.h"
+
+class cEdStage;
+
+namespace demo {
+
+// The stage as the player is given it (the newest numbered variant is
+// played), and the numbered file the generator writes, below the data
+// folder.
+constexpr const char* kDemoStageName = "demo-1.stg4";
+constexpr const char* kDemoStageFile = "stg4\\demo-1.stg4_809";
+
+// The map, one string per row of tiles.  Blocks: '#' ground, '=' bricks,
+// '^' spikes (the hero dies on them), '>' a conveyor to the right, 'J' a
+// springboard.  Objects on their tiles: 'H' the hero, 'w' a walker, 's' the
+// shooter, 'P' the moving platform (it and the tile to its right), 'c' a
+// coin, 'g' a gem, 'h' a heart, 'u' a potion, 'G' the goal star.
+const std::vector<std::string>& DemoStageMap();
+
+// The whole stage record.
+void BuildDemoStage(cEdStage& stage);
+
+// The placed definitions (demo_stage_defs.cpp), each at tile (0, 0).
+// Factions: the hero 0, the enemies 1, the platform 2.
+cEdChara DemoHero();
+cEdChara DemoWalker();
+cEdChara DemoShooter();
+cEdChara DemoPlatform();
+
+// Items, by their letter on the map; an unknown letter gives a default item.
+cEdItem DemoItem(char letter);
+
+// Scores and the hero's HP, for the tests.
+constexpr int32_t kDemoHeroHp = 3;
+constexpr int32_t kDemoCoinScore = 100;
+constexpr int32_t kDemoGemScore = 500;
+constexpr int32_t kDemoWalkerScore = 200;
+constexpr int32_t kDemoShooterScore = 300;
+
+}  // namespace demo
