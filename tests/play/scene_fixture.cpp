@@ -98,6 +98,15 @@ cEdItem& SceneFixture::AddItem(int32_t col, int32_t row) {
 
 void SceneFixture::KeepStage() { g_Stage.CopySettingsTo(g_Stage2); }
 
+std::string SceneFixture::SaveStage(const std::string& name) {
+  dir_.MakeDir("data");
+  dir_.MakeDir("data/stg4");
+  const std::string path = "data\\stg4\\" + name;
+  EXPECT_EQ(g_Stage.SaveToFile(path), 1) << name;
+  g_Stage.m_strPath = path;
+  return path;
+}
+
 cSceneGame& SceneFixture::StartGame() {
   game_.reset();
   game_ = std::make_unique<cSceneGame>();

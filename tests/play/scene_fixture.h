@@ -29,6 +29,9 @@ class SceneFixture : public EngineFixture {
   cEdItem& AddItem(int32_t col, int32_t row);
   // g_Stage2 takes the settings part of g_Stage again.
   void KeepStage();
+  // Writes g_Stage as the stage file `name` under data\stg4\ of the game
+  // folder and makes it the stage's path; returns the path.
+  std::string SaveStage(const std::string& name);
 
   // A new game scene, entered as a direct start of free play enters it
   // (one Frame: Enter, then the fade-in step).

@@ -4,12 +4,14 @@
 #include "core/checked.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/map_tiles.h"
+#include "platform/message_box.h"
 #include "play/stage_seed.h"
 #include "play/stage_setup.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/scene_manager.h"
 #include "tests/play/scene_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST_F(SetStageTest, BuildsTheStageFromItsPlacements) {
   cSceneGame& g = Game();
   EXPECT_EQ(g.m_nStep, kStepPlay);
   ASSERT_NE(TheHero(), nullptr);
-  EXPECT_EQ(NpcList.size(), 1u);
+  ASSERT_EQ(NpcList.size(), 1u);
   EXPECT_EQ(ItemList.size(), 1u);
   EXPECT_EQ(TheHero()->m_nKey, 0);
   EXPECT_EQ(NpcList.front().m_nKey, 1);
@@ -39,6 +41,152 @@ TEST_F(SetStageTest, BuildsTheStageFromItsPlacements) {
   EXPECT_EQ(g.m_bNoTimeLimit, 1);
   EXPECT_EQ(g.m_nRandSeed, 12345u);
   EXPECT_EQ(g.m_nReplayVersion, -1);
+  EXPECT_EQ(g.m_bShowHud, 1);
+}
+
+TEST_F(SetStageTest, RowPitchIsThePowerOfTwoAboveTheWidthAndMargin) {
+  const struct {
+    int32_t width, pitch;
+  } cases[] = {{1, 32}, {12, 32}, {13, 64}, {44, 64}, {45, 128}};
+  for (const auto& c : cases) {
+    MakeStage({std::string(static_cast<size_t>(c.width), '.'), "H"});
+    StartGame();
+    EXPECT_EQ(Game().m_ScrollX.m_nPitch, c.pitch) << c.width;
+    EXPECT_EQ(g_MapTiles.size(), static_cast<size_t>(22 * c.pitch)) << c.width;
+  }
+}
+
+TEST_F(SetStageTest, AttackChecksAreSpreadOverTheSubSteps) {
+  const struct {
+    int32_t checks, subSteps;
+    std::vector<int32_t> steps;
+  } cases[] = {
+      {0, 3, {1, 1, 1}},          {1, 5, {1, 0, 0, 0, 0}}, {2, 5, {1, 0, 1, 0, 0}},
+      {3, 5, {1, 1, 0, 1, 0}},    {5, 5, {1, 1, 1, 1, 1}}, {4, 2, {1, 1}},
+      {2, 1, {1}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MakeAttackSteps(c.checks, c.subSteps), c.steps) << c.checks << " " << c.subSteps;
+  // The stage's own: two checks at five sub-steps.
+  MakeStage({"H."}, 5);
+  g_Stage.m_nAttackChecks = 2;
+  KeepStage();
+  StartGame();
+  EXPECT_EQ(Game().m_vAttackStep, (std::vector<int32_t>{1, 0, 1, 0, 0}));
+}
+
+TEST_F(SetStageTest, MusicIsRequestedOnlyWhenItChanges) {
+  const struct {
+    int32_t bgm, keep, current, restart, request;
+  } cases[] = {
+      {3, 0, 3, 1, 3},  {3, 1, 3, 1, -1}, {0, 1, 0, 1, 0},  {3, 1, 2, 1, 3},
+      {3, 0, 3, 0, -1}, {3, 0, 2, 0, 3},  {0, 0, 0, 0, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ChooseStageMusic(c.bgm, c.keep, c.current, c.restart), c.request)
+        << c.bgm << c.keep << c.current << c.restart;
+}
+
+// A character out of sight whose stage-start flows leave it without HP:
+// only the order that starts every character kills it at once.
+TEST_F(SetStageTest, StageStartOrders) {
+  for (const int32_t order : {0, 1}) {
+    MakeStage({"H" + std::string(60, '.') + "E"});
+    g_Stage.m_PlacedCharas[1].m_nMaxHp = 0;
+    KeepStage();
+    g_SystemData.nCompat697 = order;
+    StartGame();
+    EXPECT_EQ(NpcList.size(), order == 0 ? 1u : 0u) << order;
+    size_t listed = 0;
+    for (const auto& side : Game().m_CharaFaction) listed += side.size();
+    EXPECT_EQ(listed, 1u + NpcList.size()) << order;
+  }
+}
+
+TEST_F(SetStageTest, ARetryRestoresTheSettingsButNotThePlacements) {
+  MakeStage({"H...", "####"});
+  g_Stage.m_Areas[0].m_bLeft = 0;
+  KeepStage();
+  StartGame();
+  EXPECT_EQ(Game().m_bEraseChara, 0);
+  // Commands changed the stage during play.
+  g_Stage.m_Areas[0].m_bLeft = 1;
+  g_Stage.m_BgLayers.resize(3);
+  g_Stage.m_nTimeLimit = 7;
+  g_Stage.m_bTimeLimit = 1;
+  g_Stage.m_RankingSwitches[2] = 0;
+  AddItem(2, 0);
+  Game().SetStage(1, 0);
+  EXPECT_EQ(g_Stage.m_Areas[0].m_bLeft, 0);
+  EXPECT_EQ(g_Stage.m_BgLayers.size(), 1u);
+  EXPECT_EQ(g_Stage.m_bTimeLimit, 0);
+  EXPECT_EQ(g_Stage.m_RankingSwitches[2], 1);
+  EXPECT_EQ(Game().m_bEraseChara, 0);
+  EXPECT_EQ(Game().m_nTime, 999);
+  // The placements are the live stage's own.
+  EXPECT_EQ(g_Stage.m_PlacedItems.size(), 1u);
+  EXPECT_EQ(ItemList.size(), 1u);
+  EXPECT_FALSE(g_Stage.m_Palette.m_Blocks.empty());
+}
+
+TEST_F(SetStageTest, AMapTooLargeToHoldIsAnErrorAndNothingIsBuilt) {
+  MakeStage({"H."});
+  g_Stage.m_nWidth = 1 << 20;
+  g_Stage.m_nHeight = 1 << 20;
+  KeepStage();
+  StartGame();
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_NE(msgbox::ShownBoxes()[0].text.find(Utf8(u8"メモリ不足")), std::string::npos);
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+  EXPECT_EQ(TheHero(), nullptr);
+  EXPECT_TRUE(g_MapTiles.empty());
+}
+
+TEST_F(SetStageTest, AReplayThatCannotBeReadClosesButTheStageIsBuilt) {
+  MakeStage({"H.E"});
+  g_Stage.m_strPath = "user_data\\rpl4\\missing.rpl4_809";
+  g_SceneManager.m_nTitleItem = kReplayTitleItem;
+  g_ReplayStream.nSeed = 77;
+  g_ReplayStream.nFileVersion = 700;
+  StartGame();
+  TakePosted();
+  Game().SetStage(1, 0);
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+  EXPECT_NE(TheHero(), nullptr);
+  EXPECT_EQ(NpcList.size(), 1u);
+  // Playback plays with the replay's seed and data version.
+  EXPECT_EQ(Game().m_nRandSeed, 77u);
+  EXPECT_EQ(Game().m_nReplayVersion, 700);
+}
+
+TEST_F(SetStageTest, SeedIsKeptAcrossRestartsUnlessRecording) {
+  MakeStage({"H."});
+  g_SystemData.bReplaySave = 0;
+  StartGame();
+  SetStageClock(999);
+  Game().SetStage(1, 0);
+  EXPECT_EQ(Game().m_nRandSeed, 12345u);
+  // Recording takes the clock at every start and keeps the attempt before.
+  g_SystemData.bReplaySave = 1;
+  Game().SetStage(1, 0);
+  EXPECT_EQ(Game().m_nRandSeed, 999u);
+  EXPECT_EQ(g_ReplayStream.nSeed, 999);
+  g_ReplayStream.RecordFrame({1, 2});
+  SetStageClock(1000);
+  Game().SetStage(1, 0);
+  EXPECT_EQ(Game().m_nRandSeed, 1000u);
+  EXPECT_EQ(g_ReplayStream.nSeed, 1000);
+  EXPECT_TRUE(g_ReplayStream.vDirValues.empty());
+  EXPECT_EQ(g_ReplayStream2.nSeed, 999);
+  EXPECT_EQ(g_ReplayStream2.vDirValues.size(), 1u);
+}
+
+TEST_F(SetStageTest, SetStageClearsTheShotListBusyFlag) {
+  MakeStage({"H."});
+  StartGame();
+  Game().m_bShotListBusy = 1;
+  Game().SetStage(1, 0);
+  EXPECT_EQ(Game().m_bShotListBusy, 0);
 }
 
 }  // namespace
