@@ -1,7 +1,64 @@
+// One frame of play: the close and pause checks, the input, the clocks,
+// the per-frame clears, the hit-check sub-steps and the stage picture.
+#include "core/winmsg.h"
+#include "engine/objects/chara_lists.h"
+#include "engine/state/engine_hooks.h"
+#include "media/input/input_devices.h"
+#include "platform/virtual_keys.h"
+#include "play/replay_keys.h"
 #include "play/scene_game.h"
+#include "play/step/step_parts.h"
 
-void cSceneGame::StepPlay() {}
-int32_t cSceneGame::CheckPauseKey() { return 0; }
-void cSceneGame::FlagActiveObjects() {}
-int32_t cSceneGame::TickTimeLimit(int32_t) { return 0; }
-void cSceneGame::CountPlayTime() {}
+namespace {
+
+constexpr int32_t kSoundPause = 4;
+constexpr int32_t kPauseStep = 3;
+
+// The clears made once a frame, before the sub-steps: the flow flags, and
+// the moved and not-drawn flags the commands set.
+void ClearFrameFlags() {
+  cHero* hero = TheHero();
+  if (hero != nullptr) hero->ClearFlowFlags();
+  for (cNpc& npc : NpcList)
+    if (!npc.m_bDead) npc.ClearFlowFlags();
+  for (cNpc& npc : NpcList) npc.m_bMoved = npc.m_bNotDrawn = 0;
+  if (hero != nullptr) hero->m_bMoved = hero->m_bNotDrawn = 0;
+}
+
+}  // namespace
+
+void cSceneGame::StepPlay() {
+  if (m_bClosing) {
+    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    return;
+  }
+  if (CheckPauseKey()) {
+    SetStep(kPauseStep);
+    return;
+  }
+  if (PollReplaySaveKeys()) return;
+  ++m_nFrame;
+  if (!playstep::ReadInput(*this)) return;
+  CountPlayTime();
+  if (TickTimeLimit(-1)) {
+    // Time is up: the hero dies unless it already has.
+    const cHero* hero = TheHero();
+    if (hero != nullptr && !hero->m_bDead) {
+      playstep::HeroDies(*this);
+      return;
+    }
+  }
+  ClearFrameFlags();
+  const int32_t subSteps = FrameScale();
+  for (int32_t s = 1; s <= subSteps; ++s)
+    if (playstep::RunSubStep(*this, s) == playstep::Next::kEndFrame) return;
+  DrawStage(1, 0, 1, 1);
+}
+
+int32_t cSceneGame::CheckPauseKey() {
+  if ((GetAsyncKeyState(VK_SPACE) & 0x8000) == 0) return 0;
+  EngineHooks().requestSound(kSoundPause);
+  m_nPausedStep = m_nStep;
+  m_nPausedStepState = m_nStepState;
+  return 1;
+}

@@ -89,6 +89,10 @@ class cHero : public cChara {
   // 2 while a block summoned over the hero holds it (the squeeze and
   // crush tests leave it alone).
   int32_t m_bEmbedded = 0;
+  // The play step hides the direction keys, or the buttons, from the hero
+  // while these are set.
+  int32_t m_bDirInputOff = 0;
+  int32_t m_bButtonInputOff = 0;
 
   // The item box (offsets and sizes current then base) and its edges; the
   // shot box is the character's shot box.

@@ -48,4 +48,5 @@ void cItem::CopyFrom(const cItem& other) {
   m_Def = other.m_Def;
   m_bCarried = other.m_bCarried;
   m_bAlive = other.m_bAlive;
+  m_bCondPassed = other.m_bCondPassed;
 }

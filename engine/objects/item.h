@@ -14,6 +14,9 @@ class cItem : public cObject {
   cEdItem m_Def;
   int32_t m_bCarried = 0;
   int32_t m_bAlive = 0;  // a carried item lives while its carrier does
+  // Whether the item's condition list has held once (for lists that hold
+  // for good once they held).
+  uint8_t m_bCondPassed = 0;
 
   void AdjustForScale(int32_t scale, int32_t old) override;
   // Copies the definition in and sets up the object around the stage's

@@ -136,6 +136,13 @@ class cGameState {
   cNpc* FindBlockCharaBelow(cChara& c, std::list<cNpc>& list);
   int32_t WouldTouchBlockChara(cChara& c, const double* box, std::list<cNpc>& list);
 
+  // Deaths, item pick-up and the start of the result.  0 play goes on, 1
+  // the stage ends (the result has been started), 2 the hero has died.
+  int32_t ProcessDeaths();
+  int32_t KillChara(cChara& c, std::list<cNpc>& list);
+  int32_t CheckItems(cHero& hero);
+  void BeginResult();
+
   // Condition lists (engine/flow/cond_list.cpp).
   int32_t EvalCondList(const std::vector<cEdCond>& list, int32_t mode, cChara* subject);
   int32_t EvalCond(const cEdCond& cond, cChara* subject);

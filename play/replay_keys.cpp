@@ -1,0 +1,3 @@
+#include "play/replay_keys.h"
+
+int32_t PollReplaySaveKeys() { return 0; }

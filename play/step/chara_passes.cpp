@@ -1,0 +1,138 @@
+// The two passes over the computer characters in a sub-step: the block
+// characters before the hero, the others after it.  Each runs its flows,
+// moves against the map and the block characters, and dies when crushed.
+#include "engine/objects/chara_lists.h"
+#include "engine/state/engine_hooks.h"
+#include "play/scene_game.h"
+#include "play/step/npc_walk.h"
+#include "play/step/step_parts.h"
+#include "project/system_data.h"
+
+namespace {
+
+using playstep::Next;
+using enum Next;
+
+constexpr int32_t kSoundKill = 9;
+
+bool Takes(const cNpc& npc, bool blockChara) {
+  return npc.IsBlockChara() == blockChara && !npc.m_bDead && npc.m_bActive && npc.m_bActiveNow;
+}
+
+// The character's flows reported its death: the kill, and with it the
+// character goes at once, or stays for its death effect when the project
+// keeps dying characters (then the drawing removes it).
+Next KillAfterFlows(cSceneGame& game, cNpc* npc, int32_t key) {
+  const int32_t r = game.KillChara(*npc, NpcList);
+  if (g_SystemData.bOption272) {
+    if (r == 1) {
+      playstep::RemoveNpc(game, npc, key);
+      return kEndFrame;
+    }
+    EngineHooks().requestSound(kSoundKill);
+  } else {
+    playstep::RemoveNpc(game, npc, key);
+  }
+  return r != 0 ? kEndFrame : kGoOn;
+}
+
+// Crushed by the map or the block characters.
+Next KillCrushed(cSceneGame& game, cNpc* npc, int32_t key) {
+  EngineHooks().requestSound(kSoundKill);
+  const int32_t r = game.KillChara(*npc, NpcList);
+  if (r == 1) playstep::RemoveNpc(game, npc, key);
+  return r != 0 ? kEndFrame : kGoOn;
+}
+
+// The move against the map: MoveX, ResolveX, gravity and MoveY.  Sets
+// `quiet` when the character is to go without a kill, `crushed` when the
+// map crushed it.
+void MoveOnMap(cSceneGame& game, cNpc& npc, bool& quiet, bool& crushed) {
+  if (npc.MoveX() == 4) quiet = true;
+  const int32_t x = game.ResolveX(npc);
+  npc.ApplyGravity();
+  const int32_t y = npc.MoveY();
+  if (y == 7)
+    crushed = true;
+  else if (y == 8)
+    quiet = true;
+  else if (x == 2)
+    crushed = true;
+}
+
+void SettleImpacts(cNpc& npc) {
+  npc.DecayImpactX();
+  npc.DecayImpactY();
+}
+
+}  // namespace
+
+namespace playstep {
+
+Next RunBlockCharas(cSceneGame& game) {
+  cNpcWalk walk(NpcList);
+  while (cNpc* npc = walk.Next()) {
+    if (!Takes(*npc, true)) continue;
+    const int32_t key = npc->m_nKey;
+    npc->RunTrigger(0);
+    if (npc->RunFlows(0)) {
+      if (walk.Holds() && KillAfterFlows(game, npc, key) == kEndFrame) return kEndFrame;
+      continue;
+    }
+    if (game.m_bStatusChanged && game.ProcessDeaths() != 0) return kEndFrame;
+    if (!walk.Holds()) continue;
+    bool quiet = false;
+    bool crushed = false;
+    MoveOnMap(game, *npc, quiet, crushed);
+    const int32_t y = game.ResolveY(*npc);
+    if (!walk.Holds()) continue;
+    if (y == 2 || crushed) {
+      if (KillCrushed(game, npc, key) == kEndFrame) return kEndFrame;
+    } else if (quiet) {
+      RemoveNpc(game, npc, key);
+    } else {
+      SettleImpacts(*npc);
+    }
+  }
+  return kGoOn;
+}
+
+Next RunOtherCharas(cSceneGame& game) {
+  cNpcWalk walk(NpcList);
+  while (cNpc* npc = walk.Next()) {
+    if (!Takes(*npc, false)) continue;
+    const int32_t key = npc->m_nKey;
+    npc->RunTrigger(0);
+    if (npc->RunFlows(0)) {
+      if (!walk.Holds()) continue;
+      if (npc->HasVanished()) {
+        RemoveNpc(game, npc, key);
+        continue;
+      }
+      if (KillAfterFlows(game, npc, key) == kEndFrame) return kEndFrame;
+      continue;
+    }
+    if (game.m_bStatusChanged && game.ProcessDeaths() != 0) return kEndFrame;
+    if (!walk.Holds()) continue;
+    if (npc->m_bOnBlockChara) game.CarryRider(*npc, NpcList);
+    bool quiet = false;
+    bool crushed = false;
+    MoveOnMap(game, *npc, quiet, crushed);
+    const int32_t y = game.ResolveY(*npc);
+    const int32_t contact = game.CollideCharas(*npc, NpcList);
+    game.RecheckX(*npc);
+    game.RecheckY(*npc);
+    if (!walk.Holds()) continue;
+    const bool squeezed = (npc->m_bHitL && npc->m_bHitR) || (npc->m_bHitT && npc->m_bHitB);
+    if (squeezed || crushed || y == 2 || contact == 2) {
+      if (KillCrushed(game, npc, key) == kEndFrame) return kEndFrame;
+    } else if (quiet) {
+      RemoveNpc(game, npc, key);
+    } else {
+      SettleImpacts(*npc);
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace playstep
