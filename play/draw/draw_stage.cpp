@@ -1,5 +1,182 @@
-#include "play/scene_game.h"
+// The frame picture of the stage, drawn plainly: the backdrop, the tiles
+// and each object's current cell.  What the picture changes in the game
+// is all here: rectangles, animations, gauges and blinks advance, the
+// characters whose death has been shown leave the lists, and the hero's
+// death moves the scene on.
+#include <algorithm>
 
-void cSceneGame::DrawStage(int32_t, int32_t, int32_t, int32_t) {}
-void cSceneGame::DrawPlayer(int32_t) {}
-int32_t cSceneGame::DrawChara(cNpc&, int32_t) { return 0; }
+#include "content/ed_stage.h"
+#include "core/frame_timing.h"
+#include "engine/objects/chara_lists.h"
+#include "engine/shots/shot.h"
+#include "engine/state/engine_hooks.h"
+#include "play/draw/chara_anim.h"
+#include "play/draw/plain_draw.h"
+#include "play/scene_game.h"
+#include "project/save_data.h"
+#include "project/system_data.h"
+#include "scene/palette_cycle.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+constexpr int32_t kDrawLayers = 8;
+constexpr int32_t kCharaSheetFirst = 4;
+constexpr int32_t kItemSheet = 40;
+constexpr int32_t kShotSheet = 20;
+constexpr int32_t kTimeWarnSound = 13;
+
+// What cChara::Draw changes, and the character's current cell drawn.
+void DrawCharaCell(cChara& c, int32_t frozen, uint32_t colour) {
+  const int32_t frame = UpdateCharaAnimes(c, frozen);
+  if (c.m_Def.m_bTransparent || c.m_bNotDrawn) {
+    StepCharaEffect(c, frozen);
+    return;
+  }
+  c.UpdateRect();
+  const int32_t g = c.m_Def.m_sGraphic;
+  const int32_t sheet = kCharaSheetFirst + 2 * (g / 15) + (c.m_nDir == 1 ? 1 : 0);
+  DrawPlainCell(c.m_rcDraw, c.m_nDrawW, c.m_nDrawH, sheet, (g % 15) * 32,
+                std::max(frame, 0) * 32, colour);
+  if (!frozen) StepCharaEffect(c, frozen);
+}
+
+void TickGauges(cChara& c) {
+  TickGauge(c, c.m_HpGauge);
+  TickGauge(c, c.m_SpGauge);
+}
+
+void DrawItems(int32_t frozen) {
+  for (cItem& item : ItemList) {
+    if (!item.m_bOnScreen) continue;
+    item.UpdateRect();
+    if (item.m_Def.m_bHidden) continue;
+    const int32_t frame = frozen ? item.m_Anime.GetFrame() : item.m_Anime.Tick();
+    (void)frame;
+    const int32_t g = item.m_Def.m_sGraphic;
+    DrawPlainCell(item.m_rcDraw, item.m_nDrawW, item.m_nDrawH, kItemSheet, (g % 15) * 32,
+                  (g / 15) * 64 + item.m_Def.m_sPattern * 32, kPlainItem);
+  }
+}
+
+void DrawShots(cGameState& game, int32_t layer, int32_t layered, int32_t frozen) {
+  for (cShot& shot : game.m_ShotList) {
+    if (layered && shot.m_Def.m_nZ != layer) continue;
+    if (!shot.IsOnScreen()) continue;
+    shot.UpdateRect();
+    if (shot.m_Def.m_bInvisible) continue;
+    if (!shot.m_bShot) {
+      DrawPlainCell(shot.m_rcDraw, shot.m_nDrawW, shot.m_nDrawH, -1, 0, 0, kPlainShot);
+      continue;
+    }
+    const int32_t a = frozen ? shot.m_Anime.GetFrame() : shot.m_Anime.Tick();
+    const int32_t g = shot.m_nGraphic;
+    DrawPlainCell(shot.m_rcDraw, 16, 16, kShotSheet + (shot.m_nDir == 1 ? 1 : 0),
+                  (std::max(a, 0) + (g / 30) * 2) * 16, (g % 30) * 16, kPlainShot);
+  }
+}
+
+// Takes the character out of every faction list and the character list.
+std::list<cNpc>::iterator RemoveNpc(cGameState& game, std::list<cNpc>::iterator it) {
+  it->UnlinkAll();
+  cChara* c = &*it;
+  for (std::list<cChara*>& faction : game.m_CharaFaction) faction.remove(c);
+  return NpcList.erase(it);
+}
+
+void DrawTimeWarning(const cGameState& game, int32_t warn) {
+  if (game.m_bNoTimeLimit || !warn) return;
+  if (game.m_nTime < 1 || game.m_nTime > g_Stage.m_nTimeWarning) return;
+  if (FrameSkipCount(2, 0) && EngineHooks().requestSound) EngineHooks().requestSound(kTimeWarnSound);
+}
+
+}  // namespace
+
+void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn, int32_t /*bCaption*/) {
+  ScrollBgLayers(m_nStep);
+  DrawPlainBackgrounds(*this, 0);
+  if (!bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage) {
+    DrawPlainBackgrounds(*this, 1);
+    return;
+  }
+  DrawPlainTiles(*this, 0);
+  const int32_t layered = g_Stage.m_bDrawLayers ? 1 : 0;
+  const int32_t layers = layered ? kDrawLayers : 1;
+  for (int32_t i = 0; i < layers; ++i) {
+    cHero* hero = TheHero();
+    if (hero != nullptr && (!layered || hero->m_Def.m_nZ == i)) DrawPlayer(bFreeze);
+    if (i == 0) DrawItems(bFreeze);
+    for (auto it = NpcList.begin(); it != NpcList.end();) {
+      if (layered && it->m_Def.m_nZ != i) {
+        ++it;
+        continue;
+      }
+      if (DrawChara(*it, bFreeze) == 1)
+        it = RemoveNpc(*this, it);
+      else
+        ++it;
+    }
+    DrawShots(*this, i, layered, bFreeze);
+  }
+  DrawPlainTiles(*this, 1);
+  DrawPlainBackgrounds(*this, 1);
+  DrawTimeWarning(*this, bTimeWarn);
+  AnimatePalette();
+}
+
+void cSceneGame::DrawPlayer(int32_t bFreeze) {
+  cHero* hero = TheHero();
+  if (hero == nullptr) return;
+  hero->UpdateScreenRect();
+  if (!hero->m_bDead) {
+    DrawCharaCell(*hero, bFreeze, kPlainHero);
+    TickBoxDisplay(*hero);
+    TickGauges(*hero);
+    return;
+  }
+  // The death presentation counts as shown at once.
+  if (g_SceneManager.m_nTitleItem == 4) {
+    g_SaveData.RestoreVariables(1, g_SceneManager.m_nGameMode, g_bDirectStart);
+    SetStage(1, 1);
+    SetStep(1);
+    return;
+  }
+  if (!UseLife()) {
+    SetStep(6);
+    return;
+  }
+  if (g_Stage.m_bCarryIn) g_SaveData.ClearCarryFlags();
+  g_SaveData.RestoreVariables(0, g_SceneManager.m_nGameMode, g_bDirectStart);
+  if (g_SceneManager.m_nGameMode == 0 && g_SystemData.bMissMenu) {
+    SetStep(5);
+    return;
+  }
+  SetStage(1, 0);
+  SetStep(1);
+}
+
+int32_t cSceneGame::DrawChara(cNpc& chara, int32_t bFreeze) {
+  if (chara.m_bDead) {
+    chara.UpdateRect();
+    return 1;  // its death presentation counts as shown at once
+  }
+  if (chara.m_bOnScreen) {
+    chara.UpdateRect();
+    if (chara.m_bNotDrawn) {
+      UpdateCharaAnimes(chara, bFreeze);
+      StepCharaEffect(chara, bFreeze);
+      TickGauges(chara);
+      return 0;
+    }
+    DrawCharaCell(chara, bFreeze, kPlainChara);
+    TickGauges(chara);
+    chara.StepBadge();
+    return 0;
+  }
+  if (chara.m_bAppeared) {
+    chara.UpdateRect();
+    UpdateCharaAnimes(chara, bFreeze);
+    StepCharaEffect(chara, bFreeze);
+  }
+  return 0;
+}
