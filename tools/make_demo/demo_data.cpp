@@ -1,5 +1,5 @@
 // The project's data files: the program's defaults, titled "Demo", with
-// the system sounds named.
+// the system sounds named and a walking animation.
 #include "content/palette.h"
 #include "content/palette_scope.h"
 #include "project/database.h"
@@ -20,8 +20,20 @@ std::string DataPath(int32_t dataEntry, bool bDefaultFolder) {
   return g_FilePathTable[dataEntry + (bDefaultFolder ? 1 : 0)];
 }
 
+// The characters' animation set: standing shows pattern 0 of the
+// character's column, walking (on the ground or flying) steps through
+// patterns 0 to 3, a tenth of a second each.
+void SetWalkCycle(cDbAnimeSet& set) {
+  for (int32_t posture : {1, 3}) {
+    cDbAnime& walk = set.m_Postures[static_cast<size_t>(posture)];
+    walk.SetFrameCount(4);
+    for (int32_t i = 0; i < 4; ++i) walk.m_Frames[static_cast<size_t>(i)].m_nPicture = i;
+  }
+}
+
 bool WriteDatabases(bool bDefaultFolder) {
   cDatabase d;
+  SetWalkCycle(d.m_AnimeSet[0]);
   auto save = [&](auto& list, int32_t entry) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);
