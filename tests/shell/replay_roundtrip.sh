@@ -32,7 +32,7 @@ play_lines() {
 }
 
 for run in 1 2; do
-  "$player" --headless --frames 300 --trace --input "$work/keys" \
+  "$player" --headless --seed 4242 --frames 300 --trace --input "$work/keys" \
     --save-replay "$work/run$run.rpl4_809" --project . data/stg4/demo-1.stg4 >"$work/record$run"
 done
 cmp "$work/record1" "$work/record2"
