@@ -6,6 +6,7 @@
 #include "content/replay_input.h"
 #include "content/stage_file.h"
 #include "core/report.h"
+#include "core/winmsg.h"
 #include "engine/state/program_flags.h"
 #include "engine/state/state_line.h"
 #include "media/input/input.h"
@@ -45,6 +46,13 @@ bool StartStage(const StageRunSpec& spec, std::string& error) {
   return true;
 }
 
+// The game asked the main window to close (the player would end here).
+bool CloseRequested() {
+  for (const MSG& m : WindowContext().queue)
+    if (m.hwnd == g_hMainWindow && m.message == WM_CLOSE) return true;
+  return false;
+}
+
 std::string FrameLine(const cScene& scene) {
   std::string line = Format("step=%d state=%d ", scene.m_nStep, scene.m_nStepState);
   if (g_lpSceneGame != nullptr) line += StateLineWithHash(*g_lpSceneGame);
@@ -81,6 +89,10 @@ StageRunResult RunStage(const StageRunSpec& spec) {
       g_SceneManager.PollInput(g_Input);
       scene->Frame();
       result.lines.push_back(FrameLine(*scene));
+      if (CloseRequested()) {
+        result.bClosed = true;
+        break;
+      }
     }
   }
   result.ok = true;

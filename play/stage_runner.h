@@ -40,8 +40,10 @@ struct StageRunResult {
   std::string error;  // why the run could not start, or the replay not be saved
   // One per frame run: "step=S state=T " and the state line with its hash
   // (engine/state/state_line.h).  The run ends early when the game scene
-  // gives way to another scene.
+  // gives way to another scene, or after a frame that asked the main
+  // window to close.
   std::vector<std::string> lines;
+  bool bClosed = false;  // the run ended on a close request
 };
 
 StageRunResult RunStage(const StageRunSpec& spec);

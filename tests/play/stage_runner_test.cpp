@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ed_stage.h"
+#include "core/winmsg.h"
 #include "tests/play/scene_fixture.h"
 
 namespace {
@@ -72,6 +73,14 @@ TEST_F(StageRunnerTest, AReplayPlaysItsRecordingBackLineForLine) {
   // At the end of its input the replay starts again from the stage's start.
   ASSERT_GT(lines.size(), expected.size() + 1);
   EXPECT_EQ(lines[expected.size()].rfind("f=0/0 ", 0), 0u) << lines[expected.size()];
+}
+
+TEST_F(StageRunnerTest, EndsAfterTheFrameThatAsksTheWindowToClose) {
+  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  const StageRunResult run = RunStage(Spec(1, 50));
+  EXPECT_TRUE(run.ok);
+  EXPECT_TRUE(run.bClosed);
+  EXPECT_EQ(run.lines.size(), 1u);
 }
 
 TEST_F(StageRunnerTest, SaysWhyARunCannotStart) {
