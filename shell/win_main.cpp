@@ -160,6 +160,8 @@ int32_t RunPlayer(const PlayerOptions& options) {
       (!host::TrustHostPath(ParentFolder(options.stagePath), folder) ||
        !host::TrustHostPath(options.stagePath, stage))) {
     std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
+    // As for a stage that is not there: the report line, then the title.
+    ReportPrintfDebug("%s%s%s", "「"_sj, options.stagePath.c_str(), "」の読み込みに失敗しました！"_sj);
     stage.clear();
   }
   InstallFrameOutput(options);

@@ -14,6 +14,7 @@
 #include "engine/objects/object.h"
 #include "engine/state/game_state.h"
 #include "project/database.h"
+#include "project/frame_tables.h"
 
 namespace {
 
@@ -49,6 +50,27 @@ int32_t CmdAnimeOf(const cEdCmd& c) {
   if (c.m_wAnime == 0) return 0;
   if (c.m_pMove && !c.m_pMove->m_bRunAnime) return 0;
   return c.m_wAnime;
+}
+
+// The steps of a scheduled command animation from its Anime entry, the
+// first locked step held the longer, started and advanced past the frames
+// it skips.  Without the step lists built there is nothing to play.
+void LoadCmdAnime(cCmdAnime& a) {
+  if (a.nAnime < 0 || static_cast<size_t>(a.nAnime) >= g_AnimeFrameTables.size()) return;
+  std::vector<std::vector<cAnimStep>> table(1);
+  bool held = false;
+  for (const ANIMSTEP& s : g_AnimeFrameTables[static_cast<size_t>(a.nAnime)]) {
+    cAnimStep step{s.nPicture, s.nDuration, s.bLock};
+    if (!held && s.bLock != 0 && s.nPicture >= 0 && a.nHoldExtra > 0) {
+      step.nTime =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{step.nTime} + a.nHoldExtra, INT32_MAX));
+      held = true;
+    }
+    table[0].push_back(step);
+  }
+  a.seq.SetTable(&table);
+  a.seq.Start(0, 1);
+  for (int32_t i = 0; i < a.nSkip; ++i) a.seq.Tick();
 }
 
 void BuildAnimeLinks(cRunFlow& run) {
@@ -280,7 +302,9 @@ void cChara::StartCmdAnimes() {
       a.nSkip = link.sSkip;
       a.nLength = link.sShown;
       if (link.sTime6 > 1 && link.bHold) a.nHoldExtra = link.sTime6 - 1;
-      m_AnimeList.push_back(a);
+      a.nRemain = a.nLength;
+      LoadCmdAnime(a);
+      m_AnimeList.push_back(std::move(a));
     }
   }
 }

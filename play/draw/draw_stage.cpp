@@ -36,8 +36,8 @@ void DrawCharaCell(cChara& c, int32_t frozen, uint32_t colour) {
   c.UpdateRect();
   const int32_t g = c.m_Def.m_sGraphic;
   const int32_t sheet = kCharaSheetFirst + 2 * (g / 15) + (c.m_nDir == 1 ? 1 : 0);
-  DrawPlainCell(c.m_rcDraw, c.m_nDrawW, c.m_nDrawH, sheet, (g % 15) * 32,
-                std::max(frame, 0) * 32, colour);
+  DrawPlainCell(c.m_rcDraw, c.m_nDrawW, c.m_nDrawH, sheet, (g % 15) * 32, std::max(frame, 0) * 32,
+                colour);
   if (!frozen) StepCharaEffect(c, frozen);
 }
 
@@ -87,12 +87,14 @@ std::list<cNpc>::iterator RemoveNpc(cGameState& game, std::list<cNpc>::iterator 
 void DrawTimeWarning(const cGameState& game, int32_t warn) {
   if (game.m_bNoTimeLimit || !warn) return;
   if (game.m_nTime < 1 || game.m_nTime > g_Stage.m_nTimeWarning) return;
-  if (FrameSkipCount(2, 0) && EngineHooks().requestSound) EngineHooks().requestSound(kTimeWarnSound);
+  if (FrameSkipCount(2, 0) && EngineHooks().requestSound)
+    EngineHooks().requestSound(kTimeWarnSound);
 }
 
 }  // namespace
 
-void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn, int32_t /*bCaption*/) {
+void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
+                           int32_t /*bCaption*/) {
   ScrollBgLayers(m_nStep);
   DrawPlainBackgrounds(*this, 0);
   if (!bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage) {

@@ -3,8 +3,8 @@
 #include "content/ed_stage.h"
 #include "engine/state/game_state.h"
 #include "engine/state/map_tiles.h"
-#include "media/draw/drawing.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "media/draw/drawing.h"
 
 namespace {
 
@@ -101,8 +101,9 @@ void DrawPlainBackgrounds(const cGameState& game, int32_t front) {
     }
     DDSURFACEDATA* pic = LayerSurface(i);
     if (pic == nullptr) continue;
-    const int32_t ox = l.m_bAutoX ? Trunc(ax.m_dPos + l.m_dOffsetX - ax.m_nMargin * 32)
-                                  : Trunc((Trunc(ax.m_dPos + 0.5) - ax.m_nMargin * 32) * l.m_dFactorX);
+    const int32_t ox = l.m_bAutoX
+                           ? Trunc(ax.m_dPos + l.m_dOffsetX - ax.m_nMargin * 32)
+                           : Trunc((Trunc(ax.m_dPos + 0.5) - ax.m_nMargin * 32) * l.m_dFactorX);
     const int32_t oy = l.m_bAutoY ? Trunc(ay.m_dPos + l.m_dOffsetY - ay.m_nMargin * 32)
                                   : Trunc((Trunc(ay.m_dPos) - ay.m_nMargin * 32) * l.m_dFactorY);
     TileLayer(dst, pic, ox, oy, front == 0 && drawn == 0);

@@ -20,6 +20,7 @@
 #include "play/draw/chara_anim.h"
 #include "play/scene_game.h"
 #include "project/database.h"
+#include "project/db_anime.h"
 #include "project/frame_tables.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -64,6 +65,7 @@ class DrawStageTest : public MediaFixture {
     ClearEngineObjects();
     scene_.reset();
     g_SystemSurface[2].Clear();
+    g_AnimeFrameTables.clear();
     g_Stage.Clear();
     ResetSceneManager();
     ResetEngineHooks();
@@ -107,7 +109,8 @@ class DrawStageTest : public MediaFixture {
   static uint64_t PictureHash() {
     std::vector<uint32_t> px;
     EXPECT_TRUE(DDReadSurfacePixels(&g_DDBackBuffer, px, nullptr, nullptr));
-    if (const char* out = std::getenv("DRAW_DUMP")) std::ofstream(out) << EncodePng(px.data(), 640, 480);
+    if (const char* out = std::getenv("DRAW_DUMP"))
+      std::ofstream(out) << EncodePng(px.data(), 640, 480);
     uint64_t h = 1469598103934665603ull;
     for (uint32_t p : px) {
       h ^= p & 0xFFFFFFu;
@@ -142,9 +145,9 @@ cCmdAnime CmdAnime(std::vector<std::pair<int32_t, int32_t>> steps, int32_t pause
 TEST_F(DrawStageTest, TinyStageDrawsTheSamePicture) {
   ASSERT_TRUE(Init(Mode::kTexture, true, 640, 480));
   for (int32_t i = 0; i < 256; ++i)
-    g_Palette[static_cast<size_t>(i)] = PALETTEENTRY{static_cast<uint8_t>(i * 7),
-                                                     static_cast<uint8_t>(i * 13),
-                                                     static_cast<uint8_t>(255 - i), 0};
+    g_Palette[static_cast<size_t>(i)] =
+        PALETTEENTRY{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
+                     static_cast<uint8_t>(255 - i), 0};
   // The block sheet holds two cells; the characters' sheets are not loaded.
   ASSERT_TRUE(DDCreateSurface(&g_SystemSurface[2], 480, 32, 1, 0, DTMEMORYTYPE_SYSTEM, 0, 0));
   {
@@ -213,9 +216,9 @@ TEST_F(DrawStageTest, AnimationsTickAndEndedCommandAnimationsGo) {
     const auto own = Steps({{4, 2}, {5, 2}}, kAnimLoop);
     n.m_Anime.SetTable(&own);
     n.m_Anime.Start(0, 1);
-    n.m_AnimeList.push_back(CmdAnime({{7, 1}}, 0));     // ends at its first tick
-    n.m_AnimeList.push_back(CmdAnime({{8, 1}}, 1));     // paused
-    n.m_AnimeList.push_back(CmdAnime({{9, 5}}, 0));     // runs on
+    n.m_AnimeList.push_back(CmdAnime({{7, 1}}, 0));  // ends at its first tick
+    n.m_AnimeList.push_back(CmdAnime({{8, 1}}, 1));  // paused
+    n.m_AnimeList.push_back(CmdAnime({{9, 5}}, 0));  // runs on
     scene_->DrawStage(!k.frozen, k.frozen, 0, 1);
     EXPECT_EQ(n.m_Anime.m_nTick, k.ticks ? 1 : 0);
     ASSERT_EQ(n.m_AnimeList.size(), k.ticks ? 2u : 3u);
@@ -240,6 +243,49 @@ TEST_F(DrawStageTest, FirstRunningCommandAnimationGivesThePicture) {
   EXPECT_EQ(UpdateCharaAnimes(n, 0), 9);
 }
 
+TEST_F(DrawStageTest, ScheduledAnimationPlaysItsShownFramesAndLeaves) {
+  struct Case {
+    const char* name;
+    int32_t skip, hold, lock;
+    int32_t frames;  // drawn frames until it leaves
+  } cases[] = {
+      {"from its start", 0, 0, 0, 12},
+      {"skipping two frames", 2, 0, 0, 10},
+      {"held on its first locked frame", 0, 5, 1, 17},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ClearEngineObjects();
+    BuildMapGrid(20, 15);
+    for (auto& f : scene_->m_CharaFaction) f.clear();
+    g_Database.SetDefaults();
+    const int32_t anime = EngineWorld::AddAnime({{3, 1}, {4, 1}});
+    g_Database.m_Anime[static_cast<size_t>(anime)].m_Frames[0].m_bLock = k.lock;
+    BuildAnimeFrameTables(g_AnimeFrameTables);
+    cNpc& n = AddNpc(8, 13);
+    cRunFlow run;
+    run.m_bRunning = 1;
+    cAnimeLink link;
+    link.sAnime = static_cast<int16_t>(anime);
+    link.sSkip = static_cast<int16_t>(k.skip);
+    link.sShown = static_cast<int16_t>(12 - k.skip);
+    link.sTime6 = static_cast<int16_t>(k.hold + 1);
+    link.bHold = 1;
+    run.m_vAnimeLink.push_back(link);
+    n.m_vRunFlow.push_back(run);
+    n.StartCmdAnimes();
+    ASSERT_EQ(n.m_AnimeList.size(), 1u);
+    EXPECT_EQ(n.m_AnimeList.front().nRemain, 12 - k.skip);
+    EXPECT_EQ(UpdateCharaAnimes(n, 1), 3);
+    for (int32_t f = 1; f < k.frames; ++f) scene_->DrawStage(1, 0, 0, 1);
+    ASSERT_EQ(n.m_AnimeList.size(), 1u);
+    EXPECT_EQ(n.m_AnimeList.front().seq.GetFrame(), 4);
+    scene_->DrawStage(1, 0, 0, 1);
+    EXPECT_TRUE(n.m_AnimeList.empty());
+  }
+  g_AnimeFrameTables.clear();
+}
+
 TEST_F(DrawStageTest, GaugesAndBoxBlinksAdvanceOncePerFrame) {
   cHero& hero = AddHero(3, 13);
   hero.m_HpGauge = cGaugeAnim{61, 6.0, 1.0, 20};
@@ -260,14 +306,16 @@ TEST_F(DrawStageTest, GaugesAndBoxBlinksAdvanceOncePerFrame) {
 TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
   struct Case {
     const char* name;
-    int32_t titleItem, gameMode, missMenu;
+    int32_t titleItem, gameMode, missMenu, lives;
     int32_t step;
     int32_t variable;  // common variable 1 afterwards (backup 5, changed to 9)
+    int32_t livesAfter;
   } cases[] = {
-      {"replay restarts with the variables back", 4, 3, 1, 1, 5},
-      {"story with the miss menu", 0, 0, 1, 5, 5},
-      {"story without the miss menu", 0, 0, 0, 1, 5},
-      {"free play", 2, 2, 1, 1, 5},
+      {"replay restarts with the variables back", 4, 3, 1, 0, 1, 5, 0},
+      {"story with the miss menu", 0, 0, 1, 2, 5, 5, 1},
+      {"story without the miss menu", 0, 0, 0, 2, 1, 5, 1},
+      {"free play", 2, 2, 1, 2, 1, 5, 1},
+      {"no life left: game over", 0, 0, 1, 0, 6, 9, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -278,6 +326,7 @@ TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
     g_SaveData.SetVariable(1, 5);
     g_SaveData.BackupVariables();
     g_SaveData.SetVariable(1, 9);
+    g_SaveData.nLives = k.lives;
     g_SceneManager.m_nTitleItem = k.titleItem;
     g_SceneManager.m_nGameMode = k.gameMode;
     g_SystemData.bMissMenu = k.missMenu;
@@ -288,6 +337,7 @@ TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
     EXPECT_EQ(scene_->m_nStep, k.step);
     EXPECT_EQ(scene_->m_nStepState, 0);
     EXPECT_EQ(g_SaveData.GetVariable(1), k.variable);
+    EXPECT_EQ(g_SaveData.nLives, k.livesAfter);
   }
 }
 

@@ -4,7 +4,8 @@
 // computer character of side 1, 'I' an item, '.' empty), put in the live
 // and the kept stage as the stage loader leaves them, and a game scene
 // entered as a direct start enters it.  Sounds and boxes of the engine are
-// logged; the start-up seed is fixed.
+// logged; the start-up seed is fixed.  Each set-up takes the engine's
+// switches from the project (g_SystemData): set those, not the game's.
 #include <cstdint>
 #include <memory>
 #include <string>

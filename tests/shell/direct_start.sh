@@ -1,0 +1,35 @@
+#!/bin/sh
+# A stage given at start plays its newest numbered variant in the game
+# scene; a stage the loader refuses ends the start with its message.
+set -eu
+player=$1
+make_demo=$2
+data_dump=$3
+make_rich=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$make_demo" "$work/demo" >/dev/null
+mkdir "$work/p"
+"$data_dump" write-defaults "$work/p" >/dev/null
+"$make_rich" "$work/p"
+cp -r "$work/demo/bmp" "$work/demo/System.ini" "$work/p/"
+
+# The extension becomes stg4 and the newest number is taken (the older
+# variant beside it is damaged).
+head -c 2000 "$work/p/data/stg4/rich.stg4_809" >"$work/p/data/stg4/rich.stg4_100"
+"$player" --headless --frames 3 --trace --project "$work/p" "$work/p/data/stg4/rich.txt" \
+  >"$work/out" 2>"$work/err"
+if ! grep -q "^frame=3 kind=4 step=2" "$work/out"; then
+  echo "the stage is not played"; cat "$work/out" "$work/err"; exit 1
+fi
+
+# A damaged stage: the loader's message, and the start fails.
+head -c 2000 "$work/p/data/stg4/rich.stg4_809" >"$work/p/data/stg4/bad.stg4_809"
+set +e
+"$player" --headless --frames 3 --project "$work/p" "$work/p/data/stg4/bad.stg4" \
+  >"$work/out" 2>"$work/err"
+got=$?
+set -e
+if [ "$got" = 0 ] || ! grep -qF "が破損しています！" "$work/err"; then
+  echo "a damaged stage: exit $got"; cat "$work/err"; exit 1
+fi
