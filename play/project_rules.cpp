@@ -28,6 +28,7 @@ cEngineRules EngineRulesOf(const cSystemData& p) {
   r.bPlainVerticalDistance = p.nCompat782;
   r.bOldMirrorMove = p.nCompat783;     // the linear move
   r.bGroundNudge = p.nCompat793;       // map collision of characters
+  r.bKeepDyingCharas = p.bOption272;   // the play step's deaths
   return r;
 }
 

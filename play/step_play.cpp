@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t kSoundPause = 4;
-constexpr int32_t kPauseStep = 3;
 
 // The clears made once a frame, before the sub-steps: the flow flags, and
 // the moved and not-drawn flags the commands set.
@@ -33,7 +32,7 @@ void cSceneGame::StepPlay() {
     return;
   }
   if (CheckPauseKey()) {
-    SetStep(kPauseStep);
+    SetStep(kStepPause);
     return;
   }
   if (PollReplaySaveKeys()) return;

@@ -112,6 +112,7 @@ int32_t ShotMeetsCharas(cGameState& g, cShot& r, std::list<cChara*>& charas, boo
       if (def != nullptr && hero != nullptr) {
         cItem item;
         item.SetDefinition(0, *def, 0);
+        item.m_bActive = 1;  // a passing item is applied as a live one
         const int32_t k = EngineHooks().applyItem(item, *hero);
         if (k != 0) return k;
       }

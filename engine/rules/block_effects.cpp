@@ -96,6 +96,7 @@ int32_t cGameState::TouchBlock(cHero& c) {
     if (def != nullptr) {
       cItem item;
       item.SetDefinition(0, *def, 0);
+      item.m_bActive = 1;  // a passing item is applied as a live one
       const int32_t result = EngineHooks().applyItem(item, c);
       if (result != 0) return result;
       c.m_nBlockItemTimer = g_Stage.m_nFrameScale * kItemFrames;

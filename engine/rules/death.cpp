@@ -18,8 +18,10 @@ int32_t cChara::Die() {
   g_SaveData.nStageScore = static_cast<int32_t>(std::clamp(score, int64_t{0}, kMaxScore));
   int32_t r = 0;
   cHero* hero = TheHero();
-  if (cItem* item = GetDropItem(); item != nullptr && hero != nullptr)
+  if (cItem* item = GetDropItem(); item != nullptr && hero != nullptr) {
+    item->m_bActive = 1;  // the carried item is applied as a live one
     r = EngineHooks().applyItem(*item, *hero);
+  }
   if (g_lpSceneGame->m_nEndRequest == 1 || r == 1) return 1;
   UnlinkAll();
   m_bDead = 1;

@@ -2,6 +2,7 @@
 
 #include "core/msgbox.h"
 #include "core/strings.h"
+#include "engine/rules/item_rules.h"
 
 namespace {
 cEngineHooks g_Hooks;
@@ -14,7 +15,7 @@ void ResetEngineHooks() {
   g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
   g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
   g_Hooks.spawnTap = nullptr;
-  g_Hooks.applyItem = [](cItem&, cHero&) { return 0; };
+  g_Hooks.applyItem = [](cItem& item, cHero& hero) { return ApplyItem(&item, hero); };
   g_bHooksReady = true;
 }
 

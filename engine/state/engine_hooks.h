@@ -26,8 +26,7 @@ struct cEngineHooks {
   // keeps it from being made (tests watch the formations through it).
   std::function<bool(const SHOTSPAWN& spawn)> spawnTap;
   // Applies an item to the hero (gain, sound, item commands) and returns
-  // the commands' result; the item pick-up rules supply it.  The default
-  // applies nothing.
+  // the commands' result; the default is the item rules' ApplyItem.
   std::function<int32_t(cItem& item, cHero& hero)> applyItem;
 };
 

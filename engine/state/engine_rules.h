@@ -56,4 +56,8 @@ struct cEngineRules {
   // A shot with no power, impact or item only starts the hit flows (no
   // damage step, no sound, no invincibility).
   int32_t bWeakShots = 0;
+  // A killed computer character stays in the lists to play its death (the
+  // stage picture removes it when its death effect ends); without it the
+  // character goes at once.
+  int32_t bKeepDyingCharas = 0;
 };

@@ -100,6 +100,20 @@ class cGameState {
   virtual void SetGameStep(int32_t /*step*/) {}
   virtual void AddStageTotals() {}
   virtual int32_t FindRankPlace(int32_t /*kind*/, int32_t /*value*/) { return -1; }
+  // Whether the run keeps rankings, the run's game mode (0 story, 1
+  // challenge, 2 free play, 3 replay), and whether no stage file follows
+  // stage `next` (1: this stage ends the run).
+  virtual int32_t RankingsOn() { return 0; }
+  virtual int32_t GameMode() { return 0; }
+  virtual int32_t IsLastStage(int32_t /*next*/) { return 1; }
+
+  // Pick-up, deaths and the result (engine/rules/item_rules.cpp,
+  // death_rules.cpp, result_rules.cpp).  0 play goes on, 1 the stage ends
+  // (the result has been started), 2 the hero has died.
+  int32_t ProcessDeaths();
+  int32_t KillChara(cChara& c);
+  int32_t CheckItems(cHero& hero);
+  void BeginResult();
 
   // Map collision (engine/rules/).  The rules return 0 while play goes
   // on and 2 when the map kills the character; scans return tile indices.
@@ -135,13 +149,6 @@ class cGameState {
   int32_t IsStillRiding(cChara& c, std::list<cNpc>& list);
   cNpc* FindBlockCharaBelow(cChara& c, std::list<cNpc>& list);
   int32_t WouldTouchBlockChara(cChara& c, const double* box, std::list<cNpc>& list);
-
-  // Deaths, item pick-up and the start of the result.  0 play goes on, 1
-  // the stage ends (the result has been started), 2 the hero has died.
-  int32_t ProcessDeaths();
-  int32_t KillChara(cChara& c, std::list<cNpc>& list);
-  int32_t CheckItems(cHero& hero);
-  void BeginResult();
 
   // Condition lists (engine/flow/cond_list.cpp).
   int32_t EvalCondList(const std::vector<cEdCond>& list, int32_t mode, cChara* subject);

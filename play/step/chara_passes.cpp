@@ -2,11 +2,10 @@
 // characters before the hero, the others after it.  Each runs its flows,
 // moves against the map and the block characters, and dies when crushed.
 #include "engine/objects/chara_lists.h"
+#include "engine/rules/death_rules.h"
 #include "engine/state/engine_hooks.h"
 #include "play/scene_game.h"
-#include "play/step/npc_walk.h"
 #include "play/step/step_parts.h"
-#include "project/system_data.h"
 
 namespace {
 
@@ -22,25 +21,26 @@ bool Takes(const cNpc& npc, bool blockChara) {
 // The character's flows reported its death: the kill, and with it the
 // character goes at once, or stays for its death effect when the project
 // keeps dying characters (then the drawing removes it).
-Next KillAfterFlows(cSceneGame& game, cNpc* npc, int32_t key) {
-  const int32_t r = game.KillChara(*npc, NpcList);
-  if (g_SystemData.bOption272) {
+Next KillAfterFlows(cSceneGame& game, const cNpcWalk& walk, cNpc& npc) {
+  const int32_t r = game.KillChara(npc);
+  if (walk.CurrentGone()) return r != 0 ? kEndFrame : kGoOn;
+  if (game.m_Rules.bKeepDyingCharas) {
     if (r == 1) {
-      playstep::RemoveNpc(game, npc, key);
+      RemoveGameObject(NpcList, npc);
       return kEndFrame;
     }
     EngineHooks().requestSound(kSoundKill);
   } else {
-    playstep::RemoveNpc(game, npc, key);
+    RemoveGameObject(NpcList, npc);
   }
   return r != 0 ? kEndFrame : kGoOn;
 }
 
 // Crushed by the map or the block characters.
-Next KillCrushed(cSceneGame& game, cNpc* npc, int32_t key) {
+Next KillCrushed(cSceneGame& game, const cNpcWalk& walk, cNpc& npc) {
   EngineHooks().requestSound(kSoundKill);
-  const int32_t r = game.KillChara(*npc, NpcList);
-  if (r == 1) playstep::RemoveNpc(game, npc, key);
+  const int32_t r = game.KillChara(npc);
+  if (r == 1 && !walk.CurrentGone()) RemoveGameObject(NpcList, npc);
   return r != 0 ? kEndFrame : kGoOn;
 }
 
@@ -73,23 +73,22 @@ Next RunBlockCharas(cSceneGame& game) {
   cNpcWalk walk(NpcList);
   while (cNpc* npc = walk.Next()) {
     if (!Takes(*npc, true)) continue;
-    const int32_t key = npc->m_nKey;
     npc->RunTrigger(0);
     if (npc->RunFlows(0)) {
-      if (walk.Holds() && KillAfterFlows(game, npc, key) == kEndFrame) return kEndFrame;
+      if (!walk.CurrentGone() && KillAfterFlows(game, walk, *npc) == kEndFrame) return kEndFrame;
       continue;
     }
     if (game.m_bStatusChanged && game.ProcessDeaths() != 0) return kEndFrame;
-    if (!walk.Holds()) continue;
+    if (walk.CurrentGone()) continue;
     bool quiet = false;
     bool crushed = false;
     MoveOnMap(game, *npc, quiet, crushed);
     const int32_t y = game.ResolveY(*npc);
-    if (!walk.Holds()) continue;
+    if (walk.CurrentGone()) continue;
     if (y == 2 || crushed) {
-      if (KillCrushed(game, npc, key) == kEndFrame) return kEndFrame;
+      if (KillCrushed(game, walk, *npc) == kEndFrame) return kEndFrame;
     } else if (quiet) {
-      RemoveNpc(game, npc, key);
+      RemoveGameObject(NpcList, *npc);
     } else {
       SettleImpacts(*npc);
     }
@@ -101,19 +100,18 @@ Next RunOtherCharas(cSceneGame& game) {
   cNpcWalk walk(NpcList);
   while (cNpc* npc = walk.Next()) {
     if (!Takes(*npc, false)) continue;
-    const int32_t key = npc->m_nKey;
     npc->RunTrigger(0);
     if (npc->RunFlows(0)) {
-      if (!walk.Holds()) continue;
+      if (walk.CurrentGone()) continue;
       if (npc->HasVanished()) {
-        RemoveNpc(game, npc, key);
+        RemoveGameObject(NpcList, *npc);
         continue;
       }
-      if (KillAfterFlows(game, npc, key) == kEndFrame) return kEndFrame;
+      if (KillAfterFlows(game, walk, *npc) == kEndFrame) return kEndFrame;
       continue;
     }
     if (game.m_bStatusChanged && game.ProcessDeaths() != 0) return kEndFrame;
-    if (!walk.Holds()) continue;
+    if (walk.CurrentGone()) continue;
     if (npc->m_bOnBlockChara) game.CarryRider(*npc, NpcList);
     bool quiet = false;
     bool crushed = false;
@@ -122,12 +120,12 @@ Next RunOtherCharas(cSceneGame& game) {
     const int32_t contact = game.CollideCharas(*npc, NpcList);
     game.RecheckX(*npc);
     game.RecheckY(*npc);
-    if (!walk.Holds()) continue;
+    if (walk.CurrentGone()) continue;
     const bool squeezed = (npc->m_bHitL && npc->m_bHitR) || (npc->m_bHitT && npc->m_bHitB);
     if (squeezed || crushed || y == 2 || contact == 2) {
-      if (KillCrushed(game, npc, key) == kEndFrame) return kEndFrame;
+      if (KillCrushed(game, walk, *npc) == kEndFrame) return kEndFrame;
     } else if (quiet) {
-      RemoveNpc(game, npc, key);
+      RemoveGameObject(NpcList, *npc);
     } else {
       SettleImpacts(*npc);
     }

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The title's item that plays a replay back.
-constexpr int32_t kReplayItem = 4;
-
 // The next frame of the replay; false at its end, where the variables go
 // back to the stage's start and the stage starts again.
 bool ReplayFrame(cSceneGame& game, cInput& input) {
@@ -25,7 +22,7 @@ bool ReplayFrame(cSceneGame& game, cInput& input) {
   if (g_ReplayStream.PlayFrame(words) != 0) {
     g_SaveData.RestoreVariables(1, g_SceneManager.m_nGameMode, g_bDirectStart);
     game.SetStage(1, 1);
-    game.SetStep(1);
+    game.SetStep(kStepReady);
     return false;
   }
   input.m_wDir = words[0];
@@ -62,7 +59,7 @@ namespace playstep {
 bool ReadInput(cSceneGame& game) {
   if (g_Input.empty()) g_Input.emplace_back();
   cInput& input = g_Input.front();
-  if (g_SceneManager.m_nTitleItem == kReplayItem) return ReplayFrame(game, input);
+  if (game.IsReplayPlayback()) return ReplayFrame(game, input);
   LiveFrame(game, input);
   return true;
 }

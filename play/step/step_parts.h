@@ -7,7 +7,6 @@
 
 class cSceneGame;
 class cHero;
-class cNpc;
 
 namespace playstep {
 
@@ -33,9 +32,5 @@ Next HeroDies(cSceneGame& game);
 Next StageEnds(cSceneGame& game);
 // A hero rule's result: 1 the stage ends, 2 the hero dies, else go on.
 Next OnHeroRule(cSceneGame& game, int32_t result);
-
-// Unlinks the character, takes it out of its faction list and erases it
-// from the computer characters; nothing when it is no longer there.
-void RemoveNpc(cSceneGame& game, cNpc* npc, int32_t key);
 
 }  // namespace playstep

@@ -5,10 +5,10 @@
 
 #include "content/ed_stage.h"
 #include "engine/objects/chara_lists.h"
+#include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "play/scene_game.h"
-#include "play/step/npc_walk.h"
 #include "play/step/step_parts.h"
 
 namespace {
@@ -20,11 +20,12 @@ bool Alive(const cHero* hero) { return hero != nullptr && !hero->m_bDead; }
 
 // Computer characters and items with a lifetime lose one sub-step of it
 // and go once it runs out.
-void CountLifetimes(cSceneGame& game) {
+void CountLifetimes() {
   for (auto it = NpcList.begin(); it != NpcList.end();) {
-    cNpc& npc = *it++;
-    if (npc.m_bDead || npc.m_nLife == kNoLifetime) continue;
-    if (--npc.m_nLife < 0) playstep::RemoveNpc(game, &npc, npc.m_nKey);
+    if (!it->m_bDead && it->m_nLife != kNoLifetime && --it->m_nLife < 0)
+      it = RemoveGameObject(NpcList, it);
+    else
+      ++it;
   }
   for (auto it = ItemList.begin(); it != ItemList.end();) {
     if (it->m_nLife != kNoLifetime && --it->m_nLife < 0)
@@ -50,12 +51,15 @@ void ClearSubStepState(cHero* hero) {
 
 // Characters and items that have left their erase area go.
 void EraseLeavers(cSceneGame& game) {
-  const auto leave = [&game](int32_t on, bool blockCharas, int32_t area) {
+  const auto leave = [](int32_t on, bool blockCharas, int32_t area) {
     if (!on) return;
     for (auto it = NpcList.begin(); it != NpcList.end();) {
-      cNpc& npc = *it++;
-      if (npc.IsBlockChara() != blockCharas || npc.m_bDead || !npc.m_bActive) continue;
-      if (npc.CheckLeaveArea(g_Stage.m_Areas[area])) playstep::RemoveNpc(game, &npc, npc.m_nKey);
+      const cNpc& npc = *it;
+      if (npc.IsBlockChara() == blockCharas && !npc.m_bDead && npc.m_bActive &&
+          npc.CheckLeaveArea(g_Stage.m_Areas[area]))
+        it = RemoveGameObject(NpcList, it);
+      else
+        ++it;
     }
   };
   leave(game.m_bEraseChara, false, kAreaCharas);
@@ -79,7 +83,7 @@ Next RunSubStep(cSceneGame& game, int32_t subStep) {
   ++game.m_nHitStepTotal;
   game.FlagActiveObjects();
   cHero* hero = TheHero();
-  if (Alive(hero)) CountLifetimes(game);
+  if (Alive(hero)) CountLifetimes();
   ClearSubStepState(hero);
   game.m_ScrollX.Advance();
   game.m_ScrollY.Advance();
@@ -105,7 +109,7 @@ Next HeroDies(cSceneGame& game) {
 
 Next StageEnds(cSceneGame& game) {
   game.BeginResult();
-  game.SetStep(4);
+  game.SetStep(kStepResult);
   return Next::kEndFrame;
 }
 
@@ -113,15 +117,6 @@ Next OnHeroRule(cSceneGame& game, int32_t result) {
   if (result == 1) return StageEnds(game);
   if (result == 2) return HeroDies(game);
   return Next::kGoOn;
-}
-
-void RemoveNpc(cSceneGame& game, cNpc* npc, int32_t key) {
-  const auto it = FindNpc(NpcList, npc, key);
-  if (it == NpcList.end()) return;
-  it->UnlinkAll();
-  const auto faction = static_cast<size_t>(it->Faction());
-  if (faction < game.m_CharaFaction.size()) game.m_CharaFaction[faction].remove(&*it);
-  NpcList.erase(it);
 }
 
 }  // namespace playstep

@@ -10,6 +10,7 @@
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/scene_manager.h"
+#include "tests/engine/flow_helpers.h"
 #include "tests/play/scene_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -87,12 +88,14 @@ TEST_F(SetStageTest, MusicIsRequestedOnlyWhenItChanges) {
         << c.bgm << c.keep << c.current << c.restart;
 }
 
-// A character out of sight whose stage-start flows leave it without HP:
-// only the order that starts every character kills it at once.
+// A character whose conditions do not hold (so it is not active) and
+// whose stage-start flows leave it without HP: only the order that starts
+// every character kills it at once.
 TEST_F(SetStageTest, StageStartOrders) {
   for (const int32_t order : {0, 1}) {
     MakeStage({"H" + std::string(60, '.') + "E"});
     g_Stage.m_PlacedCharas[1].m_nMaxHp = 0;
+    g_Stage.m_PlacedCharas[1].m_Conds.push_back(VarEquals(1, 5));
     KeepStage();
     g_SystemData.nCompat697 = order;
     StartGame();
