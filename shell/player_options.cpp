@@ -47,14 +47,17 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
         return false;
       }
       i += 2;
-    } else if (arg == "--project" || arg == "--user-data" || arg == "--input") {
+    } else if (arg == "--project" || arg == "--user-data" || arg == "--input" ||
+               arg == "--replay" || arg == "--save-replay") {
       if (next == nullptr || *next == '\0') {
         error = arg + " needs a path";
         return false;
       }
-      (arg == "--project"     ? options.projectDir
-       : arg == "--user-data" ? options.userDataDir
-                              : options.inputScript) = next;
+      (arg == "--project"       ? options.projectDir
+       : arg == "--user-data"   ? options.userDataDir
+       : arg == "--input"       ? options.inputScript
+       : arg == "--replay"      ? options.replayPath
+                                : options.saveReplayPath) = next;
       ++i;
     } else if (arg == "--seed") {
       int32_t seed = 0;
@@ -94,6 +97,10 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
       options.stagePath = arg;
     }
   }
+  if (!options.replayPath.empty() && !options.stagePath.empty()) {
+    error = "a replay and a stage file cannot be played together";
+    return false;
+  }
   return true;
 }
 
@@ -101,6 +108,7 @@ const char* PlayerUsage() {
   return "usage: player [--project DIR] [--user-data DIR] [--from-editor] [--seed S]\n"
          "              [--input FILE] [--virtual-clock] [--headless] [--frames N]\n"
          "              [--dump-frame K FILE.bmp]... [--frame-hash] [--trace]\n"
+         "              [--replay FILE] [--save-replay FILE]\n"
          "              [--test-screen] [--full-screen] [--surface-mode] [--vsync]\n"
          "              [--lose-device K N] [stage file]";
 }

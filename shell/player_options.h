@@ -33,6 +33,8 @@ struct PlayerOptions {
   bool bHeadless = false;
   bool bFrameHash = false;
   bool bTrace = false;
+  std::string replayPath;      // host path of a replay to play from the start
+  std::string saveReplayPath;  // host path the last attempt's replay is saved to at the end
 };
 
 // Reads the options after the program name:
@@ -49,6 +51,9 @@ struct PlayerOptions {
 //                         may be given more than once
 //   --frame-hash          print each presented frame's number and hash
 //   --trace               print each frame's scene line
+//   --replay FILE         play the replay FILE as the title's replay item does
+//   --save-replay FILE    at the end, save the input of the last attempt at
+//                         the stage as the replay FILE
 //   --test-screen         show the test frame instead of the game
 //   --full-screen         a desktop-sized window instead of 640 x 480
 //   --surface-mode        draw in the surface mode instead of texture mode
@@ -56,8 +61,8 @@ struct PlayerOptions {
 //   --lose-device K N     texture mode: lose the display at frame K; its
 //                         restore is refused N times before it comes back
 //   anything else not beginning with "--": the stage file
-// False with a message for an unknown option, a missing or bad number, or a
-// second stage file.
+// False with a message for an unknown option, a missing or bad number, a
+// second stage file, or a replay given with a stage file.
 bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& options,
                         std::string& error);
 const char* PlayerUsage();

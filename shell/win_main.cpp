@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "play/play_install.h"
 #include "play/stage_seed.h"
+#include "play/stage_trace.h"
 #include "play/start_free_stage.h"
 #include "project/file_paths.h"
 #include "scene/frame_trace.h"
@@ -27,6 +28,7 @@
 #include "shell/app_init.h"
 #include "shell/headless.h"
 #include "shell/main_window.h"
+#include "shell/replay_run.h"
 #include "shell/single_instance.h"
 #include "shell/startup_report.h"
 #include "ui/message_box.h"
@@ -163,9 +165,15 @@ int32_t RunPlayer(const PlayerOptions& options) {
     stage.clear();
   }
   InstallFrameOutput(options);
+  if (options.bTrace) InstallStageTrace();
 
   int32_t status = 0;
-  if (!AppInit(stage, showCommand)) {
+  std::string replayError;
+  const bool started = AppInit(stage, showCommand) &&
+                       (options.replayPath.empty() ||
+                        StartReplayAtStart(options.replayPath, replayError));
+  if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
+  if (!started) {
     AppExit();
     if (g_bFromEditor) cMainWindow::NotifyEditorEnd(0);
     g_bFromEditor = 0;  // the end notice is given
@@ -187,6 +195,10 @@ int32_t RunPlayer(const PlayerOptions& options) {
         WaitMessage();
       }
       Sleep(1);
+    }
+    if (!options.saveReplayPath.empty() && !SaveReplayAtEnd(options.saveReplayPath, replayError)) {
+      std::fprintf(stderr, "%s\n", replayError.c_str());
+      msg.wParam = 1;
     }
     AppExit();
     status = static_cast<int32_t>(msg.wParam);

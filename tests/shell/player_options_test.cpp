@@ -42,7 +42,8 @@ TEST(PlayerOptions, ReadsTheGameOptions) {
   std::string error;
   ASSERT_TRUE(Parse({"--project", "games/demo", "--user-data", "/tmp/u", "--from-editor", "--seed",
                      "77", "--input", "keys.txt", "--headless", "--frames", "300", "--dump-frame",
-                     "5", "a.bmp", "--dump-frame", "2", "b.bmp", "--frame-hash", "--trace"},
+                     "5", "a.bmp", "--dump-frame", "2", "b.bmp", "--frame-hash", "--trace",
+                     "--replay", "r.rpl4_809", "--save-replay", "out/s.rpl4_809"},
                     o, error))
       << error;
   EXPECT_EQ(o.projectDir, "games/demo");
@@ -55,6 +56,8 @@ TEST(PlayerOptions, ReadsTheGameOptions) {
   EXPECT_TRUE(o.bVirtualClock);  // headless runs on the virtual clock
   EXPECT_TRUE(o.bFrameHash);
   EXPECT_TRUE(o.bTrace);
+  EXPECT_EQ(o.replayPath, "r.rpl4_809");
+  EXPECT_EQ(o.saveReplayPath, "out/s.rpl4_809");
   EXPECT_FALSE(o.bTestScreen);
   ASSERT_EQ(o.dumps.size(), 2u);
   EXPECT_EQ(o.dumps[1].nFrame, 2);
@@ -86,6 +89,9 @@ TEST(PlayerOptions, RefusesWhatItCannotRead) {
       {"--input"},
       {"--seed", "x"},
       {"--seed"},
+      {"--replay"},
+      {"--save-replay", ""},
+      {"--replay", "r.rpl4_809", "a.stg4_809"},
   };
   for (const auto& args : bad) {
     PlayerOptions o;

@@ -1,0 +1,119 @@
+#include "play/stage_runner.h"
+
+#include <memory>
+
+#include "content/ed_stage.h"
+#include "content/replay_input.h"
+#include "content/stage_file.h"
+#include "core/report.h"
+#include "core/winmsg.h"
+#include "engine/state/program_flags.h"
+#include "engine/state/state_line.h"
+#include "media/input/input.h"
+#include "media/input/input_script.h"
+#include "play/play_install.h"
+#include "play/replay_start.h"
+#include "play/scene_game.h"
+#include "play/stage_seed.h"
+#include "play/start_free_stage.h"
+#include "project/replay_file.h"
+#include "project/save_data.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+constexpr int32_t kFreePlayMode = 2;
+constexpr int32_t kFreePlayItem = 3;
+constexpr int32_t kPlayStep = 2;
+
+// The stage of the spec started as the command line starts one.
+bool StartStage(const StageRunSpec& spec, std::string& error) {
+  if (spec.stage != nullptr && !spec.stage->SaveToFile(spec.stageFile)) {
+    error = "the stage cannot be written to " + spec.stageFile;
+    return false;
+  }
+  g_bDirectStart = 1;
+  if (!StartFreeStage(spec.stageFile, 1)) {
+    error = "the stage " + spec.stageFile + " cannot be loaded";
+    return false;
+  }
+  cSceneManager& m = g_SceneManager;
+  m.m_nGameMode = kFreePlayMode;
+  m.m_bRankingOn = 1;
+  m.m_nTitleItem = kFreePlayItem;
+  m.m_nKind = kSceneGame;
+  m.m_nEntryMode = kSceneTitle;
+  return true;
+}
+
+// The game asked the main window to close (the player would end here).
+bool CloseRequested() {
+  for (const MSG& m : WindowContext().queue)
+    if (m.hwnd == g_hMainWindow && m.message == WM_CLOSE) return true;
+  return false;
+}
+
+std::string FrameLine(const cScene& scene) {
+  std::string line = Format("step=%d state=%d ", scene.m_nStep, scene.m_nStepState);
+  if (g_lpSceneGame != nullptr) line += StateLineWithHash(*g_lpSceneGame);
+  return line;
+}
+
+}  // namespace
+
+StageRunResult RunStage(const StageRunSpec& spec) {
+  StageRunResult result;
+  InputScript steps;
+  if (!ParseInputScript(spec.script, steps, &result.error)) {
+    result.error = "input script: " + result.error;
+    return result;
+  }
+  InstallGameScene();
+  g_SceneManager.DeleteScenes();
+  g_ReplayStream.Clear();
+  g_ReplayStream2.Clear();
+  const bool replay = !spec.replayFile.empty();
+  SetStageClock(spec.seed);
+  const bool started = replay ? StartReplay(spec.replayFile) != 0 : StartStage(spec, result.error);
+  if (!started) {
+    if (replay) result.error = "the replay " + spec.replayFile + " cannot be read";
+    ClearStageClock();
+    return result;
+  }
+  {
+    ScriptedInput input(replay ? InputScript{} : steps);
+    g_SceneManager.SetScene(kSceneGame);
+    for (int32_t f = 0; f < spec.frames; ++f) {
+      cScene* scene = g_SceneManager.SceneOfKind(kSceneGame);
+      if (scene == nullptr || g_SceneManager.m_nKind != kSceneGame) break;
+      g_SceneManager.PollInput(g_Input);
+      scene->Frame();
+      result.lines.push_back(FrameLine(*scene));
+      if (CloseRequested()) {
+        result.bClosed = true;
+        break;
+      }
+    }
+  }
+  result.ok = true;
+  if (!spec.saveReplayFile.empty() &&
+      !SaveReplayFile(g_ReplayStream, spec.saveReplayFile, g_Stage, g_Stage2,
+                      g_SaveDataSnapshot)) {
+    result.ok = false;
+    result.error = "the replay cannot be written to " + spec.saveReplayFile;
+  }
+  g_SceneManager.DeleteScenes();
+  ClearStageClock();
+  return result;
+}
+
+std::vector<std::string> PlayFrameLines(const std::vector<std::string>& lines) {
+  const std::string prefix = Format("step=%d ", kPlayStep);
+  std::vector<std::string> play;
+  for (const std::string& line : lines) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    const size_t state = line.find(' ', prefix.size());
+    if (state != std::string::npos) play.push_back(line.substr(state + 1));
+  }
+  return play;
+}

@@ -1,0 +1,51 @@
+#include "shell/replay_run.h"
+
+#include "content/replay_input.h"
+#include "content/stage_file.h"
+#include "platform/host_files.h"
+#include "play/replay_start.h"
+#include "project/replay_file.h"
+#include "project/save_data.h"
+#include "project/system_data.h"
+
+bool StartReplayAtStart(const std::string& hostPath, std::string& error) {
+  std::string path;
+  if (!host::TrustHostPath(hostPath, path)) {
+    error = "the replay path " + hostPath + " cannot be spelled";
+    return false;
+  }
+  if (!host::IsFile(path)) {
+    error = "the replay " + hostPath + " does not exist";
+    return false;
+  }
+  if (!StartReplay(path)) {
+    error = "the replay " + hostPath + " cannot be read";
+    return false;
+  }
+  return true;
+}
+
+bool SaveReplayAtEnd(const std::string& hostPath, std::string& error) {
+  if (ReplayPlaying()) {
+    error = "a replay being played is not recorded again";
+    return false;
+  }
+  if (g_SystemData.bReplaySave == 0) {
+    error = "this game records no replays";
+    return false;
+  }
+  if (g_ReplayStream.vDirRuns.empty()) {
+    error = "no input of a stage was recorded";
+    return false;
+  }
+  std::string path;
+  if (!host::TrustHostPath(hostPath, path)) {
+    error = "the replay path " + hostPath + " cannot be spelled";
+    return false;
+  }
+  if (!SaveReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveDataSnapshot)) {
+    error = "the replay " + hostPath + " cannot be written";
+    return false;
+  }
+  return true;
+}
