@@ -35,7 +35,6 @@ cEngineRules EngineRulesOf(const cSystemData& p) {
 cPlayRules PlayRulesOf(const cSystemData& p) {
   cPlayRules r;
   r.nStartTriggerOrder = p.nCompat697 != 0 ? 1 : 0;  // stage set-up
-  r.bKeepDying = p.bOption272;                       // the play step's deaths
   r.bRecordReplay = p.bReplaySave;
   return r;
 }

@@ -15,8 +15,6 @@ struct cPlayRules {
   // The stage-start flows: 0 the active computer characters after the
   // activity pass, 1 every computer character.
   int32_t nStartTriggerOrder = 0;
-  // A killed computer character stays listed for its death effect.
-  int32_t bKeepDying = 0;
   // The input of every attempt is recorded for a replay.
   int32_t bRecordReplay = 0;
 };

@@ -40,7 +40,7 @@ TEST(ProjectRules, EachSwitchSetsItsRule) {
   project.nCompat697 = 1;
   project.bOption272 = 1;
   EXPECT_EQ(PlayRulesOf(project).nStartTriggerOrder, 1);
-  EXPECT_EQ(PlayRulesOf(project).bKeepDying, 1);
+  EXPECT_EQ(EngineRulesOf(project).bKeepDyingCharas, 1);
 }
 
 }  // namespace
