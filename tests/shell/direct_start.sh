@@ -35,3 +35,12 @@ set -e
 if [ "$got" = 0 ] || ! grep -qF "が破損しています！" "$work/err"; then
   echo "a damaged stage: exit $got"; cat "$work/err"; exit 1
 fi
+
+# The stage's sheets load when the scene is entered; a block sheet that
+# cannot be loaded says so and closes the game instead of playing.
+rm "$work/p/bmp/Block.bmp"
+"$player" --headless --frames 3 --trace --project "$work/p" "$work/p/data/stg4/rich.stg4" \
+  >"$work/out" 2>"$work/err" || true
+if grep -q "^frame=3 " "$work/out" || ! grep -qF "Block.bmp" "$work/err"; then
+  echo "a missing block sheet"; cat "$work/out" "$work/err"; exit 1
+fi
