@@ -11,6 +11,7 @@
 
 #include "content/ed_chara.h"
 #include "content/ed_flow.h"
+#include "engine/objects/chara_effect.h"
 #include "engine/objects/object.h"
 #include "engine/objects/run_flow.h"
 
@@ -98,7 +99,7 @@ class cChara : public cObject {
   // {attacker key, sub-steps left} per attacker.
   std::list<std::pair<int32_t, int32_t>> m_InvincibleFrom;
   std::list<cCmdAnime> m_AnimeList;  // animations started by commands
-  int32_t m_nCharaEffect = 0;        // the running character effect; 0 none
+  cCharaEffectState m_CharaEffect;   // the running character effect
   double m_CharaBoxEdge[4] = {0, 0, 0, 0};
   int32_t m_CharaBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   double m_ShotBoxEdge[4] = {0, 0, 0, 0};
@@ -238,6 +239,9 @@ class cChara : public cObject {
   // 1 when the stage is to end at once (the character is then left as it
   // was); else the character is unlinked and marked dead.
   int32_t Die();
+  // Steps the running character effect without drawing it; 1 when it
+  // ended, and the character then draws plainly again.
+  int32_t StepEffect(int32_t frozen);
   void UnlinkAll();
   // One tick of a command (engine/commands/cmd_table.cpp).
   int32_t ExecCmd(cRunCmd& run);

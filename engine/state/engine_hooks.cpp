@@ -2,6 +2,7 @@
 
 #include "core/msgbox.h"
 #include "core/strings.h"
+#include "engine/objects/chara.h"
 #include "engine/rules/item_rules.h"
 
 namespace {
@@ -12,7 +13,9 @@ bool g_bHooksReady = false;
 void ResetEngineHooks() {
   g_Hooks.requestSound = [](int32_t index) { RequestSound(index); };
   g_Hooks.errorBox = [](const std::string& text) { ErrorBox(text); };
-  g_Hooks.startCharaEffect = [](cChara&, int32_t, int32_t, int32_t) {};
+  g_Hooks.startCharaEffect = [](cChara& chara, int32_t effect, int32_t type, int32_t loop) {
+    chara.m_CharaEffect.Start(effect, type, loop);
+  };
   g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
   g_Hooks.spawnTap = nullptr;
   g_Hooks.applyItem = [](cItem& item, cHero& hero) { return ApplyItem(&item, hero); };

@@ -15,8 +15,9 @@ struct cEngineHooks {
   std::function<void(int32_t index)> requestSound;
   // A box with a message (the debug boxes of the flow engine).
   std::function<void(const std::string& text)> errorBox;
-  // Starts a character's own character effect (the stage picture's work).
-  std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t start)> startCharaEffect;
+  // Starts a character's own character effect with its play mode and loop
+  // flag; the default starts it on the character's effect state.
+  std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t loop)> startCharaEffect;
   // Starts the animation effect `effect` where a hit landed, between the
   // struck box and the striking box (left, top, right, bottom), at the
   // striker's size, and adds it to the stage's effects.

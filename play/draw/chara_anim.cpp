@@ -25,7 +25,7 @@ int32_t UpdateCharaAnimes(cChara& chara, int32_t frozen) {
   return chara.m_Anime.GetFrame();
 }
 
-int32_t StepCharaEffect(cChara& /*chara*/, int32_t /*frozen*/) { return 0; }
+int32_t StepCharaEffect(cChara& chara, int32_t frozen) { return chara.StepEffect(frozen); }
 
 int32_t TickGauge(const cChara& chara, cGaugeAnim& gauge) {
   if (gauge.nCount == 0 || chara.m_bDead) return 0;

@@ -14,7 +14,6 @@ struct cGaugeAnim;
 // to draw: the first running command animation's, else the own one's.
 int32_t UpdateCharaAnimes(cChara& chara, int32_t frozen);
 // Steps the running character effect without drawing it; 1 when it ended.
-// Character effects do not run yet, so nothing ever ends.
 int32_t StepCharaEffect(cChara& chara, int32_t frozen);
 // One drawn frame of a gauge: nothing while its timer is 0 or the
 // character is dead; else the timer counts down and, while it is still 60
