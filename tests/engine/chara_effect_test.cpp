@@ -77,19 +77,19 @@ TEST_F(CharaEffectTest, EqualStartAndEndOnlyCountTime) {
 }
 
 TEST_F(CharaEffectTest, PlayModesAndLoop) {
-  // Entry 1 runs 10 to 20 in one tenth (6 frames of 10/6).
-  SetEffects({{11, 1, 10, 20}, {2, 0, 0, 5}});
+  // Entry 1 runs 10 to 22 in one tenth (6 frames of 2).
+  SetEffects({{11, 1, 10, 22}, {2, 0, 0, 5}});
   struct Case {
     int32_t index, mode, loop;
     double firstValue;  // after the first step
     int32_t endsOn;     // 0: still running after 200 steps
   };
   const Case cases[] = {
-      {1, 0, 0, 10 + 10.0 / 6, 7},  // normal
-      {1, 1, 0, 20 - 10.0 / 6, 7},  // reversed: the value moves down
-      {1, 2, 0, 10 + 10.0 / 6, 14}, // there and back once
-      {1, 0, 1, 10 + 10.0 / 6, 0},  // looping never ends
-      {1, 2, 1, 10 + 10.0 / 6, 0},
+      {1, 0, 0, 12.0, 7},  // normal
+      {1, 1, 0, 20.0, 7},  // reversed: the value moves down
+      {1, 2, 0, 12.0, 14}, // there and back once
+      {1, 0, 1, 12.0, 0},  // looping never ends
+      {1, 2, 1, 12.0, 0},
       {2, 0, 0, 0, 1},              // duration 0: the first step ends it
   };
   for (const Case& c : cases) {
@@ -104,14 +104,14 @@ TEST_F(CharaEffectTest, PlayModesAndLoop) {
 }
 
 TEST_F(CharaEffectTest, ThereAndBackRunsTheReversedSetSecond) {
-  SetEffects({{11, 1, 10, 20}});
+  SetEffects({{11, 1, 10, 22}});
   cCharaEffectState s;
   s.Start(1, 2, 0);
   for (int32_t i = 0; i < 7; ++i) ASSERT_EQ(s.Step(), 0);
   EXPECT_EQ(s.m_bReversedSet, 1);  // the turn: back at the far end
-  EXPECT_EQ(s.m_nStartValue, 20);
+  EXPECT_EQ(s.m_nStartValue, 22);
   EXPECT_EQ(s.m_nEndValue, 10);
-  EXPECT_EQ(s.m_dValue, 20.0);
+  EXPECT_EQ(s.m_dValue, 22.0);
   double last = s.m_dValue;
   int32_t r = 0;
   while (r == 0) {
@@ -123,7 +123,7 @@ TEST_F(CharaEffectTest, ThereAndBackRunsTheReversedSetSecond) {
 }
 
 TEST_F(CharaEffectTest, LoopBeginsAgainAtTheStart) {
-  SetEffects({{11, 1, 10, 20}});
+  SetEffects({{11, 1, 10, 22}});
   cCharaEffectState s;
   s.Start(1, 0, 1);
   for (int32_t i = 0; i < 7; ++i) ASSERT_EQ(s.Step(), 0);
@@ -133,7 +133,7 @@ TEST_F(CharaEffectTest, LoopBeginsAgainAtTheStart) {
 
 TEST_F(CharaEffectTest, FreezeHoldsTheValue) {
   // Entry 2 blinks every 2 frames for one tenth.
-  SetEffects({{4, 1, 10, 20}, {6, 1, 2, 0}});
+  SetEffects({{4, 1, 10, 22}, {6, 1, 2, 0}});
   cCharaEffectState wave;
   wave.Start(1, 0, 0);
   wave.StepMode(0);
@@ -157,14 +157,14 @@ TEST_F(CharaEffectTest, FreezeHoldsTheValue) {
 
 TEST_F(CharaEffectTest, CharacterStartsAndEndsItsOwnEffect) {
   EngineWorld world(std::vector<std::string>(15, std::string(20, '.')), 1, 0.5, 1);
-  SetEffects({{11, 1, 10, 20}});
+  SetEffects({{11, 1, 10, 22}});
   cEdChara def = MakeCharaDef(1, 10, 1);
   def.m_sCharaEffect1 = 1;
   def.m_nCharaEffect1Type = 1;
   def.m_nCharaEffect1Start = 0;
   cNpc& npc = world.CreateNpc(def, 2, 2);
   EXPECT_EQ(npc.m_CharaEffect.sIndex, 1);
-  EXPECT_EQ(npc.m_CharaEffect.m_dValue, 20.0);
+  EXPECT_EQ(npc.m_CharaEffect.m_dValue, 22.0);
   EXPECT_EQ(npc.StepEffect(1), 0);  // frozen: nothing moves
   int32_t steps = 1;
   while (npc.StepEffect(0) == 0 && steps < 100) ++steps;
@@ -174,7 +174,7 @@ TEST_F(CharaEffectTest, CharacterStartsAndEndsItsOwnEffect) {
 }
 
 TEST_F(CharaEffectTest, BadIndexFallsBackToEntryZero) {
-  SetEffects({{11, 1, 10, 20}});
+  SetEffects({{11, 1, 10, 22}});
   cCharaEffectState s;
   s.Start(9, 0, 0);
   EXPECT_NE(Report().find("err V[9] ( 2 , 72 )"), std::string::npos) << Report();
