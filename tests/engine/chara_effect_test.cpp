@@ -98,7 +98,9 @@ TEST_F(CharaEffectTest, PlayModesAndLoop) {
     EXPECT_EQ(s.m_bReversedSet, c.mode == 1 ? 1 : 0);
     cCharaEffectState first = s;
     first.Step();
-    if (c.endsOn != 1) EXPECT_NEAR(first.m_dValue, c.firstValue, 1e-9) << c.mode;
+    if (c.endsOn != 1) {
+      EXPECT_NEAR(first.m_dValue, c.firstValue, 1e-9) << c.mode;
+    }
     EXPECT_EQ(StepsToEnd(s, 200), c.endsOn) << c.index << " " << c.mode << " " << c.loop;
   }
 }
