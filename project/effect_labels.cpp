@@ -17,15 +17,33 @@ constexpr const char* kNoteFast = "Direct3D有効時：速い\nDirect3D無効時
 }  // namespace
 
 const char* const CharaEffectKindNames[kCharaEffectKindCount + 1] = {
-    "破裂"_sj,   "分割（横）"_sj, "分割（縦）"_sj, "波（横）"_sj,   "波（縦）"_sj, "点滅"_sj,
-    "回転A"_sj,  "回転B"_sj,      "回転（奥）"_sj, "円"_sj,         "拡大"_sj,     "レンズ"_sj,
-    "色変化"_sj, "半透明"_sj,     "モザイク"_sj,   "ぼかし"_sj,     "",
+    "破裂"_sj,
+    "分割（横）"_sj,
+    "分割（縦）"_sj,
+    "波（横）"_sj,
+    "波（縦）"_sj,
+    "点滅"_sj,
+    "回転A"_sj,
+    "回転B"_sj,
+    "回転（奥）"_sj,
+    "円"_sj,
+    "拡大"_sj,
+    "レンズ"_sj,
+    "色変化"_sj,
+    "半透明"_sj,
+    "モザイク"_sj,
+    "ぼかし"_sj,
+    "",
 };
 
 const char* const ScrEffectKindNames[kScrEffectKindCount + 1] = {
-    "移動"_sj, "振動（横）"_sj, "振動（縦）"_sj, "分割（横）"_sj, "分割（縦）"_sj,
-    "波（横）"_sj, "波（縦）"_sj, "点滅"_sj, "回転"_sj, "円"_sj,
-    "拡大"_sj, "レンズ"_sj, "モザイク"_sj, "",
+    "移動"_sj,       "振動（横）"_sj,
+    "振動（縦）"_sj, "分割（横）"_sj,
+    "分割（縦）"_sj, "波（横）"_sj,
+    "波（縦）"_sj,   "点滅"_sj,
+    "回転"_sj,       "円"_sj,
+    "拡大"_sj,       "レンズ"_sj,
+    "モザイク"_sj,   "",
 };
 
 const char* const CharaEffectKindNotes[kCharaEffectKindCount + 1] = {
@@ -85,7 +103,8 @@ const cParamLabel CharaEffectParamLabels[kCharaEffectKindCount + 1][kEffectParam
     {L(kRunTime, 1, 9999, 10), L("開始角度"_sj, 0, 9999, 0), L("終了角度"_sj, 0, 9999, 1440)},
     {L(kRunTime, 1, 9999, 10), L("開始角度"_sj, 0, 9999, 0), L("終了角度"_sj, 0, 9999, 1440)},
     // 9 turning in depth
-    {L(kRunTime, 1, 9999, 10), L("開始位置(dot)"_sj, 0, 9999, 0), L("終了位置(dot)"_sj, 0, 9999, 256)},
+    {L(kRunTime, 1, 9999, 10), L("開始位置(dot)"_sj, 0, 9999, 0),
+     L("終了位置(dot)"_sj, 0, 9999, 256)},
     // 10 circle
     {L(kRunTime, 1, 9999, 5), L("開始半径(dot)"_sj, 0, 32, 32), L("終了半径(dot)"_sj, 0, 32, 0),
      L("円の粗さ(dot)"_sj, 1, 4, 2)},
@@ -132,7 +151,8 @@ const cParamLabel ScrEffectParamLabels[kScrEffectKindCount + 1][kEffectParamCoun
     {L(kRunTime, 1, 9999, 10), L("開始半径(dot)"_sj, 0, 640, 640), L("終了半径(dot)"_sj, 0, 640, 0),
      L("円の粗さ(dot)"_sj, 1, 48, 8)},
     // 11 enlarging
-    {L(kRunTime, 1, 9999, 10), L("開始幅(dot)"_sj, 0, 6400, 640), L("終了幅(dot)"_sj, 0, 6400, 1280)},
+    {L(kRunTime, 1, 9999, 10), L("開始幅(dot)"_sj, 0, 6400, 640),
+     L("終了幅(dot)"_sj, 0, 6400, 1280)},
     // 12 lens
     {L(kRunTime, 1, 9999, 10), L("開始距離"_sj, 0, 1500, 1500), L("終了距離"_sj, 0, 1500, 5),
      L("ズレX(dot)"_sj, -320, 320, 0), L("ズレY(dot)"_sj, -240, 240, 0)},
