@@ -1,6 +1,9 @@
 #include "project/db_effect.h"
 
+#include <cstddef>
+
 #include "project/db_common.h"
+#include "project/effect_labels.h"
 
 void cDbEffectFrame::RegisterFields(int32_t) {
   ClearFields();
@@ -52,42 +55,38 @@ void cDbKindEffect::RegisterFields(int32_t) {
   AddField(m_nParam);
 }
 
-// Files up to version 510 lacked the parameters below; they take the
-// defaults the editor offers for them.
+namespace {
+
+// A value that files up to version 510 lacked: records of such files take
+// the default the label tables give it.
+struct AddedValue {
+  int32_t nKind;
+  int32_t nParam;  // 0-based
+};
+
+// The roughness of the waves and of the circle.
+constexpr AddedValue kCharaEffectAdded[] = {{4, 4}, {5, 4}, {10, 3}};
+constexpr AddedValue kScrEffectAdded[] = {{6, 4}, {7, 4}, {10, 3}};
+
+template <size_t KindRows, size_t AddedCount>
+void FillAddedValues(cDbKindEffect& e, const cParamLabel (&labels)[KindRows][kEffectParamCount],
+                     const AddedValue (&added)[AddedCount]) {
+  if (nFileVersion > 510) return;
+  for (const AddedValue& a : added) {
+    if (e.m_nKind == a.nKind) e.m_nParam[a.nParam] = labels[a.nKind][a.nParam].m_sDefault;
+  }
+}
+
+}  // namespace
+
 void cDbCharaEffect::Load(cRecordFile& file) {
   cRecord::Load(file);
-  if (nFileVersion <= 510) {
-    switch (m_nKind) {
-      case 4:  // "波（横）": roughness
-      case 5:  // "波（縦）"
-        m_nParam[4] = 2;
-        break;
-      case 10:  // "円": roughness
-        m_nParam[3] = 2;
-        break;
-      default:
-        break;
-    }
-  }
+  FillAddedValues(*this, CharaEffectParamLabels, kCharaEffectAdded);
   Normalize();
 }
 
 void cDbScrEffect::Load(cRecordFile& file) {
   cRecord::Load(file);
-  if (nFileVersion <= 510) {
-    switch (m_nKind) {
-      case 6:  // "波（横）": roughness
-        m_nParam[4] = 8;
-        break;
-      case 7:  // "波（縦）"
-        m_nParam[4] = 10;
-        break;
-      case 10:  // "円": roughness
-        m_nParam[3] = 8;
-        break;
-      default:
-        break;
-    }
-  }
+  FillAddedValues(*this, ScrEffectParamLabels, kScrEffectAdded);
   Normalize();
 }

@@ -7,6 +7,8 @@
 #include "core/record_file.h"
 #include "project/database.h"
 #include "project/database_view.h"
+#include "project/effect_params.h"
+#include "project/frame_tables.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/byte_writer.h"
 
@@ -24,6 +26,13 @@ class DatabaseFixture : public CoreFixture {
     bStripCR = 0;
     bNewerFileVersion = 0;
     g_Database = cDatabase();
+    // The tables derived from the databases start empty, as in the program.
+    g_AnimeFrameTables.clear();
+    g_EffectFrameTables.clear();
+    g_CharaEffectParams.clear();
+    g_CharaEffectParams2.clear();
+    g_ScrEffectParams.clear();
+    g_ScrEffectParams2.clear();
     CoreFixture::TearDown();
   }
 
