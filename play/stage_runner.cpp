@@ -26,15 +26,15 @@ constexpr int32_t kFreePlayMode = 2;
 constexpr int32_t kFreePlayItem = 3;
 constexpr int32_t kPlayStep = 2;
 
-// The stage of the spec started as the command line starts one.
-bool StartStage(const StageRunSpec& spec, std::string& error) {
-  if (spec.stage != nullptr && !spec.stage->SaveToFile(spec.stageFile)) {
-    error = "the stage cannot be written to " + spec.stageFile;
+// Starts the ordered stage as the command line starts one.
+bool StartStage(const StageRunOrder& order, std::string& error) {
+  if (order.stage != nullptr && !order.stage->SaveToFile(order.stageFile)) {
+    error = "the stage cannot be written to " + order.stageFile;
     return false;
   }
   g_bDirectStart = 1;
-  if (!StartFreeStage(spec.stageFile, 1)) {
-    error = "the stage " + spec.stageFile + " cannot be loaded";
+  if (!StartFreeStage(order.stageFile, 1)) {
+    error = "the stage " + order.stageFile + " cannot be loaded";
     return false;
   }
   cSceneManager& m = g_SceneManager;
@@ -61,10 +61,10 @@ std::string FrameLine(const cScene& scene) {
 
 }  // namespace
 
-StageRunResult RunStage(const StageRunSpec& spec) {
+StageRunResult RunStage(const StageRunOrder& order) {
   StageRunResult result;
   InputScript steps;
-  if (!ParseInputScript(spec.script, steps, &result.error)) {
+  if (!ParseInputScript(order.script, steps, &result.error)) {
     result.error = "input script: " + result.error;
     return result;
   }
@@ -72,18 +72,19 @@ StageRunResult RunStage(const StageRunSpec& spec) {
   g_SceneManager.DeleteScenes();
   g_ReplayStream.Clear();
   g_ReplayStream2.Clear();
-  const bool replay = !spec.replayFile.empty();
-  SetStageClock(spec.seed);
-  const bool started = replay ? StartReplay(spec.replayFile) != 0 : StartStage(spec, result.error);
+  const bool replay = !order.replayFile.empty();
+  SetStageClock(order.seed);
+  const bool started =
+      replay ? StartReplay(order.replayFile) != 0 : StartStage(order, result.error);
   if (!started) {
-    if (replay) result.error = "the replay " + spec.replayFile + " cannot be read";
+    if (replay) result.error = "the replay " + order.replayFile + " cannot be read";
     ClearStageClock();
     return result;
   }
   {
     ScriptedInput input(replay ? InputScript{} : steps);
     g_SceneManager.SetScene(kSceneGame);
-    for (int32_t f = 0; f < spec.frames; ++f) {
+    for (int32_t f = 0; f < order.frames; ++f) {
       cScene* scene = g_SceneManager.SceneOfKind(kSceneGame);
       if (scene == nullptr || g_SceneManager.m_nKind != kSceneGame) break;
       g_SceneManager.PollInput(g_Input);
@@ -96,11 +97,10 @@ StageRunResult RunStage(const StageRunSpec& spec) {
     }
   }
   result.ok = true;
-  if (!spec.saveReplayFile.empty() &&
-      !SaveReplayFile(g_ReplayStream, spec.saveReplayFile, g_Stage, g_Stage2,
-                      g_SaveDataSnapshot)) {
+  if (!order.saveReplayFile.empty() && !SaveReplayFile(g_ReplayStream, order.saveReplayFile,
+                                                       g_Stage, g_Stage2, g_SaveDataSnapshot)) {
     result.ok = false;
-    result.error = "the replay cannot be written to " + spec.saveReplayFile;
+    result.error = "the replay cannot be written to " + order.saveReplayFile;
   }
   g_SceneManager.DeleteScenes();
   ClearStageClock();

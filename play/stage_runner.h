@@ -15,7 +15,7 @@
 
 class cEdStage;
 
-struct StageRunSpec {
+struct StageRunOrder {
   // The stage: a stage file (program path), started as the command line
   // starts one (its newest numbered variant, free play).  With `stage`
   // set, that stage made in code is first written to `stageFile` with the
@@ -46,7 +46,7 @@ struct StageRunResult {
   bool bClosed = false;  // the run ended on a close request
 };
 
-StageRunResult RunStage(const StageRunSpec& spec);
+StageRunResult RunStage(const StageRunOrder& order);
 
 // The lines of the play step (step 2) by their play frame: the state line
 // of each such frame without the scene's step and state, in order.

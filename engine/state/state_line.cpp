@@ -45,18 +45,15 @@ void PutNonZero(std::string& out, const char* label, const Vector& values, int32
 
 void PutChara(std::string& out, const cChara& c) {
   PutInt(out, " | c", c.m_nKey);
-  out += ' ';
-  PutDouble(out, c.m_dX);
-  out += ',';
-  PutDouble(out, c.m_dY);
+  PutPair(out, " ", c.m_dX, c.m_dY);
   PutPair(out, " v=", c.m_dVx, c.m_dVy);
   PutPair(out, " m=", c.m_dMoveVx, c.m_dMoveVy);
   PutPair(out, " i=", c.m_dImpactVx, c.m_dImpactVy);
   PutInt(out, " hp=", c.m_nHp);
   PutInt(out, " sp=", c.m_nSp);
-  const int32_t flags[] = {c.m_nDir,  c.m_bDead, c.m_bLanded, c.m_bInAir,        c.m_bJump,
-                           c.m_bJump2, c.m_bHitL, c.m_bHitR,   c.m_bHitT,         c.m_bHitB,
-                           c.m_bOnBlockChara,     c.m_bActive, c.m_bOnScreen};
+  const int32_t flags[] = {c.m_nDir,          c.m_bDead,   c.m_bLanded,  c.m_bInAir, c.m_bJump,
+                           c.m_bJump2,        c.m_bHitL,   c.m_bHitR,    c.m_bHitT,  c.m_bHitB,
+                           c.m_bOnBlockChara, c.m_bActive, c.m_bOnScreen};
   out += " f=";
   for (int32_t f : flags) out += static_cast<char>('0' + (f != 0 ? 1 : 0));
   PutInt(out, " inv=", c.m_nInvincible);
@@ -76,10 +73,7 @@ void PutChara(std::string& out, const cChara& c) {
 void PutShot(std::string& out, const cShot& s) {
   PutInt(out, " | s", s.m_nKey);
   PutInt(out, " o=", s.m_nOwnerKey);
-  out += ' ';
-  PutDouble(out, s.m_dX);
-  out += ',';
-  PutDouble(out, s.m_dY);
+  PutPair(out, " ", s.m_dX, s.m_dY);
   PutPair(out, " v=", s.m_dShotVx, s.m_dShotVy);
   PutInt(out, " r=", s.m_nRangeLeft);
   PutInt(out, ",", s.m_nLifeLeft);
@@ -87,10 +81,7 @@ void PutShot(std::string& out, const cShot& s) {
 
 void PutItem(std::string& out, const cItem& item) {
   PutInt(out, " | i", item.m_nKey);
-  out += ' ';
-  PutDouble(out, item.m_dX);
-  out += ',';
-  PutDouble(out, item.m_dY);
+  PutPair(out, " ", item.m_dX, item.m_dY);
   out += " a=";
   out += static_cast<char>('0' + (item.m_bActive != 0 ? 1 : 0));
   out += static_cast<char>('0' + (item.m_bOnScreen != 0 ? 1 : 0));

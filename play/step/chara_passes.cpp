@@ -65,6 +65,17 @@ void SettleImpacts(cNpc& npc) {
   npc.DecayImpactY();
 }
 
+// The end of a character's move: crushed, gone quietly off the map, or
+// standing with its impacts settled.
+Next EndMove(cSceneGame& game, const cNpcWalk& walk, cNpc& npc, bool crushed, bool quiet) {
+  if (crushed) return KillCrushed(game, walk, npc);
+  if (quiet)
+    RemoveGameObject(NpcList, npc);
+  else
+    SettleImpacts(npc);
+  return kGoOn;
+}
+
 }  // namespace
 
 namespace playstep {
@@ -85,13 +96,7 @@ Next RunBlockCharas(cSceneGame& game) {
     MoveOnMap(game, *npc, quiet, crushed);
     const int32_t y = game.ResolveY(*npc);
     if (walk.CurrentGone()) continue;
-    if (y == 2 || crushed) {
-      if (KillCrushed(game, walk, *npc) == kEndFrame) return kEndFrame;
-    } else if (quiet) {
-      RemoveGameObject(NpcList, *npc);
-    } else {
-      SettleImpacts(*npc);
-    }
+    if (EndMove(game, walk, *npc, y == 2 || crushed, quiet) == kEndFrame) return kEndFrame;
   }
   return kGoOn;
 }
@@ -122,13 +127,9 @@ Next RunOtherCharas(cSceneGame& game) {
     game.RecheckY(*npc);
     if (walk.CurrentGone()) continue;
     const bool squeezed = (npc->m_bHitL && npc->m_bHitR) || (npc->m_bHitT && npc->m_bHitB);
-    if (squeezed || crushed || y == 2 || contact == 2) {
-      if (KillCrushed(game, walk, *npc) == kEndFrame) return kEndFrame;
-    } else if (quiet) {
-      RemoveGameObject(NpcList, *npc);
-    } else {
-      SettleImpacts(*npc);
-    }
+    if (EndMove(game, walk, *npc, squeezed || crushed || y == 2 || contact == 2, quiet) ==
+        kEndFrame)
+      return kEndFrame;
   }
   return kGoOn;
 }

@@ -17,41 +17,39 @@ class StageRunnerTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    MakeStage({"....................",
-               "....................",
-               ".H.....E.......I....",
+    MakeStage({"....................", "....................", ".H.....E.......I....",
                "####################"});
   }
 
-  StageRunSpec Spec(uint32_t seed, int32_t frames) {
-    StageRunSpec spec;
-    spec.stageFile = "run.stg4_809";
-    spec.stage = &g_Stage;
-    spec.seed = seed;
-    spec.frames = frames;
-    spec.script = "30\n20 right\n5 z\n40 left z\n";
-    return spec;
+  StageRunOrder Order(uint32_t seed, int32_t frames) {
+    StageRunOrder order;
+    order.stageFile = "run.stg4_809";
+    order.stage = &g_Stage;
+    order.seed = seed;
+    order.frames = frames;
+    order.script = "30\n20 right\n5 z\n40 left z\n";
+    return order;
   }
 };
 
 TEST_F(StageRunnerTest, TwoRunsInOneProcessGiveTheSameLines) {
-  const StageRunResult a = RunStage(Spec(4242, 200));
+  const StageRunResult a = RunStage(Order(4242, 200));
   ASSERT_TRUE(a.ok) << a.error;
   ASSERT_EQ(a.lines.size(), 200u);
-  const StageRunResult b = RunStage(Spec(4242, 200));
+  const StageRunResult b = RunStage(Order(4242, 200));
   ASSERT_TRUE(b.ok) << b.error;
   EXPECT_EQ(a.lines, b.lines);
   // The stage takes the seed the runner stands in for the clock.
   const std::vector<std::string> play = PlayFrameLines(a.lines);
   ASSERT_FALSE(play.empty());
   EXPECT_NE(play.back().find(" seed=4242 "), std::string::npos) << play.back();
-  const StageRunResult c = RunStage(Spec(4243, 200));
+  const StageRunResult c = RunStage(Order(4243, 200));
   ASSERT_TRUE(c.ok) << c.error;
   EXPECT_NE(PlayFrameLines(c.lines).back(), play.back());
 }
 
 TEST_F(StageRunnerTest, AReplayPlaysItsRecordingBackLineForLine) {
-  StageRunSpec record = Spec(99, 150);
+  StageRunOrder record = Order(99, 150);
   record.saveReplayFile = "run.rpl4_809";
   const StageRunResult recorded = RunStage(record);
   ASSERT_TRUE(recorded.ok) << recorded.error;
@@ -62,7 +60,7 @@ TEST_F(StageRunnerTest, AReplayPlaysItsRecordingBackLineForLine) {
   EXPECT_EQ(expected.back().rfind("f=" + std::to_string(expected.size() - 1) + "/", 0), 0u)
       << expected.back();
 
-  StageRunSpec replay;
+  StageRunOrder replay;
   replay.replayFile = "run.rpl4_809";
   replay.frames = 400;  // beyond the end of its input
   const StageRunResult played = RunStage(replay);
@@ -77,23 +75,23 @@ TEST_F(StageRunnerTest, AReplayPlaysItsRecordingBackLineForLine) {
 
 TEST_F(StageRunnerTest, EndsAfterTheFrameThatAsksTheWindowToClose) {
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
-  const StageRunResult run = RunStage(Spec(1, 50));
+  const StageRunResult run = RunStage(Order(1, 50));
   EXPECT_TRUE(run.ok);
   EXPECT_TRUE(run.bClosed);
   EXPECT_EQ(run.lines.size(), 1u);
 }
 
 TEST_F(StageRunnerTest, SaysWhyARunCannotStart) {
-  StageRunSpec spec = Spec(1, 10);
-  spec.script = "x right\n";
-  EXPECT_NE(RunStage(spec).error.find("input script"), std::string::npos);
-  spec = Spec(1, 10);
-  spec.stage = nullptr;
-  spec.stageFile = "missing.stg4_809";
-  StageRunResult missing = RunStage(spec);
+  StageRunOrder order = Order(1, 10);
+  order.script = "x right\n";
+  EXPECT_NE(RunStage(order).error.find("input script"), std::string::npos);
+  order = Order(1, 10);
+  order.stage = nullptr;
+  order.stageFile = "missing.stg4_809";
+  StageRunResult missing = RunStage(order);
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("missing.stg4_809"), std::string::npos);
-  StageRunSpec replay;
+  StageRunOrder replay;
   replay.replayFile = "missing.rpl4_809";
   EXPECT_FALSE(RunStage(replay).ok);
 }
