@@ -78,6 +78,15 @@ class cSceneGame : public cGameState, public cScene {
   void AddStageTotals() override;
   int32_t FindRankPlace(int32_t kind, int32_t value) override;
 
+  // Per-stage surfaces (draw/stage_sheets.*).
+
+  // Backgrounds, tiles, pictures, status bar, time and colour tone
+  // (draw/), and the screen effect (draw/scr_effect*).
+
+  // Messages, animation effects and pictures (show/).
+
+  // The nested frame loops and the wait request (wait_loop.*).
+
  private:
   // The parts of SetStage (set_stage.cpp, set_stage_objects.cpp).
   bool BuildGrid();

@@ -15,11 +15,11 @@
 #include "media/draw/image_writer.h"
 #include "tests/media/png_reader.h"
 
-inline void ExpectGolden(const std::string& name, const std::vector<uint32_t>& argb, int32_t width,
-                         int32_t height) {
+// The golden image `name` kept in the folder `dir`.
+inline void ExpectGoldenIn(const std::filesystem::path& dir, const std::string& name,
+                           const std::vector<uint32_t>& argb, int32_t width, int32_t height) {
   ASSERT_EQ(argb.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
-  const std::filesystem::path path =
-      std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+  const std::filesystem::path path = dir / (name + ".png");
   if (std::getenv("PLAYER_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(path, std::ios::binary) << EncodePng(argb.data(), width, height);
     GTEST_SKIP() << "wrote " << path;
@@ -40,4 +40,10 @@ inline void ExpectGolden(const std::string& name, const std::vector<uint32_t>& a
                     << "): golden " << std::hex << golden[i] << ", drawn " << argb[i];
   }
   EXPECT_EQ(differ, 0) << name;
+}
+
+inline void ExpectGolden(const std::string& name, const std::vector<uint32_t>& argb, int32_t width,
+                         int32_t height) {
+  ExpectGoldenIn(std::filesystem::path(__FILE__).parent_path() / "golden", name, argb, width,
+                 height);
 }
