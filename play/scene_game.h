@@ -5,7 +5,9 @@
 // menu, 6 game over, 7 fade-out.
 #include <cstdint>
 
+#include "core/thread.h"
 #include "engine/state/game_state.h"
+#include "play/wait_loop.h"
 #include "scene/scene.h"
 
 class cEdChara;
@@ -86,6 +88,19 @@ class cSceneGame : public cGameState, public cScene {
   // Messages, animation effects and pictures (show/).
 
   // The nested frame loops and the wait request (wait_loop.*).
+  cWaitParam m_WaitParam;
+  // The loops' thread procedures; the argument is the game scene.  Both
+  // return 1 when their loop ends; the wait loop 0 at once while closing.
+  static uint32_t WaitThreadProc(void* game);
+  static uint32_t RankingThreadProc(void* game);
+  // The hand-over to a nested loop: starts `proc` on `thread` with this
+  // scene, posts it the hand-over message when `bPost`, and waits until it
+  // has ended.  When the window began closing meanwhile, WM_CLOSE goes to
+  // the main window and 0 is returned.  Otherwise 1, after waiting while
+  // the application is inactive when `bWaitActive` (the stage end's loops).
+  int32_t RunNestedLoop(cThread& thread, THREADPROC proc, int32_t bPost, int32_t bWaitActive);
+  // Stops the game for m_WaitParam's wait (the wait loop on thPause).
+  int32_t StopGame(int32_t bPost);
 
  private:
   // The parts of SetStage (set_stage.cpp, set_stage_objects.cpp).

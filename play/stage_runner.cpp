@@ -6,6 +6,7 @@
 #include "content/replay_input.h"
 #include "content/stage_file.h"
 #include "core/report.h"
+#include "core/thread.h"
 #include "core/winmsg.h"
 #include "engine/state/program_flags.h"
 #include "engine/state/state_line.h"
@@ -16,6 +17,7 @@
 #include "play/scene_game.h"
 #include "play/stage_seed.h"
 #include "play/start_free_stage.h"
+#include "play/wait_loop.h"
 #include "project/replay_file.h"
 #include "project/save_data.h"
 #include "scene/scene_manager.h"
@@ -44,6 +46,18 @@ bool StartStage(const StageRunOrder& order, std::string& error) {
   m.m_nKind = kSceneGame;
   m.m_nEntryMode = kSceneTitle;
   return true;
+}
+
+// The frames a run may still show, nested loops' frames included.  When
+// a nested loop uses the last one, it is ended as the window's close ends
+// it: the game marks itself closing and the loop's thread quits.
+int64_t g_nFramesLeft = 0;
+
+void NestedFrameShown() {
+  if (--g_nFramesLeft > 0) return;
+  if (cSceneGame* game = TheSceneGame()) game->m_bClosing = 1;
+  for (cThread* thread : {&thPause, &thRanking})
+    if (thread->IsRunning()) PostThreadMessageA(thread->m_dwThreadId, WM_QUIT, 0, 0);
 }
 
 // The game asked the main window to close (the player would end here).
@@ -82,11 +96,17 @@ StageRunResult RunStage(const StageRunOrder& order) {
     return result;
   }
   {
-    ScriptedInput input(replay ? InputScript{} : steps);
+    // The nested loops read the keys also while a replay plays.
+    ScriptedInput input(steps);
+    const int32_t wasActive = g_bAppActive;
+    g_bAppActive = 1;
+    g_nFramesLeft = order.frames;
+    SetNestedFrameHook(&NestedFrameShown);
     g_SceneManager.SetScene(kSceneGame);
-    for (int32_t f = 0; f < order.frames; ++f) {
+    while (g_nFramesLeft > 0) {
       cScene* scene = g_SceneManager.SceneOfKind(kSceneGame);
       if (scene == nullptr || g_SceneManager.m_nKind != kSceneGame) break;
+      --g_nFramesLeft;
       g_SceneManager.PollInput(g_Input);
       scene->Frame();
       result.lines.push_back(FrameLine(*scene));
@@ -95,6 +115,8 @@ StageRunResult RunStage(const StageRunOrder& order) {
         break;
       }
     }
+    SetNestedFrameHook(nullptr);
+    g_bAppActive = wasActive;
   }
   result.ok = true;
   if (!order.saveReplayFile.empty() && !SaveReplayFile(g_ReplayStream, order.saveReplayFile,

@@ -23,9 +23,13 @@ struct StageRunOrder {
   std::string stageFile;
   cEdStage* stage = nullptr;
   // Or a replay (program path), played as the title's replay item plays
-  // it; the seed and the script are then not used.
+  // it; the seed is then not used, and the script only gives the keys
+  // that the nested loops and the pause key read live.
   std::string replayFile;
   uint32_t seed = 0;  // stands for the clock the stage takes its seed from
+  // Frames to show: the game scene's, and those of the nested loops that
+  // stop the game inside a frame.  A nested loop that shows the last one
+  // ends as the window's close ends it, and so does the run.
   int32_t frames = 0;
   // The keys, in the input script's text form (media/input/input_script.h);
   // empty: nothing is pressed.
@@ -38,7 +42,8 @@ struct StageRunOrder {
 struct StageRunResult {
   bool ok = false;
   std::string error;  // why the run could not start, or the replay not be saved
-  // One per frame run: "step=S state=T " and the state line with its hash
+  // One per frame of the game scene run: "step=S state=T " and the state
+  // line with its hash
   // (engine/state/state_line.h).  The run ends early when the game scene
   // gives way to another scene, or after a frame that asked the main
   // window to close.

@@ -1,6 +1,5 @@
 #include "shell/app_flags.h"
 
-int32_t g_bAppActive = 0;
 uint8_t g_bMainLoopRunning = 0;
 int32_t g_bWindowed = 0;
 int32_t g_nScreenBpp = 0;

@@ -5,8 +5,6 @@
 
 #include "engine/state/program_flags.h"
 
-// The application is active; 0 until the first activation.
-extern int32_t g_bAppActive;
 // 1 from just before the game thread starts: the repaint and the saving of
 // the window placement act only then.
 extern uint8_t g_bMainLoopRunning;

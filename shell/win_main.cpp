@@ -18,9 +18,11 @@
 #include "platform/host_files.h"
 #include "platform/window.h"
 #include "play/play_install.h"
+#include "play/scene_game.h"
 #include "play/stage_seed.h"
 #include "play/stage_trace.h"
 #include "play/start_free_stage.h"
+#include "play/wait_loop.h"
 #include "project/file_paths.h"
 #include "scene/frame_trace.h"
 #include "scene/scene_manager.h"
@@ -42,6 +44,26 @@ constexpr int32_t kShowNormal = 1;
 constexpr int32_t kShowFromEditor = 5;
 
 const PlayerOptions* g_lpOptions = nullptr;
+// Frames the nested loops of the game have presented.
+uint32_t g_nNestedLoopFrames = 0;
+
+// --frames: the close button after the last frame shown, the nested
+// loops' frames counted with the game loop's.
+void CloseAfterLastFrame() {
+  if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
+      g_nGameLoopFrames + g_nNestedLoopFrames == static_cast<uint32_t>(g_lpOptions->nFrames))
+    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+}
+
+void CountNestedFrame() {
+  ++g_nNestedLoopFrames;
+  CloseAfterLastFrame();
+}
+
+// The close during a nested loop: the game scene marks itself closing.
+void MarkGameClosing() {
+  if (cSceneGame* game = TheSceneGame()) game->m_bClosing = 1;
+}
 
 // The folders the command line names: the game, and the user's files.
 bool PlaceFolders(const PlayerOptions& o) {
@@ -89,16 +111,14 @@ uint32_t GameLoop(void*) {
       PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
       return 1;
     }
-    // --frames: the close button after the last frame.
-    if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
-        g_nGameLoopFrames == static_cast<uint32_t>(g_lpOptions->nFrames))
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    CloseAfterLastFrame();
   }
 }
 
 int32_t RunPlayer(const PlayerOptions& options) {
   g_lpOptions = &options;
   g_nGameLoopFrames = 0;
+  g_nNestedLoopFrames = 0;
   if (options.bVirtualClock) InstallVirtualClock();
   // Step 4: the show command the editor gives.
   const int32_t showCommand = options.bFromEditor ? kShowFromEditor : kShowNormal;
@@ -153,6 +173,8 @@ int32_t RunPlayer(const PlayerOptions& options) {
     }
     script = std::make_unique<ScriptedInput>(std::move(steps));
   }
+  g_lpfnMarkGameClosing = &MarkGameClosing;
+  SetNestedFrameHook(&CountNestedFrame);
   // The stage's folder is trusted, so that its numbered versions beside it
   // can be looked for.
   std::string stage, folder;
@@ -161,7 +183,8 @@ int32_t RunPlayer(const PlayerOptions& options) {
        !host::TrustHostPath(options.stagePath, stage))) {
     std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
     // As for a stage that is not there: the report line, then the title.
-    ReportPrintfDebug("%s%s%s", "「"_sj, options.stagePath.c_str(), "」の読み込みに失敗しました！"_sj);
+    ReportPrintfDebug("%s%s%s", "「"_sj, options.stagePath.c_str(),
+                      "」の読み込みに失敗しました！"_sj);
     stage.clear();
   }
   InstallFrameOutput(options);
@@ -169,9 +192,9 @@ int32_t RunPlayer(const PlayerOptions& options) {
 
   int32_t status = 0;
   std::string replayError;
-  const bool started = AppInit(stage, showCommand) &&
-                       (options.replayPath.empty() ||
-                        StartReplayAtStart(options.replayPath, replayError));
+  const bool started =
+      AppInit(stage, showCommand) &&
+      (options.replayPath.empty() || StartReplayAtStart(options.replayPath, replayError));
   if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
   if (!started) {
     AppExit();
@@ -214,6 +237,8 @@ int32_t RunPlayer(const PlayerOptions& options) {
   g_hMainWindow = 0;
   hostwin::Close();
   SetMesBoxHandler(nullptr);
+  SetNestedFrameHook(nullptr);
+  g_lpfnMarkGameClosing = nullptr;
   if (options.bVirtualClock) UninstallVirtualClock();
   g_lpOptions = nullptr;
   return status;

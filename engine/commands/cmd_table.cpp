@@ -4,6 +4,7 @@
 #include "engine/commands/cmd_table.h"
 
 #include "content/ed_cmd.h"
+#include "engine/commands/display_rows.h"
 #include "engine/commands/flow_cmds.h"
 #include "engine/commands/target_cmds.h"
 #include "engine/flow/formula.h"
@@ -112,10 +113,6 @@ void StartJump(cRunCmd& run, cChara& c) {
 
 }  // namespace
 
-int32_t CmdLaterBody(cChara&, const cEdCmd&) { return 0; }
-
-int32_t CmdShowMessage(cChara&, const cEdCmd&, int32_t) { return 0; }
-
 int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
   if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return 0;
   if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
@@ -128,46 +125,46 @@ int32_t CmdRunCode(cChara& c, const cEdCmd& cmd) {
 }
 
 const CmdExecFn CmdExecTable[40] = {
-    NoOp,                               // 0
-    NoOp,                               // 1 wait
-    CmdLinearMove,                      // 2
-    CmdGroundTurnMove,                  // 3
-    CmdCircleMove,                      // 4
-    CmdRushMove,                        // 5
-    CmdHomingMove,                      // 6
-    CmdEvadeMove,                       // 7
-    CmdStopMove,                        // 8
-    CmdTurn,                            // 9
-    CmdJump,                            // 10
-    CmdRepeatedSpawn<EmitShotsOfGame>,  // 11 shot
-    CmdSword,                           // 12
-    CmdRepeatedSpawn<EmitSummonBlock>,  // 13 block summon
-    CmdRepeatedSpawn<EmitSummonChara>,  // 14 character summon
-    CmdRepeatedSpawn<EmitSummonItem>,   // 15 item summon
-    CmdFlowOp,                          // 16
-    CmdStageClearEntry,                 // 17
-    Entry<CmdLaterBody>,                // 18 game wait
-    CmdMessageEntry,                    // 19 message
-    Entry<CmdWarp>,                     // 20
-    Entry<CmdSetTarget>,                // 21
-    Entry<CmdStatusOp>,                 // 22 status
-    Entry<CmdStatusOp2>,                // 23
-    Entry<CmdVanish>,                   // 24
-    Entry<CmdGetItem>,                  // 25
-    Entry<kGraphic>,                    // 26
-    Entry<kAnimeSet>,                   // 27
-    Entry<CmdPlayAnime>,                // 28
-    Entry<CmdLaterBody>,                // 29 effect
-    Entry<CmdLaterBody>,                // 30 character effect
-    Entry<CmdLaterBody>,                // 31 screen effect
-    Entry<CmdLaterBody>,                // 32 picture
-    Entry<CmdLaterBody>,                // 33 screen colour
-    Entry<CmdLaterBody>,                // 34 background
-    Entry<CmdPlaySound>,                // 35
-    Entry<CmdLaterBody>,                // 36 music
-    Entry<CmdRunCode>,                  // 37 code
-    Entry<CmdArrange>,                  // 38
-    NoOp,                               // 39 loop
+    NoOp,                                    // 0
+    NoOp,                                    // 1 wait
+    CmdLinearMove,                           // 2
+    CmdGroundTurnMove,                       // 3
+    CmdCircleMove,                           // 4
+    CmdRushMove,                             // 5
+    CmdHomingMove,                           // 6
+    CmdEvadeMove,                            // 7
+    CmdStopMove,                             // 8
+    CmdTurn,                                 // 9
+    CmdJump,                                 // 10
+    CmdRepeatedSpawn<EmitShotsOfGame>,       // 11 shot
+    CmdSword,                                // 12
+    CmdRepeatedSpawn<EmitSummonBlock>,       // 13 block summon
+    CmdRepeatedSpawn<EmitSummonChara>,       // 14 character summon
+    CmdRepeatedSpawn<EmitSummonItem>,        // 15 item summon
+    CmdFlowOp,                               // 16
+    CmdStageClearEntry,                      // 17
+    Entry<DisplayRow<kDisplayGameWait>>,     // 18 game wait
+    CmdMessageEntry,                         // 19 message
+    Entry<CmdWarp>,                          // 20
+    Entry<CmdSetTarget>,                     // 21
+    Entry<CmdStatusOp>,                      // 22 status
+    Entry<CmdStatusOp2>,                     // 23
+    Entry<CmdVanish>,                        // 24
+    Entry<CmdGetItem>,                       // 25
+    Entry<kGraphic>,                         // 26
+    Entry<kAnimeSet>,                        // 27
+    Entry<CmdPlayAnime>,                     // 28
+    Entry<DisplayRow<kDisplayEffect>>,       // 29 effect
+    Entry<DisplayRow<kDisplayCharaEffect>>,  // 30 character effect
+    Entry<DisplayRow<kDisplayScrEffect>>,    // 31 screen effect
+    Entry<DisplayRow<kDisplayPicture>>,      // 32 picture
+    Entry<DisplayRow<kDisplayScreenColor>>,  // 33 screen colour
+    Entry<DisplayRow<kDisplayBackground>>,   // 34 background
+    Entry<CmdPlaySound>,                     // 35
+    Entry<DisplayRow<kDisplayPlayBgm>>,      // 36 music
+    Entry<CmdRunCode>,                       // 37 code
+    Entry<CmdArrange>,                       // 38
+    NoOp,                                    // 39 loop
 };
 
 const CmdStartFn CmdStartTable[40] = {

@@ -33,10 +33,8 @@ int32_t CmdTurn(cChara& c, cRunCmd& run);
 int32_t CmdWarp(cChara& c, const cEdCmd& cmd);
 // The circle's start values (the kind-4 start function).
 void StartCircleMove(cRunCmd& run, cChara& chara);
-// Bodies that the display, messages, effects, music and the stage picture
-// supply; they do nothing until those come.
-int32_t CmdLaterBody(cChara& c, const cEdCmd& cmd);
-// Kind 19: a message; `chained` continues the message window left open.
+// Kind 19: a message through its installed body (engine/commands/
+// display_rows.h); `chained` continues the message window left open.
 int32_t CmdShowMessage(cChara& c, const cEdCmd& cmd, int32_t chained);
 // Kind 35: the sound of p0, unless it only sounds on screen and the
 // character is off screen.

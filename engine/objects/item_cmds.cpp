@@ -6,6 +6,7 @@
 #include "content/ed_flow.h"
 #include "core/checked.h"
 #include "engine/commands/cmd_table.h"
+#include "engine/commands/display_rows.h"
 #include "engine/commands/flow_cmds.h"
 #include "engine/commands/target_cmds.h"
 #include "engine/flow/param_change.h"
@@ -45,31 +46,31 @@ constexpr auto kAnimeSet = &CmdChangeAnimeSet;
 }  // namespace
 
 const ItemCmdFn ItemCmdExecTable[kItemCmdKindCount] = {
-    ItemNothing,         // 0
-    ItemFlowChange,      // 1 flows
-    ItemStageClear,      // 2 stage change
-    Item<CmdLaterBody>,  // 3 game wait
-    ItemMessage,         // 4 message
-    Item<CmdWarp>,       // 5
-    Item<CmdSetTarget>,  // 6
-    Item<CmdStatusOp>,   // 7 status
-    Item<CmdStatusOp2>,  // 8 states
-    Item<CmdVanish>,     // 9
-    Item<CmdGetItem>,    // 10
-    Item<kGraphic>,      // 11
-    Item<kAnimeSet>,     // 12
-    Item<CmdPlayAnime>,  // 13
-    Item<CmdLaterBody>,  // 14 effect
-    Item<CmdLaterBody>,  // 15 character effect
-    Item<CmdLaterBody>,  // 16 screen effect
-    Item<CmdLaterBody>,  // 17 picture
-    Item<CmdLaterBody>,  // 18 screen colour
-    Item<CmdLaterBody>,  // 19 background
-    Item<CmdPlaySound>,  // 20
-    Item<CmdLaterBody>,  // 21 music
-    Item<CmdRunCode>,    // 22 code
-    Item<CmdArrange>,    // 23 arrange (queues on the hero)
-    ItemNothing,         // 24 loop (unrolled when the item was set up)
+    ItemNothing,                            // 0
+    ItemFlowChange,                         // 1 flows
+    ItemStageClear,                         // 2 stage change
+    Item<DisplayRow<kDisplayGameWait>>,     // 3 game wait
+    ItemMessage,                            // 4 message
+    Item<CmdWarp>,                          // 5
+    Item<CmdSetTarget>,                     // 6
+    Item<CmdStatusOp>,                      // 7 status
+    Item<CmdStatusOp2>,                     // 8 states
+    Item<CmdVanish>,                        // 9
+    Item<CmdGetItem>,                       // 10
+    Item<kGraphic>,                         // 11
+    Item<kAnimeSet>,                        // 12
+    Item<CmdPlayAnime>,                     // 13
+    Item<DisplayRow<kDisplayEffect>>,       // 14 effect
+    Item<DisplayRow<kDisplayCharaEffect>>,  // 15 character effect
+    Item<DisplayRow<kDisplayScrEffect>>,    // 16 screen effect
+    Item<DisplayRow<kDisplayPicture>>,      // 17 picture
+    Item<DisplayRow<kDisplayScreenColor>>,  // 18 screen colour
+    Item<DisplayRow<kDisplayBackground>>,   // 19 background
+    Item<CmdPlaySound>,                     // 20
+    Item<DisplayRow<kDisplayPlayBgm>>,      // 21 music
+    Item<CmdRunCode>,                       // 22 code
+    Item<CmdArrange>,                       // 23 arrange (queues on the hero)
+    ItemNothing,                            // 24 loop (unrolled when the item was set up)
 };
 
 int32_t ItemCmdChangeFlow(cHero& hero, const cEdCmd& cmd) {

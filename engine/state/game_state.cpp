@@ -5,6 +5,7 @@
 
 cGameState* g_lpSceneGame = nullptr;
 int32_t g_bDirectStart = 0;
+int32_t g_bAppActive = 0;
 
 cGameState::cGameState()
     : m_CharaFaction(kFactionCount),

@@ -1,0 +1,72 @@
+// The ranking loop: after a ranking entry the frozen stage is shown on
+// thRanking under the ranking table until button 1; button 4 turns to the
+// next ranking kind the game mode keeps.
+#include "core/timer.h"
+#include "core/winmsg.h"
+#include "engine/state/engine_hooks.h"
+#include "engine/state/program_flags.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_present.h"
+#include "media/input/input.h"
+#include "play/scene_game.h"
+#include "play/wait_loop.h"
+#include "project/save_data.h"
+#include "project/system_data.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+constexpr int32_t kSoundDecide = 1;
+constexpr int32_t kSoundSwitch = 6;
+constexpr uint16_t kButton1 = 1;
+constexpr uint16_t kButton4 = 8;
+
+void LoopSound(int32_t index) {
+  if (EngineHooks().requestSound) EngineHooks().requestSound(index);
+}
+
+// The ranking list of the selected kind, with this result's place in it,
+// at the ranking table's place of the scroll menus: it comes with the
+// ranking display of the game scene.
+void DrawRankingTable(const cSceneGame&) {}
+
+}  // namespace
+
+uint32_t cSceneGame::RankingThreadProc(void* argument) {
+  cSceneGame& game = *static_cast<cSceneGame*>(argument);
+  const int32_t mode = g_SceneManager.m_nGameMode;
+  g_SaveData.StepSelection(mode, 0);
+  if (g_Input.empty()) g_Input.emplace_back();
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return 1;
+      continue;
+    }
+    if (g_bAppActive == 0) {
+      Sleep(1);
+      continue;
+    }
+    WaitFrameDD(NestedLoopFps());
+    if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
+      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    g_SceneManager.PollInput(g_Input);
+    cInput& input = g_Input.front();
+    input.LatchButtons(0);
+    input.ApplyRepeat();
+    const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
+    if ((buttons & kButton1) != 0) {
+      LoopSound(kSoundDecide);
+      return 1;
+    }
+    if ((buttons & kButton4) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
+      LoopSound(kSoundSwitch);
+      g_SaveData.StepSelection(mode, 1);
+    }
+    game.DrawStage(0, 1, 0, 1);
+    DrawRankingTable(game);
+    const uint32_t fps = NestedLoopFps();
+    PresentFrame(fps, fps > 60 ? 1 : 0);
+    NestedFramePresented();
+  }
+}
