@@ -14,6 +14,7 @@
 #include "engine/objects/run_flow.h"
 #include "project/database.h"
 #include "project/effect_params.h"
+#include "project/save_data.h"
 #include "tests/play/play_world.h"
 
 namespace {
@@ -113,6 +114,32 @@ TEST_F(DisplayCmds, BackgroundCommandShowsHidesAndTogglesExistingLayersOnly) {
     EXPECT_EQ(g_Stage.m_BgLayers[0].m_bShown, c.shown1) << c.layer << " " << c.op;
     EXPECT_EQ(g_Stage.m_BgLayers[1].m_bShown, c.shown2) << c.layer << " " << c.op;
   }
+}
+
+TEST_F(DisplayCmds, CharaEffectCommandStartsTheEffectOnTheExecutingCharacter) {
+  g_Database.m_CharaEffect.assign(3, cDbCharaEffect{});
+  g_Database.m_CharaEffect[2].m_nKind = 1;
+  g_Database.m_CharaEffect[2].m_nParam[0] = 5;
+  g_Database.MakeWorkingCopies();
+  BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
+  // p0 is taken as 16 bits.
+  cEdCmd cmd = Command(kCmdCharaEffect, {0x10002, 2, 1});
+  RunDisplayCommand(cmd, false);
+  const cCharaEffectState& e = TheHero()->m_CharaEffect;
+  EXPECT_EQ(e.sIndex, 2);
+  EXPECT_EQ(e.m_nPlayMode, 2);
+  EXPECT_EQ(e.m_bLoop, 1);
+  g_CharaEffectParams.clear();
+  g_CharaEffectParams2.clear();
+  g_Database.m_CharaEffect.clear();
+  g_Database.m_CharaEffectWork.clear();
+}
+
+TEST_F(DisplayCmds, MusicCommandPlaysTheStageMusicWithItsLoopFlag) {
+  g_SaveData.bStageBgmLoop = 0;
+  cEdCmd cmd = Command(kCmdPlayBgm, {3, 1});
+  RunDisplayCommand(cmd, true);
+  EXPECT_EQ(g_SaveData.bStageBgmLoop, 1);
 }
 
 }  // namespace
