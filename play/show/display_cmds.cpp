@@ -39,23 +39,23 @@ void GetDisplayPos(int32_t w, int32_t h, const cChara& chara, int32_t mode, int3
   x = dx;
   y = dy;
   switch (mode) {
-    case kPosScreenCentre:
+    case kAtScreenCentre:
       x = sx + static_cast<double>(kScreenHalfW - halfW + dx);
       y = sy + static_cast<double>(kScreenHalfH - halfH + dy);
       break;
-    case kPosCharaCentre:
-    case kPosHeroCentre: {
-      const cChara* c = mode == kPosCharaCentre ? &chara : TheHero();
+    case kAtCharaCentre:
+    case kAtHeroCentre: {
+      const cChara* c = mode == kAtCharaCentre ? &chara : TheHero();
       if (c == nullptr) break;
       x = static_cast<double>(int64_t{c->CentreX()} - halfW + dx) + sx;
       y = static_cast<double>(int64_t{c->CentreY()} - halfH + dy) + sy;
       break;
     }
-    case kPosScreenTile:
+    case kAtScreenTile:
       x = sx + static_cast<double>(int64_t{tileX} * kTile + dx);
       y = sy + static_cast<double>(int64_t{tileY} * kTile + dy);
       break;
-    case kPosStageTile:
+    case kAtStageTile:
       x = static_cast<double>((int64_t{tileX} + game.m_ScrollX.m_nMargin) * kTile + dx);
       y = static_cast<double>((int64_t{tileY} + game.m_ScrollY.m_nMargin) * kTile + dy);
       break;

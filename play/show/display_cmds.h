@@ -9,18 +9,11 @@ class cEdCmd;
 
 // Display position modes of effects and pictures.
 enum : int32_t {
-  kPosScreenCentre = 0,  // the screen's centre
-  kPosCharaCentre = 1,   // the executing character's centre
-  kPosHeroCentre = 2,    // the hero's centre
-  kPosScreenTile = 3,    // a tile of the screen
-  kPosStageTile = 4,     // a tile of the stage
-};
-
-// Display modes of messages and pictures.
-enum : int32_t {
-  kShowUntilKey = 0,
-  kShowUntilStageEnd = 1,
-  kShowForTime = 2,
+  kAtScreenCentre = 0,  // the screen's centre
+  kAtCharaCentre = 1,   // the executing character's centre
+  kAtHeroCentre = 2,    // the hero's centre
+  kAtScreenTile = 3,    // a tile of the screen
+  kAtStageTile = 4,     // a tile of the stage
 };
 
 // The top-left point, in stage pixels, of a w x h thing shown in `mode`

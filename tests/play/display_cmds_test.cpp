@@ -74,11 +74,11 @@ TEST_F(DisplayCmds, DisplayPositionsByMode) {
   };
   // A 21 x 11 thing at tile (2, 3) moved by (3, -2); halves 10 and 5.
   const Case cases[] = {
-      {kPosScreenCentre, 64 + 320 - 10 + 3, 32 + 240 - 5 - 2},
-      {kPosCharaCentre, 100 + 16 - 10 + 3 + 64, 50 + 10 - 5 - 2 + 32},
-      {kPosHeroCentre, 200 + 16 - 10 + 3 + 64, 100 + 16 - 5 - 2 + 32},
-      {kPosScreenTile, 64 + 2 * 32 + 3, 32 + 3 * 32 - 2},
-      {kPosStageTile, (2 + 10) * 32 + 3, (3 + 10) * 32 - 2},
+      {kAtScreenCentre, 64 + 320 - 10 + 3, 32 + 240 - 5 - 2},
+      {kAtCharaCentre, 100 + 16 - 10 + 3 + 64, 50 + 10 - 5 - 2 + 32},
+      {kAtHeroCentre, 200 + 16 - 10 + 3 + 64, 100 + 16 - 5 - 2 + 32},
+      {kAtScreenTile, 64 + 2 * 32 + 3, 32 + 3 * 32 - 2},
+      {kAtStageTile, (2 + 10) * 32 + 3, (3 + 10) * 32 - 2},
       {7, 3, -2},
   };
   for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST_F(DisplayCmds, DisplayPositionsByMode) {
   }
   // Halves of odd and negative sizes are truncated toward zero.
   double x = 0, y = 0;
-  GetDisplayPos(-21, 33, chara, kPosScreenCentre, 0, 0, 0, 0, x, y);
+  GetDisplayPos(-21, 33, chara, kAtScreenCentre, 0, 0, 0, 0, x, y);
   EXPECT_EQ(x, 64 + 320 + 10);
   EXPECT_EQ(y, 32 + 240 - 16);
 }
