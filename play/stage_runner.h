@@ -28,8 +28,9 @@ struct StageRunOrder {
   std::string replayFile;
   uint32_t seed = 0;  // stands for the clock the stage takes its seed from
   // Frames to show: the game scene's, and those of the nested loops that
-  // stop the game inside a frame.  A nested loop that shows the last one
-  // ends as the window's close ends it, and so does the run.
+  // stop the game inside a frame.  A nested loop that uses up the frames
+  // ends as the window's close ends it, and the run ends with the frame
+  // it stopped.
   int32_t frames = 0;
   // The keys, in the input script's text form (media/input/input_script.h);
   // empty: nothing is pressed.
