@@ -9,6 +9,7 @@
 #include "engine/state/game_state.h"
 #include "play/show/effect.h"
 #include "play/show/message.h"
+#include "play/show/show_surfaces.h"
 #include "scene/scene.h"
 
 class cEdChara;
@@ -89,6 +90,7 @@ class cSceneGame : public cGameState, public cScene {
   // Messages, animation effects and pictures (show/).  A picture's surface
   // and its descriptor are at the picture's own position in g_PictureBmp
   // and g_PictureBmpDesc; a text message's in Off_Msg and g_MsgBmpDesc.
+  cShowSurfaces m_ShowSurfaces;
   std::list<cMessage> m_MessageList;
   std::list<cEffect> m_EffectList;
   std::list<cPicture> m_PictureList;

@@ -78,6 +78,15 @@ void cSceneGame::ClearMessageSurfaces() {
   }
 }
 
+cShowSurfaces::~cShowSurfaces() {
+  DDReleaseSurfaceList(g_PictureBmp);
+  g_PictureBmp.clear();
+  g_PictureBmpDesc.clear();
+  DDReleaseSurfaceList(Off_Msg);
+  Off_Msg.clear();
+  g_MsgBmpDesc.clear();
+}
+
 void cSceneGame::AddExtraLifeNotice() {
   const cHero* hero = TheHero();
   m_MessageList.push_back(MakeExtraLifeMessage(hero != nullptr ? hero->m_nKey : 0));

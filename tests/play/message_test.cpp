@@ -326,4 +326,16 @@ TEST_F(MessageTest, StageStartClearsMessagesAndTheirSurfaces) {
   EXPECT_TRUE(g_MsgBmpDesc.empty());
 }
 
+TEST_F(MessageTest, SceneReleasesPictureAndMessageSurfacesWhenItGoes) {
+  scene_->m_MessageList.push_back(Text("a", kPosScreenCentre, kShowUntilStageEnd));
+  g_PictureBmp.emplace_back();
+  g_PictureBmpDesc.emplace_back();
+  scene_.reset();
+  EXPECT_TRUE(Off_Msg.empty());
+  EXPECT_TRUE(g_MsgBmpDesc.empty());
+  EXPECT_TRUE(g_PictureBmp.empty());
+  EXPECT_TRUE(g_PictureBmpDesc.empty());
+  scene_ = std::make_unique<cSceneGame>();
+}
+
 }  // namespace
