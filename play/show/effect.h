@@ -26,6 +26,10 @@ class cEffect {
   // From the effect command: the record's size decides whether it is
   // stretched.
   void Set(const cEffectBlock& block);
+  void Set(int32_t effect, double x, double y, int32_t width, int32_t height,
+           int32_t alwaysAnimate) {
+    Set(cEffectBlock{effect, x, y, width, height, alwaysAnimate});
+  }
   // At a hit: centred on the overlap of the two boxes (left, top, right,
   // bottom), enlarged by `scale` when the record is scalable, and jittered
   // by up to 4 pixels (times the scale) each way with the game's random

@@ -17,6 +17,7 @@
 #include "media/text/system_fonts.h"
 #include "platform/cp932_literal.h"
 #include "play/scene_game.h"
+#include "play/show/small_icon.h"
 #include "project/database.h"
 #include "project/frame_tables.h"
 #include "project/save_data.h"
@@ -198,6 +199,37 @@ TEST_P(ShowGolden, EffectsAndPictures) {
   scene_->DrawPictures(&g_DDBackBuffer, 1, 1);
   ASSERT_EQ(scene_->m_EffectList.size(), 3u);
   ExpectPlayGolden("show_effects_pictures", Screen(), 640, 480);
+}
+
+TEST_P(ShowGolden, SmallIconsOfEveryGraphicKind) {
+  // Sheets of 32 x 32 cells, each cell a diamond of its own colour; the
+  // shot sheet of 16 x 16 cells.
+  auto cells = [](int32_t size, uint32_t base) {
+    return [size, base](int32_t x, int32_t y) {
+      const auto cell = static_cast<uint32_t>((x / size) * 7 + (y / size) * 3);
+      return Diamond(x % size, y % size, size, 0xFF000000u | ((base + cell * 0x001C0C08u) & 0xFFFFFFu));
+    };
+  };
+  Painted(&g_SystemSurface[2], 480, 64, 1, cells(32, 0xFF204080u));
+  Painted(&g_SystemSurface[4], 480, 128, 1, cells(32, 0xFF802040u));
+  Painted(&g_SystemSurface[40], 480, 128, 1, cells(32, 0xFF408020u));
+  Painted(&g_SystemSurface[20], 128, 480, 1, cells(16, 0xFF606000u));
+  DDFillSurface(&g_DDBackBuffer, 16);
+  const struct {
+    int32_t kind, index, col;
+  } icons[] = {{0, 1, 0}, {0, 16, 0}, {1, 2, 1}, {1, 3, 0}, {2, 4, 1},
+               {2, 17, 0}, {3, 0, 0}, {3, 31, 0}, {4, 1, 0}, {9, 0, 0}};
+  int32_t x = 2;
+  for (const auto& i : icons) {
+    DrawSmallIcon(&g_DDBackBuffer, x, 2, i.kind, i.index, i.col);
+    x += 18;
+  }
+  const std::vector<uint32_t> screen = Screen();
+  std::vector<uint32_t> strip;
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t i = 0; i < 184; ++i) strip.push_back(screen[static_cast<size_t>(y * 640 + i)]);
+  for (int32_t i : {2, 4, 20}) g_SystemSurface[i].Clear();
+  ExpectPlayGolden("show_small_icons", strip, 184, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ShowGolden, ::testing::Values(Mode::kTexture, Mode::kSurface),
