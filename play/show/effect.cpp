@@ -150,8 +150,8 @@ int32_t cEffect::Draw(DDSURFACEDATA* target, int32_t frozen) {
     const bool videoStretch = DDIsSurfaceMode() && g_SystemIni.DD_VideoStretch != 0;
     DDSURFACEDATA* sheet = EffectSheet(videoStretch ? 2 * index - 2 : 2 * index - 1);
     if (sheet != nullptr)
-      DDStretchBlt(target, x, y, m_nEffW, m_nEffH, sheet, k * rec.m_nCellWidth, 0,
-                   rec.m_nCellWidth, rec.m_nCellHeight, 1);
+      DDStretchBlt(target, x, y, m_nEffW, m_nEffH, sheet, k * rec.m_nCellWidth, 0, rec.m_nCellWidth,
+                   rec.m_nCellHeight, 1);
   } else {
     DDSURFACEDATA* sheet = EffectSheet(2 * index - 2);
     if (sheet != nullptr) DDBlt(target, x, y, m_nEffW, m_nEffH, sheet, k * m_nEffW, 0, 1);

@@ -55,9 +55,9 @@ class cPicture {
  public:
   // The picture command's values; a zoom other than 100 stretches it, and
   // a screen-fixed picture keeps its first screen position.
-  void Set(int32_t number, double x, double y, int32_t width, int32_t height,
-           int32_t screenFixed, int32_t layer, int32_t zoom, int32_t showMode, int32_t frames,
-           int32_t countInWait, int32_t byId, int32_t id);
+  void Set(int32_t number, double x, double y, int32_t width, int32_t height, int32_t screenFixed,
+           int32_t layer, int32_t zoom, int32_t showMode, int32_t frames, int32_t countInWait,
+           int32_t byId, int32_t id);
   // One drawn frame of `picture` onto `target` (null: not drawn).  1 when
   // its time has run out.
   int32_t Draw(DDSURFACEDATA* target, DDSURFACEDATA* picture, int32_t frozen);

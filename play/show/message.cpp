@@ -75,8 +75,8 @@ cMessage::cMessage(int32_t kind, const std::string& text, int32_t iconType, int3
                    int32_t expand, int32_t refresh, int32_t refreshFrames, int32_t framed,
                    int32_t byId, int32_t id) {
   Set(kind, text.c_str(), iconType, iconIndex, iconSub, posKind, blockX, blockY, ofsX, ofsY, clamp,
-      screenFixed, showMode, frames, countInWait, charaKey, noPopIn, expand, refresh,
-      refreshFrames, framed, byId, id, 0);
+      screenFixed, showMode, frames, countInWait, charaKey, noPopIn, expand, refresh, refreshFrames,
+      framed, byId, id, 0);
 }
 
 void cMessage::Set(int32_t kind, const char* text, int32_t iconType, int32_t iconIndex,

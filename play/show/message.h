@@ -42,23 +42,21 @@ class cMessage {
   cMessage(int32_t kind, const std::string& text, int32_t iconType, int32_t iconIndex,
            int32_t iconSub, int32_t posKind, int32_t blockX, int32_t blockY, int32_t ofsX,
            int32_t ofsY, int32_t clamp, int32_t screenFixed, int32_t showMode, int32_t frames,
-           int32_t countInWait, int32_t charaKey, int32_t noPopIn, int32_t expand,
-           int32_t refresh, int32_t refreshFrames, int32_t framed, int32_t byId, int32_t id);
+           int32_t countInWait, int32_t charaKey, int32_t noPopIn, int32_t expand, int32_t refresh,
+           int32_t refreshFrames, int32_t framed, int32_t byId, int32_t id);
 
   // Fills the message.  A null text keeps the strings.  keepSurface 1
   // draws the text again into the surface the message already has.
   void Set(int32_t kind, const char* text, int32_t iconType, int32_t iconIndex, int32_t iconSub,
            int32_t posKind, int32_t blockX, int32_t blockY, int32_t ofsX, int32_t ofsY,
            int32_t clamp, int32_t screenFixed, int32_t showMode, int32_t frames,
-           int32_t countInWait, int32_t charaKey, int32_t noPopIn, int32_t expand,
-           int32_t refresh, int32_t refreshFrames, int32_t framed, int32_t byId, int32_t id,
-           int32_t keepSurface);
+           int32_t countInWait, int32_t charaKey, int32_t noPopIn, int32_t expand, int32_t refresh,
+           int32_t refreshFrames, int32_t framed, int32_t byId, int32_t id, int32_t keepSurface);
   void Set(int32_t kind, const std::string& text, int32_t iconType, int32_t iconIndex,
            int32_t iconSub, int32_t posKind, int32_t blockX, int32_t blockY, int32_t ofsX,
            int32_t ofsY, int32_t clamp, int32_t screenFixed, int32_t showMode, int32_t frames,
-           int32_t countInWait, int32_t charaKey, int32_t noPopIn, int32_t expand,
-           int32_t refresh, int32_t refreshFrames, int32_t framed, int32_t byId, int32_t id,
-           int32_t keepSurface) {
+           int32_t countInWait, int32_t charaKey, int32_t noPopIn, int32_t expand, int32_t refresh,
+           int32_t refreshFrames, int32_t framed, int32_t byId, int32_t id, int32_t keepSurface) {
     Set(kind, text.c_str(), iconType, iconIndex, iconSub, posKind, blockX, blockY, ofsX, ofsY,
         clamp, screenFixed, showMode, frames, countInWait, charaKey, noPopIn, expand, refresh,
         refreshFrames, framed, byId, id, keepSurface);

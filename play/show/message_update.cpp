@@ -198,8 +198,8 @@ int32_t cMessage::Update(DDSURFACEDATA* target, int32_t frozen) {
       break;
     case kMessageExtraLife:
       if (target != nullptr)
-        DDBlt(target, x, y - rise, kIconSize, kIconSize, &g_SystemSurface[kIconSheet],
-              kExtraLifeX, 0, 1);
+        DDBlt(target, x, y - rise, kIconSize, kIconSize, &g_SystemSurface[kIconSheet], kExtraLifeX,
+              0, 1);
       break;
     default:
       break;

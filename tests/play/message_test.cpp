@@ -71,13 +71,13 @@ TEST_F(MessageTest, CodesInsertTheirVariables) {
       {"#c5_4Z.", "0042"},
       {"#C5_3P", "+ 42"},
       {"#5c", "42"},
-      {"#SC5", "42"},      // common wins
-      {"#C5_92", "42"},    // the last width digit wins
-      {"#C5..", "42."},    // one dot goes with the code
+      {"#SC5", "42"},    // common wins
+      {"#C5_92", "42"},  // the last width digit wins
+      {"#C5..", "42."},  // one dot goes with the code
       {"#S3.more", "9more"},
       {"a#C5b#S3!", "a42b9!"},
       {"#S3c", "0"},      // the c still selects a common variable
-      {"#C1_3", "-  7"},   // the sign before the padding
+      {"#C1_3", "-  7"},  // the sign before the padding
       {"#C1_3Z", "-007"},
       {"#C2", "-2147483648"},
       {"#C2_Z", "-2147483648"},
@@ -154,7 +154,9 @@ TEST_F(MessageTest, TimedMessageCountsInWaitLoopsOnlyWhenAsked) {
 TEST_F(MessageTest, PopInOpensOnlyMessagesThatWaitForTheKey) {
   const struct {
     int32_t showMode, noPopIn, popIn;
-  } cases[] = {{kShowUntilKey, 0, 1}, {kShowUntilKey, 1, 0}, {kShowForTime, 0, 0},
+  } cases[] = {{kShowUntilKey, 0, 1},
+               {kShowUntilKey, 1, 0},
+               {kShowForTime, 0, 0},
                {kShowUntilStageEnd, 0, 0}};
   for (const auto& k : cases) {
     cMessage m(kMessageText, "P", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, k.showMode, 30, 0, 0, k.noPopIn, 0,
@@ -252,7 +254,8 @@ TEST_F(MessageTest, CharacterMessagesFollowOrKeepTheirFirstPlace) {
   // x = trunc(400.5 - 100) + 32/2 - 16/2 - 4; y = trunc(300.9 - 50) - 2 - 16.
   const struct {
     int32_t posKind, x, y;
-  } places[] = {{kPosAboveHero, 304, 232}, {kPosBelowHero, 304, 250 + 32 - 2 + 1},
+  } places[] = {{kPosAboveHero, 304, 232},
+                {kPosBelowHero, 304, 250 + 32 - 2 + 1},
                 {kPosOnHero, 304, 250 + 16 - 8 - 2}};
   for (const auto& p : places) {
     cMessage k = follows;

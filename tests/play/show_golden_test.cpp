@@ -129,8 +129,8 @@ TEST_P(ShowGolden, MessagesOfEveryKind) {
   for (int32_t f = 0; f < 20; ++f) scene_->DrawMessages(&g_DDBackBuffer, 0);
   auto text = [&](const std::string& s, int32_t pos, int32_t bx, int32_t by, int32_t ox,
                   int32_t show, int32_t framed, int32_t clamp) {
-    scene_->m_MessageList.emplace_back(kMessageText, s, 0, 0, 0, pos, bx, by, ox, 0, clamp, 0,
-                                       show, 100, 0, 0, 0, 1, 0, 0, framed, 0, 0);
+    scene_->m_MessageList.emplace_back(kMessageText, s, 0, 0, 0, pos, bx, by, ox, 0, clamp, 0, show,
+                                       100, 0, 0, 0, 1, 0, 0, framed, 0, 0);
   };
   text("Score #C5", kPosScreen, 1, 1, 0, kShowUntilStageEnd, 0, 0);
   text("Framed\nTwo lines", kPosScreen, 1, 3, 0, kShowUntilStageEnd, 1, 0);
@@ -207,7 +207,8 @@ TEST_P(ShowGolden, SmallIconsOfEveryGraphicKind) {
   auto cells = [](int32_t size, uint32_t base) {
     return [size, base](int32_t x, int32_t y) {
       const auto cell = static_cast<uint32_t>((x / size) * 7 + (y / size) * 3);
-      return Diamond(x % size, y % size, size, 0xFF000000u | ((base + cell * 0x001C0C08u) & 0xFFFFFFu));
+      return Diamond(x % size, y % size, size,
+                     0xFF000000u | ((base + cell * 0x001C0C08u) & 0xFFFFFFu));
     };
   };
   Painted(&g_SystemSurface[2], 480, 64, 1, cells(32, 0xFF204080u));
@@ -217,8 +218,8 @@ TEST_P(ShowGolden, SmallIconsOfEveryGraphicKind) {
   DDFillSurface(&g_DDBackBuffer, 16);
   const struct {
     int32_t kind, index, col;
-  } icons[] = {{0, 1, 0}, {0, 16, 0}, {1, 2, 1}, {1, 3, 0}, {2, 4, 1},
-               {2, 17, 0}, {3, 0, 0}, {3, 31, 0}, {4, 1, 0}, {9, 0, 0}};
+  } icons[] = {{0, 1, 0},  {0, 16, 0}, {1, 2, 1},  {1, 3, 0}, {2, 4, 1},
+               {2, 17, 0}, {3, 0, 0},  {3, 31, 0}, {4, 1, 0}, {9, 0, 0}};
   int32_t x = 2;
   for (const auto& i : icons) {
     DrawSmallIcon(&g_DDBackBuffer, x, 2, i.kind, i.index, i.col);
