@@ -145,6 +145,20 @@ TEST_P(ShowGolden, MessagesOfEveryKind) {
   ExpectPlayGolden("show_messages", Screen(), 640, 480);
 }
 
+TEST_P(ShowGolden, LostTextSurfaceIsDrawnAgain) {
+  MakeFonts();
+  cMessage m(kMessageText, "Lost", 0, 0, 0, kPosScreen, 1, 1, 0, 0, 0, 0, kShowUntilStageEnd, 0, 0,
+             0, 0, 0, 0, 0, 1, 0, 0);
+  ASSERT_NE(m.m_lpSurface, nullptr);
+  const std::vector<uint32_t> drawn = Pixels(m.m_lpSurface);
+  DDFillSurface(m.m_lpSurface, 241);
+  m.m_lpSurface->bLost = 1;
+  EXPECT_EQ(m.Update(&g_DDBackBuffer, 0), 0);
+  EXPECT_EQ(m.m_lpSurface->bLost, 0);
+  EXPECT_EQ(Pixels(m.m_lpSurface), drawn);
+  m.ReleaseSurface();
+}
+
 TEST_P(ShowGolden, EffectsAndPictures) {
   // Effect 1: three 16 x 16 frames; effect 2 the same, scalable.
   g_Database.m_Effect.resize(3);
