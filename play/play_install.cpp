@@ -2,6 +2,7 @@
 
 #include "play/scene_game.h"
 #include "play/show/display_cmds.h"
+#include "play/show/show_install.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -13,4 +14,5 @@ cScene* MakeSceneGame() { return new cSceneGame(); }
 void InstallGameScene() {
   SetSceneConstructor(kSceneGame, &MakeSceneGame);
   InstallDisplayCommands();
+  InstallShowHooks();
 }
