@@ -97,6 +97,10 @@ int32_t CmdPlayBgm(cChara&, const cEdCmd& cmd) {
 }
 
 void InstallDisplayCommands() {
+  SetDisplayBody(kDisplayGameWait, &CmdGameWait);
+  SetMessageBody(&CmdMessage);
+  SetDisplayBody(kDisplayEffect, &CmdEffect);
+  SetDisplayBody(kDisplayPicture, &CmdPicture);
   SetDisplayBody(kDisplayCharaEffect, &CmdCharaEffect);
   SetDisplayBody(kDisplayBackground, &CmdBackground);
   SetDisplayBody(kDisplayPlayBgm, &CmdPlayBgm);
