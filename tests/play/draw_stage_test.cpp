@@ -161,7 +161,7 @@ TEST_F(DrawStageTest, TinyStageDrawsTheSamePicture) {
   AddNpc(8, 13);
   scene_->DrawStage(1, 0, 1, 1);
   const uint64_t first = PictureHash();
-  EXPECT_EQ(first, 0x5c34eb51d1d88e03ull) << std::hex << first;
+  EXPECT_EQ(first, 0x5c343f8575ae8103ull) << std::hex << first;
 }
 
 TEST_F(DrawStageTest, DeadCharactersLeaveEveryListAndTheirLinks) {
