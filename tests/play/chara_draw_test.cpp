@@ -1,0 +1,211 @@
+// What drawing a character does besides its picture: the animation it
+// shows, the effect it steps (or holds), its mark, its gauges, and the end
+// of its death presentation.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "engine/objects/chara_lists.h"
+#include "media/draw/dd_fill.h"
+#include "media/draw/dd_surface.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "project/database.h"
+#include "project/frame_tables.h"
+#include "tests/play/chara_draw_fixture.h"
+
+namespace {
+
+using CharaDrawTest = CharaDrawFixture;
+
+// A command animation showing `frame` until its end.
+cCmdAnime Anime(int32_t frame, int32_t linked, int32_t countdown, int32_t held) {
+  static const std::vector<std::vector<cAnimStep>> kTables[] = {
+      {{{0, 99, 0}, {kAnimStepEnd, 0, 0}}}, {{{1, 99, 0}, {kAnimStepEnd, 0, 0}}},
+      {{{2, 99, 0}, {kAnimStepEnd, 0, 0}}}, {{{3, 99, 0}, {kAnimStepEnd, 0, 0}}},
+      {{{4, 99, 0}, {kAnimStepEnd, 0, 0}}}, {{{5, 99, 0}, {kAnimStepEnd, 0, 0}}},
+  };
+  cCmdAnime a;
+  a.seq.SetTable(&kTables[frame]);
+  a.seq.Start(0, 1);
+  a.bCmdLinked = linked;
+  a.nRemain = countdown;
+  a.bPaused = held;
+  return a;
+}
+
+TEST_F(CharaDrawTest, UpdateAnimesChoosesTheAnimationShown) {
+  struct Entry {
+    int32_t linked, countdown, held;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Entry> list;  // entry i shows frame i + 1
+    int32_t frame;            // 0: the own sequencer's
+  } cases[] = {
+      {"none: the own animation", {}, 0},
+      {"only held ones: the own animation", {{1, 3, 1}}, 0},
+      {"a played one", {{0, 0, 0}}, 1},
+      {"the first played one", {{0, 0, 0}, {0, 0, 0}}, 1},
+      {"a scheduled one over a played one", {{0, 0, 0}, {1, 5, 0}}, 2},
+      {"a played one after a scheduled one is not taken", {{1, 5, 0}, {0, 0, 0}}, 1},
+      {"the scheduled one nearest its end", {{1, 5, 0}, {1, 3, 0}, {1, 4, 0}}, 2},
+      {"held entries are passed over", {{1, 1, 1}, {1, 4, 0}}, 2},
+      {"run out: the first beyond another run out", {{1, 0, 0}, {1, -2, 0}}, 2},
+      {"then the latest to run out", {{1, 0, 0}, {1, -3, 0}, {1, -1, 0}, {1, -2, 0}}, 3},
+      {"then any run-out one, played ones too", {{1, 0, 0}, {1, -3, 0}, {0, 0, 0}}, 3},
+      {"then nothing still running", {{1, 0, 0}, {1, -3, 0}, {1, 4, 0}}, 2},
+  };
+  cNpc& n = AddNpc(0, 0);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    n.m_AnimeList.clear();
+    for (size_t i = 0; i < k.list.size(); ++i)
+      n.m_AnimeList.push_back(Anime(static_cast<int32_t>(i) + 1, k.list[i].linked,
+                                    k.list[i].countdown, k.list[i].held));
+    EXPECT_EQ(n.UpdateAnimes(1), k.frame);
+  }
+}
+
+TEST_F(CharaDrawTest, FrozenDrawDrawsButNeitherTicksNorSteps) {
+  ASSERT_TRUE(Start(Mode::kTexture, 96, 80));
+  SetEffects({{1, 10, 6, 32, 0, 0}});
+  cNpc& n = AddNpc(32, 24);
+  n.m_AnimeList.push_back(Anime(0, 1, 9, 0));
+  n.m_CharaEffect.Start(1, 0, 0);
+  const double value = n.m_CharaEffect.m_dValue;
+  n.Draw(&g_DDBackBuffer, 1);
+  EXPECT_EQ(n.m_Anime.m_nTick, 0);
+  EXPECT_EQ(n.m_AnimeList.front().seq.m_nTick, 0);
+  EXPECT_EQ(n.m_AnimeList.front().nRemain, 9);
+  EXPECT_DOUBLE_EQ(n.m_CharaEffect.m_dValue, value);
+  EXPECT_NE(Screen(), std::vector<uint32_t>(96 * 80, 0xFF000000u | kBackdrop));
+  n.Draw(&g_DDBackBuffer, 0);
+  EXPECT_EQ(n.m_AnimeList.front().nRemain, 8);
+  EXPECT_GT(n.m_CharaEffect.m_dValue, value);
+}
+
+TEST_F(CharaDrawTest, HiddenCharacterStepsItsEffectToItsEndAndDrawsNothing) {
+  ASSERT_TRUE(Start(Mode::kSurface, 96, 80));
+  SetEffects({{8, 1, 0, 90, 0, 0}});  // six frames
+  for (const int32_t transparent : {0, 1}) {
+    cNpc& n = AddNpc(32, 24);
+    n.m_bNotDrawn = !transparent;
+    n.m_Def.m_bTransparent = static_cast<uint8_t>(transparent);
+    n.m_CharaEffect.Start(1, 0, 0);
+    int32_t frames = 0;
+    while (n.m_CharaEffect.sIndex != 0 && frames < 20) {
+      n.Draw(&g_DDBackBuffer, 0);
+      ++frames;
+    }
+    EXPECT_EQ(frames, 7) << transparent;
+  }
+  EXPECT_EQ(Screen(), std::vector<uint32_t>(96 * 80, 0xFF000000u | kBackdrop));
+}
+
+TEST_F(CharaDrawTest, MarkSixteenIsTheCellAtThirtyTwoThirtyTwo) {
+  for (const Mode mode : {Mode::kTexture, Mode::kSurface}) {
+    SCOPED_TRACE(ModeName(mode));
+    ASSERT_TRUE(Start(mode, 96, 80));
+    cNpc& n = AddNpc(40, 30);
+    n.m_Def.m_sSymbol = 16;
+    n.Draw(&g_DDBackBuffer, 0);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{31, 31}, std::pair{5, 17}})
+      EXPECT_EQ(ScreenAt(40 + x, 30 + y), MarkPixel(32 + x, 32 + y));
+    EXPECT_EQ(ScreenAt(72, 30), kBackdrop);
+    ClearEngineObjects();
+    for (DDSURFACEDATA& s : g_SystemSurface) DDReleaseSurface(&s);
+    DDRelease();
+  }
+}
+
+TEST_F(CharaDrawTest, HpGaugeShowsItsTimeItsLossShrinkingAway) {
+  ASSERT_TRUE(Start(Mode::kTexture, 96, 80));
+  cNpc& n = AddNpc(24, 40);
+  n.m_rcDraw = cDrawRect{24, 40, 55, 71};
+  ASSERT_EQ(n.ChangeHp(-4, 1, 1), 0);  // 10 to 6 of 10: 30 pixels, 20 lost
+  const int32_t x = 24 + 16 - 25;
+  const int32_t y = 40 - 3;
+  // The width of the lost part shown in the frame drawn.
+  const auto lost = [&] {
+    int32_t w = 0;
+    for (int32_t i = 30; i < 50; ++i) w += ScreenAt(x + i, y) == GaugeRowColour(4) ? 1 : 0;
+    return w;
+  };
+  std::vector<int32_t> widths;
+  for (int32_t frame = 0; frame < 121; ++frame) {
+    DDFillRect(&g_DDBackBuffer, 0, 0, 96, 80, 1);
+    n.DrawHpGauge(&g_DDBackBuffer);
+    widths.push_back(lost());
+    if (frame < 120) {
+      EXPECT_EQ(ScreenAt(x, y), GaugeRowColour(1)) << frame;
+      EXPECT_EQ(ScreenAt(x + 29, y + 1), GaugeRowColour(1)) << frame;
+      EXPECT_EQ(ScreenAt(x + 49, y), widths.back() == 20 ? GaugeRowColour(4) : GaugeRowColour(0))
+          << frame;
+    } else {
+      EXPECT_EQ(ScreenAt(x, y), kBackdrop);
+    }
+  }
+  EXPECT_EQ(widths[0], 20);
+  EXPECT_EQ(widths[30], 10);
+  EXPECT_EQ(widths[59], 0);
+  EXPECT_EQ(widths[60], 0);
+  for (size_t i = 1; i < widths.size(); ++i) EXPECT_LE(widths[i], widths[i - 1]);
+  EXPECT_EQ(n.m_HpGauge.nCount, 0);
+  n.m_bDead = 1;
+  n.StartHpGauge(-1);
+  n.DrawHpGauge(&g_DDBackBuffer);
+  EXPECT_EQ(n.m_HpGauge.nCount, 120);  // a dead character's gauge holds
+}
+
+TEST_F(CharaDrawTest, BlinkOfIntervalOneAlternatesEveryFrame) {
+  ASSERT_TRUE(Start(Mode::kSurface, 96, 80));
+  SetEffects({{6, 10, 0, 0, 0, 0}});
+  g_Database.m_CharaEffect[1].m_nParam[1] = 1;
+  g_Database.MakeWorkingCopies();
+  cNpc& n = AddNpc(32, 24);
+  n.m_CharaEffect.Start(1, 0, 0);
+  std::string shown;
+  for (int32_t frame = 0; frame < 8; ++frame) {
+    DDFillRect(&g_DDBackBuffer, 0, 0, 96, 80, 1);
+    n.Draw(&g_DDBackBuffer, 0);
+    shown += ScreenAt(48, 40) == kBackdrop ? '.' : '#';
+  }
+  EXPECT_EQ(shown, "..#.#.#.");
+}
+
+TEST_F(CharaDrawTest, UsersCharacterEndsItsDeathASecondAfterItsEffect) {
+  ASSERT_TRUE(Start(Mode::kTexture, 96, 80));
+  SetEffects({{1, 1, 0, 30, 0, 0}});  // ends on its seventh step
+  cHero& hero = AddHero(8, 8);
+  cNpc& npc = AddNpc(48, 8);
+  for (cChara* c : {static_cast<cChara*>(&hero), static_cast<cChara*>(&npc)}) {
+    c->m_bDead = 1;
+    c->m_CharaEffect.Start(1, 0, 0);
+  }
+  std::string heroDone, npcDone;
+  for (int32_t frame = 0; frame < 70; ++frame) {
+    heroDone += hero.DrawWithEffect(&g_DDBackBuffer, 0) ? '1' : '0';
+    npcDone += npc.DrawWithEffect(&g_DDBackBuffer, 0) ? '1' : '0';
+  }
+  EXPECT_EQ(heroDone, std::string(67, '0') + "111");
+  EXPECT_EQ(npcDone.substr(0, 7), "0000001");
+  // Without an effect a computer character is done at once.
+  cNpc& plain = AddNpc(8, 48);
+  plain.m_bDead = 1;
+  EXPECT_EQ(plain.DrawWithEffect(&g_DDBackBuffer, 0), 1);
+}
+
+TEST_F(CharaDrawTest, FindCharaByKeyFindsTheHeroFirst) {
+  cNpc& npc = AddNpc(0, 0);
+  cHero& hero = AddHero(0, 0);
+  npc.m_nKey = 5;
+  hero.m_nKey = 5;
+  EXPECT_EQ(FindCharaByKey(5), static_cast<cChara*>(&hero));
+  hero.m_nKey = 6;
+  EXPECT_EQ(FindCharaByKey(5), static_cast<cChara*>(&npc));
+  EXPECT_EQ(FindCharaByKey(7), nullptr);
+}
+
+}  // namespace
