@@ -6,7 +6,6 @@
 
 #include "engine/objects/chara.h"
 #include "media/draw/dd_blit.h"
-#include "media/draw/dd_fill.h"
 #include "media/draw/dd_globals.h"
 #include "media/fx/fx_blur.h"
 #include "media/fx/fx_geometry.h"
@@ -47,15 +46,15 @@ void RotateB(const DRAWMODECTX& c) {
   DDRotateBlt(c.lpDst, c.CentreX(), c.CentreY(), c.w, c.h, c.w / 2, c.h / 2, c.v, work, 0, 0, 1);
 }
 
-// The picture turned at its own size in a square work surface cleared to
-// colour 0, and the square stretched to the rectangle's width x sqrt 2
-// about its centre.
+// The picture turned at its own size in a square work surface, cleared to
+// the transparent colour so that the square's corners do not show, and the
+// square stretched to the rectangle's width x sqrt 2 about its centre.
 void RotateA(const DRAWMODECTX& c) {
   const SPRITESRC& s = *c.lpSprite;
   const int32_t side = Trunc(std::max(c.nSrcW, c.nSrcH) * kSqrt2);
   DDSURFACEDATA* work = SpriteWorkSurface(0, side, side);
   if (work == nullptr) return;
-  DDFillRect(work, 0, 0, side, side, 0);
+  ClearSpriteWork(work, 0, 0, side, side);
   DDRotateBlt(work, side / 2, side / 2, c.nSrcW, c.nSrcH, c.nSrcW / 2, c.nSrcH / 2, c.v,
               s.lpWorkSheet, s.x, s.y, 1);
   const int32_t d = Trunc(c.w * kSqrt2);
@@ -100,9 +99,9 @@ int32_t DrawModeDisc(const DRAWMODECTX& c, int32_t frozen, int32_t draw) {
   return Step(c, frozen);
 }
 
-// The lens: the picture drawn opaque, centred, into a cleared square of
-// the first work surface; the lens read about the picture's centre moved
-// by the offsets.  Texture mode with a flashed picture or the work-surface
+// The lens: the picture drawn opaque at (0, 0) of the first work surface,
+// cleared over a square; the lens read about the picture's centre moved by
+// the offsets.  Texture mode with a flashed picture or the work-surface
 // flag renders the lens into the second work surface and blits its
 // 2r x 2r square; otherwise the lens goes straight to the destination.
 int32_t DrawModeLens(const DRAWMODECTX& c, int32_t frozen, int32_t draw) {
@@ -116,16 +115,14 @@ int32_t DrawModeLens(const DRAWMODECTX& c, int32_t frozen, int32_t draw) {
     DDSURFACEDATA* work = SpriteWorkSurface(0, std::max(side, c.w), std::max(side, c.h));
     if (work != nullptr && r > 0) {
       ClearSpriteWork(work, 0, 0, side, side);
-      const int32_t px = side / 2 - c.w / 2;
-      const int32_t py = side / 2 - c.h / 2;
       if (c.bScaled)
-        DDStretchBlt(work, px, py, c.w, c.h, s.lpWorkSheet, s.x, s.y, c.nSrcW, c.nSrcH, 0);
+        DDStretchBlt(work, 0, 0, c.w, c.h, s.lpWorkSheet, s.x, s.y, c.nSrcW, c.nSrcH, 0);
       else
-        DDBlt(work, px, py, c.w, c.h, s.lpWorkSheet, s.x, s.y, 0);
+        DDBlt(work, 0, 0, c.w, c.h, s.lpWorkSheet, s.x, s.y, 0);
       const int32_t lx = c.CentreX() + ox;
       const int32_t ly = c.CentreY() + oy;
-      const int32_t sx = side / 2 + ox;
-      const int32_t sy = side / 2 + oy;
+      const int32_t sx = c.w / 2 + ox;
+      const int32_t sy = c.h / 2 + oy;
       DDSURFACEDATA* second =
           Texture() && (s.bFlash || WorkSurfaceFlag()) ? SpriteWorkSurface(1, 4 * r, 4 * r) : nullptr;
       if (second != nullptr && second != work) {

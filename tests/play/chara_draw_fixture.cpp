@@ -29,7 +29,9 @@ using PixelFn = uint32_t (*)(int32_t x, int32_t y);
 void MakeSheet(int32_t row, int32_t w, int32_t h, PixelFn fn) {
   DDSURFACEDATA* s = &g_SystemSurface[row];
   const bool texture = DDIsTextureMode();
-  ASSERT_TRUE(DDCreateSurface(s, w, h, 1, texture ? 0 : 1, DTMEMORYTYPE_SYSTEM, 0, 0));
+  // Made as the program makes its sheets: textures drawn through the
+  // device, system-memory surfaces.
+  ASSERT_TRUE(DDCreateSurface(s, w, h, 1, texture ? 0 : 1, DTMEMORYTYPE_VIDEO_RT, 0, 0));
   cSurfaceLock lock(s);
   ASSERT_TRUE(lock.Locked());
   for (int32_t y = 0; y < h; ++y) {
