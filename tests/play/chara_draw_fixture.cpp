@@ -75,7 +75,10 @@ void CharaDrawFixture::SetUp() {
 void CharaDrawFixture::TearDown() {
   ClearEngineObjects();
   scene_.reset();
-  for (DDSURFACEDATA& s : g_SystemSurface) DDReleaseSurface(&s);
+  for (DDSURFACEDATA& s : g_SystemSurface) {
+    DDReleaseSurface(&s);
+    s.Clear();
+  }
   g_CharaEffectParams.clear();
   g_CharaEffectParams2.clear();
   g_Database.SetDefaults();

@@ -115,7 +115,10 @@ TEST_F(CharaDrawTest, MarkSixteenIsTheCellAtThirtyTwoThirtyTwo) {
       EXPECT_EQ(ScreenAt(40 + x, 30 + y), MarkPixel(32 + x, 32 + y));
     EXPECT_EQ(ScreenAt(72, 30), kBackdrop);
     ClearEngineObjects();
-    for (DDSURFACEDATA& s : g_SystemSurface) DDReleaseSurface(&s);
+    for (DDSURFACEDATA& s : g_SystemSurface) {
+      DDReleaseSurface(&s);
+      s.Clear();
+    }
     DDRelease();
   }
 }

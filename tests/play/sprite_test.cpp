@@ -27,7 +27,10 @@ class SpriteTest : public MediaFixture {
     }
   }
   void TearDown() override {
-    for (DDSURFACEDATA& s : g_SystemSurface) DDReleaseSurface(&s);
+    for (DDSURFACEDATA& s : g_SystemSurface) {
+      DDReleaseSurface(&s);
+      s.Clear();
+    }
     for (DDSURFACEDATA& s : g_StageBmp) DDReleaseSurface(&s);
     g_StageBmp.clear();
     g_Database.SetDefaults();
