@@ -200,6 +200,23 @@ TEST_F(CharaDrawTest, UsersCharacterEndsItsDeathASecondAfterItsEffect) {
   EXPECT_EQ(plain.DrawWithEffect(&g_DDBackBuffer, 0), 1);
 }
 
+TEST_F(CharaDrawTest, CharacterStartsWithItsDefinitionsEffect) {
+  SetEffects({{1, 10, 0, 32, 0, 0}, {9, 10, 0, 256, 0, 0}});
+  cNpc& n = AddNpc(0, 0);
+  cEdChara def = n.m_Def;
+  def.m_sCharaEffect1 = 2;
+  def.m_nCharaEffect1Type = 2;   // there and back
+  def.m_nCharaEffect1Start = 1;  // looping
+  n.Init(&def, 0, 0, 0, 0, 0);
+  EXPECT_EQ(n.m_CharaEffect.sIndex, 2);
+  EXPECT_EQ(n.m_CharaEffect.Kind(), 9);
+  EXPECT_EQ(n.m_CharaEffect.m_nPlayMode, 2);
+  EXPECT_EQ(n.m_CharaEffect.m_bLoop, 1);
+  def.m_sCharaEffect1 = 0;
+  n.Init(&def, 0, 0, 0, 0, 0);
+  EXPECT_EQ(n.m_CharaEffect.sIndex, 0);
+}
+
 TEST_F(CharaDrawTest, FindCharaByKeyFindsTheHeroFirst) {
   cNpc& npc = AddNpc(0, 0);
   cHero& hero = AddHero(0, 0);
