@@ -1,20 +1,15 @@
-#include "play/draw/chara_badge.h"
-
+// The carried item's badge above a computer character.
 #include "engine/objects/npc.h"
+#include "play/show/small_icon.h"
 
-namespace {
-SmallIconDrawer g_BadgeIconDrawer = nullptr;
-}  // namespace
-
-void SetBadgeIconDrawer(SmallIconDrawer drawer) { g_BadgeIconDrawer = drawer; }
-
-// The icon's left edge a quarter of the item's drawn width left of the
-// rectangle's centre, its top half the item's drawn height above the
-// rectangle (a 32 x 32 item: centred, 16 pixels above).
+// While the badge shows, the item's small icon: its left edge a quarter of
+// the item's drawn width left of the rectangle's centre, its top half the
+// item's drawn height above the rectangle (a 32 x 32 item: centred, 16
+// pixels above).
 void cNpc::DrawBadgeIcon(DDSURFACEDATA* dst) {
-  if (StepBadge() == 0 || dst == nullptr || g_BadgeIconDrawer == nullptr) return;
+  if (StepBadge() == 0 || dst == nullptr) return;
   const cEdItem& item = m_Item.m_Def;
   const int32_t x = m_rcDraw.left + m_nDrawW / 2 - m_Item.m_nDrawW / 4;
   const int32_t y = m_rcDraw.top - m_Item.m_nDrawH / 2;
-  g_BadgeIconDrawer(dst, x, y, item.m_nGraphicKind, item.m_sGraphic, item.m_sPattern);
+  DrawSmallIcon(dst, x, y, item.m_nGraphicKind, item.m_sGraphic, item.m_sPattern);
 }
