@@ -11,6 +11,7 @@
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "media/draw/surface_lock.h"
 #include "project/database.h"
 #include "project/frame_tables.h"
 #include "tests/play/chara_draw_fixture.h"
@@ -215,6 +216,31 @@ TEST_F(CharaDrawTest, CharacterStartsWithItsDefinitionsEffect) {
   def.m_sCharaEffect1 = 0;
   n.Init(&def, 0, 0, 0, 0, 0);
   EXPECT_EQ(n.m_CharaEffect.sIndex, 0);
+}
+
+TEST_F(CharaDrawTest, BadgeShowsTheCarriedItemsIconAboveTheCharacter) {
+  ASSERT_TRUE(Start(Mode::kSurface, 96, 80));
+  DDSURFACEDATA* strip = &g_SystemSurface[42];  // the small item icons
+  ASSERT_TRUE(DDCreateSurface(strip, 64, 16, 1, 1, 0, 0, 0));
+  {
+    cSurfaceLock lock(strip);
+    ASSERT_TRUE(lock.Locked());
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 64; ++x) lock.Put(x, y, 0x102030u + static_cast<uint32_t>(x << 8 | y));
+  }
+  cNpc& n = AddNpc(40, 40);
+  n.m_rcDraw = cDrawRect{40, 40, 71, 71};
+  n.m_bBadgeIcon = 1;
+  n.m_Item.m_Def.m_nGraphicKind = 2;
+  n.m_Item.m_Def.m_sGraphic = 2;
+  n.m_Item.m_nDrawW = n.m_Item.m_nDrawH = 32;
+  n.m_nBadgeBlink = 62;
+  n.DrawBadgeIcon(&g_DDBackBuffer);  // 63: not yet
+  EXPECT_EQ(ScreenAt(48, 24), kBackdrop);
+  n.DrawBadgeIcon(&g_DDBackBuffer);  // 64: shown, centred 16 pixels above
+  EXPECT_EQ(ScreenAt(48, 24), 0x102030u + (32u << 8));
+  EXPECT_EQ(ScreenAt(63, 39), 0x102030u + (47u << 8 | 15u));
+  EXPECT_EQ(ScreenAt(64, 24), kBackdrop);
 }
 
 TEST_F(CharaDrawTest, FindCharaByKeyFindsTheHeroFirst) {
