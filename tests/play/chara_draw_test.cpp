@@ -13,6 +13,7 @@
 #include "media/draw/dd_system_surfaces.h"
 #include "media/draw/surface_lock.h"
 #include "project/database.h"
+#include "project/system_data.h"
 #include "project/frame_tables.h"
 #include "tests/play/chara_draw_fixture.h"
 
@@ -241,6 +242,46 @@ TEST_F(CharaDrawTest, BadgeShowsTheCarriedItemsIconAboveTheCharacter) {
   EXPECT_EQ(ScreenAt(48, 24), 0x102030u + (32u << 8));
   EXPECT_EQ(ScreenAt(63, 39), 0x102030u + (47u << 8 | 15u));
   EXPECT_EQ(ScreenAt(64, 24), kBackdrop);
+}
+
+TEST_F(CharaDrawTest, DrawFrameAddsThePostureOffsetsAndFlashesTheInvincible) {
+  ASSERT_TRUE(Start(Mode::kTexture, 64, 48));
+  g_Database.m_AnimeSet[0].m_nOffset1 = 100;  // invincible
+  g_Database.m_AnimeSet[0].m_nOffset2 = 20;   // the second posture
+  g_Database.m_AnimeSet[0].m_nOffset3 = 3;    // flying
+  cNpc& n = AddNpc(0, 0);
+  n.m_Def.m_sGraphic = 7;
+  n.m_Def.m_nInvincibleTint = 4;
+  struct Case {
+    uint8_t flying, second, invincible;
+    int32_t option;
+    int32_t graphic, flash;
+  } cases[] = {
+      {0, 0, 0, 1, 7, 0},   {1, 0, 0, 1, 10, 0},  {0, 1, 0, 1, 27, 0},
+      {0, 0, 1, 1, 107, 4}, {1, 1, 1, 1, 130, 4}, {0, 0, 1, 0, 107, 0},
+  };
+  for (const Case& k : cases) {
+    n.m_Def.m_nFlying = k.flying;
+    n.m_Def.m_nSetting138 = k.second;
+    n.m_Def.m_nInvincible = k.invincible;
+    g_SystemData.bOption287 = k.option;
+    int32_t flash = -1;
+    EXPECT_EQ(n.GetDrawFrame(&flash), k.graphic);
+    EXPECT_EQ(flash, k.flash);
+  }
+  n.m_Def.m_nInvincibleTint = 10;  // not a flash colour
+  int32_t flash = -1;
+  n.GetDrawFrame(&flash);
+  EXPECT_EQ(flash, 0);
+  // Surface mode never flashes.
+  ClearEngineObjects();
+  DDRelease();
+  ASSERT_TRUE(Init(Mode::kSurface, true, 64, 48));
+  cNpc& m = AddNpc(0, 0);
+  m.m_Def.m_nInvincible = 1;
+  m.m_Def.m_nInvincibleTint = 4;
+  m.GetDrawFrame(&flash);
+  EXPECT_EQ(flash, 0);
 }
 
 TEST_F(CharaDrawTest, FindCharaByKeyFindsTheHeroFirst) {
