@@ -20,6 +20,7 @@
 #include "play/scene_game.h"
 #include "project/database.h"
 #include "project/db_anime.h"
+#include "project/effect_params.h"
 #include "project/frame_tables.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -179,6 +180,29 @@ TEST_F(DrawStageTest, DeadCharactersLeaveEveryListAndTheirLinks) {
     for (cChara* c : f) EXPECT_NE(c, static_cast<cChara*>(nullptr)) << "stale";
   EXPECT_EQ(scene_->m_CharaFaction[1].size(), 1u);
   EXPECT_EQ(scene_->m_CharaFaction[1].front(), alivePtr);
+}
+
+TEST_F(DrawStageTest, DeadCharacterLeavesWhenItsDeathEffectEnds) {
+  // Effect 1 runs 0 to 30 in six frames and ends on the seventh step.
+  g_Database.m_CharaEffect.assign(2, cDbCharaEffect{});
+  g_Database.m_CharaEffect[1].m_nKind = 1;
+  g_Database.m_CharaEffect[1].m_nParam[0] = 1;
+  g_Database.m_CharaEffect[1].m_nParam[2] = 30;
+  g_Database.MakeWorkingCopies();
+  BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
+  AddHero(3, 13);
+  cNpc& dying = AddNpc(6, 13);
+  dying.m_bDead = 1;
+  dying.m_CharaEffect.Start(1, 0, 0);
+  int32_t frames = 0;
+  while (!NpcList.empty() && frames < 20) {
+    scene_->DrawStage(frames % 2 == 0, frames % 2, 0, 1);  // frozen frames hold it
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13);
+  g_CharaEffectParams.clear();
+  g_CharaEffectParams2.clear();
+  g_Database.m_CharaEffectWork.clear();
 }
 
 TEST_F(DrawStageTest, PauseThatHidesTheStageKeepsTheDead) {
