@@ -1,8 +1,11 @@
 // The display parts of the running stage as a stage (re)start leaves them.
+#include "media/draw/dd_scene.h"
 #include "play/scene_game.h"
 
 void cSceneGame::ClearDisplayParts() {
-  // Messages, effects, the screen effect, the colour tone (strength 255),
-  // the wait request, pictures and message surfaces: none are kept by the
-  // scene yet, so there is nothing to clear.
+  // Messages, effects, the wait request, pictures and message surfaces:
+  // none are kept by the scene yet, so there is nothing to clear.
+  if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(0);  // the picture goes back to the screen
+  m_ScrEffect = cScrEffectState{};
+  m_ColorTone.Reset();
 }

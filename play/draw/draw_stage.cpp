@@ -11,8 +11,10 @@
 #include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
+#include "media/draw/dd_scene.h"
 #include "play/draw/chara_anim.h"
 #include "play/draw/plain_draw.h"
+#include "play/draw/scr_effect_work.h"
 #include "play/scene_game.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -25,7 +27,6 @@ constexpr int32_t kDrawLayers = 8;
 constexpr int32_t kCharaSheetFirst = 4;
 constexpr int32_t kItemSheet = 40;
 constexpr int32_t kShotSheet = 20;
-constexpr int32_t kTimeWarnSound = 13;
 
 // What cChara::Draw changes, and the character's current cell drawn.
 void DrawCharaCell(cChara& c, int32_t frozen, uint32_t colour) {
@@ -77,24 +78,20 @@ void DrawShots(cGameState& game, int32_t layer, int32_t layered, int32_t frozen)
   }
 }
 
-void DrawTimeWarning(const cGameState& game, int32_t warn) {
-  if (game.m_bNoTimeLimit || !warn) return;
-  if (game.m_nTime < 1 || game.m_nTime > g_Stage.m_nTimeWarning) return;
-  if (FrameSkipCount(2, 0) && EngineHooks().requestSound)
-    EngineHooks().requestSound(kTimeWarnSound);
-}
-
 }  // namespace
 
 void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
-                           int32_t /*bCaption*/) {
-  ScrollBgLayers(m_nStep);
-  DrawPlainBackgrounds(*this, 0);
+                           int32_t bCaption) {
+  if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(1);
+  DDSURFACEDATA* target = StageTarget();
+  ScrollBackgrounds();
+  DrawBackgrounds(target, 0);
   if (!bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage) {
-    DrawPlainBackgrounds(*this, 1);
+    DrawBackgrounds(target, 1);
+    DrawColorTone(bFreeze);
     return;
   }
-  DrawPlainTiles(*this, 0);
+  DrawMapTiles(target, 0);
   const int32_t layered = g_Stage.m_bDrawLayers ? 1 : 0;
   const int32_t layers = layered ? kDrawLayers : 1;
   for (int32_t i = 0; i < layers; ++i) {
@@ -113,10 +110,14 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
     }
     DrawShots(*this, i, layered, bFreeze);
   }
-  DrawPlainTiles(*this, 1);
-  DrawPlainBackgrounds(*this, 1);
-  DrawTimeWarning(*this, bTimeWarn);
+  DrawMapTiles(target, 1);
+  DrawBackgrounds(target, 1);
+  DrawScrEffect(bFreeze);
+  DrawHud(target);
+  DrawTimeLimit(target, bTimeWarn);
+  if (bCaption) DrawCaption(target);
   AnimatePalette();
+  DrawColorTone(bFreeze);
 }
 
 void cSceneGame::DrawPlayer(int32_t bFreeze) {

@@ -1,0 +1,89 @@
+// The map tiles of one tile layer in the window under the scroll position.
+#include "play/draw/map_tiles.h"
+
+#include "content/ed_block.h"
+#include "content/ed_stage.h"
+#include "core/numeric.h"
+#include "engine/state/map_tiles.h"
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_queue.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "play/scene_game.h"
+#include "project/system_ini.h"
+
+namespace {
+
+constexpr int32_t kCell = 32;
+constexpr int32_t kCellsPerRow = 15;
+constexpr int32_t kWindowColumns = 21;
+constexpr int32_t kWindowRows = 16;
+// The block sheet and its second row (the copy drawn when sprites are not
+// stretched by the surface mode's video memory).
+constexpr int32_t kBlockSheetStretched = 2;
+constexpr int32_t kBlockSheet = 3;
+
+bool HasPixels(const DDSURFACEDATA& s) {
+  return s.nWidth > 0 && s.nHeight > 0;
+}
+
+DDSURFACEDATA* BlockSheet() {
+  const bool stretched = DDIsSurfaceMode() && g_SystemIni.DD_VideoStretch != 0;
+  DDSURFACEDATA* sheet = &g_SystemSurface[stretched ? kBlockSheetStretched : kBlockSheet];
+  if (!HasPixels(*sheet) && sheet->lpAlias == nullptr)
+    sheet = &g_SystemSurface[kBlockSheetStretched];
+  return sheet;
+}
+
+// Cell `index` of a sheet of 15 cells a row, drawn when it lies inside it.
+void DrawCell(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* sheet, int32_t sx,
+              int32_t sy) {
+  if (sx < 0 || sy < 0) return;
+  const DDSURFACEDATA& own = sheet->lpAlias != nullptr && !HasPixels(*sheet) ? *sheet->lpAlias
+                                                                             : *sheet;
+  if (sx + kCell > own.nWidth || sy + kCell > own.nHeight) return;
+  DDBlt(dst, x, y, kCell, kCell, sheet, sx, sy, 1);
+}
+
+}  // namespace
+
+void DrawObjectIcon(const cEdBlock& block, DDSURFACEDATA* surface, int32_t x, int32_t y) {
+  if (surface == nullptr) return;
+  const int32_t g = block.m_sGraphic;
+  if (g != 0 && block.m_nGraphicKind == kGraphicBlock)
+    DrawCell(surface, x, y, BlockSheet(), (g % kCellsPerRow) * kCell, (g / kCellsPerRow) * kCell);
+  if (block.m_bOverlay == 1) {
+    const int32_t o = block.m_sOverlay;
+    DrawCell(surface, x, y, &g_SystemSurface[kOverlaySheet], (o / kCellsPerRow) * kCell,
+             (o % kCellsPerRow) * kCell);
+  }
+}
+
+void cSceneGame::DrawMapTiles(DDSURFACEDATA* surface, int32_t layer) {
+  const int32_t sx = DoubleToInt32(m_ScrollX.m_dPos);
+  const int32_t sy = DoubleToInt32(m_ScrollY.m_dPos);
+  const int32_t mapW = g_Stage.m_nWidth + 2 * kMapMargin;
+  const int32_t mapH = g_Stage.m_nHeight + 2 * kMapMargin;
+  const int32_t shift = MapRowShift(g_Stage.m_nWidth);
+  const int32_t col0 = sx >> 5;
+  const int32_t row0 = sy >> 5;
+  if (surface != nullptr) {
+    DDBeginQueue(1);
+    DDSetQueueDepth(&g_SystemSurface[kOverlaySheet]);
+  }
+  for (int32_t r = 0; r < kWindowRows; ++r) {
+    const int32_t row = row0 + r;
+    if (row < 0 || row >= mapH) continue;
+    for (int32_t c = 0; c < kWindowColumns; ++c) {
+      const int32_t col = col0 + c;
+      if (col < 0 || col >= mapW) continue;
+      const size_t index = static_cast<size_t>(col) + (static_cast<size_t>(row) << shift);
+      if (index >= g_MapTiles.size()) continue;
+      cMapTile& tile = g_MapTiles[index];
+      if (tile.m_sGraphic == 0 || tile.m_bFront != layer) continue;
+      if (!CheckBlockConds(tile) || tile.m_bHidden) continue;
+      DrawObjectIcon(tile, surface, c * kCell - (sx & 31), r * kCell - (sy & 31));
+    }
+  }
+  if (surface != nullptr) DDFlushQueue();
+}
