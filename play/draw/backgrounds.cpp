@@ -18,12 +18,12 @@ constexpr int32_t kFirstLayerSurface = 55;
 constexpr int32_t kLayerSurfaces = 8;
 constexpr int32_t kMaxPieces = 1000;
 
-// The picture of layer `i`, or null when it has none (or one of no size,
-// as a missing file leaves it).
+// The picture of layer `i`, or null when it has none (a missing file
+// leaves it without pixels, or of no size).
 DDSURFACEDATA* LayerPicture(size_t i) {
   if (i >= static_cast<size_t>(kLayerSurfaces)) return nullptr;
   DDSURFACEDATA* s = &g_SystemSurface[kFirstLayerSurface + static_cast<int32_t>(i)];
-  return s->nWidth > 0 && s->nHeight > 0 ? s : nullptr;
+  return s->Pixels() != nullptr && s->nWidth > 0 && s->nHeight > 0 ? s : nullptr;
 }
 
 int32_t Wrap(int32_t v, int32_t size) {

@@ -24,7 +24,7 @@ constexpr int32_t kBlockSheetStretched = 2;
 constexpr int32_t kBlockSheet = 3;
 
 bool HasPixels(const DDSURFACEDATA& s) {
-  return s.nWidth > 0 && s.nHeight > 0;
+  return s.Pixels() != nullptr && s.nWidth > 0 && s.nHeight > 0;
 }
 
 DDSURFACEDATA* BlockSheet() {

@@ -9,7 +9,7 @@ namespace {
 constexpr int32_t kWorkRow = 67;
 
 bool BigEnough(const DDSURFACEDATA& s) {
-  return s.nWidth >= kScreenWidth && s.nHeight >= kScreenHeight;
+  return s.Pixels() != nullptr && s.nWidth >= kScreenWidth && s.nHeight >= kScreenHeight;
 }
 
 }  // namespace
