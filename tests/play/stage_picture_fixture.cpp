@@ -91,6 +91,7 @@ bool StagePictureTest::StartLayer(Mode mode) {
     g_Palette[static_cast<size_t>(i)] =
         PALETTEENTRY{static_cast<uint8_t>(i * 7 + 3), static_cast<uint8_t>(i * 13 + 5),
                      static_cast<uint8_t>(250 - i), 0};
+  g_Palette[0] = PALETTEENTRY{};  // the transparent colour, as the project's palette has it
   // The block sheet: cell 1 orange with a dark frame, cell 2 green stripes.
   const bool ok =
       MakeSheet(2, 480, 32, [](int32_t x, int32_t y) -> uint32_t {
