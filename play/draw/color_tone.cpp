@@ -6,10 +6,8 @@
 #include <algorithm>
 
 #include "core/numeric.h"
-#include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_globals.h"
-#include "media/draw/dd_system_surfaces.h"
 #include "media/fx/fx_palette.h"
 #include "media/fx/fx_tint.h"
 #include "play/draw/scr_effect_work.h"
