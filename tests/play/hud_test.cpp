@@ -147,6 +147,30 @@ TEST_F(HudTest, EveryItemTheTimeAndTheCaption) {
   }
 }
 
+TEST_F(HudTest, CaptionNamesHowTheStageWasStarted) {
+  ASSERT_TRUE(StartHud(Mode::kTexture, true));
+  struct Case {
+    const char* name;
+    int32_t direct, editor, caption;
+  } cases[] = {
+      {"neither", 0, 0, 1}, {"direct start", 1, 1, 1}, {"from the editor", 0, 1, 1},
+      {"no caption asked", 1, 0, 0},
+  };
+  std::vector<std::vector<uint32_t>> rows;
+  for (const Case& k : cases) {
+    g_bDirectStart = k.direct;
+    g_bFromEditor = k.editor;
+    scene_->DrawStage(1, 0, 1, k.caption);
+    const std::vector<uint32_t> px = Picture();
+    rows.emplace_back(px.begin() + 640 * 456, px.begin() + 640 * 472);
+  }
+  g_bFromEditor = 0;
+  EXPECT_NE(rows[1], rows[0]);
+  EXPECT_NE(rows[2], rows[0]);
+  EXPECT_NE(rows[2], rows[1]);
+  EXPECT_EQ(rows[3], rows[0]);
+}
+
 TEST_F(HudTest, UnlimitedLivesReadAsADash) {
   ASSERT_TRUE(StartHud(Mode::kTexture, true));
   for (cStatusItem& s : g_SystemData.vStatusItems) s.bShow = 0;
