@@ -25,8 +25,8 @@ void DrawOverlay(int32_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
   DDSURFACEDATA* target = StageTarget();
   DDSURFACEDATA* work = ScreenWorkSurface();
   if (target == nullptr || work == nullptr) return;
-  const uint32_t colour = 0xFF000000u | (static_cast<uint32_t>(red) << 16) |
-                          (static_cast<uint32_t>(green) << 8) | blue;
+  const uint32_t colour =
+      0xFF000000u | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
   DDFillSurfaceColor(work, colour);
   DDAlphaBlt(target, 0, 0, kScreenWidth, kScreenHeight, work, 0, 0, 0, nullptr,
              std::clamp(alpha, 0, kNone));

@@ -69,8 +69,7 @@ void DrawGauge(DDSURFACEDATA* dst, int32_t x, int32_t item, const cStatusItem& s
 }
 
 // A number behind its icon or label; the lives' unlimited value reads "-".
-void DrawCounter(DDSURFACEDATA* dst, int32_t x, int32_t item, const cStatusItem& s,
-                 int32_t value) {
+void DrawCounter(DDSURFACEDATA* dst, int32_t x, int32_t item, const cStatusItem& s, int32_t value) {
   const bool unlimited = item == kLives && value == kUnlimitedLives;
   if (s.bIcon) {
     Icon(dst, x, item);
@@ -87,8 +86,7 @@ void DrawCounter(DDSURFACEDATA* dst, int32_t x, int32_t item, const cStatusItem&
 
 const std::string* SystemText(int32_t i) {
   const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return i >= 0 && static_cast<size_t>(i) < texts.size() ? &texts[static_cast<size_t>(i)]
-                                                         : nullptr;
+  return i >= 0 && static_cast<size_t>(i) < texts.size() ? &texts[static_cast<size_t>(i)] : nullptr;
 }
 
 }  // namespace
@@ -139,12 +137,13 @@ void cSceneGame::DrawTimeLimit(DDSURFACEDATA* surface, int32_t warn) {
   if (surface != nullptr)
     DDDrawNumber(surface, 272, 24, 32, 32, &g_SystemSurface[kWordSheet], 0, 160, 1, m_nTime, 3, 0);
   if (!warn || m_nTime < 1 || m_nTime > g_Stage.m_nTimeWarning) return;
-  if (FrameSkipCount(2, 0) && EngineHooks().requestSound) EngineHooks().requestSound(kTimeWarnSound);
+  if (FrameSkipCount(2, 0) && EngineHooks().requestSound)
+    EngineHooks().requestSound(kTimeWarnSound);
 }
 
 void cSceneGame::DrawCaption(DDSURFACEDATA* surface) {
   if (surface == nullptr) return;
-  const std::string* text = g_bDirectStart   ? SystemText(kDirectStartText)
+  const std::string* text = g_bDirectStart  ? SystemText(kDirectStartText)
                             : g_bFromEditor ? SystemText(kEditorText)
                                             : nullptr;
   if (text == nullptr) return;

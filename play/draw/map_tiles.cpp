@@ -39,8 +39,8 @@ DDSURFACEDATA* BlockSheet() {
 void DrawCell(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* sheet, int32_t sx,
               int32_t sy) {
   if (sx < 0 || sy < 0) return;
-  const DDSURFACEDATA& own = sheet->lpAlias != nullptr && !HasPixels(*sheet) ? *sheet->lpAlias
-                                                                             : *sheet;
+  const DDSURFACEDATA& own =
+      sheet->lpAlias != nullptr && !HasPixels(*sheet) ? *sheet->lpAlias : *sheet;
   if (sx + kCell > own.nWidth || sy + kCell > own.nHeight) return;
   DDBlt(dst, x, y, kCell, kCell, sheet, sx, sy, 1);
 }

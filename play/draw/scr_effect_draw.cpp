@@ -87,8 +87,7 @@ void cSceneGame::DrawScrEffect(int32_t bFreeze) {
   const int32_t kind = records.empty() ? -1 : CheckedAt(records, m_ScrEffect.sIndex).m_nKind;
   // A kind no handler knows (a damaged record) ends at once.
   int32_t ended = 1;
-  if (kind >= 0 && kind <= kLastKind)
-    ended = (this->*ScrEffectHandlerTable[kind])(bFreeze);
+  if (kind >= 0 && kind <= kLastKind) ended = (this->*ScrEffectHandlerTable[kind])(bFreeze);
   if (ended == 0) return;
   m_ScrEffect.sIndex = 0;
   DDSetVirtualMode(0);

@@ -39,4 +39,3 @@ void HeroScreenCentre(int32_t& cx, int32_t& cy);
 // The parameters V1..V5 of the running effect's record in use (zeros when
 // the database has none).
 const int32_t* ScrEffectValues(const cScrEffectState& effect);
-

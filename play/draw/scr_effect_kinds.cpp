@@ -15,9 +15,7 @@ namespace {
 
 // The band size of `count` bands over `size` pixels, rounded up; no bands
 // (a damaged count) give one whole picture.
-int32_t BandSize(int32_t size, int32_t count) {
-  return count > 0 ? (size + count - 1) / count : 0;
-}
+int32_t BandSize(int32_t size, int32_t count) { return count > 0 ? (size + count - 1) / count : 0; }
 
 // The value in whole units.
 int32_t Whole(const cScrEffectState& e) { return DoubleToInt32(e.m_dValue); }
@@ -38,8 +36,8 @@ int32_t cSceneGame::ScrEffectSplitY(int32_t bFreeze) {
   cScrEffectState& e = m_ScrEffect;
   const int32_t* v = ScrEffectValues(e);
   DrawScrEffectPicture(TakeScrEffectPicture(1), [&](DDSURFACEDATA* dst, DDSURFACEDATA* src) {
-    DDStripeBlt(dst, 0, 0, kScreenWidth, kScreenHeight, BandSize(kScreenWidth, v[3]), Whole(e),
-                src, 0, 0, 0, 1);
+    DDStripeBlt(dst, 0, 0, kScreenWidth, kScreenHeight, BandSize(kScreenWidth, v[3]), Whole(e), src,
+                0, 0, 0, 1);
   });
   return bFreeze ? 0 : e.Step(v[1], v[2], e.m_dStep);
 }
@@ -51,8 +49,8 @@ constexpr int32_t kFullTurn = 360;
 int32_t Wave(cScrEffectState& e, int32_t bFreeze, int32_t perColumn) {
   const int32_t* v = ScrEffectValues(e);
   DrawScrEffectPicture(TakeScrEffectPicture(1), [&](DDSURFACEDATA* dst, DDSURFACEDATA* src) {
-    DDWaveBlt(dst, 0, 0, kScreenWidth, kScreenHeight, v[3], e.m_dValue, e.nWork[0], v[4], src, 0,
-              0, 0, perColumn);
+    DDWaveBlt(dst, 0, 0, kScreenWidth, kScreenHeight, v[3], e.m_dValue, e.nWork[0], v[4], src, 0, 0,
+              0, perColumn);
   });
   if (bFreeze) return 0;
   if (++e.nWork[0] >= kFullTurn) e.nWork[0] = 0;

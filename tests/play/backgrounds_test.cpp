@@ -12,7 +12,9 @@ namespace {
 
 class BackgroundsTest : public StagePictureTest {
  protected:
-  static uint32_t Colour(uint32_t palNum) { return 0xFF000000u | (PalNumToRGB(palNum) & 0xFFFFFFu); }
+  static uint32_t Colour(uint32_t palNum) {
+    return 0xFF000000u | (PalNumToRGB(palNum) & 0xFFFFFFu);
+  }
   static uint32_t At(const std::vector<uint32_t>& px, int32_t x, int32_t y) {
     return px[static_cast<size_t>(y * 640 + x)];
   }

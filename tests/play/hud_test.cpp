@@ -24,32 +24,33 @@ class HudTest : public StagePictureTest {
   bool StartHud(Mode mode, bool fonts) {
     if (!StartLayer(mode)) return false;
     // Icons in row 32, gauge frames in row 128, fills in rows 144 and 160.
-    const bool sheets =
-        MakeSheet(49, 128, 176,
-                  [](int32_t x, int32_t y) -> uint32_t {
-                    if (y >= 32 && y < 48 && x < 80) return kIconColour[x / 16];
-                    if (y >= 128 && y < 144) return y == 128 || y == 143 || x % 64 == 0 ? 0xFFFFFFu : 0;
-                    if (y >= 144 && y < 160) return x < 64 ? 0x20C020u : 0x2060E0u;
-                    if (y >= 160 && y < 176) return 0xF02000u;
-                    return 0x404040u;
-                  }) &&
-        MakeSheet(46, 640, 20, [](int32_t x, int32_t) -> uint32_t {
-          return x % 100 == 0 ? 0x808080u : kBarColour;
-        }) &&
-        MakeSheet(51, 320, 192, [](int32_t x, int32_t y) -> uint32_t {
-          if (y < 160) return 0;
-          const int32_t d = x / 32, cx = x % 32, cy = y - 160;
-          return cx > 4 && cx < 27 && cy > 2 && cy < 29 && (cy / 3) % 10 <= d
-                     ? 0xF0F0F0u - static_cast<uint32_t>(d * 0x101010)
-                     : 0;
-        });
+    const bool sheets = MakeSheet(49, 128, 176,
+                                  [](int32_t x, int32_t y) -> uint32_t {
+                                    if (y >= 32 && y < 48 && x < 80) return kIconColour[x / 16];
+                                    if (y >= 128 && y < 144)
+                                      return y == 128 || y == 143 || x % 64 == 0 ? 0xFFFFFFu : 0;
+                                    if (y >= 144 && y < 160) return x < 64 ? 0x20C020u : 0x2060E0u;
+                                    if (y >= 160 && y < 176) return 0xF02000u;
+                                    return 0x404040u;
+                                  }) &&
+                        MakeSheet(46, 640, 20,
+                                  [](int32_t x, int32_t) -> uint32_t {
+                                    return x % 100 == 0 ? 0x808080u : kBarColour;
+                                  }) &&
+                        MakeSheet(51, 320, 192, [](int32_t x, int32_t y) -> uint32_t {
+                          if (y < 160) return 0;
+                          const int32_t d = x / 32, cx = x % 32, cy = y - 160;
+                          return cx > 4 && cx < 27 && cy > 2 && cy < 29 && (cy / 3) % 10 <= d
+                                     ? 0xF0F0F0u - static_cast<uint32_t>(d * 0x101010)
+                                     : 0;
+                        });
     if (!sheets) return false;
     if (fonts) {
       g_Palette[241] = PALETTEENTRY{0xF0, 0xF0, 0xE0, 0};
       if (!g_SystemFont[0].Create("ＭＳ ゴシック"_sj, 0, 9, 10, 10, 241, nullptr, 1, 240, nullptr,
                                   0) ||
-          !g_SystemFont[1].Create("ＭＳ ゴシック"_sj, 0, 16, 16, 16, 241, nullptr, 1, 240,
-                                  nullptr, 0))
+          !g_SystemFont[1].Create("ＭＳ ゴシック"_sj, 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr,
+                                  0))
         return false;
     }
     scene_->m_bShowHud = 1;
@@ -153,7 +154,9 @@ TEST_F(HudTest, CaptionNamesHowTheStageWasStarted) {
     const char* name;
     int32_t direct, editor, caption;
   } cases[] = {
-      {"neither", 0, 0, 1}, {"direct start", 1, 1, 1}, {"from the editor", 0, 1, 1},
+      {"neither", 0, 0, 1},
+      {"direct start", 1, 1, 1},
+      {"from the editor", 0, 1, 1},
       {"no caption asked", 1, 0, 0},
   };
   std::vector<std::vector<uint32_t>> rows;

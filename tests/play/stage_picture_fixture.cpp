@@ -93,22 +93,23 @@ bool StagePictureTest::StartLayer(Mode mode) {
                      static_cast<uint8_t>(250 - i), 0};
   g_Palette[0] = PALETTEENTRY{};  // the transparent colour, as the project's palette has it
   // The block sheet: cell 1 orange with a dark frame, cell 2 green stripes.
-  const bool ok =
-      MakeSheet(2, 480, 32, [](int32_t x, int32_t y) -> uint32_t {
-        if (x / 32 == 1) return x % 32 == 0 || y == 0 ? 0x402000u : 0xE08020u;
-        return (y / 4) % 2 ? 0x20C040u : 0x108030u;
-      }) &&
-      // The overlay sheet: cell 0 a yellow cross on the transparent colour.
-      MakeSheet(43, 64, 480, [](int32_t x, int32_t y) -> uint32_t {
-        const int32_t cx = x % 32, cy = y % 32;
-        return cx == cy || cx == 31 - cy ? 0xFFFF00u : 0x000000u;
-      }) &&
-      // The test picture: red across, green down, blue in 40-pixel checks.
-      MakeSheet(55, 640, 480, [](int32_t x, int32_t y) -> uint32_t {
-        const uint32_t b = ((x / 40 + y / 40) % 2) ? 0xC0u : 0x30u;
-        return (static_cast<uint32_t>(x * 255 / 639) << 16) |
-               (static_cast<uint32_t>(y * 255 / 479) << 8) | b;
-      });
+  const bool ok = MakeSheet(2, 480, 32,
+                            [](int32_t x, int32_t y) -> uint32_t {
+                              if (x / 32 == 1) return x % 32 == 0 || y == 0 ? 0x402000u : 0xE08020u;
+                              return (y / 4) % 2 ? 0x20C040u : 0x108030u;
+                            }) &&
+                  // The overlay sheet: cell 0 a yellow cross on the transparent colour.
+                  MakeSheet(43, 64, 480,
+                            [](int32_t x, int32_t y) -> uint32_t {
+                              const int32_t cx = x % 32, cy = y % 32;
+                              return cx == cy || cx == 31 - cy ? 0xFFFF00u : 0x000000u;
+                            }) &&
+                  // The test picture: red across, green down, blue in 40-pixel checks.
+                  MakeSheet(55, 640, 480, [](int32_t x, int32_t y) -> uint32_t {
+                    const uint32_t b = ((x / 40 + y / 40) % 2) ? 0xC0u : 0x30u;
+                    return (static_cast<uint32_t>(x * 255 / 639) << 16) |
+                           (static_cast<uint32_t>(y * 255 / 479) << 8) | b;
+                  });
   return ok;
 }
 
