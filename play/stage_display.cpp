@@ -3,9 +3,12 @@
 #include "play/scene_game.h"
 
 void cSceneGame::ClearDisplayParts() {
-  // Messages, effects, the wait request, pictures and message surfaces:
-  // none are kept by the scene yet, so there is nothing to clear.
+  // The wait request is not kept by the scene yet.
+  m_MessageList.clear();
+  m_EffectList.clear();
   if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(0);  // the picture goes back to the screen
   m_ScrEffect = cScrEffectState{};
   m_ColorTone.Reset();
+  ClearPictures();
+  ClearMessageSurfaces();
 }

@@ -91,6 +91,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
     DrawColorTone(bFreeze);
     return;
   }
+  DrawPictures(target, 0, bFreeze);
   DrawMapTiles(target, 0);
   const int32_t layered = g_Stage.m_bDrawLayers ? 1 : 0;
   const int32_t layers = layered ? kDrawLayers : 1;
@@ -112,6 +113,9 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   }
   DrawMapTiles(target, 1);
   DrawBackgrounds(target, 1);
+  DrawPictures(target, 1, bFreeze);
+  DrawEffects(target, bFreeze);
+  DrawMessages(target, bFreeze);
   DrawScrEffect(bFreeze);
   DrawHud(target);
   DrawTimeLimit(target, bTimeWarn);
