@@ -4,6 +4,7 @@
 #include "content/replay_input.h"
 #include "core/winmsg.h"
 #include "engine/objects/chara_lists.h"
+#include "play/draw/sprite.h"
 #include "play/play_surfaces.h"
 #include "play/scene_game.h"
 #include "play/start_free_stage.h"
@@ -15,6 +16,7 @@ void cSceneGame::Frame() { EnterAndStep(); }
 void cSceneGame::Enter() {
   m_vRankPlace.resize(kRankingKinds, 0);
   m_vRankValue.resize(kRankingKinds, 0);
+  SelectSpriteSurfaces();
   const bool again = g_SceneManager.m_nEntryMode == kSceneGame;
   // The sprite work surfaces, shot sheets and the stage's own pictures come
   // with the full stage picture; until then the plain picture draws from
