@@ -6,11 +6,10 @@
 #include "core/numeric.h"
 #include "engine/state/map_tiles.h"
 #include "media/draw/dd_blit.h"
-#include "media/draw/dd_globals.h"
 #include "media/draw/dd_queue.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "play/draw/sprite.h"
 #include "play/scene_game.h"
-#include "project/system_ini.h"
 
 namespace {
 
@@ -18,30 +17,15 @@ constexpr int32_t kCell = 32;
 constexpr int32_t kCellsPerRow = 15;
 constexpr int32_t kWindowColumns = 21;
 constexpr int32_t kWindowRows = 16;
-// The block sheet and its second row (the copy drawn when sprites are not
-// stretched by the surface mode's video memory).
-constexpr int32_t kBlockSheetStretched = 2;
-constexpr int32_t kBlockSheet = 3;
 
-bool HasPixels(const DDSURFACEDATA& s) {
-  return s.Pixels() != nullptr && s.nWidth > 0 && s.nHeight > 0;
-}
-
-DDSURFACEDATA* BlockSheet() {
-  const bool stretched = DDIsSurfaceMode() && g_SystemIni.DD_VideoStretch != 0;
-  DDSURFACEDATA* sheet = &g_SystemSurface[stretched ? kBlockSheetStretched : kBlockSheet];
-  if (!HasPixels(*sheet) && sheet->lpAlias == nullptr)
-    sheet = &g_SystemSurface[kBlockSheetStretched];
-  return sheet;
-}
-
-// Cell `index` of a sheet of 15 cells a row, drawn when it lies inside it.
+// Cell (sx, sy) of a sheet (or of the surface it views), drawn when the
+// sheet holds it.
 void DrawCell(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* sheet, int32_t sx,
               int32_t sy) {
-  if (sx < 0 || sy < 0) return;
+  if (sheet == nullptr || sx < 0 || sy < 0) return;
   const DDSURFACEDATA& own =
-      sheet->lpAlias != nullptr && !HasPixels(*sheet) ? *sheet->lpAlias : *sheet;
-  if (sx + kCell > own.nWidth || sy + kCell > own.nHeight) return;
+      sheet->Pixels() == nullptr && sheet->lpAlias != nullptr ? *sheet->lpAlias : *sheet;
+  if (own.Pixels() == nullptr || sx + kCell > own.nWidth || sy + kCell > own.nHeight) return;
   DDBlt(dst, x, y, kCell, kCell, sheet, sx, sy, 1);
 }
 
@@ -49,9 +33,11 @@ void DrawCell(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* sheet, in
 
 void DrawObjectIcon(const cEdBlock& block, DDSURFACEDATA* surface, int32_t x, int32_t y) {
   if (surface == nullptr) return;
-  const int32_t g = block.m_sGraphic;
-  if (g != 0 && block.m_nGraphicKind == kGraphicBlock)
-    DrawCell(surface, x, y, BlockSheet(), (g % kCellsPerRow) * kCell, (g / kCellsPerRow) * kCell);
+  if (block.m_sGraphic != 0) {
+    SPRITESRC src;
+    ResolveSprite(&src, 0, block.m_nGraphicKind, block.m_sGraphic, block.m_sPattern, nullptr, 0);
+    DrawCell(surface, x, y, src.lpSheet, src.x, src.y);
+  }
   if (block.m_bOverlay == 1) {
     const int32_t o = block.m_sOverlay;
     DrawCell(surface, x, y, &g_SystemSurface[kOverlaySheet], (o / kCellsPerRow) * kCell,

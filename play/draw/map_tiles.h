@@ -10,8 +10,8 @@ struct DDSURFACEDATA;
 // come after all tiles.
 constexpr int32_t kOverlaySheet = 43;
 
-// Draws the block's picture with its top-left at (x, y), transparent, and
-// its overlay cell over it when it has one.  A picture of the block sheet
-// is cell (index mod 15, index / 15) of it; a block without a picture, or
-// a cell outside its sheet, draws nothing.
+// Draws the block's picture (its 32 x 32 cell of the sheet its graphic
+// kind and number name, as sprites resolve them) with its top-left at
+// (x, y), transparent, and its overlay cell over it when it has one.  A
+// block without a picture, or a cell outside its sheet, draws nothing.
 void DrawObjectIcon(const cEdBlock& block, DDSURFACEDATA* surface, int32_t x, int32_t y);

@@ -137,4 +137,25 @@ TEST_F(BackgroundsTest, TilesOfBothLayersWithTheirOverlays) {
   }
 }
 
+TEST_F(BackgroundsTest, ABlockShowsThePictureOfItsGraphicKind) {
+  for (Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    ASSERT_TRUE(StartLayer(mode));
+    // Item pictures are 32 x 64 cells: picture 1 is at (32, 0).
+    ASSERT_TRUE(MakeSheet(40, 480, 64, [](int32_t x, int32_t) -> uint32_t {
+      return x / 32 == 1 ? 0x11AA55u : 0x555555u;
+    }));
+    SetTile(10, 12, 1);
+    EngineWorld::Tile(10, 12).m_nGraphicKind = kGraphicItem;
+    scene_->DrawStage(1, 0, 1, 1);
+    const int32_t x = (10 + kMapMargin) * 32 - static_cast<int32_t>(scene_->m_ScrollX.m_dPos);
+    const int32_t y = (12 + kMapMargin) * 32 - static_cast<int32_t>(scene_->m_ScrollY.m_dPos);
+    const std::vector<uint32_t> px = Picture();
+    EXPECT_EQ(At(px, x + 3, y + 3), 0xFF11AA55u);
+    EXPECT_EQ(At(px, x + 28, y + 28), 0xFF11AA55u);
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace

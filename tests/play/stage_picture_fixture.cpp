@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kSheets[] = {2, 43, 46, 49, 51, 55, 56, 57, 67};
+constexpr int32_t kSheets[] = {2, 40, 43, 46, 49, 51, 55, 56, 57, 67};
 
 }  // namespace
 
