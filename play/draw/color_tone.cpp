@@ -45,7 +45,7 @@ void cColorTone::Reset() { *this = cColorTone{}; }
 void cColorTone::Set(const int32_t* p) {
   if (p[4] != 0) {
     const bool paletteMode = DDIsSurfaceMode() && g_DDConfig.nBpp == 8;
-    if (DDIsTextureMode() && m_bActive == 0) return;
+    if (!DDIsSurfaceMode() && m_bActive == 0) return;
     if (paletteMode && m_bSet == 0) return;
   }
   m_cPrevRed = m_cRed;
@@ -79,8 +79,10 @@ void cColorTone::Set(const int32_t* p) {
 void cSceneGame::DrawColorTone(int32_t bFreeze) {
   cColorTone& t = m_ColorTone;
   if (t.m_bActive == 0) return;
-  const bool texture = DDIsTextureMode();
-  if (!texture && (!DDIsSurfaceMode() || g_DDConfig.nBpp != 8)) {
+  // Texture mode is the reference: without a drawing layer the tone runs
+  // as there, unseen.
+  const bool texture = !DDIsSurfaceMode();
+  if (!texture && g_DDConfig.nBpp != 8) {
     t.m_bActive = 0;  // no tone without a palette to blend
     return;
   }

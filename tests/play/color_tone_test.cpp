@@ -52,6 +52,11 @@ TEST_F(ColorToneTest, PlainToneGrowsThenHoldsAndOnlyNoStrengthEnds) {
   EXPECT_EQ(Alphas(8), (std::vector<int32_t>{255, 255, 255, 255, 255, 255, -1, -1}));
 }
 
+TEST_F(ColorToneTest, WithoutADrawingLayerTheToneRunsUnseen) {
+  Set({0, 0, 255, 100, 0, 1, 0, 0});
+  EXPECT_EQ(Alphas(8), (std::vector<int32_t>{255, 212, 170, 127, 85, 42, 0, 0}));
+}
+
 TEST_F(ColorToneTest, FrozenFramesHoldTheCount) {
   ASSERT_TRUE(StartLayer(Mode::kTexture));
   Set({0, 0, 255, 100, 0, 1, 0, 0});
