@@ -3,7 +3,6 @@
 #include "play/scene_game.h"
 
 void cSceneGame::ClearDisplayParts() {
-  // The wait request is not kept by the scene yet.
   m_MessageList.clear();
   m_EffectList.clear();
   if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(0);  // the picture goes back to the screen
@@ -11,4 +10,5 @@ void cSceneGame::ClearDisplayParts() {
   m_ColorTone.Reset();
   ClearPictures();
   ClearMessageSurfaces();
+  m_WaitParam = cWaitParam{};
 }

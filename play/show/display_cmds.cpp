@@ -102,6 +102,8 @@ void InstallDisplayCommands() {
   SetDisplayBody(kDisplayEffect, &CmdEffect);
   SetDisplayBody(kDisplayPicture, &CmdPicture);
   SetDisplayBody(kDisplayCharaEffect, &CmdCharaEffect);
+  SetDisplayBody(kDisplayScrEffect, &CmdScrEffect);
+  SetDisplayBody(kDisplayScreenColor, &CmdScreenColor);
   SetDisplayBody(kDisplayBackground, &CmdBackground);
   SetDisplayBody(kDisplayPlayBgm, &CmdPlayBgm);
 }

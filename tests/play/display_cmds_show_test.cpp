@@ -244,4 +244,36 @@ TEST_F(DisplayShowCmds, StoppingPictureShowsItForItsTimeThenLeaves) {
   EXPECT_TRUE(g_PictureBmp.empty());
 }
 
+TEST_F(DisplayShowCmds, ScreenEffectAndColourCommandsHandTheirValuesOn) {
+  Start();
+  g_Database.m_ScrEffect.assign(3, cDbScrEffect{});
+  g_Database.m_ScrEffect[2].m_nKind = 2;
+  g_Database.m_ScrEffect[2].m_nParam[0] = 10;
+  g_Database.MakeWorkingCopies();
+  BuildScrEffectInstances(g_ScrEffectParams, g_ScrEffectParams2);
+  // p0 taken as 16 bits, then the play mode and the loop flag.
+  CmdScrEffect(Hero(), Cmd(kCmdScrEffect, {0x20002, 2, 1}));
+  EXPECT_EQ(Game().m_ScrEffect.sIndex, 2);
+  EXPECT_EQ(Game().m_ScrEffect.m_nPlayMode, 2);
+  EXPECT_EQ(Game().m_ScrEffect.m_bLoop, 1);
+  CmdScrEffect(Hero(), Cmd(kCmdScrEffect, {0, 0, 0}));
+  EXPECT_EQ(Game().m_ScrEffect.sIndex, 0);
+  g_ScrEffectParams.clear();
+  g_ScrEffectParams2.clear();
+  // The colour tone takes the first eight values.
+  CmdScreenColor(Hero(), Cmd(kCmdScreenColour, {255, 64, 32, 50, 0, 2, 1, 3}));
+  const cColorTone& tone = Game().m_ColorTone;
+  EXPECT_EQ(tone.m_cRed, 255);
+  EXPECT_EQ(tone.m_cGreen, 64);
+  EXPECT_EQ(tone.m_cBlue, 32);
+  EXPECT_EQ(tone.m_nStrength, 50);
+  EXPECT_EQ(tone.m_nDuration, 12);
+  EXPECT_EQ(tone.m_bFlash, 1);
+  EXPECT_EQ(tone.m_nFlashCount, 3);
+  // Parameters missing from a damaged command count as 0.
+  CmdScreenColor(Hero(), Cmd(kCmdScreenColour, {9}));
+  EXPECT_EQ(tone.m_cRed, 9);
+  EXPECT_EQ(tone.m_nFlashCount, 0);
+}
+
 }  // namespace

@@ -133,6 +133,12 @@ TEST_F(WaitLoop, ATimedWaitShowsItsFramesAndReadsLiveKeysInPlayback) {
   // The key wait reads the script, not the replay.
   Game().m_WaitParam.Set(kWaitMessage, 1, 0, 1);
   EXPECT_EQ(Wait("2\n1 z\n"), 3);
+  // A stage start clears the request.
+  Game().m_WaitParam.Set(kWaitMessage, 1, 0, 0);
+  Game().ClearDisplayParts();
+  EXPECT_EQ(Game().m_WaitParam.m_nKind, kWaitGame);
+  EXPECT_EQ(Game().m_WaitParam.m_nDelay, 0);
+  EXPECT_EQ(Game().m_WaitParam.m_bWaitKey, 0);
 }
 
 TEST_F(WaitLoop, TheButtonThatClosesAWaitNeverReachesTheHero) {
