@@ -13,6 +13,7 @@
 #include "engine/state/engine_hooks.h"
 #include "play/draw/chara_anim.h"
 #include "play/draw/plain_draw.h"
+#include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -88,6 +89,7 @@ void DrawTimeWarning(const cGameState& game, int32_t warn) {
 
 void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
                            int32_t /*bCaption*/) {
+  if (RotationSheetsLost()) BuildShotSheets();
   ScrollBgLayers(m_nStep);
   DrawPlainBackgrounds(*this, 0);
   if (!bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage) {
