@@ -56,21 +56,24 @@ class SheetsFixture : public ModeFixture {
                    static_cast<uint32_t>(y >> 8);
           }));
   }
+  // A system row made from its built-in values with `file` as its picture
+  // (rows with a size of their own are made empty); aliases linked.
+  void LoadRow(int32_t row, const std::string& file) {
+    LinkSystemAliases();
+    const BMPFILEDESC& d = g_SystemBmpDesc[row];
+    DDSURFACEDATA* s = &g_SystemSurface[row];
+    if (d.nWidth > 0)
+      ASSERT_TRUE(DDCreateSurface(s, d.nWidth, d.nHeight, d.bColorKey, d.nMemoryType, d.nMemType,
+                                  d.bAlias, 0));
+    else
+      ASSERT_EQ(DDCreateSurfaceFromFile(s, file, d.bColorKey, 32, d.nMemoryType, d.nMemType,
+                                        d.bAlias, 0, d.nMirrorWidth, 0, 0),
+                0);
+  }
   // System rows 20, 21 (its mirrored view), 63 and 64 as play loads them,
   // the shot sheet from `file`.
   void LoadShotRows(const std::string& file) {
-    for (int32_t row : {20, 21, 63, 64}) {
-      const BMPFILEDESC& d = g_SystemBmpDesc[row];
-      DDSURFACEDATA* s = &g_SystemSurface[row];
-      if (row == 21) s->lpAlias = &g_SystemSurface[20];
-      if (row < 63)
-        ASSERT_EQ(DDCreateSurfaceFromFile(s, file, d.bColorKey, 32, d.nMemoryType, d.nMemType,
-                                          d.bAlias, 0, d.nMirrorWidth, 0, 0),
-                  0);
-      else
-        ASSERT_TRUE(DDCreateSurface(s, d.nWidth, d.nHeight, d.bColorKey, d.nMemoryType,
-                                    d.nMemType, d.bAlias, 0));
-    }
+    for (int32_t row : {20, 21, 63, 64}) LoadRow(row, file);
   }
 
   std::unique_ptr<cSceneGame> scene_;
