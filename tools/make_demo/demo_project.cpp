@@ -6,6 +6,7 @@
 #include "tools/make_demo/demo_files.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_sounds.h"
+#include "tools/make_demo/demo_show.h"
 #include "tools/make_demo/demo_stage.h"
 
 namespace demo {
@@ -40,7 +41,8 @@ bool WriteSounds() {
 
 bool WriteDemoProject(const DemoOptions& options) {
   return WriteDemoData(options.bDefaultFolder) && WriteSystemIni() && WritePalettes() &&
-         WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder);
+         WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
+         WriteShowBitmaps() && WriteShowStage(options.bDefaultFolder);
 }
 
 }  // namespace demo

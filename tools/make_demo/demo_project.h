@@ -31,5 +31,6 @@ bool WriteSystemBitmaps();
 bool WriteSounds();
 // The stage data\stg4\demo-1.stg4_809 (or in default\; demo_stage.h).
 bool WriteDemoStage(bool bDefaultFolder);
+// Then the show stage demo-2 and its pictures (demo_show.h).
 
 }  // namespace demo
