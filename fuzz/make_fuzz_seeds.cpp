@@ -124,5 +124,6 @@ int main(int argc, char** argv) {
   PutAll("ui_text", fuzz::DialogTextSeeds());
   PutAll("system_ini", fuzz::SystemIniSeeds());
   PutAll("code_text", fuzz::CodeTextSeeds());
+  PutAll("message_text", fuzz::MessageTextSeeds());
   return g_ok ? 0 : 1;
 }

@@ -4,8 +4,12 @@
 // eight steps: 0 fade-in, 1 ready, 2 play, 3 pause menu, 4 result, 5 miss
 // menu, 6 game over, 7 fade-out.
 #include <cstdint>
+#include <list>
 
 #include "engine/state/game_state.h"
+#include "play/show/effect.h"
+#include "play/show/message.h"
+#include "play/show/show_surfaces.h"
 #include "scene/scene.h"
 
 class cEdChara;
@@ -92,7 +96,25 @@ class cSceneGame : public cGameState, public cScene {
   // Backgrounds, tiles, pictures, status bar, time and colour tone
   // (draw/), and the screen effect (draw/scr_effect*).
 
-  // Messages, animation effects and pictures (show/).
+  // Messages, animation effects and pictures (show/).  A picture's surface
+  // and its descriptor are at the picture's own position in g_PictureBmp
+  // and g_PictureBmpDesc; a text message's in Off_Msg and g_MsgBmpDesc.
+  cShowSurfaces m_ShowSurfaces;
+  std::list<cMessage> m_MessageList;
+  std::list<cEffect> m_EffectList;
+  std::list<cPicture> m_PictureList;
+  // The pictures of one layer drawn; one whose time has run out leaves
+  // with its surface.
+  void DrawPictures(DDSURFACEDATA* surface, int32_t layer, int32_t bFreeze);
+  // Every effect drawn and every message updated; the finished ones leave.
+  void DrawEffects(DDSURFACEDATA* surface, int32_t bFreeze);
+  void DrawMessages(DDSURFACEDATA* surface, int32_t bFreeze);
+  // Picture `it` released with its surface; the next picture.
+  std::list<cPicture>::iterator ErasePicture(std::list<cPicture>::iterator it);
+  void ClearPictures();
+  void ClearMessageSurfaces();
+  // The extra-life notice over the hero, appended to the messages.
+  void AddExtraLifeNotice();
 
   // The nested frame loops and the wait request (wait_loop.*).
 

@@ -2,7 +2,10 @@
 #include "play/scene_game.h"
 
 void cSceneGame::ClearDisplayParts() {
-  // Messages, effects, the screen effect, the colour tone (strength 255),
-  // the wait request, pictures and message surfaces: none are kept by the
-  // scene yet, so there is nothing to clear.
+  // The screen effect, the colour tone (strength 255) and the wait request
+  // are not kept by the scene yet.
+  m_MessageList.clear();
+  m_EffectList.clear();
+  ClearPictures();
+  ClearMessageSurfaces();
 }

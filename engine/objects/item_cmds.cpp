@@ -11,6 +11,7 @@
 #include "engine/flow/param_change.h"
 #include "engine/flow/status_ops.h"
 #include "engine/objects/hero.h"
+#include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
 namespace {
@@ -123,5 +124,7 @@ void cHero::AddItemGain(int32_t kind, int32_t index, int32_t pattern) {
   ShowItemMessage(kind, index, pattern);
 }
 
-// The picture's message over the hero; the stage picture fills it.
-void cHero::ShowItemMessage(int32_t, int32_t, int32_t) {}
+// The icon rises over the hero as a message of the stage picture.
+void cHero::ShowItemMessage(int32_t kind, int32_t index, int32_t pattern) {
+  if (EngineHooks().showItemMessage) EngineHooks().showItemMessage(*this, kind, index, pattern);
+}

@@ -19,6 +19,7 @@ void ResetEngineHooks() {
   g_Hooks.startHitEffect = [](int32_t, const double*, const double*, int32_t) {};
   g_Hooks.spawnTap = nullptr;
   g_Hooks.applyItem = [](cItem& item, cHero& hero) { return ApplyItem(&item, hero); };
+  g_Hooks.showItemMessage = [](cHero&, int32_t, int32_t, int32_t) {};
   g_bHooksReady = true;
 }
 

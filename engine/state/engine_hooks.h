@@ -29,6 +29,9 @@ struct cEngineHooks {
   // Applies an item to the hero (gain, sound, item commands) and returns
   // the commands' result; the default is the item rules' ApplyItem.
   std::function<int32_t(cItem& item, cHero& hero)> applyItem;
+  // Shows the icon of a taken item (graphic kind, picture, pattern) over
+  // the hero; the default shows nothing.
+  std::function<void(cHero& hero, int32_t kind, int32_t index, int32_t pattern)> showItemMessage;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

@@ -30,4 +30,17 @@ NamedFiles CodeTextSeeds() {
   return out;
 }
 
+NamedFiles MessageTextSeeds() {
+  const std::string texts[] = {
+      "#C1 #C2_9P #c1000_3Z. #S1_5 #S999.",
+      "#C0 #C1001 #X5 #C #S_ #99999999999C ##C2",
+      "line one\nline two #C2_2\n\n",
+      "\x81#C1\x82\xA0#S1.\xFC",
+  };
+  NamedFiles out;
+  int32_t n = 0;
+  for (const std::string& text : texts) out.emplace_back("text" + std::to_string(n++), text);
+  return out;
+}
+
 }  // namespace fuzz

@@ -6,5 +6,7 @@
 namespace fuzz {
 
 NamedFiles CodeTextSeeds();
+// Seeds of the message-text target: texts with every kind of '#' code.
+NamedFiles MessageTextSeeds();
 
 }  // namespace fuzz

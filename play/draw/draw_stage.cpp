@@ -96,6 +96,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
     DrawPlainBackgrounds(*this, 1);
     return;
   }
+  DrawPictures(PlainTarget(), 0, bFreeze);
   DrawPlainTiles(*this, 0);
   const int32_t layered = g_Stage.m_bDrawLayers ? 1 : 0;
   const int32_t layers = layered ? kDrawLayers : 1;
@@ -117,6 +118,9 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   }
   DrawPlainTiles(*this, 1);
   DrawPlainBackgrounds(*this, 1);
+  DrawPictures(PlainTarget(), 1, bFreeze);
+  DrawEffects(PlainTarget(), bFreeze);
+  DrawMessages(PlainTarget(), bFreeze);
   DrawTimeWarning(*this, bTimeWarn);
   AnimatePalette();
 }
