@@ -5,6 +5,7 @@
 #include "core/winmsg.h"
 #include "engine/objects/chara_lists.h"
 #include "media/draw/dd_globals.h"
+#include "play/draw/sprite.h"
 #include "play/play_surfaces.h"
 #include "play/scene_game.h"
 #include "play/start_free_stage.h"
@@ -16,6 +17,7 @@ void cSceneGame::Frame() { EnterAndStep(); }
 void cSceneGame::Enter() {
   m_vRankPlace.resize(kRankingKinds, 0);
   m_vRankValue.resize(kRankingKinds, 0);
+  SelectSpriteSurfaces();
   const bool again = g_SceneManager.m_nEntryMode == kSceneGame;
   if (!LoadPlaySurfaces(again ? 1 : 0)) {
     PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);

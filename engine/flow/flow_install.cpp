@@ -303,6 +303,7 @@ void cChara::StartCmdAnimes() {
       a.nLength = link.sShown;
       if (link.sTime6 > 1 && link.bHold) a.nHoldExtra = link.sTime6 - 1;
       a.nRemain = a.nLength;
+      a.bCmdLinked = 1;
       LoadCmdAnime(a);
       m_AnimeList.push_back(std::move(a));
     }

@@ -21,6 +21,7 @@ class cInput;
 class cItem;
 class cShot;
 struct cShotHit;
+struct DDSURFACEDATA;
 
 // A back-reference: a character that holds this one as target (slot 0 to
 // 3) or as parent (slot 4).
@@ -242,6 +243,21 @@ class cChara : public cObject {
   // Steps the running character effect without drawing it; 1 when it
   // ended, and the character then draws plainly again.
   int32_t StepEffect(int32_t frozen);
+  // Drawing, once per drawn frame (play/draw/chara_draw.cpp,
+  // chara_gauge.cpp).  UpdateAnimes ticks the animations unless frozen and
+  // gives the picture's frame; GetDrawFrame the graphic with the posture
+  // offsets, and in `flash` the flash colour drawn with (0 none).  Draw
+  // draws the character through its effect, with its mark; DrawWithEffect
+  // only through its effect (1 once its death presentation is over).
+  int32_t UpdateAnimes(int32_t frozen);
+  int32_t GetDrawFrame(int32_t* flash) const;
+  void Draw(DDSURFACEDATA* dst, int32_t frozen);
+  int32_t DrawWithEffect(DDSURFACEDATA* dst, int32_t frozen);
+  void DrawGauge(DDSURFACEDATA* dst, cGaugeAnim& gauge, int32_t which);
+  void DrawHpGauge(DDSURFACEDATA* dst) { DrawGauge(dst, m_HpGauge, 0); }
+  void DrawSpGauge(DDSURFACEDATA* dst) { DrawGauge(dst, m_SpGauge, 1); }
+  // Frames counted after a user's character's death effect ended.
+  int32_t m_nAfterEffect = 0;
   void UnlinkAll();
   // One tick of a command (engine/commands/cmd_table.cpp).
   int32_t ExecCmd(cRunCmd& run);

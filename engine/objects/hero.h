@@ -129,6 +129,10 @@ class cHero : public cChara {
   // scrolls by itself both are cut to integers before subtracting,
   // otherwise their difference is cut.
   void UpdateScreenRect();
+  // Drawing (play/draw/hero_draw.cpp): the character with its box display,
+  // and the limited view's mask over the screen.
+  void Draw(DDSURFACEDATA* dst, int32_t frozen);
+  void DrawOverlay(DDSURFACEDATA* dst);
 
  private:
   void SetBoxes(int32_t rescale);

@@ -41,6 +41,9 @@ class cNpc : public cChara {
   // on, the character is on screen and neither it nor the item is hidden;
   // 1 when the icon shows this frame (the last 33 of every 96 counted).
   int32_t StepBadge();
+  // StepBadge, and the carried item's icon above the character while it
+  // shows (play/draw/chara_badge.cpp).
+  void DrawBadgeIcon(DDSURFACEDATA* dst);
   int32_t RunFlows(int32_t dying) override { return RunFlowPass(dying); }
   int32_t HasVanished() const override { return m_bVanish; }
   void OnScaleChanged(int32_t scale) override;

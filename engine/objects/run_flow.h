@@ -86,6 +86,9 @@ struct cCmdAnime {
   int32_t nRemain = 0;     // time left to run
   int32_t nRepeat = 0;     // repeats left
   int32_t bPaused = 0;     // held while its flow is paused
+  // Scheduled for a command of its flow (drawing prefers these to the
+  // animations the play-animation command starts).
+  int32_t bCmdLinked = 0;
   cAnimSeq seq;            // its own sequencer
 };
 

@@ -11,7 +11,6 @@
 #include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
-#include "play/draw/chara_anim.h"
 #include "play/draw/plain_draw.h"
 #include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
@@ -23,30 +22,9 @@
 namespace {
 
 constexpr int32_t kDrawLayers = 8;
-constexpr int32_t kCharaSheetFirst = 4;
 constexpr int32_t kItemSheet = 40;
 constexpr int32_t kShotSheet = 20;
 constexpr int32_t kTimeWarnSound = 13;
-
-// What cChara::Draw changes, and the character's current cell drawn.
-void DrawCharaCell(cChara& c, int32_t frozen, uint32_t colour) {
-  const int32_t frame = UpdateCharaAnimes(c, frozen);
-  if (c.m_Def.m_bTransparent || c.m_bNotDrawn) {
-    StepCharaEffect(c, frozen);
-    return;
-  }
-  c.UpdateRect();
-  const int32_t g = c.m_Def.m_sGraphic;
-  const int32_t sheet = kCharaSheetFirst + 2 * (g / 15) + (c.m_nDir == 1 ? 1 : 0);
-  DrawPlainCell(c.m_rcDraw, c.m_nDrawW, c.m_nDrawH, sheet, (g % 15) * 32, std::max(frame, 0) * 32,
-                colour);
-  if (!frozen) StepCharaEffect(c, frozen);
-}
-
-void TickGauges(cChara& c) {
-  TickGauge(c, c.m_HpGauge);
-  TickGauge(c, c.m_SpGauge);
-}
 
 void DrawItems(int32_t frozen) {
   for (cItem& item : ItemList) {
@@ -118,6 +96,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   }
   DrawPlainTiles(*this, 1);
   DrawPlainBackgrounds(*this, 1);
+  if (cHero* hero = TheHero()) hero->DrawOverlay(PlainTarget());
   DrawPictures(PlainTarget(), 1, bFreeze);
   DrawEffects(PlainTarget(), bFreeze);
   DrawMessages(PlainTarget(), bFreeze);
@@ -128,14 +107,15 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
 void cSceneGame::DrawPlayer(int32_t bFreeze) {
   cHero* hero = TheHero();
   if (hero == nullptr) return;
+  DDSURFACEDATA* dst = PlainTarget();
   hero->UpdateScreenRect();
   if (!hero->m_bDead) {
-    DrawCharaCell(*hero, bFreeze, kPlainHero);
-    TickBoxDisplay(*hero);
-    TickGauges(*hero);
+    hero->Draw(dst, bFreeze);
+    hero->DrawHpGauge(dst);
+    hero->DrawSpGauge(dst);
     return;
   }
-  // The death presentation counts as shown at once.
+  if (hero->DrawWithEffect(dst, bFreeze) == 0) return;
   if (g_SceneManager.m_nTitleItem == 4) {
     g_SaveData.RestoreVariables(1, g_SceneManager.m_nGameMode, g_bDirectStart);
     SetStage(1, 1);
@@ -157,27 +137,28 @@ void cSceneGame::DrawPlayer(int32_t bFreeze) {
 }
 
 int32_t cSceneGame::DrawChara(cNpc& chara, int32_t bFreeze) {
+  DDSURFACEDATA* dst = PlainTarget();
   if (chara.m_bDead) {
     chara.UpdateRect();
-    return 1;  // its death presentation counts as shown at once
+    return chara.DrawWithEffect(dst, bFreeze);
   }
   if (chara.m_bOnScreen) {
     chara.UpdateRect();
     if (chara.m_bNotDrawn) {
-      UpdateCharaAnimes(chara, bFreeze);
-      StepCharaEffect(chara, bFreeze);
-      TickGauges(chara);
-      return 0;
+      chara.UpdateAnimes(bFreeze);
+      chara.StepEffect(bFreeze);
+    } else {
+      chara.Draw(dst, bFreeze);
     }
-    DrawCharaCell(chara, bFreeze, kPlainChara);
-    TickGauges(chara);
-    chara.StepBadge();
+    chara.DrawHpGauge(dst);
+    chara.DrawSpGauge(dst);
+    if (!chara.m_bNotDrawn) chara.DrawBadgeIcon(dst);
     return 0;
   }
   if (chara.m_bAppeared) {
     chara.UpdateRect();
-    UpdateCharaAnimes(chara, bFreeze);
-    StepCharaEffect(chara, bFreeze);
+    chara.UpdateAnimes(bFreeze);
+    chara.StepEffect(bFreeze);
   }
   return 0;
 }

@@ -80,7 +80,7 @@ cIconSource IconSource(int32_t kind, int32_t index, int32_t col) {
       src = {&g_SystemSurface[kShotSheet], index / kShotsPerColumn * 2 * kIcon,
              index % kShotsPerColumn * kIcon, kIcon};
       break;
-    case kGraphicOwnBitmap:
+    case kGraphicOwnBmp:
       src = OwnBitmapSource(index, col);
       break;
     default:

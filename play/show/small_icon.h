@@ -4,18 +4,11 @@
 // carried item.
 #include <cstdint>
 
+#include "content/ed_block.h"
+
 struct DDSURFACEDATA;
 
-// Graphic kinds of a reference.
-enum : int32_t {
-  kGraphicBlock = 0,
-  kGraphicChara = 1,
-  kGraphicItem = 2,
-  kGraphicShot = 3,
-  kGraphicOwnBitmap = 4,
-};
-
-// Draws the icon with its top-left at (x, y).  An item is taken from the
+// Draws the icon (kind: the graphic kinds of content/ed_block.h) with its top-left at (x, y).  An item is taken from the
 // small item strip (cell n at x = 16 n) when that strip holds the cell;
 // every other picture is its 32 x 32 cell (16 x 16 for a shot) shrunk to
 // 16 x 16.  A reference to no sheet draws nothing.

@@ -17,10 +17,10 @@
 #include "engine/state/map_tiles.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/draw/image_writer.h"
-#include "play/draw/chara_anim.h"
 #include "play/scene_game.h"
 #include "project/database.h"
 #include "project/db_anime.h"
+#include "project/effect_params.h"
 #include "project/frame_tables.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -148,7 +148,8 @@ TEST_F(DrawStageTest, TinyStageDrawsTheSamePicture) {
     g_Palette[static_cast<size_t>(i)] =
         PALETTEENTRY{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
                      static_cast<uint8_t>(255 - i), 0};
-  // The block sheet holds two cells; the characters' sheets are not loaded.
+  // The block sheet holds two cells; the characters' sheets are not loaded,
+  // so the characters leave no picture.
   ASSERT_TRUE(DDCreateSurface(&g_SystemSurface[2], 480, 32, 1, 0, DTMEMORYTYPE_SYSTEM, 0, 0));
   {
     cSurfaceLock lock(&g_SystemSurface[2]);
@@ -161,7 +162,7 @@ TEST_F(DrawStageTest, TinyStageDrawsTheSamePicture) {
   AddNpc(8, 13);
   scene_->DrawStage(1, 0, 1, 1);
   const uint64_t first = PictureHash();
-  EXPECT_EQ(first, 0xb07d838804405503ull) << std::hex << first;
+  EXPECT_EQ(first, 0x5c343f8575ae8103ull) << std::hex << first;
 }
 
 TEST_F(DrawStageTest, DeadCharactersLeaveEveryListAndTheirLinks) {
@@ -179,6 +180,29 @@ TEST_F(DrawStageTest, DeadCharactersLeaveEveryListAndTheirLinks) {
     for (cChara* c : f) EXPECT_NE(c, static_cast<cChara*>(nullptr)) << "stale";
   EXPECT_EQ(scene_->m_CharaFaction[1].size(), 1u);
   EXPECT_EQ(scene_->m_CharaFaction[1].front(), alivePtr);
+}
+
+TEST_F(DrawStageTest, DeadCharacterLeavesWhenItsDeathEffectEnds) {
+  // Effect 1 runs 0 to 30 in six frames and ends on the seventh step.
+  g_Database.m_CharaEffect.assign(2, cDbCharaEffect{});
+  g_Database.m_CharaEffect[1].m_nKind = 1;
+  g_Database.m_CharaEffect[1].m_nParam[0] = 1;
+  g_Database.m_CharaEffect[1].m_nParam[2] = 30;
+  g_Database.MakeWorkingCopies();
+  BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
+  AddHero(3, 13);
+  cNpc& dying = AddNpc(6, 13);
+  dying.m_bDead = 1;
+  dying.m_CharaEffect.Start(1, 0, 0);
+  int32_t frames = 0;
+  while (!NpcList.empty() && frames < 20) {
+    scene_->DrawStage(frames % 2 == 0, frames % 2, 0, 1);  // frozen frames hold it
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13);
+  g_CharaEffectParams.clear();
+  g_CharaEffectParams2.clear();
+  g_Database.m_CharaEffectWork.clear();
 }
 
 TEST_F(DrawStageTest, PauseThatHidesTheStageKeepsTheDead) {
@@ -237,10 +261,10 @@ TEST_F(DrawStageTest, FirstRunningCommandAnimationGivesThePicture) {
   const auto own = Steps({{4, 9}}, kAnimLoop);
   n.m_Anime.SetTable(&own);
   n.m_Anime.Start(0, 1);
-  EXPECT_EQ(UpdateCharaAnimes(n, 0), 4);
+  EXPECT_EQ(n.UpdateAnimes(0), 4);
   n.m_AnimeList.push_back(CmdAnime({{8, 9}}, 1));
   n.m_AnimeList.push_back(CmdAnime({{9, 9}}, 0));
-  EXPECT_EQ(UpdateCharaAnimes(n, 0), 9);
+  EXPECT_EQ(n.UpdateAnimes(0), 9);
 }
 
 TEST_F(DrawStageTest, ScheduledAnimationPlaysItsShownFramesAndLeaves) {
@@ -276,7 +300,7 @@ TEST_F(DrawStageTest, ScheduledAnimationPlaysItsShownFramesAndLeaves) {
     n.StartCmdAnimes();
     ASSERT_EQ(n.m_AnimeList.size(), 1u);
     EXPECT_EQ(n.m_AnimeList.front().nRemain, 12 - k.skip);
-    EXPECT_EQ(UpdateCharaAnimes(n, 1), 3);
+    EXPECT_EQ(n.UpdateAnimes(1), 3);
     for (int32_t f = 1; f < k.frames; ++f) scene_->DrawStage(1, 0, 0, 1);
     ASSERT_EQ(n.m_AnimeList.size(), 1u);
     EXPECT_EQ(n.m_AnimeList.front().seq.GetFrame(), 4);
@@ -333,6 +357,9 @@ TEST_F(DrawStageTest, HerosDeathTakesTheBranchOfTheGame) {
     scene_->SetStep(2);
     scene_->m_nStepState = 3;
     AddHero(3, 13).m_bDead = 1;
+    // Without a death effect the dead hero stays a second.
+    for (int32_t i = 0; i < 60; ++i) scene_->DrawPlayer(0);
+    EXPECT_EQ(scene_->m_nStep, 2);
     scene_->DrawPlayer(0);
     EXPECT_EQ(scene_->m_nStep, k.step);
     EXPECT_EQ(scene_->m_nStepState, 0);

@@ -123,8 +123,15 @@ TEST_F(StepPlay, TimeRunningOutKillsALivingHeroOnceAndPassesADeadOne) {
     Play(1);
     EXPECT_EQ(Count(8), dead ? 0 : 1) << dead;
     if (dead) {
-      // Play goes on to the picture, whose end of the death presentation
-      // starts the stage again.
+      // Play goes on to the picture, whose death presentation (a second
+      // without a death effect) then starts the stage again.
+      EXPECT_EQ(Game().m_nStep, kStepPlay);
+      int32_t frames = 1;
+      while (Game().m_nStep == kStepPlay && frames < 100) {
+        Play(1);
+        ++frames;
+      }
+      EXPECT_EQ(frames, 61);
       EXPECT_TRUE(Logged(TakeDebugLines(), "In SetStage bLoadStage = 1"));
       EXPECT_EQ(Game().m_nStep, kStepReady);
     } else {
