@@ -11,6 +11,7 @@
 #include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
+#include "play/draw/object_draw.h"
 #include "play/draw/plain_draw.h"
 #include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
@@ -22,39 +23,7 @@
 namespace {
 
 constexpr int32_t kDrawLayers = 8;
-constexpr int32_t kItemSheet = 40;
-constexpr int32_t kShotSheet = 20;
 constexpr int32_t kTimeWarnSound = 13;
-
-void DrawItems(int32_t frozen) {
-  for (cItem& item : ItemList) {
-    if (!item.m_bOnScreen) continue;
-    item.UpdateRect();
-    if (item.m_Def.m_bHidden) continue;
-    const int32_t frame = frozen ? item.m_Anime.GetFrame() : item.m_Anime.Tick();
-    (void)frame;
-    const int32_t g = item.m_Def.m_sGraphic;
-    DrawPlainCell(item.m_rcDraw, item.m_nDrawW, item.m_nDrawH, kItemSheet, (g % 15) * 32,
-                  (g / 15) * 64 + item.m_Def.m_sPattern * 32, kPlainItem);
-  }
-}
-
-void DrawShots(cGameState& game, int32_t layer, int32_t layered, int32_t frozen) {
-  for (cShot& shot : game.m_ShotList) {
-    if (layered && shot.m_Def.m_nZ != layer) continue;
-    if (!shot.IsOnScreen()) continue;
-    shot.UpdateRect();
-    if (shot.m_Def.m_bInvisible) continue;
-    if (!shot.m_bShot) {
-      DrawPlainCell(shot.m_rcDraw, shot.m_nDrawW, shot.m_nDrawH, -1, 0, 0, kPlainShot);
-      continue;
-    }
-    const int32_t a = frozen ? shot.m_Anime.GetFrame() : shot.m_Anime.Tick();
-    const int32_t g = shot.m_nGraphic;
-    DrawPlainCell(shot.m_rcDraw, 16, 16, kShotSheet + (shot.m_nDir == 1 ? 1 : 0),
-                  (std::max(a, 0) + (g / 30) * 2) * 16, (g % 30) * 16, kPlainShot);
-  }
-}
 
 void DrawTimeWarning(const cGameState& game, int32_t warn) {
   if (game.m_bNoTimeLimit || !warn) return;
@@ -81,7 +50,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   for (int32_t i = 0; i < layers; ++i) {
     cHero* hero = TheHero();
     if (hero != nullptr && (!layered || hero->m_Def.m_nZ == i)) DrawPlayer(bFreeze);
-    if (i == 0) DrawItems(bFreeze);
+    DrawItemPass(PlainTarget(), i, bFreeze);
     for (auto it = NpcList.begin(); it != NpcList.end();) {
       if (layered && it->m_Def.m_nZ != i) {
         ++it;
@@ -92,10 +61,11 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
       else
         ++it;
     }
-    DrawShots(*this, i, layered, bFreeze);
+    DrawShotPass(PlainTarget(), *this, i, layered, bFreeze);
   }
   DrawPlainTiles(*this, 1);
   DrawPlainBackgrounds(*this, 1);
+  DrawDistanceCondAreas(PlainTarget());
   if (cHero* hero = TheHero()) hero->DrawOverlay(PlainTarget());
   DrawPictures(PlainTarget(), 1, bFreeze);
   DrawEffects(PlainTarget(), bFreeze);
