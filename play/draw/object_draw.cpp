@@ -73,11 +73,10 @@ void cShot::Draw(DDSURFACEDATA* surface, int32_t frozen) {
     const int32_t sheet = kShotSheetRow + (m_nDir == 1 ? 1 : 0);
     if (scale > 1) {
       DDStretchBlt(surface, x, y, m_nDrawW, m_nDrawH,
-                   SystemRow(RemapGraphicIndex(sheet, VideoStretch() ? 0 : 1)), sx, sy,
-                   kShotCell, kShotCell, 1);
+                   SystemRow(RemapGraphicIndex(sheet, VideoStretch() ? 0 : 1)), sx, sy, kShotCell,
+                   kShotCell, 1);
     } else {
-      DDBlt(surface, x, y, kShotCell, kShotCell, SystemRow(RemapGraphicIndex(sheet, 0)), sx, sy,
-            1);
+      DDBlt(surface, x, y, kShotCell, kShotCell, SystemRow(RemapGraphicIndex(sheet, 0)), sx, sy, 1);
     }
     return;
   }

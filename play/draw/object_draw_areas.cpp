@@ -72,8 +72,7 @@ void DrawCircle(DDSURFACEDATA* dst, int32_t cx, int32_t cy, int64_t r, uint32_t 
   ClearSpriteWork(work, 0, 0, side, side);
   DDCircle(work, kWorkRadius, kWorkRadius, kWorkRadius, colour);
   const int64_t d = 2 * r + 1;
-  DDStretchBlt(dst, Clip(cx - r), Clip(cy - r), Clip(d), Clip(d), work, 0, 0, side,
-               side, 1);
+  DDStretchBlt(dst, Clip(cx - r), Clip(cy - r), Clip(d), Clip(d), work, 0, 0, side, side, 1);
 }
 
 void DrawDistanceArea(DDSURFACEDATA* dst, cChara& c, const cEdCond& cond, uint32_t colour) {

@@ -35,9 +35,9 @@ BMPFILEDESC SheetDesc(const std::string& file, int32_t variant, int32_t cell, in
 // How one set is made from its database.
 struct SheetSetKind {
   int32_t perEntry;
-  int32_t first;            // the first database entry used
-  const int32_t* base;      // per member of a group: the member it draws from, -1 none
-  const char* what;          // the failure line's first word
+  int32_t first;        // the first database entry used
+  const int32_t* base;  // per member of a group: the member it draws from, -1 none
+  const char* what;     // the failure line's first word
 };
 
 // Rebuilds a set: `describe` fills the rows of entry i.
@@ -61,8 +61,8 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
     for (size_t m = 0; m < per; ++m) {
       const BMPFILEDESC& d = descs[at + m];
       const int32_t result = DDCreateSurfaceFromFile(
-          &surfaces[at + m], d.szFileName, d.bColorKey, g_DDConfig.nBpp, d.nMemoryType,
-          d.nMemType, d.bAlias, d.bIndexMap, d.nMirrorWidth, d.nMirrorHeight, 0);
+          &surfaces[at + m], d.szFileName, d.bColorKey, g_DDConfig.nBpp, d.nMemoryType, d.nMemType,
+          d.bAlias, d.bIndexMap, d.nMirrorWidth, d.nMirrorHeight, 0);
       if (result == DDSURF_OK) continue;
       DDSurfaceErrorName(result);
       DebugLogPrintf("%s %s%s", kind.what, d.szFileName.c_str(), " 読み込み失敗！"_sj);

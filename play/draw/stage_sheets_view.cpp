@@ -1,7 +1,7 @@
 // The rotation sheets and the limited-view mask.
+#include "core/msgbox.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/objects/hero.h"
-#include "core/msgbox.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_globals.h"
@@ -54,7 +54,8 @@ bool RotationSheetsLost() {
 
 void cSceneGame::BuildShotSheets() {
   for (int32_t i = 0; i < 2; ++i) {
-    BuildRotationSheet(&g_SystemSurface[kRotationSheetRow + i], &g_SystemSurface[kShotSheetRow + i]);
+    BuildRotationSheet(&g_SystemSurface[kRotationSheetRow + i],
+                       &g_SystemSurface[kShotSheetRow + i]);
     g_SystemSurface[kRotationSheetRow + i].bLost = 0;
   }
 }

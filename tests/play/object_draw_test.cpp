@@ -18,7 +18,7 @@ namespace {
 
 // The shots' animation: frames 0 and 1 for 8 ticks each, looping.
 const std::vector<std::vector<cAnimStep>> kShotSteps = {{{0, 7, 0}, {-2, 0, 0}},
-                                                       {{0, 8, 0}, {1, 8, 0}, {-2, 0, 0}}};
+                                                        {{0, 8, 0}, {1, 8, 0}, {-2, 0, 0}}};
 
 class ObjectDrawTest : public SheetsFixture {
  protected:
@@ -107,7 +107,8 @@ class ObjectDrawTest : public SheetsFixture {
     int32_t bw = 0;
     EXPECT_TRUE(DDReadSurfacePixels(&g_DDBackBuffer, px, &bw, nullptr));
     for (int32_t y = 0; y < h; ++y)
-      for (int32_t x = 0; x < w; ++x) out.push_back(px[static_cast<size_t>(y * bw + x)] | 0xFF000000u);
+      for (int32_t x = 0; x < w; ++x)
+        out.push_back(px[static_cast<size_t>(y * bw + x)] | 0xFF000000u);
     return out;
   }
 };

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "content/ed_stage.h"
 #include "engine/objects/chara_lists.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_system_surfaces.h"
-#include "content/ed_stage.h"
 #include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
 #include "project/database.h"

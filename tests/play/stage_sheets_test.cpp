@@ -110,10 +110,9 @@ TEST_P(StageSheetsTest, SetsAreGroupedAndDescribedPerEntry) {
                                {"b.bmp", 0, 0, 0, 64},
                                {"b.bmp", 1, a, 0, 0},
                                {"b.bmp", 1, a, 0, 64}});
-  ExpectDescs(g_SwordBmpDesc, {{"a.bmp", 0, 0, 0, 0},
-                               {"b.bmp", 0, 0, 0, 0},
-                               {"a.bmp", 1, a, 0, 0},
-                               {"b.bmp", 1, a, 0, 0}});
+  ExpectDescs(
+      g_SwordBmpDesc,
+      {{"a.bmp", 0, 0, 0, 0}, {"b.bmp", 0, 0, 0, 0}, {"a.bmp", 1, a, 0, 0}, {"b.bmp", 1, a, 0, 0}});
   ExpectDescs(g_EffectBmpDesc, {{"b.bmp", 0, 0, 1, 0}, {"b.bmp", 1, a, 1, 0}});
 
   ASSERT_EQ(g_StageBmp.size(), 8u);

@@ -55,10 +55,14 @@ struct ViewCase {
 
 TEST_P(ViewMaskTest, SquareAndRoundViewsCutTheirHoleAtTheCentre) {
   const ViewCase cases[] = {
-      {3, 32, 32, false}, {4, 48, 48, false}, {0, 16, 16, false},
-      {1, 32, 32, true},  {2, 40, 40, true},
+      {3, 32, 32, false},
+      {4, 48, 48, false},
+      {0, 16, 16, false},
+      {1, 32, 32, true},
+      {2, 40, 40, true},
       // Only a damaged file has a range beyond 40 half blocks: the widest view.
-      {3, 41 * 16, 640, false}, {1, -16, 640, true},
+      {3, 41 * 16, 640, false},
+      {1, -16, 640, true},
   };
   for (const ViewCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " radius " << c.radius);
