@@ -7,6 +7,8 @@
 #include <list>
 
 #include "engine/state/game_state.h"
+#include "play/draw/color_tone.h"
+#include "play/draw/scr_effect.h"
 #include "play/show/effect.h"
 #include "play/show/message.h"
 #include "play/show/show_surfaces.h"
@@ -14,6 +16,7 @@
 
 class cEdChara;
 class cNpc;
+struct DDSURFACEDATA;
 
 // The steps of the game scene.
 enum : int32_t {
@@ -95,6 +98,36 @@ class cSceneGame : public cGameState, public cScene {
 
   // Backgrounds, tiles, pictures, status bar, time and colour tone
   // (draw/), and the screen effect (draw/scr_effect*).
+  // Each draws on `surface` (null: nothing is drawn, but what the drawing
+  // changes still changes).  The time sounds its warning only with warn;
+  // the caption names how the stage was started.
+  void ScrollBackgrounds();
+  void DrawBackgrounds(DDSURFACEDATA* surface, int32_t front);
+  void DrawMapTiles(DDSURFACEDATA* surface, int32_t layer);
+  void DrawHud(DDSURFACEDATA* surface);
+  void DrawTimeLimit(DDSURFACEDATA* surface, int32_t warn);
+  void DrawCaption(DDSURFACEDATA* surface);
+  void DrawColorTone(int32_t bFreeze);
+  // The running screen effect turns the picture drawn so far into the one
+  // shown; the handlers return 1 when the effect has ended (frozen: drawn,
+  // not advanced).
+  void DrawScrEffect(int32_t bFreeze);
+  int32_t ScrEffectNone(int32_t bFreeze);
+  int32_t ScrEffectMove(int32_t bFreeze);
+  int32_t ScrEffectShakeX(int32_t bFreeze);
+  int32_t ScrEffectShakeY(int32_t bFreeze);
+  int32_t ScrEffectSplitX(int32_t bFreeze);
+  int32_t ScrEffectSplitY(int32_t bFreeze);
+  int32_t ScrEffectWaveX(int32_t bFreeze);
+  int32_t ScrEffectWaveY(int32_t bFreeze);
+  int32_t ScrEffectBlink(int32_t bFreeze);
+  int32_t ScrEffectRotate(int32_t bFreeze);
+  int32_t ScrEffectCircle(int32_t bFreeze);
+  int32_t ScrEffectZoom(int32_t bFreeze);
+  int32_t ScrEffectLens(int32_t bFreeze);
+  int32_t ScrEffectMosaic(int32_t bFreeze);
+  cScrEffectState m_ScrEffect;
+  cColorTone m_ColorTone;
 
   // Messages, animation effects and pictures (show/).  A picture's surface
   // and its descriptor are at the picture's own position in g_PictureBmp

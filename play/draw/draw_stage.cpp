@@ -11,8 +11,10 @@
 #include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
+#include "media/draw/dd_scene.h"
 #include "play/draw/object_draw.h"
 #include "play/draw/plain_draw.h"
+#include "play/draw/scr_effect_work.h"
 #include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
 #include "project/save_data.h"
@@ -23,34 +25,29 @@
 namespace {
 
 constexpr int32_t kDrawLayers = 8;
-constexpr int32_t kTimeWarnSound = 13;
-
-void DrawTimeWarning(const cGameState& game, int32_t warn) {
-  if (game.m_bNoTimeLimit || !warn) return;
-  if (game.m_nTime < 1 || game.m_nTime > g_Stage.m_nTimeWarning) return;
-  if (FrameSkipCount(2, 0) && EngineHooks().requestSound)
-    EngineHooks().requestSound(kTimeWarnSound);
-}
 
 }  // namespace
 
 void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
-                           int32_t /*bCaption*/) {
+                           int32_t bCaption) {
   if (RotationSheetsLost()) BuildShotSheets();
-  ScrollBgLayers(m_nStep);
-  DrawPlainBackgrounds(*this, 0);
+  if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(1);
+  DDSURFACEDATA* target = StageTarget();
+  ScrollBackgrounds();
+  DrawBackgrounds(target, 0);
   if (!bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage) {
-    DrawPlainBackgrounds(*this, 1);
+    DrawBackgrounds(target, 1);
+    DrawColorTone(bFreeze);
     return;
   }
-  DrawPictures(PlainTarget(), 0, bFreeze);
-  DrawPlainTiles(*this, 0);
+  DrawPictures(target, 0, bFreeze);
+  DrawMapTiles(target, 0);
   const int32_t layered = g_Stage.m_bDrawLayers ? 1 : 0;
   const int32_t layers = layered ? kDrawLayers : 1;
   for (int32_t i = 0; i < layers; ++i) {
     cHero* hero = TheHero();
     if (hero != nullptr && (!layered || hero->m_Def.m_nZ == i)) DrawPlayer(bFreeze);
-    DrawItemPass(PlainTarget(), i, bFreeze);
+    DrawItemPass(target, i, bFreeze);
     for (auto it = NpcList.begin(); it != NpcList.end();) {
       if (layered && it->m_Def.m_nZ != i) {
         ++it;
@@ -61,17 +58,21 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
       else
         ++it;
     }
-    DrawShotPass(PlainTarget(), *this, i, layered, bFreeze);
+    DrawShotPass(target, *this, i, layered, bFreeze);
   }
-  DrawPlainTiles(*this, 1);
-  DrawPlainBackgrounds(*this, 1);
-  DrawDistanceCondAreas(PlainTarget());
-  if (cHero* hero = TheHero()) hero->DrawOverlay(PlainTarget());
-  DrawPictures(PlainTarget(), 1, bFreeze);
-  DrawEffects(PlainTarget(), bFreeze);
-  DrawMessages(PlainTarget(), bFreeze);
-  DrawTimeWarning(*this, bTimeWarn);
+  DrawMapTiles(target, 1);
+  DrawBackgrounds(target, 1);
+  DrawDistanceCondAreas(target);
+  if (cHero* hero = TheHero()) hero->DrawOverlay(target);
+  DrawPictures(target, 1, bFreeze);
+  DrawEffects(target, bFreeze);
+  DrawMessages(target, bFreeze);
+  DrawScrEffect(bFreeze);
+  DrawHud(target);
+  DrawTimeLimit(target, bTimeWarn);
+  if (bCaption) DrawCaption(target);
   AnimatePalette();
+  DrawColorTone(bFreeze);
 }
 
 void cSceneGame::DrawPlayer(int32_t bFreeze) {

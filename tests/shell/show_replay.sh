@@ -10,7 +10,8 @@ player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$make_demo" "$work/demo" >/dev/null
+# Without the bottom caption, which a direct start shows and a replay not.
+"$make_demo" --no-captions "$work/demo" >/dev/null
 cd "$work/demo"
 
 # After the stage's first frame: walk to the guide, close its greeting,

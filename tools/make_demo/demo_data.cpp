@@ -52,9 +52,16 @@ bool WriteDatabases(bool bDefaultFolder) {
          save(d.m_Bgm, 33);
 }
 
-bool WriteSystemData(bool bDefaultFolder) {
+// The texts under the stage in a direct start (27) and a start from the
+// editor (26).
+constexpr size_t kCaptionTexts[] = {26, 27};
+
+bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   cSystemData system;
   system.strTitle = kDemoTitle;
+  if (bNoCaptions)
+    for (size_t t : kCaptionTexts)
+      if (t < system.vTexts.size()) system.vTexts[t].clear();
   for (int32_t n = 0; n < kSystemSoundCount; ++n) system.vSystemSounds[n] = kSystemSoundFiles[n];
   const std::string path = DataPath(35, bDefaultFolder);
   return Saved(system.SaveToFile(path), path);
@@ -75,10 +82,10 @@ bool WriteCommonPalette(bool bDefaultFolder) {
 
 }  // namespace
 
-bool WriteDemoData(bool bDefaultFolder) {
+bool WriteDemoData(bool bDefaultFolder, bool bNoCaptions) {
   const bool folders = bDefaultFolder ? MakeFolders({"default", "default\\database"})
                                       : MakeFolders({"data", "data\\database"});
-  return folders && WriteDatabases(bDefaultFolder) && WriteSystemData(bDefaultFolder) &&
+  return folders && WriteDatabases(bDefaultFolder) && WriteSystemData(bDefaultFolder, bNoCaptions) &&
          WriteWorldMap(bDefaultFolder) && WriteCommonPalette(bDefaultFolder);
 }
 

@@ -40,7 +40,7 @@ bool WriteSounds() {
 }
 
 bool WriteDemoProject(const DemoOptions& options) {
-  return WriteDemoData(options.bDefaultFolder) && WriteSystemIni() && WritePalettes() &&
+  return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() && WritePalettes() &&
          WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
          WriteShowBitmaps() && WriteShowStage(options.bDefaultFolder);
 }

@@ -13,6 +13,8 @@ struct DemoOptions {
   // The data files in default\ instead of data\ (the source of the
   // player's first-run copy); everything else as always.
   bool bDefaultFolder = false;
+  // The stage's bottom captions (system texts 26 and 27) left empty.
+  bool bNoCaptions = false;
 };
 
 // Every writer below in order; false after the first that fails.
@@ -20,7 +22,7 @@ bool WriteDemoProject(const DemoOptions& options);
 
 // The databases, System.dat, WorldMap.dat and the common palette, in
 // data\ or default\ (demo_data.cpp).
-bool WriteDemoData(bool bDefaultFolder);
+bool WriteDemoData(bool bDefaultFolder, bool bNoCaptions = false);
 // System.ini beside the data.
 bool WriteSystemIni();
 // bmp\plt\Palette.bmp and the blend tables bmp\hbt\hbt00.dat to hbt23.dat.

@@ -1,12 +1,14 @@
 // Writes the demo project into a folder.
 //
-//   make_demo [--default-folder] FOLDER
+//   make_demo [--default-folder] [--no-captions] FOLDER
 //
 // FOLDER (made when missing) receives a complete small game: its data
 // files, System.ini, the palette picture and blend tables, the system
 // bitmaps, the system sounds and the title music.  With --default-folder
 // the data files go to default\ instead of data\, from where the player
-// copies them at its first start.
+// copies them at its first start.  With --no-captions the stage's bottom
+// captions (the texts shown in a direct start or a start from the editor)
+// are left empty, so that a direct start and a replay show one picture.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--default-folder") {
       options.bDefaultFolder = true;
+    } else if (arg == "--no-captions") {
+      options.bNoCaptions = true;
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
       folder = arg;
     } else {
@@ -32,7 +36,7 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: make_demo [--default-folder] FOLDER\n");
+    std::fprintf(stderr, "usage: make_demo [--default-folder] [--no-captions] FOLDER\n");
     return 2;
   }
   std::error_code error;

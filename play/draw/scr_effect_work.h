@@ -1,0 +1,21 @@
+#pragma once
+// Where the stage picture's whole-screen drawing goes: the back buffer
+// (which texture mode turns into the virtual back buffer while a screen
+// effect runs), and a screen-size work surface for the copy of the picture
+// that a screen effect transforms and for the colour tone's overlay.
+#include <cstdint>
+
+struct DDSURFACEDATA;
+
+constexpr int32_t kScreenWidth = 640;
+constexpr int32_t kScreenHeight = 480;
+// The backdrop: palette colour 16 fills what nothing else covers.
+constexpr uint32_t kBackdropColour = 16;
+
+// The back buffer while the drawing layer runs, else null.
+DDSURFACEDATA* StageTarget();
+// A work surface of at least the screen's size: texture mode's own work
+// surface, or in surface mode system surface 67, made (or grown) when it
+// is smaller.  Null while the drawing layer is not running or when it
+// cannot be made.
+DDSURFACEDATA* ScreenWorkSurface();
