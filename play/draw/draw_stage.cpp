@@ -1,8 +1,9 @@
-// The frame picture of the stage, drawn plainly: the backdrop, the tiles
-// and each object's current cell.  What the picture changes in the game
-// is all here: rectangles, animations, gauges and blinks advance, the
-// characters whose death has been shown leave the lists, and the hero's
-// death moves the scene on.
+// The frame picture of the stage: backgrounds, tiles, pictures, the hero,
+// items, characters and shots layer by layer, effects, messages, the
+// screen effect, the status bar, the time, the caption and the colour
+// tone.  Drawing is part of play: rectangles, animations, effects and
+// gauges advance here, the characters whose death has been shown leave
+// the lists, and the hero's death moves the scene on.
 #include <algorithm>
 
 #include "content/ed_stage.h"
@@ -13,7 +14,6 @@
 #include "engine/state/engine_hooks.h"
 #include "media/draw/dd_scene.h"
 #include "play/draw/object_draw.h"
-#include "play/draw/plain_draw.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
@@ -78,7 +78,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
 void cSceneGame::DrawPlayer(int32_t bFreeze) {
   cHero* hero = TheHero();
   if (hero == nullptr) return;
-  DDSURFACEDATA* dst = PlainTarget();
+  DDSURFACEDATA* dst = StageTarget();
   hero->UpdateScreenRect();
   if (!hero->m_bDead) {
     hero->Draw(dst, bFreeze);
@@ -108,7 +108,7 @@ void cSceneGame::DrawPlayer(int32_t bFreeze) {
 }
 
 int32_t cSceneGame::DrawChara(cNpc& chara, int32_t bFreeze) {
-  DDSURFACEDATA* dst = PlainTarget();
+  DDSURFACEDATA* dst = StageTarget();
   if (chara.m_bDead) {
     chara.UpdateRect();
     return chara.DrawWithEffect(dst, bFreeze);
