@@ -4,6 +4,7 @@
 #include "content/replay_input.h"
 #include "core/winmsg.h"
 #include "engine/objects/chara_lists.h"
+#include "media/draw/dd_globals.h"
 #include "play/draw/sprite.h"
 #include "play/play_surfaces.h"
 #include "play/scene_game.h"
@@ -18,14 +19,18 @@ void cSceneGame::Enter() {
   m_vRankValue.resize(kRankingKinds, 0);
   SelectSpriteSurfaces();
   const bool again = g_SceneManager.m_nEntryMode == kSceneGame;
-  // The sprite work surfaces, shot sheets and the stage's own pictures come
-  // with the full stage picture; until then the plain picture draws from
-  // the system sheets alone.
   if (!LoadPlaySurfaces(again ? 1 : 0)) {
     PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
     return;
   }
   if (!again) {
+    // The per-stage sets stay across stages and restarts.
+    if (g_DDConfig.bInitialized) {
+      BuildShotSheets();
+      LoadStageBitmaps();
+      LoadSwordBitmaps();
+      LoadEffectBitmaps();
+    }
     Reset();
     UseLife();
   }

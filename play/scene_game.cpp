@@ -1,5 +1,6 @@
 #include "play/scene_game.h"
 
+#include "play/draw/stage_sheets.h"
 #include "play/stage_seed.h"
 
 cSceneGame::cSceneGame() {
@@ -14,6 +15,6 @@ cSceneGame::cSceneGame() {
   m_nRandSeed = StageClock();
 }
 
-cSceneGame::~cSceneGame() = default;
+cSceneGame::~cSceneGame() { ReleaseStageSheets(); }
 
 cSceneGame* TheSceneGame() { return dynamic_cast<cSceneGame*>(g_lpSceneGame); }

@@ -87,7 +87,16 @@ class cSceneGame : public cGameState, public cScene {
   void AddStageTotals() override;
   int32_t FindRankPlace(int32_t kind, int32_t value) override;
 
-  // Per-stage surfaces (draw/stage_sheets.*).
+  // Per-stage surfaces (draw/stage_sheets.*).  The three database sets
+  // are rebuilt whole; the rotation sheets (system rows 63 and 64) from
+  // the shot sheets; the view mask from m_nViewRadius and the hero's view
+  // mode, into system rows 65 (mask) and 66 (disc) or the given pair.
+  void LoadStageBitmaps();
+  void LoadSwordBitmaps();
+  void LoadEffectBitmaps();
+  void BuildShotSheets();
+  void CreateViewMask() override;
+  void CreateViewMask(struct DDSURFACEDATA* mask, struct DDSURFACEDATA* disc);
 
   // Backgrounds, tiles, pictures, status bar, time and colour tone
   // (draw/), and the screen effect (draw/scr_effect*).

@@ -7,6 +7,8 @@
 #include "content/ed_item.h"
 #include "engine/objects/object.h"
 
+struct DDSURFACEDATA;
+
 class cItem : public cObject {
  public:
   cItem();
@@ -26,4 +28,8 @@ class cItem : public cObject {
   void PlaceAtTile(int32_t col, int32_t row);
   // The object part, then the definition and the flags.
   void CopyFrom(const cItem& other);
+  // Draws the item at its drawn rectangle, with its overlay cell when it
+  // has one; `frozen` reads the animation frame without advancing it.
+  // Defined with the stage picture (play/draw/object_draw.cpp).
+  void Draw(DDSURFACEDATA* surface, int32_t frozen);
 };

@@ -21,6 +21,7 @@
 #include "engine/objects/object.h"
 #include "engine/shots/shot_spawn.h"
 
+struct DDSURFACEDATA;
 class cChara;
 class cDbSwordFrame;
 class cGameState;
@@ -97,7 +98,10 @@ class cShot : public cObject {
   void HomeStep(const cChara& chara);
   // The sword's sub-step: follows its owner; 1 when it ends.
   int32_t MoveSword();
-  // Drawing belongs to the stage picture and is added there.
+  // Draws the shot or sword at its drawn rectangle; `frozen` reads the
+  // shot's animation frame without advancing it.  Defined with the stage
+  // picture (play/draw/object_draw.cpp).
+  void Draw(DDSURFACEDATA* surface, int32_t frozen);
 
   // Enters this shot in its owner's (kind 4) or target's (kind 0)
   // shot-reference list unless it is there already.  A stored shot keeps

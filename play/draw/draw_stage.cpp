@@ -1,8 +1,9 @@
-// The frame picture of the stage, drawn plainly: the backdrop, the tiles
-// and each object's current cell.  What the picture changes in the game
-// is all here: rectangles, animations, gauges and blinks advance, the
-// characters whose death has been shown leave the lists, and the hero's
-// death moves the scene on.
+// The frame picture of the stage: backgrounds, tiles, pictures, the hero,
+// items, characters and shots layer by layer, effects, messages, the
+// screen effect, the status bar, the time, the caption and the colour
+// tone.  Drawing is part of play: rectangles, animations, effects and
+// gauges advance here, the characters whose death has been shown leave
+// the lists, and the hero's death moves the scene on.
 #include <algorithm>
 
 #include "content/ed_stage.h"
@@ -12,8 +13,9 @@
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "media/draw/dd_scene.h"
-#include "play/draw/plain_draw.h"
+#include "play/draw/object_draw.h"
 #include "play/draw/scr_effect_work.h"
+#include "play/draw/stage_sheets.h"
 #include "play/scene_game.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -23,43 +25,12 @@
 namespace {
 
 constexpr int32_t kDrawLayers = 8;
-constexpr int32_t kItemSheet = 40;
-constexpr int32_t kShotSheet = 20;
-
-void DrawItems(int32_t frozen) {
-  for (cItem& item : ItemList) {
-    if (!item.m_bOnScreen) continue;
-    item.UpdateRect();
-    if (item.m_Def.m_bHidden) continue;
-    const int32_t frame = frozen ? item.m_Anime.GetFrame() : item.m_Anime.Tick();
-    (void)frame;
-    const int32_t g = item.m_Def.m_sGraphic;
-    DrawPlainCell(item.m_rcDraw, item.m_nDrawW, item.m_nDrawH, kItemSheet, (g % 15) * 32,
-                  (g / 15) * 64 + item.m_Def.m_sPattern * 32, kPlainItem);
-  }
-}
-
-void DrawShots(cGameState& game, int32_t layer, int32_t layered, int32_t frozen) {
-  for (cShot& shot : game.m_ShotList) {
-    if (layered && shot.m_Def.m_nZ != layer) continue;
-    if (!shot.IsOnScreen()) continue;
-    shot.UpdateRect();
-    if (shot.m_Def.m_bInvisible) continue;
-    if (!shot.m_bShot) {
-      DrawPlainCell(shot.m_rcDraw, shot.m_nDrawW, shot.m_nDrawH, -1, 0, 0, kPlainShot);
-      continue;
-    }
-    const int32_t a = frozen ? shot.m_Anime.GetFrame() : shot.m_Anime.Tick();
-    const int32_t g = shot.m_nGraphic;
-    DrawPlainCell(shot.m_rcDraw, 16, 16, kShotSheet + (shot.m_nDir == 1 ? 1 : 0),
-                  (std::max(a, 0) + (g / 30) * 2) * 16, (g % 30) * 16, kPlainShot);
-  }
-}
 
 }  // namespace
 
 void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
                            int32_t bCaption) {
+  if (RotationSheetsLost()) BuildShotSheets();
   if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(1);
   DDSURFACEDATA* target = StageTarget();
   ScrollBackgrounds();
@@ -76,7 +47,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   for (int32_t i = 0; i < layers; ++i) {
     cHero* hero = TheHero();
     if (hero != nullptr && (!layered || hero->m_Def.m_nZ == i)) DrawPlayer(bFreeze);
-    if (i == 0) DrawItems(bFreeze);
+    DrawItemPass(target, i, bFreeze);
     for (auto it = NpcList.begin(); it != NpcList.end();) {
       if (layered && it->m_Def.m_nZ != i) {
         ++it;
@@ -87,10 +58,11 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
       else
         ++it;
     }
-    DrawShots(*this, i, layered, bFreeze);
+    DrawShotPass(target, *this, i, layered, bFreeze);
   }
   DrawMapTiles(target, 1);
   DrawBackgrounds(target, 1);
+  DrawDistanceCondAreas(target);
   if (cHero* hero = TheHero()) hero->DrawOverlay(target);
   DrawPictures(target, 1, bFreeze);
   DrawEffects(target, bFreeze);
@@ -106,7 +78,7 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
 void cSceneGame::DrawPlayer(int32_t bFreeze) {
   cHero* hero = TheHero();
   if (hero == nullptr) return;
-  DDSURFACEDATA* dst = PlainTarget();
+  DDSURFACEDATA* dst = StageTarget();
   hero->UpdateScreenRect();
   if (!hero->m_bDead) {
     hero->Draw(dst, bFreeze);
@@ -136,7 +108,7 @@ void cSceneGame::DrawPlayer(int32_t bFreeze) {
 }
 
 int32_t cSceneGame::DrawChara(cNpc& chara, int32_t bFreeze) {
-  DDSURFACEDATA* dst = PlainTarget();
+  DDSURFACEDATA* dst = StageTarget();
   if (chara.m_bDead) {
     chara.UpdateRect();
     return chara.DrawWithEffect(dst, bFreeze);

@@ -1,0 +1,31 @@
+#pragma once
+// The stage picture's passes over items and shots, and the drawn areas of
+// distance conditions.  Items and shots draw themselves (cItem::Draw,
+// cShot::Draw, object_draw.cpp).
+#include <cstdint>
+
+class cGameState;
+struct DDSURFACEDATA;
+
+// System rows items and their overlay cells are drawn from.
+constexpr int32_t kItemSheetRow = 40;
+constexpr int32_t kOverlaySheetRow = 43;
+
+// Each draws onto `dst` (null while the drawing layer is not running: the
+// animations still advance).
+// Items of draw layer `layer` (items have no layer of their own: they all
+// belong to layer 0) that are on screen, through the draw queue with
+// per-surface depths: the item sheet and then the overlay sheet are
+// registered, so items from other sheets come first and the overlay cells
+// over every item last.
+void DrawItemPass(DDSURFACEDATA* dst, int32_t layer, int32_t frozen);
+// Shots of draw layer `layer` (every shot when `layered` is 0) that are on
+// screen now, through the draw queue without depths.
+void DrawShotPass(DDSURFACEDATA* dst, cGameState& game, int32_t layer, int32_t layered,
+                  int32_t frozen);
+
+// The areas of the distance conditions that ask to be shown (display 1,
+// or 2 while the editor started the game), for every living character on
+// the screen: lines at the ends of the range, or the circle.  The colours
+// blink through four palette entries over 32 frames.
+void DrawDistanceCondAreas(DDSURFACEDATA* dst);
