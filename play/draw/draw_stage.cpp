@@ -22,12 +22,6 @@
 #include "scene/palette_cycle.h"
 #include "scene/scene_manager.h"
 
-namespace {
-
-constexpr int32_t kDrawLayers = 8;
-
-}  // namespace
-
 void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
                            int32_t bCaption) {
   if (RotationSheetsLost()) BuildShotSheets();
@@ -46,10 +40,10 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   const int32_t layers = layered ? kDrawLayers : 1;
   for (int32_t i = 0; i < layers; ++i) {
     cHero* hero = TheHero();
-    if (hero != nullptr && (!layered || hero->m_Def.m_nZ == i)) DrawPlayer(bFreeze);
+    if (hero != nullptr && (!layered || DrawLayerOf(hero->m_Def.m_nZ) == i)) DrawPlayer(bFreeze);
     DrawItemPass(target, i, bFreeze);
     for (auto it = NpcList.begin(); it != NpcList.end();) {
-      if (layered && it->m_Def.m_nZ != i) {
+      if (layered && DrawLayerOf(it->m_Def.m_nZ) != i) {
         ++it;
         continue;
       }

@@ -114,7 +114,7 @@ void DrawShotPass(DDSURFACEDATA* dst, cGameState& game, int32_t layer, int32_t l
                   int32_t frozen) {
   DDBeginQueue(0);
   for (cShot& shot : game.m_ShotList) {
-    if (layered && shot.m_Def.m_nZ != layer) continue;
+    if (layered && DrawLayerOf(shot.m_Def.m_nZ) != layer) continue;
     if (!shot.IsOnScreen()) continue;
     shot.UpdateRect();
     shot.Draw(dst, frozen);

@@ -11,6 +11,15 @@ struct DDSURFACEDATA;
 constexpr int32_t kItemSheetRow = 40;
 constexpr int32_t kOverlaySheetRow = 43;
 
+// The stage's draw layers when it draws in layers, and the layer an
+// object's depth puts it in: a depth past the last layer (only a damaged
+// file has one) counts as the last, so that every object is drawn and a
+// hero's death still runs its course.
+constexpr int32_t kDrawLayers = 8;
+inline int32_t DrawLayerOf(int32_t z) {
+  return z < 0 ? 0 : (z >= kDrawLayers ? kDrawLayers - 1 : z);
+}
+
 // Each draws onto `dst` (null while the drawing layer is not running: the
 // animations still advance).
 // Items of draw layer `layer` (items have no layer of their own: they all

@@ -197,4 +197,20 @@ TEST_F(LayeredDrawTest, WithoutLayersEveryObjectDrawsInOnePass) {
   }
 }
 
+// A depth past the last layer, as only a damaged file has, draws in the
+// last layer: the hero over a character of layer 6, the shot over both.
+TEST_F(LayeredDrawTest, DepthPastTheLastLayerDrawsInTheLast) {
+  ASSERT_TRUE(Start(Mode::kTexture, 1));
+  Npc(2, 6, 120, 200);
+  Hero(255, 128, 200);
+  Shot(1, 200, 140, 210);
+  scene_->DrawStage(1, 0, 1, 1);
+  const std::vector<uint32_t> picture = Picture();
+  const auto at = [&](int32_t x, int32_t y) {
+    return picture[static_cast<size_t>(y * 640 + x)] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(at(134, 216), kCharaColours[0]);  // the hero over the red character
+  EXPECT_EQ(at(148, 218), kShotColours[1]);   // the shot over the hero
+}
+
 }  // namespace
