@@ -9,6 +9,7 @@
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_surface_lists.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "play/draw/scr_effect_work.h"
 #include "project/database.h"
 #include "project/system_ini.h"
 
@@ -179,16 +180,7 @@ DDSURFACEDATA* SpriteWorkSurface(int32_t which, int32_t w, int32_t h) {
   DDSURFACEDATA* s = Row(row);
   // Texture mode draws into a view through the surface it views.
   if (DDIsTextureMode() && s->lpAlias != nullptr) s = s->lpAlias;
-  if (Holds(s) && s->nWidth >= w && s->nHeight >= h) return s;
-  const BMPFILEDESC& d = g_SystemBmpDesc[row];
-  const int32_t width = std::max({w, s->nWidth, 1});
-  const int32_t height = std::max({h, s->nHeight, 1});
-  DDReleaseSurface(s);
-  if (!DDCreateSurface(s, width, height, 1, d.nMemoryType, d.nMemType, 0, 0)) {
-    DDReleaseSurface(s);
-    return nullptr;
-  }
-  return s;
+  return GrowWorkSurface(s, row, w, h, 1);
 }
 
 void ClearSpriteWork(DDSURFACEDATA* work, int32_t x, int32_t y, int32_t w, int32_t h) {
