@@ -1,8 +1,10 @@
 // Runs a fuzz target's entry without libFuzzer, for the regression tests:
 //
-//   NAME_regress PATH...
+//   fuzz_regress NAME PATH...
 //
-// Each PATH is a file or a folder whose files (not recursing) are taken in
+// Every target's entry is in this one program, each compiled under names of
+// its own (NAME_TestOneInput, NAME_Initialize: see fuzz/CMakeLists.txt);
+// NAME chooses the one that runs.  Each PATH is a file or a folder whose files (not recursing) are taken in
 // the order of their names; a folder that is not there holds nothing.
 // Every input runs once in that order and once more in the reverse order,
 // and after each run the game folder's files are digested: an input that
@@ -21,9 +23,7 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_game.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+#include "fuzz/regress_targets.h"
 
 namespace fs = std::filesystem;
 
@@ -36,21 +36,40 @@ std::string ReadAll(const fs::path& path) {
   return s.str();
 }
 
+const RegressTarget* g_target = nullptr;
+
 uint64_t Run(const std::string& bytes) {
   // A copy of exactly the input's size, so that a read past its end is
   // caught as the fuzzer would catch it.
   std::vector<uint8_t> copy(bytes.begin(), bytes.end());
-  LLVMFuzzerTestOneInput(copy.empty() ? nullptr : copy.data(), copy.size());
+  g_target->testOneInput(copy.empty() ? nullptr : copy.data(), copy.size());
   return fuzz::GameFolderDigest();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2) {
+    for (const RegressTarget& t : kRegressTargets)
+      if (std::string(argv[1]) == t.name) g_target = &t;
+  }
+  if (g_target == nullptr) {
+    std::fprintf(stderr, "usage: fuzz_regress TARGET PATH... (targets:");
+    for (const RegressTarget& t : kRegressTargets) std::fprintf(stderr, " %s", t.name);
+    std::fprintf(stderr, ")\n");
+    return 2;
+  }
+  // The target's own arguments, as libFuzzer would pass them: the program
+  // and the paths.
+  std::vector<char*> args = {argv[0]};
+  args.insert(args.end(), argv + 2, argv + argc);
+  int targetArgc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  char** targetArgv = args.data();
   // Made absolute first: the set-up moves into the target's game folder.
   std::vector<fs::path> paths;
-  for (int i = 1; i < argc; ++i) paths.push_back(fs::absolute(argv[i]));
-  if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
+  for (int i = 1; i < targetArgc; ++i) paths.push_back(fs::absolute(targetArgv[i]));
+  if (g_target->initialize != nullptr) g_target->initialize(&targetArgc, &targetArgv);
   std::vector<fs::path> inputs;
   for (const fs::path& path : paths) {
     std::error_code ec;
