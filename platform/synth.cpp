@@ -19,8 +19,6 @@ constexpr int32_t kDrumBank = 128;
 // the sound effects; this puts them at a comparable level.
 constexpr double kGain = 0.5;
 
-enum class BankStyle { kGs, kGm, kXg, kMma };
-
 std::string g_soundFontOverride;
 
 // FluidSynth's log: kept by the thread that is making a synthesizer, else
@@ -49,6 +47,9 @@ bool IsFile(const std::string& path) {
 int32_t ToSample(float v) { return static_cast<int32_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); }
 
 }  // namespace
+
+// How the soundfont's bank selects are read (the synthesizer's setting).
+enum class BankStyle { kGs, kGm, kXg, kMma };
 
 struct Synth::Impl {
   fluid_settings_t* settings = nullptr;

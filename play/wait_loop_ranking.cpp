@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int32_t kSoundDecide = 1;
+constexpr int32_t kRankingDecideSound = 1;
 constexpr int32_t kSoundSwitch = 6;
-constexpr uint16_t kButton1 = 1;
+constexpr uint16_t kRankingButton1 = 1;
 constexpr uint16_t kButton4 = 8;
 
-void LoopSound(int32_t index) {
+void RankingLoopSound(int32_t index) {
   if (EngineHooks().requestSound) EngineHooks().requestSound(index);
 }
 
@@ -55,12 +55,12 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
     input.LatchButtons(0);
     input.ApplyRepeat();
     const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
-    if ((buttons & kButton1) != 0) {
-      LoopSound(kSoundDecide);
+    if ((buttons & kRankingButton1) != 0) {
+      RankingLoopSound(kRankingDecideSound);
       return 1;
     }
     if ((buttons & kButton4) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
-      LoopSound(kSoundSwitch);
+      RankingLoopSound(kSoundSwitch);
       g_SaveData.StepSelection(mode, 1);
     }
     game.DrawStage(0, 1, 0, 1);

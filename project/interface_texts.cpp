@@ -12,7 +12,7 @@ namespace {
 // with null: under the sanitizers the compiler cannot tell while compiling
 // that the arrays behind "..."_sj texts do not sit at address 0.)
 template <size_t N>
-consteval bool EveryEntrySet(const char* const (&entries)[N]) {
+consteval bool EveryTextSet(const char* const (&entries)[N]) {
   for (size_t i = 0; i < N; ++i) {
     const char first = entries[i][0];
     static_cast<void>(first);
@@ -81,9 +81,9 @@ constexpr START_OPTION_DEFAULT g_DefaultStartOptions[] = {
     {"English", 0, 0, ""},
 };
 
-static_assert(EveryEntrySet(g_DefaultSystemTexts));
-static_assert(EveryEntrySet(g_DefaultTitleMenu));
-static_assert(EveryEntrySet(g_DefaultMapMenu));
-static_assert(EveryEntrySet(g_DefaultOptionMenu));
-static_assert(EveryEntrySet(g_DefaultRankingModeTexts));
-static_assert(EveryEntrySet(g_DefaultStatusNames));
+static_assert(EveryTextSet(g_DefaultSystemTexts));
+static_assert(EveryTextSet(g_DefaultTitleMenu));
+static_assert(EveryTextSet(g_DefaultMapMenu));
+static_assert(EveryTextSet(g_DefaultOptionMenu));
+static_assert(EveryTextSet(g_DefaultRankingModeTexts));
+static_assert(EveryTextSet(g_DefaultStatusNames));

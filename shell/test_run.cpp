@@ -85,7 +85,7 @@ bool TestFrame(Run& run) {
   return true;
 }
 
-uint32_t GameLoop(void* argument) {
+uint32_t TestPictureLoop(void* argument) {
   Run& run = *static_cast<Run*>(argument);
   MSG msg;
   for (;;) {
@@ -141,7 +141,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     return 1;
   }
 
-  run.thGame.Start(&GameLoop, &run);
+  run.thGame.Start(&TestPictureLoop, &run);
   run.thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
 
   MSG msg;

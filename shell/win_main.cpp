@@ -39,7 +39,7 @@ uint32_t g_nGameLoopFrames = 0;
 
 namespace {
 
-constexpr uint32_t kHandOverMessage = 0x8000;
+constexpr uint32_t kMainHandOverMessage = 0x8000;
 constexpr int32_t kShowNormal = 1;
 constexpr int32_t kShowFromEditor = 5;
 
@@ -207,7 +207,7 @@ int32_t RunPlayer(const PlayerOptions& options) {
     g_bAppActive = 1;
     g_bMainLoopRunning = 1;
     thGame.Start(&GameLoop, nullptr);
-    thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
+    thGame.PostUntilAccepted(kMainHandOverMessage, 0, 0);
     MSG msg;
     for (;;) {
       if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {

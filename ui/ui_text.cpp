@@ -8,7 +8,7 @@
 namespace ui {
 namespace {
 
-constexpr fontface::FACESIZE kFace{fontface::kFaceProportional, kTextEm, kTextEm};
+constexpr fontface::FACESIZE kTextFace{fontface::kFaceProportional, kTextEm, kTextEm};
 
 fontface::FACESIZE FaceAt(int32_t em) {
   return fontface::FACESIZE{fontface::kFaceProportional, em, em};
@@ -25,12 +25,12 @@ bool Invisible(uint32_t code) { return code == '\r' || code == '\n'; }
 }  // namespace
 
 int32_t LineHeight() {
-  const fontface::FACEMETRICS m = fontface::Metrics(kFace);
+  const fontface::FACEMETRICS m = fontface::Metrics(kTextFace);
   return m.bLoaded ? m.nAscent + m.nDescent : kTextEm + 2;
 }
 
 int32_t Ascent() {
-  const fontface::FACEMETRICS m = fontface::Metrics(kFace);
+  const fontface::FACEMETRICS m = fontface::Metrics(kTextFace);
   return m.bLoaded ? m.nAscent : kTextEm;
 }
 
@@ -58,7 +58,7 @@ int32_t TextWidth(const std::string& cp932, size_t bytes) {
   for (size_t i = 0; i < bytes && i < cp932.size();) {
     const int32_t n = CharBytes(cp932, i);
     const uint32_t code = CodeAt(cp932, i, n);
-    if (!Invisible(code)) w += fontface::Glyph(kFace, code).nAdvance;
+    if (!Invisible(code)) w += fontface::Glyph(kTextFace, code).nAdvance;
     i += static_cast<size_t>(n);
   }
   return w;
@@ -86,7 +86,7 @@ int32_t DrawAt(Canvas& canvas, int32_t x, int32_t baseline, const std::string& c
 }  // namespace
 
 int32_t DrawText(Canvas& canvas, int32_t x, int32_t y, const std::string& cp932, uint32_t colour) {
-  return DrawAt(canvas, x, y + Ascent(), cp932, colour, kFace);
+  return DrawAt(canvas, x, y + Ascent(), cp932, colour, kTextFace);
 }
 
 void DrawTextCentred(Canvas& canvas, const Rect& r, const std::string& cp932, uint32_t colour,

@@ -16,7 +16,7 @@
 
 namespace {
 
-const cEdMove* MoveOf(const cRunCmd& run) {
+const cEdMove* MoveParamsOf(const cRunCmd& run) {
   return run.m_lpCmd != nullptr ? run.m_lpCmd->m_pMove.get() : nullptr;
 }
 
@@ -31,7 +31,7 @@ int32_t KeyIndexOfCurrentFlow() {
 
 int32_t CmdLinearMove(cChara& c, cRunCmd& run) {
   ClearAnchors(c);
-  const cEdMove* mvp = MoveOf(run);
+  const cEdMove* mvp = MoveParamsOf(run);
   if (mvp == nullptr) return 0;
   const cEdMove& mv = *mvp;
   const cGameState& game = *g_lpSceneGame;
@@ -68,7 +68,7 @@ int32_t CmdLinearMove(cChara& c, cRunCmd& run) {
 
 int32_t CmdGroundTurnMove(cChara& c, cRunCmd& run) {
   ClearAnchors(c);
-  const cEdMove* mvp = MoveOf(run);
+  const cEdMove* mvp = MoveParamsOf(run);
   if (mvp == nullptr || c.m_bFlying) return 0;
   const double s = run.m_dSpeed;
   cMoveSpeed v;
@@ -117,7 +117,7 @@ int32_t CmdGroundTurnMove(cChara& c, cRunCmd& run) {
 }
 
 void StartCircleMove(cRunCmd& run, cChara& c) {
-  const cEdMove* mvp = MoveOf(run);
+  const cEdMove* mvp = MoveParamsOf(run);
   if (mvp == nullptr) return;
   const cEdMove& mv = *mvp;
   const int64_t n = FrameScale();
@@ -148,7 +148,7 @@ void StartCircleMove(cRunCmd& run, cChara& c) {
 }
 
 int32_t CmdCircleMove(cChara& c, cRunCmd& run) {
-  const cEdMove* mvp = MoveOf(run);
+  const cEdMove* mvp = MoveParamsOf(run);
   if (mvp == nullptr || run.m_dRadius == 0) return 0;
   const cEdMove& mv = *mvp;
   ClearAnchors(c);

@@ -13,7 +13,7 @@
 
 namespace {
 
-int32_t Param(const cEdCmd& cmd, int32_t i) {
+int32_t VanishParam(const cEdCmd& cmd, int32_t i) {
   return i < static_cast<int32_t>(cmd.m_Params.size()) ? cmd.m_Params[static_cast<size_t>(i)] : 0;
 }
 
@@ -71,9 +71,9 @@ void VanishChildren(const cChara& self, cChara& c, int32_t depth, int32_t shots)
 
 int32_t CmdVanish(cChara& c, const cEdCmd& cmd) {
   if (g_lpSceneGame == nullptr) return 0;
-  const int32_t side = Param(cmd, 1);
-  const int32_t everywhere = Param(cmd, 2) == 1;
-  switch (Param(cmd, 0)) {
+  const int32_t side = VanishParam(cmd, 1);
+  const int32_t everywhere = VanishParam(cmd, 2) == 1;
+  switch (VanishParam(cmd, 0)) {
     case 0:
       VanishSide(c, side, everywhere);
       break;

@@ -31,7 +31,7 @@ enum FieldId : uint8_t {
   kHomingStep,
   kDistance,
   kDistanceStep,
-  kGraphic,
+  kParamRangesGraphic,
   kShotZ,
   kForm1,
   kForm2,
@@ -123,7 +123,7 @@ const std::vector<Field>& KindFields(int32_t kind) {
       {},
       {},
       {
-          {"グラフィック"_sj, 1, 120, kShot, kS16, kGraphic},
+          {"グラフィック"_sj, 1, 120, kShot, kS16, kParamRangesGraphic},
           {kCapZ, 0, 7, kShot, kS8, kShotZ},
           {kCapForm[0], 0, kBig, kShot, kS16, kForm1},
           {kCapForm[1], 0, kBig, kShot, kS16, kForm2},
@@ -292,7 +292,7 @@ void* MoveField(cEdMove& m, int32_t id) {
 
 void* ShotField(cEdShot& s, int32_t id) {
   switch (id) {
-    case kGraphic:
+    case kParamRangesGraphic:
       return &s.m_wGraphic;
     case kShotZ:
       return &s.m_nZ;

@@ -79,7 +79,7 @@ int64_t Operate(int64_t field, int64_t operand, int32_t op, int32_t (*percent)(i
 
 int8_t& AsByte(uint8_t& b) { return reinterpret_cast<int8_t&>(b); }
 
-cChara* Subject(cChara& chara, int32_t subject) {
+cChara* StatusOpsSubject(cChara& chara, int32_t subject) {
   if (subject == 0) return &chara;
   if (subject >= 1 && subject <= 4) return chara.m_vTarget[subject - 1];
   return nullptr;
@@ -118,7 +118,7 @@ bool Fetch(cChara& chara, const cSource& s, int32_t& out) {
         out = GetSystemValue(s.status);
         return true;
       }
-      cChara* c = Subject(chara, s.subject);
+      cChara* c = StatusOpsSubject(chara, s.subject);
       if (c == nullptr) return false;
       if (s.status == 8 && IsComputerChara(*c)) return false;
       out = GetCharaStatus(*c, s.status, s.index);
@@ -136,7 +136,7 @@ bool Fetch(cChara& chara, const cSource& s, int32_t& out) {
   }
 }
 
-int32_t Param(const cEdCmd& cmd, int32_t i) {
+int32_t StatusOpsParam(const cEdCmd& cmd, int32_t i) {
   return i < static_cast<int32_t>(cmd.m_Params.size()) ? cmd.m_Params[i] : 0;
 }
 
@@ -185,11 +185,11 @@ void SystemOp(int32_t n, int32_t operand, int32_t op, int32_t percent) {
 }
 
 void CharaOp(cChara& self, cChara& c, const cEdCmd& cmd, int32_t operand) {
-  const int32_t status = Param(cmd, 4);
-  const int32_t op = Param(cmd, 5);
-  const int32_t percent = Param(cmd, 14);
-  const int32_t mode = Param(cmd, 15);
-  const int32_t gauge = Param(cmd, 16);
+  const int32_t status = StatusOpsParam(cmd, 4);
+  const int32_t op = StatusOpsParam(cmd, 5);
+  const int32_t percent = StatusOpsParam(cmd, 14);
+  const int32_t mode = StatusOpsParam(cmd, 15);
+  const int32_t gauge = StatusOpsParam(cmd, 16);
   cEdChara& d = c.m_Def;
   switch (status) {
     case 1:
@@ -226,10 +226,10 @@ void CharaOp(cChara& self, cChara& c, const cEdCmd& cmd, int32_t operand) {
   if (status == 8 && IsComputerChara(c)) return;
   const cStatusInfo& info = g_StatusInfo[status];
   if (percent)
-    operand = PercentRound(Cut(operand, info.width), GetCharaStatus(c, status, Param(cmd, 2)));
+    operand = PercentRound(Cut(operand, info.width), GetCharaStatus(c, status, StatusOpsParam(cmd, 2)));
   switch (status) {
     case 0:
-      ApplyStatusOp(CheckedAt(c.m_vVar, Param(cmd, 2)), operand, op, info.min, info.max);
+      ApplyStatusOp(CheckedAt(c.m_vVar, StatusOpsParam(cmd, 2)), operand, op, info.min, info.max);
       break;
     case 5:
       ApplyStatusOp8(AsByte(d.m_nCharaId), operand, op, info.min, info.max);
@@ -393,7 +393,7 @@ int32_t CheckStatusCond(cEdCond& cond, cChara& chara) {
     const cStatusInfo& info = g_SystemValueInfo[n];
     return CompareStatusPercent(GetSystemValue(n), 0, cond, info.min, info.max);
   }
-  cChara* c = Subject(chara, cond.m_nSubject);
+  cChara* c = StatusOpsSubject(chara, cond.m_nSubject);
   if (c == nullptr) return 0;
   if (n >= kStatusCount) return 1;
   const cStatusInfo& info = g_StatusInfo[n];
@@ -408,27 +408,27 @@ int32_t CheckStatusCond(cEdCond& cond, cChara& chara) {
 }
 
 int32_t CmdStatusOp(cChara& chara, const cEdCmd& cmd) {
-  const cSource src{Param(cmd, 6),  Param(cmd, 7),  Param(cmd, 8),  Param(cmd, 9),
-                    Param(cmd, 12), Param(cmd, 13), Param(cmd, 10), Param(cmd, 11)};
+  const cSource src{StatusOpsParam(cmd, 6),  StatusOpsParam(cmd, 7),  StatusOpsParam(cmd, 8),  StatusOpsParam(cmd, 9),
+                    StatusOpsParam(cmd, 12), StatusOpsParam(cmd, 13), StatusOpsParam(cmd, 10), StatusOpsParam(cmd, 11)};
   int32_t operand = 0;
   if (!Fetch(chara, src, operand)) return 0;
-  const int32_t op = Param(cmd, 5);
-  if (Param(cmd, 0) == 1) {
-    std::vector<int32_t>* list = VarList(Param(cmd, 1));
+  const int32_t op = StatusOpsParam(cmd, 5);
+  if (StatusOpsParam(cmd, 0) == 1) {
+    std::vector<int32_t>* list = VarList(StatusOpsParam(cmd, 1));
     if (list == nullptr) return 0;
-    int32_t& v = CheckedAt(*list, Param(cmd, 2));
-    if (Param(cmd, 14)) operand = PercentRound(operand, v);
+    int32_t& v = CheckedAt(*list, StatusOpsParam(cmd, 2));
+    if (StatusOpsParam(cmd, 14)) operand = PercentRound(operand, v);
     ApplyStatusOp(v, operand, op, kVarMin, kVarMax);
     return 0;
   }
-  const int32_t subject = Param(cmd, 3);
+  const int32_t subject = StatusOpsParam(cmd, 3);
   if (subject == 5) {
-    SystemOp(Param(cmd, 4), operand, op, Param(cmd, 14));
+    SystemOp(StatusOpsParam(cmd, 4), operand, op, StatusOpsParam(cmd, 14));
     return 0;
   }
-  cChara* c = Subject(chara, subject);
+  cChara* c = StatusOpsSubject(chara, subject);
   if (c == nullptr) return 0;
-  if (Param(cmd, 17) && DefInvincible(c->m_Def) != 0) return 0;
+  if (StatusOpsParam(cmd, 17) && DefInvincible(c->m_Def) != 0) return 0;
   CharaOp(chara, *c, cmd, operand);
   return 0;
 }

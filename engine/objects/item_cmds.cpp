@@ -17,7 +17,7 @@
 
 namespace {
 
-int32_t Param(const cEdCmd& cmd, int32_t i) { return CheckedAt(cmd.m_Params, i); }
+int32_t ItemCmdsParam(const cEdCmd& cmd, int32_t i) { return CheckedAt(cmd.m_Params, i); }
 
 int32_t ItemNothing(cHero&, cEdCmd&) { return 0; }
 
@@ -41,8 +41,8 @@ int32_t Item(cHero& hero, cEdCmd& cmd) {
   return 0;
 }
 
-constexpr auto kGraphic = &CmdChangeGraphic;
-constexpr auto kAnimeSet = &CmdChangeAnimeSet;
+constexpr auto kItemCmdsGraphic = &CmdChangeGraphic;
+constexpr auto kItemCmdsAnimeSet = &CmdChangeAnimeSet;
 
 }  // namespace
 
@@ -58,8 +58,8 @@ const ItemCmdFn ItemCmdExecTable[kItemCmdKindCount] = {
     Item<CmdStatusOp2>,                     // 8 states
     Item<CmdVanish>,                        // 9
     Item<CmdGetItem>,                       // 10
-    Item<kGraphic>,                         // 11
-    Item<kAnimeSet>,                        // 12
+    Item<kItemCmdsGraphic>,                         // 11
+    Item<kItemCmdsAnimeSet>,                        // 12
     Item<CmdPlayAnime>,                     // 13
     Item<DisplayRow<kDisplayEffect>>,       // 14 effect
     Item<DisplayRow<kDisplayCharaEffect>>,  // 15 character effect
@@ -79,17 +79,17 @@ int32_t ItemCmdChangeFlow(cHero& hero, const cEdCmd& cmd) {
     hero.m_PendingFlowChanges.push_back(cmd);
     return 0;
   }
-  switch (Param(cmd, 0)) {
+  switch (ItemCmdsParam(cmd, 0)) {
     case kItemFlowAdd:
       hero.InstallFlows(cmd.m_Flows, 1, -1);
       break;
     case kItemFlowChange: {
-      const int32_t at = hero.RemoveFlows(Param(cmd, 1));
+      const int32_t at = hero.RemoveFlows(ItemCmdsParam(cmd, 1));
       hero.InstallFlows(cmd.m_Flows, 1, at);
       break;
     }
     case kItemFlowDelete:
-      hero.RemoveFlows(Param(cmd, 1));
+      hero.RemoveFlows(ItemCmdsParam(cmd, 1));
       break;
     default:
       break;

@@ -60,7 +60,7 @@ using contact::IsSolidFor;
 using contact::Meet;
 
 namespace {
-bool CentreBefore(double aLo, double aHi, double bLo, double bHi) { return aLo + aHi < bLo + bHi; }
+bool BlockCentreBefore(double aLo, double aHi, double bLo, double bHi) { return aLo + aHi < bLo + bHi; }
 // The box `c` is under when it is extended 5 pixels downward.
 cBox FeetReach(const cChara& c) { return {c.m_dX, c.m_dY, c.m_dRight, c.m_dBottom + 5}; }
 }  // namespace
@@ -73,7 +73,7 @@ void cGameState::PushOutOfBlockCharas(cChara& c, int32_t vertical, std::list<cNp
   for (cNpc& b : list) {
     if (!IsSolidFor(b, &c) || !Meet(cb, BoxOf(b))) continue;
     if (vertical) {
-      if (CentreBefore(b.m_dY, b.m_dBottom, c.m_dY, c.m_dBottom)) {
+      if (BlockCentreBefore(b.m_dY, b.m_dBottom, c.m_dY, c.m_dBottom)) {
         upY = up ? std::max(upY, b.m_dBottom + 1) : b.m_dBottom + 1;
         up = true;
       } else {
@@ -81,7 +81,7 @@ void cGameState::PushOutOfBlockCharas(cChara& c, int32_t vertical, std::list<cNp
         down = true;
       }
     } else {
-      if (CentreBefore(b.m_dX, b.m_dRight, c.m_dX, c.m_dRight)) {
+      if (BlockCentreBefore(b.m_dX, b.m_dRight, c.m_dX, c.m_dRight)) {
         leftX = left ? std::max(leftX, b.m_dRight + 1) : b.m_dRight + 1;
         left = true;
       } else {

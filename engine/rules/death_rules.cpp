@@ -13,13 +13,13 @@
 namespace {
 
 constexpr int32_t kSoundHeroDies = 8;
-constexpr int32_t kSoundKill = 9;
+constexpr int32_t kDeathRulesSoundKill = 9;
 constexpr int32_t kResultStep = 4;
 
 // The innermost live walk; each walk links to the one around it.
 cNpcWalk* g_lpInnermostWalk = nullptr;
 
-void PlaySound(int32_t sound) { EngineHooks().requestSound(sound); }
+void DeathRulesPlaySound(int32_t sound) { EngineHooks().requestSound(sound); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ int32_t cGameState::KillChara(cChara& c) {
     BeginResult();
     SetGameStep(kResultStep);
   } else if (r == 2) {
-    PlaySound(kSoundHeroDies);
+    DeathRulesPlaySound(kSoundHeroDies);
     cHero* hero = TheHero();
     if (hero != nullptr && hero->Die() == 1) {
       BeginResult();
@@ -93,7 +93,7 @@ int32_t cGameState::ProcessDeaths() {
   if (cHero* hero = TheHero(); hero != nullptr && hero->m_nHp <= 0) {
     // A hero already dead has had its death; the frame still ends.
     if (!hero->m_bDead) {
-      PlaySound(kSoundHeroDies);
+      DeathRulesPlaySound(kSoundHeroDies);
       if (hero->Die() == 1) {
         BeginResult();
         SetGameStep(kResultStep);
@@ -119,7 +119,7 @@ int32_t cGameState::ProcessDeaths() {
         RemoveGameObject(NpcList, *c);
         return 1;
       }
-      PlaySound(kSoundKill);
+      DeathRulesPlaySound(kDeathRulesSoundKill);
     } else {
       RemoveGameObject(NpcList, *c);
     }

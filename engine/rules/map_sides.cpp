@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kCrushed = 2;
+constexpr int32_t kMapSidesCrushed = 2;
 
 bool PassesBlocks(const cChara& c) { return c.m_bFlying && c.m_cFlyMode == 0; }
 bool BreaksOnBlocks(const cChara& c) { return c.m_bFlying && c.m_cFlyMode == 2; }
@@ -24,11 +24,11 @@ bool BreaksOnBlocks(const cChara& c) { return c.m_bFlying && c.m_cFlyMode == 2; 
 int32_t Blocks(const cChara& c, int32_t kind, int32_t& result) {
   result = 0;
   if (kind == 1) {
-    if (BreaksOnBlocks(c)) result = kCrushed;
+    if (BreaksOnBlocks(c)) result = kMapSidesCrushed;
     return result == 0;
   }
   if (kind == 2) {
-    if (c.m_nOperation != 1 || BreaksOnBlocks(c)) result = kCrushed;
+    if (c.m_nOperation != 1 || BreaksOnBlocks(c)) result = kMapSidesCrushed;
     return result == 0;
   }
   return 0;
@@ -108,7 +108,7 @@ int32_t cGameState::ResolveBottom(cChara& c) {
     return 0;
   }
   if (kind == 1) {
-    if (BreaksOnBlocks(c)) return kCrushed;
+    if (BreaksOnBlocks(c)) return kMapSidesCrushed;
     if (MayNotLand(c)) return 0;
     if (c.m_nOperation == 0) c.m_nSupportTile = ScanFootTiles(c);
     c.m_nFrameSupport = c.m_nSupportTile;
@@ -117,7 +117,7 @@ int32_t cGameState::ResolveBottom(cChara& c) {
   }
   if (kind == 2) {
     c.m_nFrameSupport = c.m_nSupportTile;
-    if (c.m_nOperation != 1 || BreaksOnBlocks(c)) return kCrushed;
+    if (c.m_nOperation != 1 || BreaksOnBlocks(c)) return kMapSidesCrushed;
     if (MayNotLand(c)) return 0;
     c.Land();
   }
@@ -129,11 +129,11 @@ int32_t cGameState::ResolveX(cChara& c) {
   if (c.m_bFlying && c.m_cFlyMode == 1) {
     const int32_t right = ResolveRight(c);
     const int32_t left = ResolveLeft(c);
-    return right == kCrushed || left == kCrushed ? kCrushed : 0;
+    return right == kMapSidesCrushed || left == kMapSidesCrushed ? kMapSidesCrushed : 0;
   }
   const bool rightFirst = c.m_dVx > 0;
   const int32_t first = rightFirst ? ResolveRight(c) : ResolveLeft(c);
-  if (first == kCrushed) return kCrushed;
+  if (first == kMapSidesCrushed) return kMapSidesCrushed;
   return rightFirst ? ResolveLeft(c) : ResolveRight(c);
 }
 
@@ -143,18 +143,18 @@ int32_t cGameState::ResolveY(cChara& c) {
   if (c.m_bFlying && c.m_cFlyMode == 1) {
     const int32_t bottom = ResolveBottom(c);
     const int32_t top = ResolveTop(c);
-    return bottom == kCrushed || top == kCrushed ? kCrushed : 0;
+    return bottom == kMapSidesCrushed || top == kMapSidesCrushed ? kMapSidesCrushed : 0;
   }
   const bool bottomFirst = c.m_dVy > 0;
   const int32_t first = bottomFirst ? ResolveBottom(c) : ResolveTop(c);
-  if (first == kCrushed) return kCrushed;
+  if (first == kMapSidesCrushed) return kMapSidesCrushed;
   return bottomFirst ? ResolveTop(c) : ResolveBottom(c);
 }
 
 int32_t cGameState::RecheckX(cChara& c) {
   if (PassesBlocks(c)) return 0;
-  if (ResolveRight(c) == kCrushed) return kCrushed;
-  return ResolveLeft(c) == kCrushed ? kCrushed : 0;
+  if (ResolveRight(c) == kMapSidesCrushed) return kMapSidesCrushed;
+  return ResolveLeft(c) == kMapSidesCrushed ? kMapSidesCrushed : 0;
 }
 
 int32_t cGameState::RecheckY(cChara& c) {
@@ -167,13 +167,13 @@ int32_t cGameState::RecheckY(cChara& c) {
     c.m_nFrameSupport = c.m_nSupportTile;
   };
   if (kind == 1) {
-    if (BreaksOnBlocks(c)) return kCrushed;
+    if (BreaksOnBlocks(c)) return kMapSidesCrushed;
     if (MayNotLand(c)) return 0;
     keepSupport();
     c.Land();
   } else if (kind == 2) {
     keepSupport();
-    if (c.m_nOperation != 1 || BreaksOnBlocks(c)) return kCrushed;
+    if (c.m_nOperation != 1 || BreaksOnBlocks(c)) return kMapSidesCrushed;
     if (MayNotLand(c)) return 0;
     c.Land();
   }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kShotLayoutsPi = 3.14159265358979323846;
 
 // The view's position and its whole-pixel part on both axes.
 struct cScroll {
@@ -28,7 +28,7 @@ cScroll Scroll() {
   return s;
 }
 
-int32_t Count(const cEdShot& def) { return static_cast<int8_t>(def.m_nCount); }
+int32_t ShotCount(const cEdShot& def) { return static_cast<int8_t>(def.m_nCount); }
 // The spacing of a row, 16 pixels per half block.
 int32_t Gap(const cEdShot& def) { return def.m_sFormationValue[0] * 16; }
 
@@ -130,7 +130,7 @@ cShotFrame FrameOf(const cChara& c) {
   return f;
 }
 
-double Radians(double degrees) { return degrees * kPi / 180; }
+double Radians(double degrees) { return degrees * kShotLayoutsPi / 180; }
 
 void VelocityByAngle(SHOTSPAWN& spawn, double angle) {
   const double r = Radians(angle);
@@ -172,7 +172,7 @@ void LayoutStraightA(const cChara& firer, const cEdShot& def, SHOTSPAWN& spawn) 
   const cScroll v = Scroll();
   const int32_t w = spawn.w;
   const int32_t h = spawn.h;
-  const int32_t n = Count(def);
+  const int32_t n = ShotCount(def);
   const int32_t g = Gap(def);
   const double d = DiagonalFactor;
   const int32_t rowY = v.tSY + Half(f.H) + f.T - (n - 1) * Half(g) - n * Half(h);
@@ -281,7 +281,7 @@ void LayoutStraightARotated(cChara& firer, cEdShot& def, SHOTSPAWN& spawn) {
   }
   const int32_t w = spawn.w;
   const int32_t h = spawn.h;
-  const int32_t n = Count(def);
+  const int32_t n = ShotCount(def);
   const int32_t g = Gap(def);
   int32_t c = TurnedRowAngle(firer, def, spawn);
   RotateRowStart(firer, spawn, c);

@@ -16,15 +16,15 @@ thread_local std::vector<int32_t> g_rows;
 thread_local std::vector<uint32_t> g_texels;  // a row of gathered texels
 
 // The part of [start, start + extent) inside [0, limit).
-struct Span {
+struct QuadRasterSpan {
   int32_t lo = 0;
   int32_t hi = 0;
   bool Empty() const { return hi <= lo; }
 };
-Span Visible(int32_t start, int32_t extent, int32_t limit) {
+QuadRasterSpan Visible(int32_t start, int32_t extent, int32_t limit) {
   const int64_t lo = std::max<int64_t>(start, 0);
   const int64_t hi = std::min<int64_t>(int64_t{start} + extent, limit);
-  return Span{static_cast<int32_t>(lo), static_cast<int32_t>(std::max(lo, hi))};
+  return QuadRasterSpan{static_cast<int32_t>(lo), static_cast<int32_t>(std::max(lo, hi))};
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -37,7 +37,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 // [s, s + sl) (read backwards when sl < 0); -1 for a pixel that is skipped.
 // The quotients are carried from pixel to pixel, so the walk needs no
 // division after its start.
-void AxisMap(std::vector<int32_t>& out, Span span, int32_t d, int32_t dl, int32_t s, int32_t sl,
+void AxisMap(std::vector<int32_t>& out, QuadRasterSpan span, int32_t d, int32_t dl, int32_t s, int32_t sl,
              SampleRule rule, int32_t size, bool wrap) {
   out.resize(static_cast<size_t>(span.hi - span.lo));
   // Position = base + sign x floor(num / den), num growing by `step`.
@@ -82,7 +82,7 @@ void AxisMap(std::vector<int32_t>& out, Span span, int32_t d, int32_t dl, int32_
 
 // An axis whose source runs one to one with the destination, forward and
 // inside the source: position = destination + offset.
-bool Straight(Span span, int32_t d, int32_t dl, int32_t s, int32_t sl, int32_t size,
+bool Straight(QuadRasterSpan span, int32_t d, int32_t dl, int32_t s, int32_t sl, int32_t size,
               int32_t* offset) {
   if (sl != dl) return false;
   const int64_t first = int64_t{s} + (span.lo - d);
@@ -100,7 +100,7 @@ struct Axes {
   int32_t colOffset = 0;
 };
 
-Axes PlanAxes(Span xs, Span ys, const QUADRECT& q, int32_t srcW, int32_t srcH, SampleRule rule,
+Axes PlanAxes(QuadRasterSpan xs, QuadRasterSpan ys, const QUADRECT& q, int32_t srcW, int32_t srcH, SampleRule rule,
               bool wrap) {
   Axes a;
   a.colsStraight = Straight(xs, q.x, q.w, q.sx, q.sw, srcW, &a.colOffset);
@@ -148,7 +148,7 @@ struct RowWalk {
   }
 };
 
-RowWalk Walk(cPixelSurface& target, Span xs, Span ys, const cPixelSurface& source,
+RowWalk Walk(cPixelSurface& target, QuadRasterSpan xs, QuadRasterSpan ys, const cPixelSurface& source,
              const Axes& axes) {
   RowWalk w;
   w.dst = target.Row32(ys.lo) + xs.lo;
@@ -357,8 +357,8 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
                       const cPixelSurface& texture, const TEXSTAGE& stage) {
   if (target.Bytes() != 4 || texture.Bytes() != 4 || q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0)
     return;
-  const Span xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
-  const Span ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
+  const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
+  const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;
   std::shared_ptr<cPixelSurface> keep;
   const cPixelSurface& source = Snapshot(texture, target, keep);
@@ -391,8 +391,8 @@ void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t 
     ClearRect(target, clipW, clipH, x, y, w, h, argb);
     return;
   }
-  const Span xs = Visible(x, w, std::min(clipW, target.Width()));
-  const Span ys = Visible(y, h, std::min(clipH, target.Height()));
+  const QuadRasterSpan xs = Visible(x, w, std::min(clipW, target.Width()));
+  const QuadRasterSpan ys = Visible(y, h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;
   ColorRows(target.Row32(ys.lo) + xs.lo, target.Pitch(), xs.hi - xs.lo, ys.hi - ys.lo, argb,
             target.HasAlpha());
@@ -401,8 +401,8 @@ void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t 
 void ClearRect(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y, int32_t w,
                int32_t h, uint32_t value) {
   if (w <= 0 || h <= 0) return;
-  const Span xs = Visible(x, w, std::min(clipW, target.Width()));
-  const Span ys = Visible(y, h, std::min(clipH, target.Height()));
+  const QuadRasterSpan xs = Visible(x, w, std::min(clipW, target.Width()));
+  const QuadRasterSpan ys = Visible(y, h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;
   target.FillRect(xs.lo, ys.lo, xs.hi - xs.lo, ys.hi - ys.lo, value);
 }
@@ -412,8 +412,8 @@ void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADREC
               const COPYKEY& key, uint32_t orMask) {
   if (target.Bytes() != 4 || source.Bytes() != 4 || q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0)
     return;
-  const Span xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
-  const Span ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
+  const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
+  const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;
   std::shared_ptr<cPixelSurface> keep;
   const cPixelSurface& src = Snapshot(source, target, keep);

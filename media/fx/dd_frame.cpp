@@ -7,10 +7,10 @@
 namespace {
 
 // Values outside int32 are left undrawn.
-bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool DdFrameFits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 void Bar(DDSURFACEDATA* surface, int64_t x, int64_t y, int64_t w, int64_t h, uint32_t palNum) {
-  if (Fits(x) && Fits(y) && Fits(w) && Fits(h))
+  if (DdFrameFits(x) && DdFrameFits(y) && DdFrameFits(w) && DdFrameFits(h))
     DDFillRect(surface, static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(w),
                static_cast<int32_t>(h), palNum);
 }
@@ -34,7 +34,7 @@ void DDDrawFramedBox(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t width
   DDBlt(surface, x, y, width, height, lpBox, 0, 0, 0);
   const int64_t t = thickness;
   const int64_t fx = x - t, fy = y - t, fw = width + 2 * t, fh = height + 2 * t;
-  if (Fits(fx) && Fits(fy) && Fits(fw) && Fits(fh))
+  if (DdFrameFits(fx) && DdFrameFits(fy) && DdFrameFits(fw) && DdFrameFits(fh))
     DDDrawFrame(surface, static_cast<int32_t>(fx), static_cast<int32_t>(fy),
                 static_cast<int32_t>(fw), static_cast<int32_t>(fh), thickness, palNum);
 }

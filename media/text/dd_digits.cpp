@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool FitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void DDDrawNumber(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nCellWidth
   }
   for (int32_t i = count - 1; i >= 0; --i, pen += nCellWidth) {
     const int64_t sx = nStripX + int64_t{nCellWidth} * d[i];
-    if (Fits(pen) && Fits(sx))
+    if (FitsInt32(pen) && FitsInt32(sx))
       DDBlt(lpDst, static_cast<int32_t>(pen), y, nCellWidth, nCellHeight, lpStrip,
             static_cast<int32_t>(sx), nStripY, bTransparent);
   }

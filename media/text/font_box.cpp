@@ -11,12 +11,12 @@ int32_t Saturate(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-std::string_view CText(const std::string& text) { return std::string_view(text.c_str()); }
+std::string_view BoxCText(const std::string& text) { return std::string_view(text.c_str()); }
 
 }  // namespace
 
 FONTEXTENT cFont::GetTextExtentFixed(const std::string& text) const {
-  const std::string_view t = CText(text);
+  const std::string_view t = BoxCText(text);
   int64_t lines = 1;
   int64_t longest = 0;
   int64_t chars = 0;
@@ -35,7 +35,7 @@ FONTEXTENT cFont::GetTextExtentFixed(const std::string& text) const {
 
 FONTEXTENT cFont::GetTextExtent(const std::string& text) const {
   if (m_nSpacing != 0) return GetTextExtentFixed(text);
-  const std::string_view t = CText(text);
+  const std::string_view t = BoxCText(text);
   int64_t lines = 0;
   int32_t widest = 0;
   for (size_t start = 0; start <= t.size(); ++lines) {

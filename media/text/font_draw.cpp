@@ -13,9 +13,9 @@
 namespace {
 
 // Text as a C string holds it: up to its first zero byte.
-std::string_view CText(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view DrawCText(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool FontDrawFits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 constexpr std::string_view kFullWidthSpace = "　"_sj;
 
@@ -63,7 +63,7 @@ void cFont::DrawF(DDSURFACEDATA* target, int32_t x, int32_t y, const char* forma
 
 void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* target, int32_t tx,
                        int32_t ty, const std::string& text, int32_t bIcon) {
-  const std::string_view t = CText(text);
+  const std::string_view t = DrawCText(text);
   cQueueScope queue(1);
   const uint32_t rgb = TextRgb();
   if (m_nSpacing == 0) {
@@ -71,7 +71,7 @@ void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* 
     for (size_t start = 0; start <= t.size();) {
       size_t end = t.find('\n', start);
       if (end == std::string_view::npos) end = t.size();
-      if (Fits(line))
+      if (FontDrawFits(line))
         FontTextOut(dst, m_Face, x, static_cast<int32_t>(line), t.substr(start, end - start), rgb);
       line += m_nLineHeight;
       start = end + 1;
@@ -90,7 +90,7 @@ void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* 
     i += static_cast<size_t>(n);
     const int64_t px = x + column, py = y + line;
     const int64_t qx = tx + column, qy = ty + line;
-    const bool drawable = Fits(px) && Fits(py) && Fits(qx) && Fits(qy);
+    const bool drawable = FontDrawFits(px) && FontDrawFits(py) && FontDrawFits(qx) && FontDrawFits(qy);
     const auto X = [](int64_t v) { return static_cast<int32_t>(v); };
     if (n == 1) {
       const char c = ch[0];
@@ -135,14 +135,14 @@ void cFont::DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view
     gx += m_nSpacing / 8;
     gy += m_nLineHeight / 16 - 1;
   }
-  if (Fits(gx) && Fits(gy))
+  if (FontDrawFits(gx) && FontDrawFits(gy))
     FontTextOut(dst, m_Face, static_cast<int32_t>(gx), static_cast<int32_t>(gy), ch, TextRgb());
 }
 
 void cFont::DrawIcon(DDSURFACEDATA* target, int32_t x, int32_t y, const std::string& text,
                      int32_t bIcon) {
   if (!bIcon || !HasIconSurface() || m_nSpacing == 0) return;
-  const std::string_view t = CText(text);
+  const std::string_view t = DrawCText(text);
   cQueueScope queue(0);
   int64_t column = 0;
   int64_t line = 0;
@@ -156,7 +156,7 @@ void cFont::DrawIcon(DDSURFACEDATA* target, int32_t x, int32_t y, const std::str
       continue;
     }
     const int64_t cell = int64_t{c - 'a'} * m_nSpacing;
-    if (n == 1 && c >= 'a' && c <= 'z' && Fits(x + column) && Fits(y + line) && Fits(cell))
+    if (n == 1 && c >= 'a' && c <= 'z' && FontDrawFits(x + column) && FontDrawFits(y + line) && FontDrawFits(cell))
       DDBlt(target, static_cast<int32_t>(x + column), static_cast<int32_t>(y + line), m_nSpacing,
             m_nLineHeight, m_lpIconSurface, static_cast<int32_t>(cell), 0, 1);
     column += m_nSpacing;

@@ -10,13 +10,12 @@
 #include "media/draw/dd_system_surfaces.h"
 #include "media/fx/dd_frame.h"
 #include "project/system_data.h"
+#include "play/draw/stage_sheets.h"
 
 namespace {
 
 constexpr int32_t kBlinkWrap = 32;
 constexpr int32_t kBlinkSteps = 8;  // frames per colour of a box's four
-constexpr int32_t kViewMaskRow = 65;
-constexpr int32_t kMaxViewRadius = 40 * 16;
 constexpr int32_t kScreenW = 640;
 constexpr int32_t kScreenH = 480;
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kCell = 32;
+constexpr int32_t kObjectCell = 32;
 constexpr int32_t kOverlayCells = 15;  // overlay cells in a row
 constexpr int32_t kShotCell = 16;
 constexpr int32_t kShotRowsPerColumn = 30;
@@ -46,18 +46,18 @@ void cItem::Draw(DDSURFACEDATA* surface, int32_t frozen) {
   const int32_t y = m_rcDraw.top;
   if (scaled) {
     DDStretchBlt(surface, x, y, m_nDrawW, m_nDrawH, src.lpWorkSheet, src.x, src.y,
-                 kCell * src.nCellsX, kCell * src.nCellsY, 1);
+                 kObjectCell * src.nCellsX, kObjectCell * src.nCellsY, 1);
   } else {
     DDBlt(surface, x, y, m_nDrawW, m_nDrawH, src.lpSheet, src.x, src.y, 1);
   }
   if (m_Def.m_bOverlay != 1) return;
   const int32_t n = std::max<int32_t>(m_Def.m_sOverlay, 0);
-  const int32_t sx = n % kOverlayCells * kCell;
-  const int32_t sy = n / kOverlayCells * kCell;
+  const int32_t sx = n % kOverlayCells * kObjectCell;
+  const int32_t sy = n / kOverlayCells * kObjectCell;
   if (size > 1)
-    DDStretchBlt(surface, x, y, m_nDrawW, m_nDrawH, SpriteMarkSheet(), sx, sy, kCell, kCell, 1);
+    DDStretchBlt(surface, x, y, m_nDrawW, m_nDrawH, SpriteMarkSheet(), sx, sy, kObjectCell, kObjectCell, 1);
   else
-    DDBlt(surface, x, y, kCell, kCell, SpriteMarkSheet(), sx, sy, 1);
+    DDBlt(surface, x, y, kObjectCell, kObjectCell, SpriteMarkSheet(), sx, sy, 1);
 }
 
 void cShot::Draw(DDSURFACEDATA* surface, int32_t frozen) {

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t kScreenW = 640;
-constexpr int32_t kScreenH = 480;
+constexpr int32_t kAreaScreenW = 640;
+constexpr int32_t kAreaScreenH = 480;
 constexpr int32_t kBlinkFrames = 32;
 // Circles from this radius on are drawn once at radius 64 in a work image
 // and stretched.
@@ -87,9 +87,9 @@ void DrawDistanceArea(DDSURFACEDATA* dst, cChara& c, const cEdCond& cond, uint32
   const Span s = ShapeSpan(c, shape, r);
   for (int64_t at : {s.lo, s.hi}) {
     if (shape <= 2)
-      DDFillRect(dst, Clip(at), 0, 1, kScreenH, colour);
+      DDFillRect(dst, Clip(at), 0, 1, kAreaScreenH, colour);
     else
-      DDFillRect(dst, 0, Clip(at), kScreenW, 1, colour);
+      DDFillRect(dst, 0, Clip(at), kAreaScreenW, 1, colour);
   }
 }
 

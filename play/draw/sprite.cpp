@@ -10,6 +10,7 @@
 #include "media/draw/dd_surface_lists.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "play/draw/scr_effect_work.h"
+#include "play/draw/stage_sheets.h"
 #include "project/database.h"
 #include "project/system_ini.h"
 
@@ -23,12 +24,11 @@ constexpr int32_t kLastCharaSheet = 19;
 constexpr int32_t kShotSheet = 20;
 constexpr int32_t kItemSheet = 40;
 constexpr int32_t kItemVariant = 41;
-constexpr int32_t kCell = 32;
+constexpr int32_t kSpriteCell = 32;
 constexpr int32_t kRowCells = 15;
 constexpr int32_t kShotRowCells = 30;
 constexpr int32_t kMirroredColumns = 20;  // columns from 20 on name the mirrored view
 constexpr int32_t kOwnSheetCells = 16;
-constexpr int32_t kStageBmpPerEntry = 4;
 
 struct SpriteRows {
   int32_t nMark = 44;
@@ -36,7 +36,7 @@ struct SpriteRows {
 };
 SpriteRows g_SpriteRows;
 
-bool VideoStretch() { return DDIsSurfaceMode() && g_SystemIni.DD_VideoStretch != 0; }
+bool SpriteVideoStretch() { return DDIsSurfaceMode() && g_SystemIni.DD_VideoStretch != 0; }
 
 DDSURFACEDATA* Row(int32_t row) {
   return row >= 0 && row < kSystemSurfaceCount ? &g_SystemSurface[row] : nullptr;
@@ -54,7 +54,7 @@ int32_t Facing(const cObject* owner) { return owner != nullptr && owner->m_nDir 
 void SetPairs(SPRITESRC* out, int32_t a, int32_t mirror, int32_t variantA, int32_t variantMirror) {
   out->lpSheet = Row(RemapGraphicIndex(a, 0));
   out->lpMirror = Row(RemapGraphicIndex(mirror, 0));
-  const bool useA = VideoStretch();
+  const bool useA = SpriteVideoStretch();
   out->lpWorkSheet = Row(useA ? a : variantA);
   out->lpWorkMirror = Row(useA ? mirror : variantMirror);
 }
@@ -76,11 +76,11 @@ void ResolveChara(SPRITESRC* out, int32_t mode, int32_t index, int32_t col,
     other = sheet;
     cellRow = col - kMirroredColumns;
   }
-  out->x = column * kCell;
-  out->y = cellRow * kCell;
+  out->x = column * kSpriteCell;
+  out->y = cellRow * kSpriteCell;
   const DDSURFACEDATA* s = Row(own);
   const bool inside = index >= 0 && cellRow >= 0 && own <= kLastCharaSheet + 1 && s != nullptr &&
-                      out->x + kCell <= s->nWidth && out->y + kCell <= s->nHeight;
+                      out->x + kSpriteCell <= s->nWidth && out->y + kSpriteCell <= s->nHeight;
   if (!inside) {
     own = kCharaSheet;
     other = kCharaSheet + 1;
@@ -102,8 +102,8 @@ void ResolveOwnBitmap(SPRITESRC* out, int32_t mode, int32_t index, int32_t col,
   const int32_t cell = mode == 1 ? col + extra : col;
   const int32_t perColumn = std::max(1, kOwnSheetCells / size);
   const int32_t n = std::max(0, cell);
-  out->x = n / perColumn * size * kCell;
-  out->y = n % perColumn * size * kCell;
+  out->x = n / perColumn * size * kSpriteCell;
+  out->y = n % perColumn * size * kSpriteCell;
   if (size > 1) {
     out->bNative = 1;
     out->nCellsX = size;
@@ -115,7 +115,7 @@ void ResolveOwnBitmap(SPRITESRC* out, int32_t mode, int32_t index, int32_t col,
   if (index < 1 || first + kStageBmpPerEntry > static_cast<int64_t>(g_StageBmp.size())) return;
   DDSURFACEDATA* group = &g_StageBmp[static_cast<size_t>(first)];
   const int32_t facing = mode == 1 ? Facing(owner) : 0;
-  const bool useA = VideoStretch();
+  const bool useA = SpriteVideoStretch();
   out->lpSheet = &group[facing];
   out->lpMirror = &group[1 - facing];
   out->lpWorkSheet = &group[useA ? facing : 2 + facing];
@@ -131,21 +131,21 @@ void ResolveSprite(SPRITESRC* out, int32_t mode, int32_t kind, int32_t index, in
   const int32_t row = index / kRowCells;
   switch (kind) {
     case kGraphicBlock:
-      out->x = column * kCell;
-      out->y = row * kCell;
+      out->x = column * kSpriteCell;
+      out->y = row * kSpriteCell;
       SetPairs(out, kBlockSheet, kBlockSheet, kBlockVariant, kBlockVariant);
       return;
     case kGraphicChara:
       ResolveChara(out, mode, index, col, owner, extra);
       return;
     case kGraphicItem:
-      out->x = column * kCell;
-      out->y = row * 2 * kCell + (mode == 2 ? col * kCell : 0);
+      out->x = column * kSpriteCell;
+      out->y = row * 2 * kSpriteCell + (mode == 2 ? col * kSpriteCell : 0);
       SetPairs(out, kItemSheet, kItemSheet, kItemVariant, kItemVariant);
       return;
     case kGraphicShot: {
-      out->x = index % kShotRowCells * kCell;
-      out->y = index / kShotRowCells * 2 * kCell;
+      out->x = index % kShotRowCells * kSpriteCell;
+      out->y = index / kShotRowCells * 2 * kSpriteCell;
       const int32_t facing = mode == 1 ? Facing(owner) : 0;
       SetPairs(out, kShotSheet + facing, kShotSheet + 1 - facing,
                kShotSheet + facing + kVariantRows, kShotSheet + 1 - facing + kVariantRows);
@@ -166,7 +166,7 @@ int32_t RemapGraphicIndex(int32_t i, int32_t loaded) {
 }
 
 void SelectSpriteSurfaces() {
-  const bool videoStretch = VideoStretch();
+  const bool videoStretch = SpriteVideoStretch();
   g_SpriteRows.nMark = videoStretch ? 43 : 44;
   g_SpriteRows.nWork[0] = videoStretch ? 67 : 68;
   g_SpriteRows.nWork[1] = DDIsTextureMode() ? 70 : 68;

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr int32_t kFramesPerTenth = 6;
+constexpr int32_t kWaitFramesPerTenth = 6;
 constexpr int32_t kSoundMessageOpen = 11;
 
 // Tenths of a second as frames, held within 32 bits.
 int32_t TenthsToFrames(int32_t tenths) {
-  const int64_t frames = int64_t{tenths} * kFramesPerTenth;
+  const int64_t frames = int64_t{tenths} * kWaitFramesPerTenth;
   if (frames > INT32_MAX) return INT32_MAX;
   if (frames < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(frames);

@@ -21,7 +21,7 @@ constexpr int32_t kMessageFont = 1;
 constexpr int32_t kIconSize = 16;
 constexpr int32_t kIconFrames = 30;
 // Below this share of free video memory a surface goes to system memory.
-constexpr int32_t kLowVideoMemoryPercent = 20;
+constexpr int32_t kMessageLowMemoryPercent = 20;
 
 bool LayerRunning() { return DDIsTextureMode() || DDIsSurfaceMode(); }
 
@@ -143,7 +143,7 @@ void cMessage::MakeSurface(int32_t index) {
     int32_t total = 0;
     int32_t free = 0;
     GetVideoMemoryMB(&total, &free);
-    if (total > 0 && int64_t{free} * 100 / total < kLowVideoMemoryPercent) memoryType = 1;
+    if (total > 0 && int64_t{free} * 100 / total < kMessageLowMemoryPercent) memoryType = 1;
   }
   const int32_t at = index < 0 ? static_cast<int32_t>(Off_Msg.size())
                                : std::min(index, static_cast<int32_t>(Off_Msg.size()));

@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr int32_t kMessageFont = 1;
+constexpr int32_t kUpdateMessageFont = 1;
 constexpr int32_t kIconSheet = 49;  // the system icon sheet
 constexpr int32_t kExtraLifeX = 48;
-constexpr int32_t kIconSize = 16;
-constexpr int32_t kIconFrames = 30;
+constexpr int32_t kItemIconSize = 16;
+constexpr int32_t kItemIconFrames = 30;
 constexpr double kPopInFrames = 10;
 
-int32_t Trunc(double v) { return DoubleToInt32(v); }
+int32_t MessageUpdateTrunc(double v) { return DoubleToInt32(v); }
 
 // The scroll positions, cut to whole pixels, and the axes.
 struct cView {
@@ -56,16 +56,16 @@ bool cMessage::Position(int32_t& x, int32_t& y) const {
       y = m_nOfsY + m_nBlockY * 32;
       return true;
     case kPosStage:
-      x = Trunc((static_cast<double>(m_nBlockX) + view.marginX) * 32 + m_nOfsX - view.sx);
-      y = Trunc((static_cast<double>(m_nBlockY) + view.marginY) * 32 + m_nOfsY - view.sy);
+      x = MessageUpdateTrunc((static_cast<double>(m_nBlockX) + view.marginX) * 32 + m_nOfsX - view.sx);
+      y = MessageUpdateTrunc((static_cast<double>(m_nBlockY) + view.marginY) * 32 + m_nOfsY - view.sy);
       return true;
     default:
       break;
   }
   const cChara* c = FindCharaByKey(m_nCharaKey);
   if (c == nullptr) return false;
-  const int32_t cx = Trunc(c->m_dX - std::trunc(view.sx));
-  const int32_t cy = Trunc(c->m_dY - std::trunc(view.sy));
+  const int32_t cx = MessageUpdateTrunc(c->m_dX - std::trunc(view.sx));
+  const int32_t cy = MessageUpdateTrunc(c->m_dY - std::trunc(view.sy));
   x = cx + c->m_nDrawW / 2 + m_nOfsX - m_nMsgW / 2 - c->m_nDrawOfsX;
   switch (m_nPosKind) {
     case kPosAboveChara:
@@ -99,8 +99,8 @@ void cMessage::Anchor(int32_t& x, int32_t& y) {
   if (m_bScreenFixed) return;
   // Kept in stage coordinates: the message scrolls with the map.
   const cView view = CurrentView();
-  const int32_t sx = Trunc(view.sx);
-  const int32_t sy = Trunc(view.sy);
+  const int32_t sx = MessageUpdateTrunc(view.sx);
+  const int32_t sy = MessageUpdateTrunc(view.sy);
   if (!m_bPosStored) {
     m_nStoredX = x + sx;
     m_nStoredY = y + sy;
@@ -144,9 +144,9 @@ void cMessage::DrawText(DDSURFACEDATA* target, int32_t x, int32_t y) {
       const double z = m_dPopIn * 0.1;
       const double w = m_nMsgW;
       const double h = m_nMsgH;
-      g_SystemFont[kMessageFont].DrawFrame(target, Trunc(x + w / 2 - z * w / 2),
-                                           Trunc(y + h / 2 - z * h / 2), Trunc(z * w),
-                                           Trunc(z * h));
+      g_SystemFont[kUpdateMessageFont].DrawFrame(target, MessageUpdateTrunc(x + w / 2 - z * w / 2),
+                                           MessageUpdateTrunc(y + h / 2 - z * h / 2), MessageUpdateTrunc(z * w),
+                                           MessageUpdateTrunc(z * h));
       return;
     }
   }
@@ -187,7 +187,7 @@ int32_t cMessage::Update(DDSURFACEDATA* target, int32_t frozen) {
     ReleaseSurface();
     return 1;
   }
-  const int32_t rise = (kIconFrames - m_nTimeLeft) / 4;
+  const int32_t rise = (kItemIconFrames - m_nTimeLeft) / 4;
   switch (m_nKind) {
     case kMessageText:
       DrawText(target, x, y);
@@ -198,7 +198,7 @@ int32_t cMessage::Update(DDSURFACEDATA* target, int32_t frozen) {
       break;
     case kMessageExtraLife:
       if (target != nullptr)
-        DDBlt(target, x, y - rise, kIconSize, kIconSize, &g_SystemSurface[kIconSheet], kExtraLifeX,
+        DDBlt(target, x, y - rise, kItemIconSize, kItemIconSize, &g_SystemSurface[kIconSheet], kExtraLifeX,
               0, 1);
       break;
     default:

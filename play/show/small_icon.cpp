@@ -7,16 +7,16 @@
 
 namespace {
 
-constexpr int32_t kIcon = 16;
-constexpr int32_t kCell = 32;
+constexpr int32_t kSmallIconIcon = 16;
+constexpr int32_t kSmallIconCell = 32;
 constexpr int32_t kPerRow = 15;
-constexpr int32_t kBlockSheet = 2;
+constexpr int32_t kSmallIconBlockSheet = 2;
 constexpr int32_t kCharaSheetFirst = 4;
 constexpr int32_t kCharaSheetLast = 19;
 constexpr int32_t kCharaPatterns = 20;  // patterns past these are on the mirrored sheet
-constexpr int32_t kShotSheet = 20;
+constexpr int32_t kSmallIconShotSheet = 20;
 constexpr int32_t kShotsPerColumn = 30;
-constexpr int32_t kItemSheet = 40;
+constexpr int32_t kSmallIconItemSheet = 40;
 constexpr int32_t kSmallItemSheet = 42;
 constexpr int32_t kOwnBitmapSurfaces = 4;
 constexpr int32_t kOwnCellsPerColumn = 16;
@@ -25,7 +25,7 @@ struct cIconSource {
   DDSURFACEDATA* sheet = nullptr;
   int32_t x = 0;
   int32_t y = 0;
-  int32_t size = kCell;
+  int32_t size = kSmallIconCell;
 };
 
 bool Holds(const DDSURFACEDATA* s, int32_t x, int32_t y, int32_t size) {
@@ -43,7 +43,7 @@ cIconSource OwnBitmapSource(int32_t index, int32_t col) {
   const int32_t scale = e.m_bLargeCells && e.m_nCellSize > 0 ? e.m_nCellSize : 1;
   const int32_t perColumn = kOwnCellsPerColumn / scale > 0 ? kOwnCellsPerColumn / scale : 1;
   src.sheet = &g_StageBmp[first];
-  src.size = kCell * scale;
+  src.size = kSmallIconCell * scale;
   src.x = col / perColumn * src.size;
   src.y = col % perColumn * src.size;
   return src;
@@ -55,7 +55,7 @@ cIconSource IconSource(int32_t kind, int32_t index, int32_t col) {
   const int32_t row = index / kPerRow;
   switch (kind) {
     case kGraphicBlock:
-      src = {&g_SystemSurface[kBlockSheet], column * kCell, row * kCell, kCell};
+      src = {&g_SystemSurface[kSmallIconBlockSheet], column * kSmallIconCell, row * kSmallIconCell, kSmallIconCell};
       break;
     case kGraphicChara: {
       int32_t sheet = kCharaSheetFirst + 2 * row;
@@ -65,20 +65,20 @@ cIconSource IconSource(int32_t kind, int32_t index, int32_t col) {
         pattern -= kCharaPatterns;
       }
       if (sheet >= kCharaSheetFirst && sheet <= kCharaSheetLast)
-        src = {&g_SystemSurface[sheet], column * kCell, pattern * kCell, kCell};
+        src = {&g_SystemSurface[sheet], column * kSmallIconCell, pattern * kSmallIconCell, kSmallIconCell};
       break;
     }
     case kGraphicItem: {
       DDSURFACEDATA* small = &g_SystemSurface[kSmallItemSheet];
-      if (Holds(small, index * kIcon, 0, kIcon))
-        src = {small, index * kIcon, 0, kIcon};
+      if (Holds(small, index * kSmallIconIcon, 0, kSmallIconIcon))
+        src = {small, index * kSmallIconIcon, 0, kSmallIconIcon};
       else
-        src = {&g_SystemSurface[kItemSheet], column * kCell, row * 2 * kCell + col * kCell, kCell};
+        src = {&g_SystemSurface[kSmallIconItemSheet], column * kSmallIconCell, row * 2 * kSmallIconCell + col * kSmallIconCell, kSmallIconCell};
       break;
     }
     case kGraphicShot:
-      src = {&g_SystemSurface[kShotSheet], index / kShotsPerColumn * 2 * kIcon,
-             index % kShotsPerColumn * kIcon, kIcon};
+      src = {&g_SystemSurface[kSmallIconShotSheet], index / kShotsPerColumn * 2 * kSmallIconIcon,
+             index % kShotsPerColumn * kSmallIconIcon, kSmallIconIcon};
       break;
     case kGraphicOwnBmp:
       src = OwnBitmapSource(index, col);
@@ -96,8 +96,8 @@ void DrawSmallIcon(DDSURFACEDATA* dest, int32_t x, int32_t y, int32_t kind, int3
   if (dest == nullptr || index < 0 || col < 0) return;
   const cIconSource src = IconSource(kind, index, col);
   if (!Holds(src.sheet, src.x, src.y, src.size)) return;
-  if (src.size == kIcon)
-    DDBlt(dest, x, y, kIcon, kIcon, src.sheet, src.x, src.y, 1);
+  if (src.size == kSmallIconIcon)
+    DDBlt(dest, x, y, kSmallIconIcon, kSmallIconIcon, src.sheet, src.x, src.y, 1);
   else
-    DDStretchBlt(dest, x, y, kIcon, kIcon, src.sheet, src.x, src.y, src.size, src.size, 1);
+    DDStretchBlt(dest, x, y, kSmallIconIcon, kSmallIconIcon, src.sheet, src.x, src.y, src.size, src.size, 1);
 }

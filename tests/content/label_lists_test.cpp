@@ -11,16 +11,16 @@
 
 namespace {
 
-struct CountedList {
+struct LabelListsCountedList {
   const char* name;
   const char* const* entries;
   size_t arrayLength;
   int32_t count;
 };
 
-#define COUNTED(array, count) CountedList{#array, array, std::size(array), count}
+#define COUNTED(array, count) LabelListsCountedList{#array, array, std::size(array), count}
 
-const CountedList kLists[] = {
+const LabelListsCountedList kLabelListsLists[] = {
     COUNTED(g_CharaVarLabels, 8),  COUNTED(g_CalcOpLabels, 7),      COUNTED(g_CompareLabels, 8),
     COUNTED(g_CondWordLabels, 2),  COUNTED(g_OnOffLabels, 2),       COUNTED(g_OnOffLabels2, 2),
     COUNTED(g_ColourLabels, 10),   COUNTED(g_ColourModeLabels, 2),
@@ -28,7 +28,7 @@ const CountedList kLists[] = {
 };
 
 TEST(LabelLists, EachListHasItsValuesThenTheEmptyString) {
-  for (const CountedList& l : kLists) {
+  for (const LabelListsCountedList& l : kLabelListsLists) {
     EXPECT_EQ(l.arrayLength, static_cast<size_t>(l.count) + 1) << l.name;
     for (int32_t i = 0; i < l.count; ++i) {
       ASSERT_NE(l.entries[i], nullptr) << l.name << " " << i;
@@ -44,8 +44,8 @@ TEST(LabelLists, CountConstantsMatchTheLists) {
                             kCondWordLabelCount, kOnOffLabelCount,     kOnOffLabelCount,
                             kColourLabelCount,   kColourModeLabelCount,
                             kDDDepthLabelCount,  kD3DDepthLabelCount,  kFontNameCount};
-  for (size_t i = 0; i < std::size(kLists); ++i)
-    EXPECT_EQ(counts[i], kLists[i].count) << kLists[i].name;
+  for (size_t i = 0; i < std::size(kLabelListsLists); ++i)
+    EXPECT_EQ(counts[i], kLabelListsLists[i].count) << kLabelListsLists[i].name;
 }
 
 TEST(LabelLists, EntriesAreShiftJisBytes) {

@@ -50,7 +50,7 @@ class StageLoading : public StageFixture {
   }
 };
 
-const char* const kLoadFailed = "エラー: ステージファイル data\\stg4\\s.stg4_809 の読み込みに失敗しました！"_sj;
+const char* const kStageLoadFailed = "エラー: ステージファイル data\\stg4\\s.stg4_809 の読み込みに失敗しました！"_sj;
 const char* const kDamaged = "エラー: ステージファイル data\\stg4\\s.stg4_809 が破損しています！"_sj;
 
 TEST_F(StageLoading, APlayableStageReplacesTheStageAndTheKeptCopy) {
@@ -93,7 +93,7 @@ TEST_F(StageLoading, Trailers) {
   } cases[] = {
       {"172 has none", 172, false, 0, 1, {}, false},
       {"173: read, not compared", 173, true, 5, 1, {}, false},
-      {"173 without one ends early", 173, false, 0, 0, {kLoadFailed}, false},
+      {"173 without one ends early", 173, false, 0, 0, {kStageLoadFailed}, false},
       {"174 right", 174, true, 123456789, 1, {}, false},
       {"174 wrong", 174, true, 123456788, 0, {kDamaged}, true},
       {"809 wrong", 809, true, 0, 0, {kDamaged}, true},
@@ -153,7 +153,7 @@ TEST_F(StageLoading, FilesThatCannotBeRead) {
     SCOPED_TRACE(c.label);
     if (!c.bytes.empty()) dir_.WriteFile("data/stg4/s.stg4_809", c.bytes);
     EXPECT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 0);
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kLoadFailed});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kStageLoadFailed});
     EXPECT_TRUE(TakePosted().empty());
     ExpectUntouched();
   }

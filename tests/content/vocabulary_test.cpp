@@ -19,7 +19,7 @@
 
 namespace {
 
-const List kLists[] = {
+const List kVocabularyLists[] = {
     LIST(g_CondKindLabels, 8, "", "距離条件"_sj),
     LIST(g_CondModeLabels, 2, "全ての条件が真なら成立"_sj, "1つ以上の条件が真なら成立"_sj),
     LIST(g_CondTargetLabels, 5, "主人公"_sj, "ターゲット4"_sj),
@@ -87,7 +87,7 @@ const List kLists[] = {
 };
 
 TEST(Vocabulary, EachLabelListHasItsValuesThenTheEmptyString) {
-  for (const List& l : kLists) {
+  for (const List& l : kVocabularyLists) {
     // Kind 0 of a condition is "no condition", named by the empty string.
     ExpectLabelList(l, l.entries == g_CondKindLabels ? 0 : -1);
   }

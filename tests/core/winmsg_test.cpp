@@ -24,18 +24,18 @@ class WindowMessages : public ::testing::Test {
   testing_support::ScriptedEvents events_;
 };
 
-struct Seen {
+struct SeenMessage {
   uint32_t message;
   cContext* context;
 };
-std::vector<Seen> g_seen;
+std::vector<SeenMessage> g_seenMessages;
 LRESULT Record(HWND, uint32_t message, WPARAM, LPARAM) {
-  g_seen.push_back(Seen{message, &CurrentContext()});
+  g_seenMessages.push_back(SeenMessage{message, &CurrentContext()});
   return static_cast<LRESULT>(message) + 1;
 }
 
 TEST_F(WindowMessages, SendRunsTheProcedureNowInTheWindowContext) {
-  g_seen.clear();
+  g_seenMessages.clear();
   HWND w = CreateWindowHandle(&Record);  // owned by the window context
   cContext game;
   {
@@ -43,32 +43,32 @@ TEST_F(WindowMessages, SendRunsTheProcedureNowInTheWindowContext) {
     EXPECT_EQ(SendMessageA(w, WM_USER + 5, 0, 0), static_cast<LRESULT>(WM_USER + 6));
     EXPECT_EQ(&CurrentContext(), &game);
   }
-  ASSERT_EQ(g_seen.size(), 1u);
-  EXPECT_EQ(g_seen[0].context, &WindowContext());
+  ASSERT_EQ(g_seenMessages.size(), 1u);
+  EXPECT_EQ(g_seenMessages[0].context, &WindowContext());
   DestroyWindowHandle(w);
   EXPECT_FALSE(PostMessageA(w, WM_CLOSE, 0, 0));
   EXPECT_EQ(SendMessageA(w, WM_CLOSE, 0, 0), 0);
 }
 
 TEST_F(WindowMessages, APostedWindowMessageWaitsForAPumpOutsideTheWindowContext) {
-  g_seen.clear();
+  g_seenMessages.clear();
   HWND w = CreateWindowHandle(&Record);
   cContext game;
   ContextScope outer(game);
   EXPECT_TRUE(PostMessageA(w, WM_CLOSE, 1, 2));
   EXPECT_EQ(WindowContext().queue.size(), 1u);  // not in the game's queue
-  EXPECT_TRUE(g_seen.empty());
+  EXPECT_TRUE(g_seenMessages.empty());
   MSG m;
   EXPECT_FALSE(PeekMessageA(&m, 0, 0, 0, PM_REMOVE));  // the peek pumps
-  ASSERT_EQ(g_seen.size(), 1u);
-  EXPECT_EQ(g_seen[0].message, WM_CLOSE);
-  EXPECT_EQ(g_seen[0].context, &WindowContext());
+  ASSERT_EQ(g_seenMessages.size(), 1u);
+  EXPECT_EQ(g_seenMessages[0].message, WM_CLOSE);
+  EXPECT_EQ(g_seenMessages[0].context, &WindowContext());
   EXPECT_TRUE(WindowContext().queue.empty());
   DestroyWindowHandle(w);
 }
 
 TEST_F(WindowMessages, TheWindowContextsOwnPeekTakesItsMessages) {
-  g_seen.clear();
+  g_seenMessages.clear();
   HWND w = CreateWindowHandle(&Record);
   PostMessageA(w, WM_CLOSE, 1, 2);
   MSG m;
@@ -76,7 +76,7 @@ TEST_F(WindowMessages, TheWindowContextsOwnPeekTakesItsMessages) {
   EXPECT_EQ(m.message, WM_CLOSE);
   EXPECT_EQ(m.wParam, 1u);
   EXPECT_EQ(m.lParam, 2);
-  EXPECT_TRUE(g_seen.empty());
+  EXPECT_TRUE(g_seenMessages.empty());
   EXPECT_EQ(DispatchMessageA(&m), static_cast<LRESULT>(WM_CLOSE + 1));
   DestroyWindowHandle(w);
 }

@@ -12,7 +12,7 @@ namespace {
 
 class AttacksTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kAttacksMap(15, std::string(20, '.'));
 
 bool Fired(const cChara& c, int32_t trigger) {
   return std::count(c.m_vFiredTriggers.begin(), c.m_vFiredTriggers.end(), trigger) > 0;
@@ -57,7 +57,7 @@ TEST_F(AttacksTest, OnlyDifferentSidesMeet) {
     bool meet;
   };
   for (const Case& c : {Case{1, 1, false}, Case{1, 2, true}, Case{3, 0, true}}) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kAttacksMap, 1, 0.5, 1);
     g_Stage.m_nInvincibleCom = 0;  // the shot leaves no invincibility
     cNpc& a = world.CreateNpc(Def(1, c.sideA, 50, 4), 2, 2);
     cNpc& b = world.CreateNpc(Def(1, c.sideB, 50, 4), 2, 2);
@@ -77,7 +77,7 @@ TEST_F(AttacksTest, OnlyDifferentSidesMeet) {
 
 TEST_F(AttacksTest, HitFlowsBeforeOrAfterTheOtherDamage) {
   for (const int32_t early : {0, 1}) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kAttacksMap, 1, 0.5, 1);
     world.Game().m_Rules.bEarlyHitTrigger = early;
     cEdChara da = Def(1, 1, 50, 4), db = Def(1, 2, 50, 4);
     da.m_sEffect = db.m_sEffect = 1;
@@ -110,7 +110,7 @@ TEST_F(AttacksTest, ShotOnAnInvincibleCharacter) {
       {5, 0, false, false},  // a strong shot passes the invincible
   };
   for (const Case& c : cases) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kAttacksMap, 1, 0.5, 1);
     world.Game().m_Rules.bWeakShots = c.weakShots;
     cNpc& s = world.CreateNpc(Def(1, 2, 50, 0), 2, 2);
     Boxes(s, 64, 64);
@@ -131,7 +131,7 @@ TEST_F(AttacksTest, PiercingShotHitsOnce) {
   };
   // A sword always goes on; a shot goes on when it pierces, else vanishes.
   for (const Case& c : {Case{0, 0, 47, 1}, Case{1, 1, 47, 1}, Case{1, 0, 47, 0}}) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kAttacksMap, 1, 0.5, 1);
     cNpc& s = world.CreateNpc(Def(1, 2, 50, 0), 2, 2);
     Boxes(s, 64, 64);
     cShot& shot = AddTestShot(world.Game(), 1, 66, 66, 3);
@@ -157,7 +157,7 @@ TEST_F(AttacksTest, ShotsShootEachOtherDown) {
       {1, 9, 0, 0, false, true},  {0, 0, 0, 0, true, true},
   };
   for (const Case& c : cases) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kAttacksMap, 1, 0.5, 1);
     cShot& x = AddTestShot(world.Game(), 1, 66, 66, 0);
     x.m_Def.m_bShotVsShot = static_cast<uint8_t>(c.canX);
     x.m_Def.m_nVanishValue = static_cast<uint8_t>(c.strengthX);
@@ -172,7 +172,7 @@ TEST_F(AttacksTest, ShotsShootEachOtherDown) {
 }
 
 TEST_F(AttacksTest, EarlyEndFreesTheShotList) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kAttacksMap, 1, 0.5, 1);
   cHero& hero = world.AddHero(Def(0, 0, 3, 0), 2, 2);
   Boxes(hero, 64, 64);
   cNpc& other = world.CreateNpc(Def(1, 2, 50, 0), 2, 2);

@@ -9,10 +9,10 @@ namespace {
 
 class CharaTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kCharaMap(15, std::string(20, '.'));
 
 TEST_F(CharaTest, ChangeHpCases) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCharaMap, 1, 0.5, 1);
   struct Case {
     int32_t maxHp, hp, invincible, delta, force;
     int32_t wantHp, wantResult, wantGaugeCount;
@@ -40,7 +40,7 @@ TEST_F(CharaTest, ChangeHpCases) {
 }
 
 TEST_F(CharaTest, ChangeSpAndGaugesWithoutMaximum) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCharaMap, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 0);
   def.m_nMaxSp = 0;
   cNpc& n = world.AddNpc(def, 1, 1);
@@ -59,7 +59,7 @@ TEST_F(CharaTest, ChangeSpAndGaugesWithoutMaximum) {
 }
 
 TEST_F(CharaTest, LinksAnimeSetsAndTilePosition) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCharaMap, 1, 0.5, 1);
   const int32_t set = EngineWorld::AddAnimeSet(40, 2);
   cEdChara heroDef = MakeCharaDef(0, 10, 0);
   cHero& hero = world.AddHero(heroDef, 2, 3);

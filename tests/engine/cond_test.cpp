@@ -12,7 +12,7 @@ namespace {
 
 class CondTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kCondMap(15, std::string(20, '.'));
 
 TEST(CompareTest, CompareValuesTable) {
   struct Case {
@@ -65,7 +65,7 @@ cEdCond VarCond(uint8_t kind, int16_t index, int32_t value, uint8_t op) {
 }
 
 TEST_F(CondTest, ListsAndOwnerWrappersWithTheOnceFlag) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCondMap, 1, 0.5, 1);
   cTestGame& game = world.Game();
   EXPECT_EQ(game.EvalCondList({}, 0, nullptr), 1);
   EXPECT_EQ(game.EvalCondList({}, 1, nullptr), 0);
@@ -110,14 +110,14 @@ TEST_F(CondTest, ListsAndOwnerWrappersWithTheOnceFlag) {
 }
 
 TEST_F(CondTest, BadVariableIndexReportsAndReadsElementZero) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCondMap, 1, 0.5, 1);
   world.Game().m_vStageVar[0] = 9;
   EXPECT_EQ(world.Game().EvalCond(VarCond(kCondStageVar, 1000, 9, 0), nullptr), 1);
   EXPECT_NE(Report().find("err V[1000] ( 1000 , 4 )"), std::string::npos);
 }
 
 TEST_F(CondTest, StatusAndStateConditions) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCondMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 10, 0), 2, 2);
   cNpc& t = world.AddNpc(MakeCharaDef(1, 10, 0), 5, 2);
   cTestGame& game = world.Game();
@@ -151,7 +151,7 @@ TEST_F(CondTest, StatusAndStateConditions) {
 }
 
 TEST_F(CondTest, DistanceShapes) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kCondMap, 1, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 5, 5);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 10, 0), 4, 5);  // one tile left of the hero
   n.m_nDir = 1;

@@ -8,9 +8,9 @@ namespace {
 
 class ContactTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kContactMap(15, std::string(20, '.'));
 
-bool Fired(const cChara& c, int32_t trigger) {
+bool ContactFired(const cChara& c, int32_t trigger) {
   return std::count(c.m_vFiredTriggers.begin(), c.m_vFiredTriggers.end(), trigger) > 0;
 }
 
@@ -45,7 +45,7 @@ TEST_F(ContactTest, WalkerAgainstBlockCharacters) {
       {{{200, 100}}, 0, 0, 100, 100, 0},
   };
   for (const Case& c : cases) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kContactMap, 1, 0.5, 1);
     cNpc& walker = world.AddNpc(MakeCharaDef(1, 10, 0), 0, 0);
     Put(walker, 100, 100);
     walker.m_dVy = c.vy;
@@ -61,8 +61,8 @@ TEST_F(ContactTest, WalkerAgainstBlockCharacters) {
     EXPECT_EQ(walker.m_dX, c.wantX);
     EXPECT_EQ(walker.m_dY, c.wantY);
     EXPECT_EQ(walker.m_bOnBlockChara, c.riding);
-    EXPECT_EQ(Fired(walker, 5), c.blocks[0].x != 200);
-    EXPECT_EQ(Fired(*blocks[0], 17), c.riding == 1);
+    EXPECT_EQ(ContactFired(walker, 5), c.blocks[0].x != 200);
+    EXPECT_EQ(ContactFired(*blocks[0], 17), c.riding == 1);
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(ContactTest, FlyerByBlockMode) {
   };
   // 0 passes through, 1 is stopped, 2 is destroyed.
   for (const Case& c : {Case{0, 0, 100, 0}, Case{1, 0, 94, 1}, Case{2, 2, 100, 1}}) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kContactMap, 1, 0.5, 1);
     cNpc& flyer = world.AddNpc(MakeCharaDef(1, 10, 1), 0, 0);
     Put(flyer, 100, 100);
     flyer.m_bFlying = 1;

@@ -14,9 +14,9 @@ namespace {
 
 class DamageTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kDamageMap(15, std::string(20, '.'));
 
-bool Running(const cChara& c, size_t flow) {
+bool DamageRunning(const cChara& c, size_t flow) {
   return flow < c.m_vRunFlow.size() && c.m_vRunFlow[flow].m_bRunning != 0;
 }
 
@@ -29,7 +29,7 @@ cEdChara WithFlows(std::vector<std::pair<int32_t, int32_t>> triggerIds, int32_t 
 }
 
 TEST_F(DamageTest, HpTakenByPowerAndDefence) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   std::vector<int32_t> effects;
   EngineHooks().startHitEffect = [&](int32_t e, const double*, const double*, int32_t) {
     effects.push_back(e);
@@ -70,7 +70,7 @@ TEST_F(DamageTest, HpTakenByPowerAndDefence) {
 }
 
 TEST_F(DamageTest, KnockBackFollowsTheAttacker) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   cEdChara adef = MakeCharaDef(1, 10, 0);
   adef.m_cRamImpact = 5;
   cNpc& attacker = world.AddNpc(adef, 3, 2);
@@ -102,7 +102,7 @@ TEST_F(DamageTest, KnockBackFollowsTheAttacker) {
 }
 
 TEST_F(DamageTest, HitFlowsOnBothSides) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   struct Case {
     int32_t power, impact, credit;
@@ -126,10 +126,10 @@ TEST_F(DamageTest, HitFlowsOnBothSides) {
     attacker.m_bCreditOwner = c.credit;
     attacker.m_cAttackGroup = 7;
     victim.OnHitByChara(attacker);
-    EXPECT_EQ(Running(victim, 0), c.victimDamaged) << c.power << " " << c.impact;
-    EXPECT_EQ(Running(victim, 1), c.victimImpacted) << c.power << " " << c.impact;
-    EXPECT_EQ(Running(parent, 0), c.parentDealt) << c.power << " " << c.impact;
-    EXPECT_EQ(Running(parent, 1), c.parentImpact) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(victim, 0), c.victimDamaged) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(victim, 1), c.victimImpacted) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(parent, 0), c.parentDealt) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(parent, 1), c.parentImpact) << c.power << " " << c.impact;
 
     cNpc& victim2 = world.CreateNpc(WithFlows({{1, 0}, {2, 0}}), 2, 2);
     cNpc& owner = world.CreateNpc(WithFlows({{18, 7}, {19, 7}}), 5, 2);
@@ -140,15 +140,15 @@ TEST_F(DamageTest, HitFlowsOnBothSides) {
     shot.bCreditOwner = c.credit;
     shot.cCreditGroup = 7;
     victim2.OnHitByShot(shot);
-    EXPECT_EQ(Running(victim2, 0), c.victimDamaged) << c.power << " " << c.impact;
-    EXPECT_EQ(Running(victim2, 1), c.victimImpacted) << c.power << " " << c.impact;
-    EXPECT_EQ(Running(owner, 0), c.parentDealt) << c.power << " " << c.impact;
-    EXPECT_EQ(Running(owner, 1), c.parentImpact) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(victim2, 0), c.victimDamaged) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(victim2, 1), c.victimImpacted) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(owner, 0), c.parentDealt) << c.power << " " << c.impact;
+    EXPECT_EQ(DamageRunning(owner, 1), c.parentImpact) << c.power << " " << c.impact;
   }
 }
 
 TEST_F(DamageTest, InvincibilityCountsSubSteps) {
-  EngineWorld world(kMap, 2, 0.5, 1);  // two sub-steps a frame
+  EngineWorld world(kDamageMap, 2, 0.5, 1);  // two sub-steps a frame
   g_Stage.m_nInvincibleCom = 20;
   g_Stage.m_nInvinciblePlayer = 3;
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 1), 2, 2);
@@ -166,7 +166,7 @@ TEST_F(DamageTest, InvincibilityCountsSubSteps) {
 }
 
 TEST_F(DamageTest, PerAttackerInvincibilityOutlastsTheGeneralOne) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   g_Stage.m_nInvincibleCom = 2;
   g_Stage.m_nRepeatGuardCom = 10;
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 1), 2, 2);
@@ -186,7 +186,7 @@ TEST_F(DamageTest, PerAttackerInvincibilityOutlastsTheGeneralOne) {
 }
 
 TEST_F(DamageTest, DeathScoreClamps) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   struct Case {
     int32_t before, value, want;
   };
@@ -205,7 +205,7 @@ TEST_F(DamageTest, DeathScoreClamps) {
 }
 
 TEST_F(DamageTest, DeathRunsItsFlowsItemAndEffect) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   std::vector<int32_t> effects, items;
   EngineHooks().startCharaEffect = [&](cChara&, int32_t e, int32_t type, int32_t) {
@@ -224,7 +224,7 @@ TEST_F(DamageTest, DeathRunsItsFlowsItemAndEffect) {
   item.m_sGraphic = 9;
   npc.m_Item.SetDefinition(npc.m_nKey, item, 1);
   EXPECT_EQ(npc.Die(), 0);
-  EXPECT_TRUE(Running(npc, 0));
+  EXPECT_TRUE(DamageRunning(npc, 0));
   EXPECT_GT(npc.m_vRunFlow[0].m_nCur, 0);  // its first step taken at once
   EXPECT_EQ(items, std::vector<int32_t>{9});
   EXPECT_EQ(effects, std::vector<int32_t>{62});
@@ -236,7 +236,7 @@ TEST_F(DamageTest, DeathUnderAnEndRequestKeepsTheLinks) {
   };
   const Case cases[] = {{1, 0, 1}, {0, 1, 1}, {2, 0, 0}, {0, 2, 0}};
   for (const Case& c : cases) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kDamageMap, 1, 0.5, 1);
     cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
     EngineHooks().applyItem = [&](cItem&, cHero&) { return c.itemResult; };
     cNpc& npc = world.CreateNpc(MakeCharaDef(1, 10, 1), 2, 2);
@@ -251,7 +251,7 @@ TEST_F(DamageTest, DeathUnderAnEndRequestKeepsTheLinks) {
 }
 
 TEST_F(DamageTest, AfterADeathNothingPointsAtTheDead) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kDamageMap, 1, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   cNpc& parent = world.CreateNpc(MakeCharaDef(1, 10, 1), 2, 2);
   cNpc& dead = world.CreateNpc(MakeCharaDef(1, 10, 1), 3, 2);
@@ -273,7 +273,9 @@ TEST_F(DamageTest, AfterADeathNothingPointsAtTheDead) {
     // Reading through every link is safe under the sanitizer.
     for (const cCharaLink& l : c->m_vLinkFrom) EXPECT_GE(l.lpChara->m_nKey, 0);
     for (cChara* t : c->m_vTarget)
-      if (t != nullptr) EXPECT_GE(t->m_nHp, 0);
+      if (t != nullptr) {
+        EXPECT_GE(t->m_nHp, 0);
+      }
     EXPECT_EQ(c->m_lpParent, nullptr);
   }
   EXPECT_EQ(hero.m_vTarget[1], nullptr);

@@ -18,7 +18,7 @@ namespace {
 
 class DeathRulesTest : public EngineFixture {};
 
-const std::vector<std::string> kRoom(6, std::string(16, '.'));
+const std::vector<std::string> kDeathRulesRoom(6, std::string(16, '.'));
 
 cEdChara EnemyDef() {
   cEdChara d = MakeCharaDef(1, 10, 0);
@@ -26,13 +26,13 @@ cEdChara EnemyDef() {
   return d;
 }
 
-struct Scene {
-  EngineWorld world{kRoom, 1, 0.5, 1};
+struct DeathScene {
+  EngineWorld world{kDeathRulesRoom, 1, 0.5, 1};
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   cTestGame& game = world.Game();
   std::vector<cNpc*> npcs;  // keys 1 to n
 
-  explicit Scene(int32_t n) {
+  explicit DeathScene(int32_t n) {
     for (int32_t i = 0; i < n; ++i) npcs.push_back(&world.AddNpc(EnemyDef(), 3 + i, 1));
   }
   std::vector<int32_t> Keys() const {
@@ -54,9 +54,9 @@ struct Scene {
 TEST_F(DeathRulesTest, AWalkGoesOnPastCharactersRemovedUnderIt) {
   // At the visit of key `at`, `act` removes or adds characters; the walk
   // sees `visited`.
-  using Act = std::function<void(Scene&)>;
+  using Act = std::function<void(DeathScene&)>;
   const auto remove = [](std::vector<int32_t> keys) {
-    return [keys](Scene& s) {
+    return [keys](DeathScene& s) {
       for (int32_t k : keys) RemoveGameObject(NpcList, *s.npcs[static_cast<size_t>(k - 1)]);
     };
   };
@@ -75,12 +75,12 @@ TEST_F(DeathRulesTest, AWalkGoesOnPastCharactersRemovedUnderIt) {
       {"every one", 2, remove({1, 2, 3, 4, 5}), {1, 2}, true},
       {"the last adds one",
        5,
-       [](Scene& s) { s.world.AddNpc(EnemyDef(), 12, 1); },
+       [](DeathScene& s) { s.world.AddNpc(EnemyDef(), 12, 1); },
        {1, 2, 3, 4, 5, 6},
        false},
       {"an inner walk removes the odd ones",
        2,
-       [](Scene&) {
+       [](DeathScene&) {
          cNpcWalk inner(NpcList);
          while (cNpc* n = inner.Next())
            if (n->m_nKey % 2 == 1) RemoveGameObject(NpcList, *n);
@@ -89,7 +89,7 @@ TEST_F(DeathRulesTest, AWalkGoesOnPastCharactersRemovedUnderIt) {
        false},
   };
   for (const Case& c : cases) {
-    Scene s(5);
+    DeathScene s(5);
     std::vector<int32_t> visited;
     bool gone = false;
     cNpcWalk walk(NpcList);
@@ -118,7 +118,7 @@ TEST_F(DeathRulesTest, DeathsDuringTheStepsWalkLeaveNoTraces) {
       {1, {1, 2, 3, 4}, {1, 3, 4}, {9, 9}},
   };
   for (const Case& c : cases) {
-    Scene s(4);
+    DeathScene s(4);
     s.game.m_Rules.bKeepDyingCharas = c.keep;
     s.npcs[0]->m_nHp = 0;
     s.game.m_ShotList.emplace_back();
@@ -157,15 +157,15 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
   for (cEdCmd& cmd : carried.m_Cmds) cmd.m_nCategory = kCmdCategoryItem;
   struct Case {
     const char* name;
-    std::function<void(Scene&)> setup;
+    std::function<void(DeathScene&)> setup;
     std::vector<int32_t> sounds, steps;
     bool heroDead;
     size_t left;  // computer characters left
   };
   const Case cases[] = {
-      {"hero without HP", [](Scene& s) { s.hero.m_nHp = 0; }, {8}, {}, true, 1},
+      {"hero without HP", [](DeathScene& s) { s.hero.m_nHp = 0; }, {8}, {}, true, 1},
       {"hero without HP and a stage end asked for",
-       [](Scene& s) {
+       [](DeathScene& s) {
          s.hero.m_nHp = 0;
          s.game.m_nEndRequest = 1;
        },
@@ -174,7 +174,7 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
        false,
        1},
       {"a character with a stage end asked for",
-       [](Scene& s) {
+       [](DeathScene& s) {
          s.npcs[0]->m_nHp = 0;
          s.game.m_nEndRequest = 1;
        },
@@ -183,7 +183,7 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
        false,
        0},
       {"a character carrying a stage change",
-       [&carried](Scene& s) {
+       [&carried](DeathScene& s) {
          s.npcs[0]->m_Item.SetDefinition(0, carried, 1);
          s.npcs[0]->m_nHp = 0;
        },
@@ -192,7 +192,7 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
        false,
        0},
       {"a character the user operates",
-       [](Scene& s) {
+       [](DeathScene& s) {
          s.npcs[0]->m_nOperation = 0;
          s.npcs[0]->m_nHp = 0;
        },
@@ -202,7 +202,7 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
        0},
   };
   for (const Case& c : cases) {
-    Scene s(1);
+    DeathScene s(1);
     c.setup(s);
     EXPECT_EQ(s.game.ProcessDeaths(), 1) << c.name;
     EXPECT_EQ(s.world.sounds, c.sounds) << c.name;
@@ -214,7 +214,7 @@ TEST_F(DeathRulesTest, DeathsThatEndTheStageOrTheHerosLife) {
 }
 
 TEST_F(DeathRulesTest, ACarriedItemReachesTheHero) {
-  Scene s(1);
+  DeathScene s(1);
   cEdItem carried;
   carried.m_sGraphic = 1;
   carried.m_Cmds = {MakeCmd(kCmdCode - kItemCmdKindOffset, 0)};

@@ -31,7 +31,7 @@ class FlowCmdsTest : public EngineFixture {
   }
 };
 
-const std::vector<std::string> kRoom = {"..........", "..........", "..........", ".........."};
+const std::vector<std::string> kFlowCmdsRoom = {"..........", "..........", "..........", ".........."};
 
 cCmdAnime Anime(int32_t serial, int32_t remain, int32_t repeat) {
   cCmdAnime a;
@@ -65,7 +65,7 @@ cEdCmd FlowOp(int32_t op, int32_t scope, int32_t id, int32_t subject) {
 }
 
 TEST_F(FlowCmdsTest, PausingRemovesFinishedAnimesAndResumingClearsThePause) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   struct Case {
     int32_t remain, repeat;
@@ -139,7 +139,7 @@ TEST_F(FlowCmdsTest, EachOperationInEachScope) {
     for (const Scope& sc : scopes) {
       SCOPED_TRACE(testing::Message()
                    << "op " << op.op << " scope " << sc.scope << " subject " << sc.subject);
-      EngineWorld world(kRoom, 1, 0.5, 1);
+      EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
       cGameState& game = world.Game();
       cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
       cNpc& b = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
@@ -187,7 +187,7 @@ TEST_F(FlowCmdsTest, EachOperationInEachScope) {
 TEST_F(FlowCmdsTest, ConditionListGatesTheOperation) {
   for (int32_t enabled = 0; enabled <= 1; ++enabled) {
     for (int32_t var = 0; var <= 1; ++var) {
-      EngineWorld world(kRoom, 1, 0.5, 1);
+      EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
       cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
       a.InstallFlows({MakeFlow(22, {MakeCmd(1, 10)}, 3)}, 0, -1);
       a.m_vVar[1] = var;
@@ -202,7 +202,7 @@ TEST_F(FlowCmdsTest, ConditionListGatesTheOperation) {
 }
 
 TEST_F(FlowCmdsTest, StartingThisFlowRunsItFromItsFirstCommandAgain) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
   cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   a.InstallFlows({MakeFlow(22, {MakeCmd(kCmdPlaySound, 0, 0, 0, {7}),
                                 FlowOp(kFlowOpStart, kFlowScopeThis, 0, 0), MakeCmd(1, 10)})},
@@ -226,7 +226,7 @@ TEST_F(FlowCmdsTest, DeletingOwnFlowsWaitsForTheEndOfThePass) {
   };
   const Case cases[] = {{false, 0, 3, 1, 2}, {false, 1, 3, 0, 3}, {true, 1, 3, 1, 2}};
   for (const Case& c : cases) {
-    EngineWorld world(kRoom, 1, 0.5, 1);
+    EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
     cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
     cNpc& b = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
     const cEdCmd wait = MakeCmd(1, 10);
@@ -262,7 +262,7 @@ TEST_F(FlowCmdsTest, StageChangeModes) {
       {2, 9, "a.b.stg4", 4, "a.b.", 0}, {2, 9, "abc", 4, "abc.", 0}, {3, 9, "x.stg4", 0, "", 0},
   };
   for (const Case& c : cases) {
-    EngineWorld world(kRoom, 1, 0.5, 1);
+    EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
     cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
     g_SaveData.nChainStage = 4;
     msgbox::ClearShownBoxes();
@@ -302,7 +302,7 @@ TEST_F(FlowCmdsTest, StageChangeStoresMapAndStartPositions) {
       {0, 5, 5, 8, 8, 7, 0, 0, 0, 9},
   };
   for (const Case& c : cases) {
-    EngineWorld world(kRoom, 1, 0.5, 1);
+    EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
     cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
     cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
     hero.m_nDir = 1;
@@ -337,7 +337,7 @@ int32_t RecordingRunner(cHero&, std::vector<cEdCmd>& cmds) {
 }
 
 TEST_F(FlowCmdsTest, GetItemReplacesTheEndRequest) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
   cGameState& game = world.Game();
@@ -390,7 +390,7 @@ int32_t SelfGettingRunner(cHero& hero, std::vector<cEdCmd>& cmds) {
 }
 
 TEST_F(FlowCmdsTest, GetItemNestedTooDeepRunsNothing) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   g_CommonPalette.m_Items.resize(2);
   g_CommonPalette.m_Items[1].m_Cmds = {MakeCmd(kCmdGetItem, 0, 0, 0, {0, 1})};
@@ -407,7 +407,7 @@ TEST_F(FlowCmdsTest, GetItemNestedTooDeepRunsNothing) {
 
 TEST_F(FlowCmdsTest, ArrangeQueuesForTheNextOtherCommand) {
   InitCmdParamRanges();
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
   cGameState& game = world.Game();

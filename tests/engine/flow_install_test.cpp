@@ -13,7 +13,7 @@ namespace {
 
 class FlowInstallTest : public EngineFixture {};
 
-const std::vector<std::string> kRoom = {"..........", "..........", "..........", ".........."};
+const std::vector<std::string> kInstallRoom = {"..........", "..........", "..........", ".........."};
 
 std::vector<int32_t> Tags(const std::vector<cEdCmd>& cmds) {
   std::vector<int32_t> out;
@@ -56,7 +56,7 @@ TEST_F(FlowInstallTest, UnrollingStopsAtTheCap) {
 }
 
 TEST_F(FlowInstallTest, UseTimesSpeedsAndStartValues) {
-  EngineWorld world(kRoom, 2, 0.5, 1);  // N = 2
+  EngineWorld world(kInstallRoom, 2, 0.5, 1);  // N = 2
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   npc.m_sClone = 2;
   cEdCmd timed = MakeCmd(1, 5);
@@ -101,7 +101,7 @@ TEST_F(FlowInstallTest, UseTimesSpeedsAndStartValues) {
 }
 
 TEST_F(FlowInstallTest, CommandAnimationSchedule) {
-  EngineWorld world(kRoom, 2, 0.5, 1);                            // N = 2: a tenth is 12 sub-steps
+  EngineWorld world(kInstallRoom, 2, 0.5, 1);                            // N = 2: a tenth is 12 sub-steps
   const int32_t anime = EngineWorld::AddAnime({{1, 1}, {2, 1}});  // 12 frames
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   cEdCmd animated = MakeCmd(1, 2);
@@ -145,7 +145,7 @@ void ExpectLinked(const cChara& c) {
 }
 
 TEST_F(FlowInstallTest, InsertAppendRemoveAndCopyRelink) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kInstallRoom, 1, 0.5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   cEdFlow keyed = MakeFlow(1, {MakeCmd(1, 1, 0, 7)}, 3);
   keyed.m_KeyConds.resize(2);
@@ -186,7 +186,7 @@ TEST_F(FlowInstallTest, InsertAppendRemoveAndCopyRelink) {
 }
 
 TEST_F(FlowInstallTest, ACopiedCharacterRunsItsOwnFlows) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kInstallRoom, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 1);
   def.m_nActivity = 3;
   def.m_Flows = {MakeFlow(kTriggerAlways, {MakeCmd(kCmdPlaySound, 0, 0, 0, {4}), MakeCmd(1, 9)})};

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kFormulaMap(15, std::string(20, '.'));
 
 std::vector<std::string> g_boxes;
 
@@ -43,7 +43,7 @@ std::string Nested(int32_t depth) {
 }
 
 TEST_F(FormulaTest, ArithmeticAssignmentsAndMessages) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kFormulaMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);
   cTestGame& game = world.Game();
   const std::string close = "\")\"が見つかりません！"_sj;
@@ -108,7 +108,7 @@ TEST_F(FormulaTest, ArithmeticAssignmentsAndMessages) {
 }
 
 TEST_F(FormulaTest, StatusesTargetsAndSystemValues) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kFormulaMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);
   cNpc& t = world.AddNpc(MakeCharaDef(1, 50, 0), 5, 2);
   cHero& h = world.AddHero(MakeCharaDef(0, 30, 0), 8, 2);

@@ -84,7 +84,9 @@ TEST_F(HeroTest, EarlyReleaseCutsTheRiseAndTheMinimumHoldCommits) {
       Press(1);
       hero.m_bJumpDone = 0;
       hero.Jump(run);
-      if (i == 0) EXPECT_EQ(hero.m_dVy, run.m_dSpeed);
+      if (i == 0) {
+        EXPECT_EQ(hero.m_dVy, run.m_dSpeed);
+      }
       // Evaluated twice in one pass, the jump acts once.
       hero.Jump(run);
       EXPECT_EQ(hero.m_nJumpHold, i + 1);
@@ -272,7 +274,7 @@ TEST_F(HeroTest, CameraFollowsWithinTheLimitsAndANarrowStageShowsItsFarEnd) {
     double x, pos0, want;
   };
   const Case cases[] = {
-      {0, 2000, 0, 1000, 0, 1000 - (320 - w / 2)},  // the middle of a wide stage
+      {0, 2000, 0, 1000, 0, 1000.0 - (320 - w / 2)},  // the middle of a wide stage
       {0, 2000, 0, 100, 50, 0},                     // its left end
       {0, 2000, 0, 1900, 50, 2000 - 640},           // its right end
       {64, 464, 0, 100, 0, 64},                     // narrow: left of the minimum

@@ -27,7 +27,7 @@ class ItemCmdsTest : public EngineFixture {
   }
 };
 
-const std::vector<std::string> kRoom(6, std::string(12, '.'));
+const std::vector<std::string> kItemCmdRoom(6, std::string(12, '.'));
 
 cEdCmd ItemCmd(int32_t kind, std::vector<int32_t> params = {}) {
   cEdCmd c = MakeCmd(kind, 0, 0, 0, std::move(params));
@@ -46,28 +46,28 @@ cEdCmd SetHp(int32_t hp) {
   return ItemCmd(kCmdStatusOp - kItemCmdKindOffset, {0, 0, 0, 0, 1, 0, 0, hp});
 }
 
-cEdChara EnemyDef() {
+cEdChara ItemCmdsEnemyDef() {
   cEdChara d = MakeCharaDef(1, 10, 0);
   d.m_nSetting132 = 2;  // not the hero's side
   return d;
 }
 
 // A stage with the hero and one computer character of the other side.
-struct Scene {
-  EngineWorld world{kRoom, 1, 0.5, 1};
+struct ItemCmdScene {
+  EngineWorld world{kItemCmdRoom, 1, 0.5, 1};
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 2, 2);
-  cNpc& npc = world.AddNpc(EnemyDef(), 6, 2);
+  cNpc& npc = world.AddNpc(ItemCmdsEnemyDef(), 6, 2);
 };
 
 TEST_F(ItemCmdsTest, EachKindActsOnTheHero) {
   struct Row {
     int32_t kind;
     std::vector<int32_t> params;
-    std::function<void(Scene&, cEdCmd&)> setup;  // may be empty
+    std::function<void(ItemCmdScene&, cEdCmd&)> setup;  // may be empty
     int32_t result;
     // Checks the effect; empty: the kinds that do nothing (yet) leave the
     // whole stage as it was.
-    std::function<void(Scene&, double x0)> check;
+    std::function<void(ItemCmdScene&, double x0)> check;
   };
   const Row rows[] = {
       {0, {}, {}, 0, {}},
@@ -75,40 +75,40 @@ TEST_F(ItemCmdsTest, EachKindActsOnTheHero) {
        {1, 7},
        {},
        1,
-       [](Scene& s, double) {
+       [](ItemCmdScene& s, double) {
          EXPECT_EQ(s.world.Game().m_nNextStage, 7);
          EXPECT_EQ(s.world.Game().m_nEndRequest, 0);  // the caller stores the result
        }},
       {3, {}, {}, 0, {}},
-      {4, {}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.world.Game().m_bItemMsgShown, 1); }},
+      {4, {}, {}, 0, [](ItemCmdScene& s, double) { EXPECT_EQ(s.world.Game().m_bItemMsgShown, 1); }},
       {5,
        {},
-       [](Scene&, cEdCmd& cmd) {
+       [](ItemCmdScene&, cEdCmd& cmd) {
          cmd.NewMove();
          cmd.m_pMove->m_nDirection = 3;  // right, 2 half blocks
          cmd.m_pMove->m_sDistance = 2;
        },
        0,
-       [](Scene& s, double x0) { EXPECT_EQ(s.hero.m_dX, x0 + 32); }},
-      {6, {1, 1}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_vTarget[1], &s.hero); }},
-      {7, {0, 0, 0, 0, 1, 0, 0, 7}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_nHp, 7); }},
-      {8, {0, 1, 1}, {}, 0, [](Scene& s, double) { EXPECT_EQ(s.hero.m_Def.m_bTransparent, 1); }},
+       [](ItemCmdScene& s, double x0) { EXPECT_EQ(s.hero.m_dX, x0 + 32); }},
+      {6, {1, 1}, {}, 0, [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_vTarget[1], &s.hero); }},
+      {7, {0, 0, 0, 0, 1, 0, 0, 7}, {}, 0, [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_nHp, 7); }},
+      {8, {0, 1, 1}, {}, 0, [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_Def.m_bTransparent, 1); }},
       {9,
        {0, 0, 1},
-       [](Scene& s, cEdCmd& cmd) { cmd.m_Params[1] = s.npc.Faction() & 7; },
+       [](ItemCmdScene& s, cEdCmd& cmd) { cmd.m_Params[1] = s.npc.Faction() & 7; },
        0,
-       [](Scene& s, double) {
+       [](ItemCmdScene& s, double) {
          EXPECT_EQ(s.npc.HasVanished(), 1);
          EXPECT_EQ(s.hero.m_nHp, 10);
        }},
       {10,
        {0, 1},
-       [](Scene&, cEdCmd&) {
+       [](ItemCmdScene&, cEdCmd&) {
          g_CommonPalette.m_Items.resize(2);
          g_CommonPalette.m_Items[1].m_Cmds = {ItemCmd(2, {1, 9})};
        },
        0,
-       [](Scene& s, double) {
+       [](ItemCmdScene& s, double) {
          EXPECT_EQ(s.world.Game().m_nNextStage, 9);
          EXPECT_EQ(s.world.Game().m_nEndRequest, 1);
        }},
@@ -116,26 +116,26 @@ TEST_F(ItemCmdsTest, EachKindActsOnTheHero) {
        {4, 70000, -3},
        {},
        0,
-       [](Scene& s, double) {
+       [](ItemCmdScene& s, double) {
          EXPECT_EQ(s.hero.m_Def.m_nGraphicKind, 4);
          EXPECT_EQ(s.hero.m_nGraphic, 4464);
        }},
       {12,
        {},
-       [](Scene&, cEdCmd& cmd) {
+       [](ItemCmdScene&, cEdCmd& cmd) {
          EngineWorld::AddAnimeSet(10, 1);
          cmd.m_Params[0] = EngineWorld::AddAnimeSet(20, 1);
        },
        0,
-       [](Scene& s, double) { EXPECT_EQ(s.hero.m_Anime.GetFrame(), 20); }},
+       [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_Anime.GetFrame(), 20); }},
       {13,
        {},
-       [](Scene&, cEdCmd& cmd) {
+       [](ItemCmdScene&, cEdCmd& cmd) {
          cmd.m_Params[0] = EngineWorld::AddAnime({{7, 2}});
          BuildAnimeFrameTables(g_AnimeFrameTables);
        },
        0,
-       [](Scene& s, double) { EXPECT_EQ(s.hero.m_AnimeList.size(), 1u); }},
+       [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_AnimeList.size(), 1u); }},
       {14, {}, {}, 0, {}},
       {15, {}, {}, 0, {}},
       {16, {}, {}, 0, {}},
@@ -146,24 +146,24 @@ TEST_F(ItemCmdsTest, EachKindActsOnTheHero) {
        {7},
        {},
        0,
-       [](Scene& s, double) { EXPECT_EQ(s.world.sounds, std::vector<int32_t>{7 + 16}); }},
+       [](ItemCmdScene& s, double) { EXPECT_EQ(s.world.sounds, std::vector<int32_t>{7 + 16}); }},
       {21, {}, {}, 0, {}},
       {22,
        {},
-       [](Scene&, cEdCmd& cmd) { cmd.m_strName = "v1 = 5"; },
+       [](ItemCmdScene&, cEdCmd& cmd) { cmd.m_strName = "v1 = 5"; },
        0,
-       [](Scene& s, double) { EXPECT_EQ(s.hero.m_vVar[1], 5); }},
+       [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_vVar[1], 5); }},
       {23,
        {22, 1, 0, 3, 9},
        {},
        0,
-       [](Scene& s, double) { EXPECT_EQ(s.hero.m_ParamChanges.size(), 1u); }},
+       [](ItemCmdScene& s, double) { EXPECT_EQ(s.hero.m_ParamChanges.size(), 1u); }},
       {24, {2, 1}, {}, 0, {}},
       {25, {}, {}, 0, {}},  // outside the table
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("item kind " + std::to_string(r.kind));
-    Scene s;
+    ItemCmdScene s;
     std::vector<cEdCmd> list = {ItemCmd(r.kind, r.params)};
     if (r.setup) r.setup(s, list[0]);
     const double x0 = s.hero.m_dX;
@@ -192,7 +192,7 @@ TEST_F(ItemCmdsTest, TheListStopsAtAStageChangeAndAtTheHerosDeath) {
       {{SetHp(3), sound}, 0, 1},
   };
   for (const Case& c : cases) {
-    Scene s;
+    ItemCmdScene s;
     std::vector<cEdCmd> list = c.list;
     s.world.Game().m_bItemMsgShown = 1;  // a run starts a new message chain
     EXPECT_EQ(s.hero.RunItemCmds(list), c.result);
@@ -209,7 +209,7 @@ TEST_F(ItemCmdsTest, AnItemListThatGetsItselfStopsSixteenDeep) {
     int32_t request;
   };
   for (const Case c : {Case{false, 0}, Case{true, 1}}) {
-    Scene s;
+    ItemCmdScene s;
     g_CommonPalette.m_Items.resize(2);
     std::vector<cEdCmd>& list = g_CommonPalette.m_Items[1].m_Cmds;
     list = {ItemCmd(kCmdGetItem - kItemCmdKindOffset, {0, 1}), CodeCmd("v1 = v1 + 1")};
@@ -238,7 +238,7 @@ TEST_F(ItemCmdsTest, ArrangeCommandsChangeTheNextOtherCommandInOrder) {
       {{set, times, sound, stage}, 2},  // the sound took the changes away
   };
   for (const Case& c : cases) {
-    Scene s;
+    ItemCmdScene s;
     std::vector<cEdCmd> list = c.list;
     EXPECT_EQ(s.hero.RunItemCmds(list), 1);
     EXPECT_EQ(s.world.Game().m_nNextStage, c.next);
@@ -266,7 +266,7 @@ TEST_F(ItemCmdsTest, FlowChangesAddReplaceAndDeleteOrWaitForThePass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.op) + "/" + std::to_string(c.id));
     for (const bool inPass : {false, true}) {
-      Scene s;
+      ItemCmdScene s;
       const cEdCmd wait = MakeCmd(1, 10);
       s.hero.InstallFlows(
           {MakeFlow(22, {wait}, 1), MakeFlow(22, {wait}, 2), MakeFlow(22, {wait}, 3)}, 0, -1);

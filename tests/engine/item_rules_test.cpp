@@ -26,23 +26,23 @@ class ItemRulesTest : public EngineFixture {
   }
 };
 
-const std::vector<std::string> kRoom(6, std::string(12, '.'));
+const std::vector<std::string> kItemRuleRoom(6, std::string(12, '.'));
 
-cEdCmd ItemCmd(int32_t kind, std::vector<int32_t> params = {}) {
+cEdCmd RuleItemCmd(int32_t kind, std::vector<int32_t> params = {}) {
   cEdCmd c = MakeCmd(kind, 0, 0, 0, std::move(params));
   c.m_nCategory = kCmdCategoryItem;
   return c;
 }
 
-cEdCmd CodeCmd(const std::string& code) {
-  cEdCmd c = ItemCmd(kCmdCode - kItemCmdKindOffset);
+cEdCmd RuleCodeCmd(const std::string& code) {
+  cEdCmd c = RuleItemCmd(kCmdCode - kItemCmdKindOffset);
   c.m_strName = code;
   return c;
 }
 
-const cEdCmd kCount = CodeCmd("v1 = v1 + 1");
+const cEdCmd kCount = RuleCodeCmd("v1 = v1 + 1");
 
-cEdCmd SoundCmd(int32_t sound) { return ItemCmd(kCmdPlaySound - kItemCmdKindOffset, {sound}); }
+cEdCmd SoundCmd(int32_t sound) { return RuleItemCmd(kCmdPlaySound - kItemCmdKindOffset, {sound}); }
 
 // A placed, active item with a picture at stage tile (col, row).
 cItem& AddItem(int32_t col, int32_t row, uint8_t mode, std::vector<cEdCmd> cmds,
@@ -73,8 +73,8 @@ void PutOn(cHero& hero, const cItem& item) {
   PutItemBox(hero, item.m_dX, item.m_dY, item.m_dRight, item.m_dBottom);
 }
 
-struct Scene {
-  EngineWorld world{kRoom, 1, 0.5, 1};
+struct ItemRuleScene {
+  EngineWorld world{kItemRuleRoom, 1, 0.5, 1};
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 1, 1);
   cTestGame& game = world.Game();
 };
@@ -87,7 +87,7 @@ TEST_F(ItemRulesTest, TheStagesItemSizeIsCentredInTheCellAndMeetsOnItsEdges) {
   const Case cases[] = {
       {0, 0, true}, {1, 0, false}, {0, 1, false}, {-19, -9, true}, {-20, 0, false}};
   for (const Case& c : cases) {
-    Scene s;
+    ItemRuleScene s;
     g_Stage.HitBox(39) = 20;
     g_Stage.HitBox(40) = 10;
     cItem& item = AddItem(3, 2, kItemTakeOnce, {kCount});
@@ -106,8 +106,8 @@ TEST_F(ItemRulesTest, TheStagesItemSizeIsCentredInTheCellAndMeetsOnItsEdges) {
 }
 
 TEST_F(ItemRulesTest, AStageChangeEndsThePassAfterItsItemIsGone) {
-  Scene s;
-  const cEdCmd change = ItemCmd(kCmdStageClear - kItemCmdKindOffset, {1, 7});
+  ItemRuleScene s;
+  const cEdCmd change = RuleItemCmd(kCmdStageClear - kItemCmdKindOffset, {1, 7});
   cItem& first = AddItem(2, 2, kItemTakeOnce, {change, SoundCmd(3)});
   AddItem(2, 2, kItemTakeOnce, {kCount}, 5);
   PutOn(s.hero, first);
@@ -121,7 +121,7 @@ TEST_F(ItemRulesTest, AStageChangeEndsThePassAfterItsItemIsGone) {
 }
 
 TEST_F(ItemRulesTest, AnyNumberItemIsTakenAgainOnlyAfterTheHeroLeftIt) {
-  Scene s;
+  ItemRuleScene s;
   cItem& item = AddItem(4, 2, kItemTakeAlways, {kCount});
   const bool on[] = {true, true, false, true, true};
   const int32_t want[] = {1, 1, 1, 2, 2};
@@ -140,9 +140,9 @@ TEST_F(ItemRulesTest, AnyNumberItemIsTakenAgainOnlyAfterTheHeroLeftIt) {
 TEST_F(ItemRulesTest, AFlowChangeTakenDuringTheHerosPassWaitsForItsEnd) {
   const cEdCmd wait = MakeCmd(1, 10);
   for (const bool inPass : {false, true}) {
-    Scene s;
+    ItemRuleScene s;
     s.hero.InstallFlows({MakeFlow(22, {wait}, 1), MakeFlow(22, {wait}, 2)}, 0, -1);
-    cEdCmd change = ItemCmd(kItemCmdFlowChange, {1, 2});
+    cEdCmd change = RuleItemCmd(kItemCmdFlowChange, {1, 2});
     change.m_Flows = {MakeFlow(22, {wait}, 9)};
     PutOn(s.hero, AddItem(2, 2, kItemTakeOnce, {change}));
     if (inPass) s.game.m_lpCurChara = &s.hero;
@@ -160,9 +160,9 @@ TEST_F(ItemRulesTest, AFlowChangeTakenDuringTheHerosPassWaitsForItsEnd) {
 }
 
 TEST_F(ItemRulesTest, AnItemThatGetsItselfThroughThePaletteStopsAtTheDepthGuard) {
-  Scene s;
+  ItemRuleScene s;
   g_CommonPalette.m_Items.resize(2);
-  const cEdCmd get = ItemCmd(kCmdGetItem - kItemCmdKindOffset, {0, 1});
+  const cEdCmd get = RuleItemCmd(kCmdGetItem - kItemCmdKindOffset, {0, 1});
   g_CommonPalette.m_Items[1].m_Cmds = {get, kCount};
   PutOn(s.hero, AddItem(2, 2, kItemTakeOnce, {get}));
   EXPECT_EQ(s.game.CheckItems(s.hero), 0);
@@ -183,7 +183,7 @@ TEST_F(ItemRulesTest, OnlyALiveItemWithAPictureThatCanBeTakenIsApplied) {
       {"inactive", [](cItem& i) { i.m_bActive = 0; }, false},
   };
   for (const Case& c : cases) {
-    Scene s;
+    ItemRuleScene s;
     cItem& item = AddItem(2, 2, kItemTakeOnce, {kCount}, 3);
     c.spoil(item);
     EXPECT_EQ(ApplyItem(&item, s.hero), 0) << c.name;
@@ -191,7 +191,7 @@ TEST_F(ItemRulesTest, OnlyALiveItemWithAPictureThatCanBeTakenIsApplied) {
     EXPECT_EQ(s.world.sounds, c.applied ? std::vector<int32_t>{19} : std::vector<int32_t>{})
         << c.name;
   }
-  Scene s;
+  ItemRuleScene s;
   EXPECT_EQ(ApplyItem(nullptr, s.hero), 0);
 }
 

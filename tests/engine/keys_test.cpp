@@ -12,12 +12,12 @@ namespace {
 
 class KeysTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
-constexpr uint16_t kRight = 2;
+const std::vector<std::string> kKeysMap(15, std::string(20, '.'));
+constexpr uint16_t kKeyRight = 2;
 constexpr uint16_t kLeft = 1;
-constexpr int32_t kEntryRight = 2;
+constexpr int32_t kKeyEntryRight = 2;
 constexpr int32_t kEntryNeutral = 0;
-constexpr int32_t kEntryButton1 = 11;
+constexpr int32_t kKeyEntryButton1 = 11;
 
 // Frames of (direction word, button word), `count` times each.
 struct Run {
@@ -58,27 +58,27 @@ struct MatchCase {
 };
 
 TEST_F(KeysTest, MatchKeysCases) {
-  const cEdKeyCond right = Key(kEntryRight, 1, 0, 0, 1);
-  const cEdKeyCond button = Key(kEntryButton1, 1, 1, 5);
-  const cEdKeyCond mirrored = Key(kEntryRight, 1, 0, 0, 1, 1);
+  const cEdKeyCond right = Key(kKeyEntryRight, 1, 0, 0, 1);
+  const cEdKeyCond button = Key(kKeyEntryButton1, 1, 1, 5);
+  const cEdKeyCond mirrored = Key(kKeyEntryRight, 1, 0, 0, 1, 1);
   const cEdKeyCond neutral = Key(kEntryNeutral, 1, 0, 0, 1);
-  const cEdKeyCond buttonOff = Key(kEntryButton1, 2, 0, 0);
-  const cEdKeyCond buttonLong = Key(kEntryButton1, 1, 1, 9);
+  const cEdKeyCond buttonOff = Key(kKeyEntryButton1, 2, 0, 0);
+  const cEdKeyCond buttonLong = Key(kKeyEntryButton1, 1, 1, 9);
   const std::vector<MatchCase> cases = {
       {"held 1 frame", {{0, 0, 3}, {0, 1, 1}}, {button}, 3, 1, 0, 1},
       {"held 5 frames", {{0, 0, 3}, {0, 1, 5}}, {button}, 3, 1, 0, 1},
       {"held 6 frames", {{0, 0, 3}, {0, 1, 6}}, {button}, 3, 1, 0, 0},
-      {"right then button", {{kRight, 0, 3}, {0, 1, 2}}, {right, button}, 3, 1, 0, 1},
-      {"gap within interval", {{kRight, 0, 3}, {0, 0, 2}, {0, 1, 2}}, {right, button}, 3, 1, 0, 1},
-      {"gap beyond interval", {{kRight, 0, 3}, {0, 0, 4}, {0, 1, 2}}, {right, button}, 3, 1, 0, 0},
-      {"gap, interval 0", {{kRight, 0, 3}, {0, 0, 1}, {0, 1, 2}}, {right, button}, 0, 1, 0, 0},
-      {"no gap, interval 0", {{kRight, 0, 3}, {0, 1, 2}}, {right, button}, 0, 1, 0, 1},
+      {"right then button", {{kKeyRight, 0, 3}, {0, 1, 2}}, {right, button}, 3, 1, 0, 1},
+      {"gap within interval", {{kKeyRight, 0, 3}, {0, 0, 2}, {0, 1, 2}}, {right, button}, 3, 1, 0, 1},
+      {"gap beyond interval", {{kKeyRight, 0, 3}, {0, 0, 4}, {0, 1, 2}}, {right, button}, 3, 1, 0, 0},
+      {"gap, interval 0", {{kKeyRight, 0, 3}, {0, 0, 1}, {0, 1, 2}}, {right, button}, 0, 1, 0, 0},
+      {"no gap, interval 0", {{kKeyRight, 0, 3}, {0, 1, 2}}, {right, button}, 0, 1, 0, 1},
       {"mirror facing left", {{kLeft, 0, 3}, {0, 1, 2}}, {mirrored, button}, 3, 0, 0, 1},
       {"mirror facing right", {{kLeft, 0, 3}, {0, 1, 2}}, {mirrored, button}, 3, 1, 0, 0},
       {"forward across a run, refused", {{0, 0, 4}, {0, 1, 3}}, {buttonLong, button}, 1, 1, 0, 0},
       {"forward across a run, relaxed", {{0, 0, 4}, {0, 1, 3}}, {buttonLong, button}, 1, 1, 1, 1},
       {"old enough runs",
-       {{kRight, 0, 5}, {0, 1, 1}, {0, 0, 1}, {0, 1, 1}, {0, 0, 1}},
+       {{kKeyRight, 0, 5}, {0, 1, 1}, {0, 0, 1}, {0, 1, 1}, {0, 0, 1}},
        {right, neutral},
        3,
        1,
@@ -86,7 +86,7 @@ TEST_F(KeysTest, MatchKeysCases) {
        1},
   };
   for (const MatchCase& c : cases) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kKeysMap, 1, 0.5, 1);
     world.Game().m_Rules.bRelaxKeys = c.relax;
     cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 2, 2);
     hero.m_nDir = c.facing;
@@ -102,14 +102,14 @@ TEST_F(KeysTest, MatchKeysCases) {
 
 TEST_F(KeysTest, CursorPastThirtyTwoRunsMatchesNothing) {
   for (int32_t first : {0, 1}) {
-    EngineWorld world(kMap, 1, 0.5, 1);
+    EngineWorld world(kKeysMap, 1, 0.5, 1);
     cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 2, 2);
     // Right for 5 frames, then 40 neutral frames with button 1 flickering:
     // the button's runs reach back 32 frames only.
-    Feed({{kRight, 0, 5}});
+    Feed({{kKeyRight, 0, 5}});
     for (int i = 0; i < 40; ++i) Feed({{0, static_cast<uint16_t>(i & 1), 1}});
-    const cEdKeyCond right = Key(kEntryRight, 1, 0, 0, 1);
-    const cEdKeyCond buttonOff = Key(kEntryButton1, 2, 0, 0);
+    const cEdKeyCond right = Key(kKeyEntryRight, 1, 0, 0, 1);
+    const cEdKeyCond buttonOff = Key(kKeyEntryButton1, 2, 0, 0);
     const cEdKeyCond neutral = Key(kEntryNeutral, 1, 0, 0, 1);
     std::vector<const cEdKeyCond*> keys = {first == 0 ? &right : &buttonOff, &neutral};
     cEdFlow def;
@@ -118,17 +118,17 @@ TEST_F(KeysTest, CursorPastThirtyTwoRunsMatchesNothing) {
     EXPECT_EQ(hero.MatchKeys(flow, keys, 0), first == 0 ? 1 : 0);
     bool on = false;
     int64_t remain = 0;
-    EXPECT_TRUE(KeyRunAt(g_Input[0], kEntryButton1, 31, on, remain));
-    EXPECT_FALSE(KeyRunAt(g_Input[0], kEntryButton1, 32, on, remain));
+    EXPECT_TRUE(KeyRunAt(g_Input[0], kKeyEntryButton1, 31, on, remain));
+    EXPECT_FALSE(KeyRunAt(g_Input[0], kKeyEntryButton1, 32, on, remain));
   }
 }
 
 TEST_F(KeysTest, RepeatingFlowThatHeldSucceedsAtOnce) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kKeysMap, 1, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 0), 2, 2);
   Feed({{0, 1, 2}});
-  const cEdKeyCond right = Key(kEntryRight, 1, 0, 0, 1);
-  const cEdKeyCond button = Key(kEntryButton1, 1, 1, 5);
+  const cEdKeyCond right = Key(kKeyEntryRight, 1, 0, 0, 1);
+  const cEdKeyCond button = Key(kKeyEntryButton1, 1, 1, 5);
   std::vector<const cEdKeyCond*> keys = {&right, &button};
   cEdFlow def;
   def.m_bKeyHold = 1;
@@ -140,19 +140,19 @@ TEST_F(KeysTest, RepeatingFlowThatHeldSucceedsAtOnce) {
 }
 
 TEST_F(KeysTest, HeldKeysAndMissingStates) {
-  EngineWorld world(kMap, 1, 0.5, 1);
-  Feed({{kRight, 1, 2}});
+  EngineWorld world(kKeysMap, 1, 0.5, 1);
+  Feed({{kKeyRight, 1, 2}});
   struct Case {
     std::vector<uint8_t> states;
     uint8_t mode;
     int32_t want;
   };
   std::vector<uint8_t> rightOnB2On(kKeyStates, 0);
-  rightOnB2On[kEntryRight] = 1;
+  rightOnB2On[kKeyEntryRight] = 1;
   rightOnB2On[12] = 1;
   std::vector<uint8_t> rightOnB1Off(kKeyStates, 0);
-  rightOnB1Off[kEntryRight] = 1;
-  rightOnB1Off[kEntryButton1] = 2;
+  rightOnB1Off[kKeyEntryRight] = 1;
+  rightOnB1Off[kKeyEntryButton1] = 2;
   const Case cases[] = {
       {rightOnB2On, 0, 0},  {rightOnB2On, 1, 1},  {rightOnB2On, 2, 1},
       {rightOnB1Off, 0, 0}, {rightOnB1Off, 2, 1}, {std::vector<uint8_t>(kKeyStates, 0), 0, 1},
@@ -163,7 +163,7 @@ TEST_F(KeysTest, HeldKeysAndMissingStates) {
     k.m_nMode = c.mode;
     EXPECT_EQ(cChara::CheckHeldKeys(g_Input[0], k), c.want) << int(c.mode);
   }
-  EXPECT_EQ(FirstHeldDirection(g_Input[0]), kEntryRight);
+  EXPECT_EQ(FirstHeldDirection(g_Input[0]), kKeyEntryRight);
   // A short state list: a missing entry is reported and reads entry 0; an
   // empty list reads 0 after the same report.
   cEdKeyCond shortList;

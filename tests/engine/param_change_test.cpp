@@ -22,14 +22,14 @@ class ParamChangeTest : public EngineFixture {
   }
 };
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kParamChangeMap(15, std::string(20, '.'));
 
 cParamChange Change(int32_t kind, int32_t n, int32_t op, int32_t source, int32_t value) {
   return cParamChange{{kind, n, op, source, value}};
 }
 
 TEST_F(ParamChangeTest, OneChangeComputesClampsAndStores) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kParamChangeMap, 1, 0.5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 2, 2);
   cEdCmd shot = MakeCmd(11, 1);
   shot.m_pShot = std::make_shared<cEdShot>();
@@ -77,7 +77,7 @@ TEST_F(ParamChangeTest, OneChangeComputesClampsAndStores) {
 }
 
 TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kParamChangeMap, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 0);
   def.m_Flows = {MakeFlow(0, {MakeCmd(22, 1)})};
   cNpc& npc = world.CreateNpc(def, 2, 2);

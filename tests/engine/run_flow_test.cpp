@@ -11,7 +11,7 @@ namespace {
 
 class RunFlowTest : public EngineFixture {};
 
-const std::vector<std::string> kRoom = {"..........", "..........", "..........", ".........."};
+const std::vector<std::string> kRunFlowRoom = {"..........", "..........", "..........", ".........."};
 
 // Steps flow 0 of `c` until it ends; the number of steps taken.
 int32_t StepsToEnd(cGameState& game, cChara& c, int32_t limit = 1000) {
@@ -28,7 +28,7 @@ int32_t StepsToEnd(cGameState& game, cChara& c, int32_t limit = 1000) {
 }
 
 TEST_F(RunFlowTest, WaitingAndNoWaitCommands) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   struct Case {
     std::vector<cEdCmd> cmds;
@@ -58,7 +58,7 @@ TEST_F(RunFlowTest, OncePerFrameUnderBothSettings) {
   };
   const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, true}, {1, 1, true}};
   for (const Case& c : cases) {
-    EngineWorld world(kRoom, 1, 0.5, 1);
+    EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
     world.Game().m_Rules.bTriggerAnyTimes = c.anyTimes;
     world.Game().m_Rules.bTriggerEarly = c.early;
     cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
@@ -79,7 +79,7 @@ TEST_F(RunFlowTest, OncePerFrameUnderBothSettings) {
 }
 
 TEST_F(RunFlowTest, PartnerToTargetIsUndoneWithItsBackReferences) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   cNpc& old = world.AddNpc(MakeCharaDef(1, 10, 0), 2, 1);
   cNpc& partner = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
@@ -105,7 +105,7 @@ TEST_F(RunFlowTest, PartnerToTargetIsUndoneWithItsBackReferences) {
 }
 
 TEST_F(RunFlowTest, ArmedAndRepeatingKeyGates) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
   world.AddHero(MakeCharaDef(0, 10, 0), 5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   cEdFlow armed = MakeFlow(1, {MakeCmd(1, 0)});
@@ -124,7 +124,7 @@ TEST_F(RunFlowTest, ArmedAndRepeatingKeyGates) {
 }
 
 TEST_F(RunFlowTest, IdsAndExclusiveGroups) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
   world.AddHero(MakeCharaDef(0, 10, 0), 5, 1);
   cEdChara def = MakeCharaDef(1, 10, 1);
   def.m_nActivity = 3;
@@ -146,7 +146,7 @@ TEST_F(RunFlowTest, IdsAndExclusiveGroups) {
 }
 
 TEST_F(RunFlowTest, DyingPassStageStartAndCurrentPointers) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 1);
   def.m_nActivity = 3;
   def.m_Flows = {
@@ -185,7 +185,7 @@ TEST_F(RunFlowTest, DyingPassStageStartAndCurrentPointers) {
 }
 
 TEST_F(RunFlowTest, KindsOutsideTheTableAreIgnored) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
   for (int32_t kind : {40, 255}) {
     npc.InstallFlows({MakeFlow(22, {MakeCmd(kind, 1)})}, 0, -1);

@@ -16,7 +16,7 @@ namespace {
 class ShotTest : public EngineFixture {};
 
 // 30 x 15 tiles; a block at column 6 of row 3 and a floor.
-const std::vector<std::string> kPicture = {
+const std::vector<std::string> kShotPicture = {
     "..............................", "..............................",
     "..............................", "......#.......................",
     "..............................", "..............................",
@@ -81,7 +81,7 @@ TEST_F(ShotTest, InitWorksOutFacingRangeLifetimeAndScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "speed " << c.speed << " range " << c.range << " scale " << c.scale);
-    EngineWorld world(kPicture, 5, 0.5, 1);
+    EngineWorld world(kShotPicture, 5, 0.5, 1);
     cEdChara heroDef = MakeCharaDef(0, 10, 1);
     heroDef.m_nFacing = static_cast<uint8_t>(c.firerDir);
     cHero& hero = world.AddHero(heroDef, 10, 6);
@@ -141,7 +141,7 @@ TEST_F(ShotTest, ShotsEndByLifetimeRangeScreenAndBlocks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EngineWorld world(kPicture, 5, 0.5, 1);
+    EngineWorld world(kShotPicture, 5, 0.5, 1);
     cHero& hero = world.AddHero(MakeCharaDef(0, 10, 1), 2, 3);
     cEdShot def;
     def.m_bRangeLimit = c.range > 0 ? 1 : 0;
@@ -172,7 +172,7 @@ TEST_F(ShotTest, BlockTestTakesCornersOfNarrowShotsAndAGridOfWideOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.top);
-    EngineWorld world(kPicture, 5, 0.5, 1);
+    EngineWorld world(kShotPicture, 5, 0.5, 1);
     cShot shot;
     shot.m_Def.m_nThroughBlocks = static_cast<uint8_t>(c.passBlocks);
     shot.m_nWidth = c.w;
@@ -203,7 +203,7 @@ int32_t AddSwordType() {
 
 TEST_F(ShotTest, SwordFollowsItsOwnerFrameByFrameAndEnds) {
   // N = 1: a tenth of a second is 6 sub-steps, one a frame.
-  EngineWorld world(kPicture, 1, 0.5, 1);
+  EngineWorld world(kShotPicture, 1, 0.5, 1);
   cEdChara heroDef = MakeCharaDef(0, 10, 1);
   heroDef.m_nFacing = 1;
   cHero& hero = world.AddHero(heroDef, 10, 6);
@@ -247,7 +247,7 @@ TEST_F(ShotTest, SwordFollowsItsOwnerFrameByFrameAndEnds) {
 }
 
 TEST_F(ShotTest, SwordEndsWhenItsOwnerGoes) {
-  EngineWorld world(kPicture, 1, 0.5, 1);
+  EngineWorld world(kShotPicture, 1, 0.5, 1);
   world.AddHero(MakeCharaDef(0, 10, 1), 2, 6);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 1), 10, 6);
   cEdShot def;
@@ -265,7 +265,7 @@ TEST_F(ShotTest, SwordEndsWhenItsOwnerGoes) {
 }
 
 TEST_F(ShotTest, RemovalWhileTheListIsBusyOnlyFlags) {
-  EngineWorld world(kPicture, 5, 0.5, 1);
+  EngineWorld world(kShotPicture, 5, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 1), 10, 6);
   cGameState& game = world.Game();
   cEdShot def;
@@ -293,7 +293,7 @@ TEST_F(ShotTest, RemovalWhileTheListIsBusyOnlyFlags) {
 }
 
 TEST_F(ShotTest, BackReferencesFollowCopiesAndErasure) {
-  EngineWorld world(kPicture, 5, 0.5, 1);
+  EngineWorld world(kShotPicture, 5, 0.5, 1);
   cHero& hero = world.AddHero(MakeCharaDef(0, 10, 1), 10, 6);
   cNpc& npc = world.AddNpc(MakeCharaDef(1, 10, 1), 14, 6);
   hero.m_vTarget[0] = &npc;

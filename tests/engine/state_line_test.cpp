@@ -17,11 +17,11 @@ namespace {
 
 class StateLineTest : public EngineFixture {};
 
-const std::vector<std::string> kPicture = {"............", "............", "............",
+const std::vector<std::string> kLinePicture = {"............", "............", "............",
                                            "............", "............", "############"};
 
 std::vector<std::string> RunLines(uint32_t seed, int32_t frames) {
-  EngineWorld world(kPicture, 3, 0.5, seed);
+  EngineWorld world(kLinePicture, 3, 0.5, seed);
   world.AddHero(MakeCharaDef(0, 30, 0), 2, 1);
   cNpc& walker = world.AddNpc(MakeCharaDef(1, 10, 0), 8, 1);
   walker.m_dMoveVx = -0.5;
@@ -47,7 +47,7 @@ TEST_F(StateLineTest, SameRunsGiveTheSameLinesAndAnyChangeShows) {
 }
 
 TEST_F(StateLineTest, WritesEveryObjectWithExactNumbersAndEndsWithItsHash) {
-  EngineWorld world(kPicture, 1, 0.5, 5);
+  EngineWorld world(kLinePicture, 1, 0.5, 5);
   cHero& hero = world.AddHero(MakeCharaDef(0, 30, 0), 2, 1);
   hero.m_nHp = 17;
   hero.m_dVx = 0.1;  // not exact in decimal

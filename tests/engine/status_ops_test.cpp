@@ -17,7 +17,7 @@ namespace {
 
 class StatusTest : public EngineFixture {};
 
-const std::vector<std::string> kMap(15, std::string(20, '.'));
+const std::vector<std::string> kStatusOpsMap(15, std::string(20, '.'));
 
 TEST(StatusOpTest, ThirtyTwoBitOperatorsSaturateAndNeverTrap) {
   struct Case {
@@ -109,7 +109,7 @@ std::array<int32_t, 18> Op(int32_t subject, int32_t status, int32_t op, int32_t 
 }
 
 TEST_F(StatusTest, HitPointsByModeIgnoringInvincibility) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kStatusOpsMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);
   cNpc& t = world.AddNpc(MakeCharaDef(1, 100, 0), 5, 2);
   n.m_vTarget[0] = &t;
@@ -158,7 +158,7 @@ TEST_F(StatusTest, HitPointsByModeIgnoringInvincibility) {
 }
 
 TEST_F(StatusTest, MaximaNarrowStatusesAndSight) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kStatusOpsMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);
   cHero& h = world.AddHero(MakeCharaDef(0, 100, 0), 4, 2);
   n.m_nHp = 80;
@@ -209,7 +209,7 @@ TEST_F(StatusTest, MaximaNarrowStatusesAndSight) {
 }
 
 TEST_F(StatusTest, SourcesVariablesAndSystemValues) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kStatusOpsMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);
   cTestGame& game = world.Game();
   // Stage variable 4 = common variable 2.
@@ -273,7 +273,7 @@ cEdCond StatusCond(uint8_t subject, uint8_t status, uint8_t op, int32_t value, u
 }
 
 TEST_F(StatusTest, StatusConditions) {
-  EngineWorld world(kMap, 1, 0.5, 1);
+  EngineWorld world(kStatusOpsMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 200, 0), 2, 2);
   cTestGame& game = world.Game();
   n.m_nHp = 100;

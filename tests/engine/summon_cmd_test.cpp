@@ -59,7 +59,9 @@ TEST_F(SummonCmdTest, SummonsEveryTenthAndSoundsOnlyWhereHeard) {
       EXPECT_EQ(NpcList.size(), npcs + 3) << c.onScreenOnly;
       EXPECT_EQ(NpcList.back().m_lpParent, &firer);
     }
-    if (c.kind == 15) EXPECT_EQ(ItemList.size(), 3u) << c.onScreenOnly;
+    if (c.kind == 15) {
+      EXPECT_EQ(ItemList.size(), 3u) << c.onScreenOnly;
+    }
     if (c.kind == 13) {
       const int32_t index =
           TileIndexAt(firer.CentreX() + DoubleToInt32(world.Game().m_ScrollX.m_dPos),

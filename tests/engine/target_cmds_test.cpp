@@ -28,9 +28,9 @@ class TargetCmdTest : public EngineFixture {
   }
 };
 
-const std::vector<std::string> kRoom(12, std::string(30, '.'));
+const std::vector<std::string> kTargetCmdsRoom(12, std::string(30, '.'));
 
-cEdChara Def(int32_t operation, int32_t side, int32_t id) {
+cEdChara TargetCmdsDef(int32_t operation, int32_t side, int32_t id) {
   cEdChara d = MakeCharaDef(operation, 10, 0);
   d.m_nSetting132 = static_cast<uint8_t>(side);
   d.m_nCharaId = static_cast<uint8_t>(id);
@@ -52,17 +52,17 @@ int32_t CountLinks(const cChara& in, const cChara* from, int32_t slot) {
 // A stage with named characters, all active and on screen.  S runs the
 // commands; it sits at column 5 of row 3, the others to its right (the
 // hero to its left), nearer ones first.
-struct Scene {
-  EngineWorld world{kRoom, 1, 0.5, 1};
+struct TargetScene {
+  EngineWorld world{kTargetCmdsRoom, 1, 0.5, 1};
   std::map<std::string, cChara*> by;
 
-  Scene() {
+  TargetScene() {
     const auto add = [&](const char* name, int32_t side, int32_t id, int32_t col) {
-      cChara& c = world.AddNpc(Def(1, side, id), col, 3);
+      cChara& c = world.AddNpc(TargetCmdsDef(1, side, id), col, 3);
       c.m_bActive = c.m_bOnScreen = 1;
       by[name] = &c;
     };
-    cHero& h = world.AddHero(Def(0, 0, 0), 2, 3);
+    cHero& h = world.AddHero(TargetCmdsDef(0, 0, 0), 2, 3);
     h.m_bActive = h.m_bOnScreen = 1;
     by["H"] = &h;
     add("S", 1, 1, 5);
@@ -112,7 +112,7 @@ TEST_F(TargetCmdTest, SetTargetKeepsOneBackReferencePerSlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " <- " + c.with + " replace " + std::to_string(c.replace));
-    Scene s;
+    TargetScene s;
     s.S().SetTarget(1, s.Get(c.start), 1);
     s.S().SetTarget(1, s.Get(c.with), c.replace);
     s.S().SetTarget(1, s.Get(c.with), c.replace);  // twice changes nothing more
@@ -126,9 +126,9 @@ TEST_F(TargetCmdTest, SetTargetChoicesFiltersAndWhatNothingLeaves) {
     const char* label;
     std::map<int32_t, int32_t> params;
     const char* want;  // "" nothing passes
-    std::function<void(Scene&)> setup;
+    std::function<void(TargetScene&)> setup;
   };
-  const auto offScreen = [](const char* n) { return [n](Scene& s) { s.Get(n)->m_bOnScreen = 0; }; };
+  const auto offScreen = [](const char* n) { return [n](TargetScene& s) { s.Get(n)->m_bOnScreen = 0; }; };
   const Case cases[] = {
       {"hero", {{1, 0}}, "H", nullptr},
       {"self", {{1, 1}}, "S", nullptr},
@@ -146,41 +146,41 @@ TEST_F(TargetCmdTest, SetTargetChoicesFiltersAndWhatNothingLeaves) {
       {"nearest skips the inactive",
        {{1, 2}, {2, 2}},
        "N2",
-       [](Scene& s) { s.Get("N1")->m_bActive = 0; }},
+       [](TargetScene& s) { s.Get("N1")->m_bActive = 0; }},
       {"first of side 2", {{1, 3}, {2, 2}}, "N1", nullptr},
       {"first of side 2 by variable",
        {{1, 3}, {2, 2}, {11, 1}, {12, 4}, {13, 7}, {14, 2}},
        "N2",
-       [](Scene& s) { s.Get("N2")->m_vVar[4] = 9; }},
+       [](TargetScene& s) { s.Get("N2")->m_vVar[4] = 9; }},
       {"first of all sides by id", {{1, 3}, {3, 1}, {9, 1}, {10, 8}}, "C2", nullptr},
       {"first of all sides", {{1, 3}, {3, 1}}, "H", nullptr},
-      {"dead are skipped", {{1, 3}, {2, 2}}, "N2", [](Scene& s) { s.Get("N1")->m_bDead = 1; }},
+      {"dead are skipped", {{1, 3}, {2, 2}}, "N2", [](TargetScene& s) { s.Get("N1")->m_bDead = 1; }},
       {"not invincible 1",
        {{1, 3}, {2, 2}, {6, 1}},
        "N2",
-       [](Scene& s) { s.Get("N1")->m_Def.m_nInvincible = 1; }},
+       [](TargetScene& s) { s.Get("N1")->m_Def.m_nInvincible = 1; }},
       {"invincible 1 passes the second filter",
        {{1, 3}, {2, 2}, {7, 1}},
        "N1",
-       [](Scene& s) { s.Get("N1")->m_Def.m_nInvincible = 1; }},
+       [](TargetScene& s) { s.Get("N1")->m_Def.m_nInvincible = 1; }},
       {"not invincible 2",
        {{1, 3}, {2, 2}, {7, 1}},
        "N2",
-       [](Scene& s) { s.Get("N1")->m_Def.m_nInvincible = 2; }},
+       [](TargetScene& s) { s.Get("N1")->m_Def.m_nInvincible = 2; }},
       {"not a block character",
        {{1, 3}, {2, 2}, {8, 1}},
        "N2",
-       [](Scene& s) { s.Get("N1")->m_Def.m_nSetting127 = 1; }},
+       [](TargetScene& s) { s.Get("N1")->m_Def.m_nSetting127 = 1; }},
       {"by filter, none passes", {{1, 3}, {3, 1}, {9, 1}, {10, 77}}, "", nullptr},
       {"parent", {{1, 4}}, "P", nullptr},
-      {"no parent", {{1, 4}}, "", [](Scene& s) { s.S().m_lpParent = nullptr; }},
+      {"no parent", {{1, 4}}, "", [](TargetScene& s) { s.S().m_lpParent = nullptr; }},
       {"last child", {{1, 5}}, "C2", nullptr},
-      {"last child even when dead", {{1, 5}}, "C2", [](Scene& s) { s.Get("C2")->m_bDead = 1; }},
+      {"last child even when dead", {{1, 5}}, "C2", [](TargetScene& s) { s.Get("C2")->m_bDead = 1; }},
       {"child of side 5", {{1, 6}, {2, 5}}, "C2", nullptr},
       {"child by id", {{1, 6}, {2, 5}, {9, 1}, {10, 9}}, "C1", nullptr},
       {"child of side 4", {{1, 6}, {2, 4}}, "", nullptr},
       {"child of any side", {{1, 6}, {2, 4}, {3, 1}}, "C2", nullptr},
-      {"living child", {{1, 6}, {2, 5}}, "C1", [](Scene& s) { s.Get("C2")->m_bDead = 1; }},
+      {"living child", {{1, 6}, {2, 5}}, "C1", [](TargetScene& s) { s.Get("C2")->m_bDead = 1; }},
       {"target 1", {{1, 7}}, "H", nullptr},
       {"target 2 into itself", {{1, 8}}, "O", nullptr},
       {"empty target 3", {{1, 9}}, "", nullptr},
@@ -190,7 +190,7 @@ TEST_F(TargetCmdTest, SetTargetChoicesFiltersAndWhatNothingLeaves) {
   for (const Case& c : cases) {
     for (int32_t keep = 0; keep <= 2; ++keep) {
       SCOPED_TRACE(std::string(c.label) + ", p15 " + std::to_string(keep));
-      Scene s;
+      TargetScene s;
       if (c.setup) c.setup(s);
       std::map<int32_t, int32_t> params = c.params;
       params[15] = keep;
@@ -208,7 +208,7 @@ TEST_F(TargetCmdTest, SetTargetChoicesFiltersAndWhatNothingLeaves) {
 
 TEST_F(TargetCmdTest, KillFlagsComputerCharactersAndEmptiesUsersHp) {
   for (int32_t other = 0; other <= 1; ++other) {
-    Scene s;
+    TargetScene s;
     cChara& victim = other ? *s.Get("N1") : s.S();
     KillChara(victim, s.S());
     EXPECT_EQ(victim.HasVanished(), 1);
@@ -227,7 +227,7 @@ cEdCmd StateCmd(int32_t subject, int32_t which, int32_t value) {
 }
 
 TEST_F(TargetCmdTest, StateBytes) {
-  Scene s;
+  TargetScene s;
   const int32_t flying = s.S().m_bFlying;
   const uint8_t flyMode = s.S().m_cFlyMode;
   const auto byte = [&](const char* who, int32_t which) -> int32_t {
@@ -278,7 +278,7 @@ TEST_F(TargetCmdTest, StateBytes) {
 
 TEST_F(TargetCmdTest, SizeIsHeldToOneToTen) {
   const int32_t cases[][2] = {{3, 3}, {0, 1}, {-5, 1}, {10, 10}, {11, 10}, {300, 10}, {1, 1}};
-  Scene s;
+  TargetScene s;
   cChara& n = s.S();
   const int32_t baseW = n.m_nBaseWidth;
   for (const auto& c : cases) {
@@ -293,7 +293,7 @@ TEST_F(TargetCmdTest, SizeIsHeldToOneToTen) {
 }
 
 TEST_F(TargetCmdTest, SystemAutoScroll) {
-  Scene s;
+  TargetScene s;
   g_Stage.m_nXAutoSpeed = 30;
   g_Stage.m_nYAutoSpeed = -20;
   cGameState& game = s.world.Game();
@@ -318,7 +318,7 @@ cEdCmd VanishCmd(int32_t what, int32_t side, int32_t range) {
 
 TEST_F(TargetCmdTest, VanishCharactersOfASide) {
   for (int32_t everywhere = 0; everywhere <= 1; ++everywhere) {
-    Scene s;
+    TargetScene s;
     s.Get("N2")->m_bOnScreen = 0;
     CmdVanish(s.S(), VanishCmd(0, 2, everywhere));
     EXPECT_EQ(s.Get("N1")->HasVanished(), 1);
@@ -333,11 +333,11 @@ TEST_F(TargetCmdTest, VanishCharactersOfASide) {
 TEST_F(TargetCmdTest, VanishChildrenOverTwoGenerations) {
   for (int32_t what : {2, 4, 5}) {
     SCOPED_TRACE(what);
-    Scene s;
-    cChara& g1 = s.world.AddNpc(Def(1, 6, 0), 20, 3);
-    cChara& g2 = s.world.AddNpc(Def(1, 6, 0), 21, 3);
-    cChara& deadChild = s.world.AddNpc(Def(1, 6, 0), 22, 3);
-    cChara& underDead = s.world.AddNpc(Def(1, 6, 0), 23, 3);
+    TargetScene s;
+    cChara& g1 = s.world.AddNpc(TargetCmdsDef(1, 6, 0), 20, 3);
+    cChara& g2 = s.world.AddNpc(TargetCmdsDef(1, 6, 0), 21, 3);
+    cChara& deadChild = s.world.AddNpc(TargetCmdsDef(1, 6, 0), 22, 3);
+    cChara& underDead = s.world.AddNpc(TargetCmdsDef(1, 6, 0), 23, 3);
     LinkChild(*s.Get("C1"), g1);
     LinkChild(*s.Get("C2"), g2);
     LinkChild(s.S(), deadChild);
@@ -353,10 +353,10 @@ TEST_F(TargetCmdTest, VanishChildrenOverTwoGenerations) {
 }
 
 TEST_F(TargetCmdTest, ChildChainStopsAtGeneration1000) {
-  EngineWorld world(kRoom, 1, 0.5, 1);
+  EngineWorld world(kTargetCmdsRoom, 1, 0.5, 1);
   std::vector<cChara*> chain;
   for (int32_t i = 0; i < 1004; ++i) {
-    chain.push_back(&world.AddNpc(Def(1, 1, 0), 1, 1));
+    chain.push_back(&world.AddNpc(TargetCmdsDef(1, 1, 0), 1, 1));
     if (i > 0) LinkChild(*chain[static_cast<size_t>(i) - 1], *chain.back());
   }
   CmdVanish(*chain[0], VanishCmd(2, 0, 0));
@@ -367,7 +367,7 @@ TEST_F(TargetCmdTest, ChildChainStopsAtGeneration1000) {
 }
 
 TEST_F(TargetCmdTest, GraphicAnimeSetAndPlayAnime) {
-  Scene s;
+  TargetScene s;
   cChara& c = s.S();
   const cEdCmd graphic = MakeCmd(kCmdChangeGraphic, 0, 0, 0, {4, 70000, -3});
   cRunCmd run;
@@ -433,8 +433,6 @@ cShot& ShotOf(EngineWorld& world, cChara& owner, int32_t onScreen) {
   return s;
 }
 
-}  // namespace
-
 TEST_F(TargetCmdTest, VanishShotsOfASideSelfAndDescendants) {
   // Each case: the command, whether the shot list is being walked, and
   // which of the shots of S, its child C1, its grandchild G, N1 (side 2,
@@ -450,8 +448,8 @@ TEST_F(TargetCmdTest, VanishShotsOfASideSelfAndDescendants) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.what << " busy " << c.busy);
-    Scene s;
-    cChara& g = s.world.AddNpc(Def(1, 6, 0), 20, 3);
+    TargetScene s;
+    cChara& g = s.world.AddNpc(TargetCmdsDef(1, 6, 0), 20, 3);
     LinkChild(*s.Get("C1"), g);
     std::map<std::string, cShot*> shots = {{"S", &ShotOf(s.world, s.S(), 1)},
                                            {"C1", &ShotOf(s.world, *s.Get("C1"), 1)},
@@ -486,3 +484,5 @@ TEST_F(TargetCmdTest, VanishShotsOfASideSelfAndDescendants) {
     game.m_bShotListBusy = 0;
   }
 }
+
+}  // namespace

@@ -29,7 +29,7 @@ class WorldShotsTest : public EngineFixture {
   }
 };
 
-std::vector<std::string> Stage() {
+std::vector<std::string> WorldShotsStage() {
   std::vector<std::string> map(15, std::string(20, '.'));
   for (int32_t r = 8; r < 14; ++r) map[r][0] = map[r][19] = '#';
   map[10].replace(8, 4, "####");
@@ -61,7 +61,7 @@ cEdCmd ShotCmd(int32_t kind, int32_t formation, int32_t moveType, int32_t spread
   return cmd;
 }
 
-struct Outcome {
+struct ShotOutcome {
   std::string dump;
   size_t mostShots = 0;
   size_t shotsLeft = 0;
@@ -72,8 +72,8 @@ struct Outcome {
   uint32_t randAfter = 0;
 };
 
-Outcome RunStage(uint32_t seed, int32_t spread) {
-  EngineWorld world(Stage(), 1, 0.5, seed);
+ShotOutcome RunShotStage(uint32_t seed, int32_t spread) {
+  EngineWorld world(WorldShotsStage(), 1, 0.5, seed);
   cEdBlock block;
   block.m_sGraphic = 3;
   g_CommonPalette.m_Blocks = {block};
@@ -101,7 +101,7 @@ Outcome RunStage(uint32_t seed, int32_t spread) {
   cNpc& b = world.AddNpc(walker, 4, 13);
   a.m_dMoveVx = 2;
   b.m_dMoveVx = -2;
-  Outcome o;
+  ShotOutcome o;
   o.randBefore = CurrentContext().nRandState;
     for (int32_t f = 0; f < 300; ++f) {
     world.Step(1);
@@ -123,18 +123,18 @@ Outcome RunStage(uint32_t seed, int32_t spread) {
 std::string Frames(const std::string& dump) { return dump.substr(dump.find('\n') + 1); }
 
 TEST_F(WorldShotsTest, EveryFormationMovementSwordAndSummonRunsAlike) {
-  const Outcome a = RunStage(5, 0);
+  const ShotOutcome a = RunShotStage(5, 0);
   EXPECT_GT(a.mostShots, 10u);
   EXPECT_LT(a.shotsLeft, a.mostShots);  // shots leave by range, time and blocks
   EXPECT_GT(a.npcs, 3u);                // summoned characters
   EXPECT_GT(a.items, 0u);
   EXPECT_EQ(a.summonedTile, 3);
   EXPECT_EQ(a.randAfter, a.randBefore);  // no spread: no random number
-  EXPECT_EQ(a.dump, RunStage(5, 0).dump);
-  EXPECT_EQ(Frames(a.dump), Frames(RunStage(9, 0).dump));
-  const Outcome spread = RunStage(5, 30);
+  EXPECT_EQ(a.dump, RunShotStage(5, 0).dump);
+  EXPECT_EQ(Frames(a.dump), Frames(RunShotStage(9, 0).dump));
+  const ShotOutcome spread = RunShotStage(5, 30);
   EXPECT_NE(spread.randAfter, spread.randBefore);
-  EXPECT_EQ(spread.dump, RunStage(5, 30).dump);
+  EXPECT_EQ(spread.dump, RunShotStage(5, 30).dump);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 class WorldTest : public EngineFixture {};
 
-const std::vector<std::string> kPicture = {
+const std::vector<std::string> kWorldPicture = {
     "........................", "........................", "........................",
     "........................", "........................", "..............###.......",
     "........................", "........................", "........................",
@@ -18,7 +18,7 @@ const std::vector<std::string> kPicture = {
     "........................", "........................", "########################"};
 
 std::string RunWorld(uint32_t seed, int32_t frames) {
-  EngineWorld world(kPicture, 13, 0.6, seed);
+  EngineWorld world(kWorldPicture, 13, 0.6, seed);
   const int32_t set = EngineWorld::AddAnimeSet(10, 1);
   const int32_t anime = EngineWorld::AddAnime({{3, 1}, {4, 2}});
   world.Game().m_vStageVar[10] = static_cast<int32_t>(g_Database.m_Anime.at(anime).m_Frames.size());
@@ -54,7 +54,7 @@ TEST_F(WorldTest, TwoWorldsBuiltAndSteppedAlikeDumpTheSame) {
 }
 
 TEST_F(WorldTest, CharactersFallUnderGravityAndKeepTheirDrawnRectangles) {
-  EngineWorld world(kPicture, 1, 0.5, 1);
+  EngineWorld world(kWorldPicture, 1, 0.5, 1);
   cNpc& walker = world.AddNpc(MakeCharaDef(1, 10, 0), 3, 1);
   cNpc& flyer = world.AddNpc(MakeCharaDef(1, 10, 1), 6, 1);
   const double walkerY = walker.m_dY;

@@ -14,7 +14,7 @@ using host::detail::DiskNameToCp932;
 using host::detail::FoldName;
 using host::detail::SplitProgramPath;
 
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+std::string NameU8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 TEST(HostNames, SplitProgramPath) {
   struct Case {
@@ -74,9 +74,9 @@ TEST(HostNames, DiskNameToCp932) {
   };
   const Case cases[] = {
       {"a.txt", "a.txt", true},
-      {U8(u8"ステージ.dat"), "ステージ.dat"_sj, true},
+      {NameU8(u8"ステージ.dat"), "ステージ.dat"_sj, true},
       {"ステージ.dat"_sj, "ステージ.dat"_sj, true},  // raw CP932 bytes on disk
-      {U8(u8"😀.txt"), "?.txt", false},
+      {NameU8(u8"😀.txt"), "?.txt", false},
   };
   for (const Case& c : cases) {
     std::string cp932;
@@ -87,7 +87,7 @@ TEST(HostNames, DiskNameToCp932) {
 
 TEST(HostNames, Cp932ToDiskName) {
   EXPECT_EQ(Cp932ToDiskName("Save01.dat"), "Save01.dat");
-  EXPECT_EQ(Cp932ToDiskName("セーブ.dat"_sj), U8(u8"セーブ.dat"));
+  EXPECT_EQ(Cp932ToDiskName("セーブ.dat"_sj), NameU8(u8"セーブ.dat"));
   // Bytes with no UTF-8 form are kept as they are, so they read back alike.
   EXPECT_EQ(Cp932ToDiskName("a\x80"), "a\x80");
 }

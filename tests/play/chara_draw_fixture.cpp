@@ -23,10 +23,10 @@ constexpr int32_t kMarkRow = 44;
 constexpr int32_t kGaugeRow = 49;
 constexpr uint32_t kSurfaceKey = 0xFF00FF;
 
-using PixelFn = uint32_t (*)(int32_t x, int32_t y);
+using CharaPixelFn = uint32_t (*)(int32_t x, int32_t y);
 
 // A sheet of `fn`'s colours, 0 standing for the transparent colour.
-void MakeSheet(int32_t row, int32_t w, int32_t h, PixelFn fn) {
+void MakeSheet(int32_t row, int32_t w, int32_t h, CharaPixelFn fn) {
   DDSURFACEDATA* s = &g_SystemSurface[row];
   const bool texture = DDIsTextureMode();
   // Made as the program makes its sheets: textures drawn through the

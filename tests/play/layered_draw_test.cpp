@@ -24,7 +24,7 @@ constexpr uint32_t kCharaColours[] = {0xE0E0E0, 0x3050F0, 0xF03030, 0x30D040, 0x
 // The shots' cells, one per row of the shot sheet.
 constexpr uint32_t kShotColours[] = {0x40F0F0, 0xFF9020, 0xFF80C0};
 constexpr uint32_t kItemColour = 0xF0E040;
-constexpr int32_t kCharaRows[] = {4, 5, 22, 23};
+constexpr int32_t kLayeredDrawCharaRows[] = {4, 5, 22, 23};
 constexpr int32_t kShotRow = 20;
 
 // One animation frame held for ever.
@@ -43,7 +43,7 @@ uint32_t Disc(int32_t x, int32_t y, int32_t size, uint32_t colour) {
 class LayeredDrawTest : public StagePictureTest {
  protected:
   void TearDown() override {
-    for (int32_t row : kCharaRows) DDReleaseSurface(&g_SystemSurface[row]);
+    for (int32_t row : kLayeredDrawCharaRows) DDReleaseSurface(&g_SystemSurface[row]);
     DDReleaseSurface(&g_SystemSurface[kShotRow]);
     StagePictureTest::TearDown();
   }
@@ -55,7 +55,7 @@ class LayeredDrawTest : public StagePictureTest {
     const auto chara = [](int32_t x, int32_t y) -> uint32_t {
       return x / 32 < 5 ? Disc(x % 32, y % 32, 32, kCharaColours[x / 32]) : 0;
     };
-    for (int32_t row : kCharaRows)
+    for (int32_t row : kLayeredDrawCharaRows)
       if (!MakeSheet(row, 160, 64, chara)) return false;
     if (!MakeSheet(40, 480, 32,
                    [](int32_t x, int32_t y) -> uint32_t {
@@ -148,7 +148,7 @@ class LayeredDrawTest : public StagePictureTest {
   }
 };
 
-const Mode kModes[] = {Mode::kTexture, Mode::kSurface};
+const Mode kLayeredDrawModes[] = {Mode::kTexture, Mode::kSurface};
 
 // Points where the two orders differ, and one where the front block hides
 // the purple character in both.
@@ -172,7 +172,7 @@ void ExpectProbes(const std::vector<uint32_t>& picture, int32_t layered) {
 }
 
 TEST_F(LayeredDrawTest, ObjectsStackByTheirLayersBetweenTheTileLayers) {
-  for (Mode mode : kModes) {
+  for (Mode mode : kLayeredDrawModes) {
     SCOPED_TRACE(ModeName(mode));
     ASSERT_TRUE(Start(mode, 1));
     Populate();
@@ -185,7 +185,7 @@ TEST_F(LayeredDrawTest, ObjectsStackByTheirLayersBetweenTheTileLayers) {
 }
 
 TEST_F(LayeredDrawTest, WithoutLayersEveryObjectDrawsInOnePass) {
-  for (Mode mode : kModes) {
+  for (Mode mode : kLayeredDrawModes) {
     SCOPED_TRACE(ModeName(mode));
     ASSERT_TRUE(Start(mode, 0));
     Populate();

@@ -17,7 +17,7 @@
 namespace {
 
 // The shots' animation: frames 0 and 1 for 8 ticks each, looping.
-const std::vector<std::vector<cAnimStep>> kShotSteps = {{{0, 7, 0}, {-2, 0, 0}},
+const std::vector<std::vector<cAnimStep>> kObjectShotSteps = {{{0, 7, 0}, {-2, 0, 0}},
                                                         {{0, 8, 0}, {1, 8, 0}, {-2, 0, 0}}};
 
 class ObjectDrawTest : public SheetsFixture {
@@ -42,7 +42,7 @@ class ObjectDrawTest : public SheetsFixture {
             if (ix < 2 || iy < 2 || ix >= cell - 2 || iy >= cell - 2) return kKey;
             const uint32_t c = static_cast<uint32_t>(x / cell * 37 + y / cell * 91);
             const uint32_t band = (ix + iy) / 4 % 2 ? 0x202020 : 0;
-            return (tint ^ (c * 0x010307u)) & 0xDFDFDF | band;
+            return ((tint ^ (c * 0x010307u)) & 0xDFDFDF) | band;
           }));
   }
   void LoadSheets() {
@@ -91,7 +91,7 @@ class ObjectDrawTest : public SheetsFixture {
     s.m_nDir = dir;
     s.m_Def.m_cSize = scale;
     s.m_bFlying = 1;
-    s.m_Anime.SetTable(&kShotSteps);
+    s.m_Anime.SetTable(&kObjectShotSteps);
     s.m_Anime.Start(1, 1);
     s.m_nDrawW = sword ? 24 * scale : 16 * scale;
     s.m_nDrawH = sword ? 12 * scale : 16 * scale;

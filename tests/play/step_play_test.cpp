@@ -228,7 +228,9 @@ TEST_F(StepPlay, SqueezedHeroGoesBackAndDiesWithItsLogLines) {
       const double x = hero.m_dX;
       Play(1);
       died = hero.m_bDead != 0;
-      if (died) EXPECT_EQ(hero.m_dX, x);
+      if (died) {
+        EXPECT_EQ(hero.m_dX, x);
+      }
     }
     EXPECT_EQ(died, embedded == 0);
     EXPECT_EQ(Count(8), embedded ? 0 : 1);

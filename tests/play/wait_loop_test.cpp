@@ -20,13 +20,13 @@
 
 namespace {
 
-int32_t g_nLoopFrames = 0;
+int32_t g_waitLoopNLoopFrames = 0;
 cSceneGame* g_lpClosingGame = nullptr;
 
 // Counts the loops' frames; a loop that runs far too long is ended, so a
 // failing test does not hang.
-void CountLoopFrame() {
-  if (++g_nLoopFrames < 1000) return;
+void WaitLoopCountLoopFrame() {
+  if (++g_waitLoopNLoopFrames < 1000) return;
   ADD_FAILURE() << "the nested loop did not end";
   for (cThread* thread : {&thPause, &thRanking})
     if (thread->IsRunning()) PostThreadMessageA(thread->m_dwThreadId, WM_QUIT, 0, 0);
@@ -39,7 +39,7 @@ LRESULT ClosingProc(HWND, uint32_t message, WPARAM, LPARAM) {
   return 0;
 }
 
-InputScript Script(const std::string& text) {
+InputScript WaitLoopScript(const std::string& text) {
   InputScript script;
   std::string error;
   EXPECT_TRUE(ParseInputScript(text, script, &error)) << error;
@@ -51,8 +51,8 @@ class WaitLoop : public PlayWorld {
   void SetUp() override {
     PlayWorld::SetUp();
     g_bAppActive = 1;
-    g_nLoopFrames = 0;
-    SetNestedFrameHook(&CountLoopFrame);
+    g_waitLoopNLoopFrames = 0;
+    SetNestedFrameHook(&WaitLoopCountLoopFrame);
     MakeStage(FloorStage(20, 11, 3, 10));
     StartGame();
   }
@@ -65,7 +65,7 @@ class WaitLoop : public PlayWorld {
 
   // Runs the wait loop with these keys; the polls it took.
   int64_t Wait(const std::string& keys) {
-    ScriptedInput input(Script(keys));
+    ScriptedInput input(WaitLoopScript(keys));
     Game().StopGame(0);
     return input.Polls();
   }
@@ -112,11 +112,11 @@ TEST_F(WaitLoop, AKeyWaitTakesOnlyAFreshPressAfterItsDelay) {
   };
   for (const Case& c : cases) {
     sounds.clear();
-    g_nLoopFrames = 0;
+    g_waitLoopNLoopFrames = 0;
     Game().m_bKeyLatch = 0;
     Game().m_WaitParam.Set(c.kind, 1, 0, 0);
     EXPECT_EQ(Wait(c.keys), c.polls) << c.keys;
-    EXPECT_EQ(g_nLoopFrames, c.polls - 1) << c.keys;
+    EXPECT_EQ(g_waitLoopNLoopFrames, c.polls - 1) << c.keys;
     EXPECT_EQ(sounds, std::vector<int32_t>{c.sound}) << c.keys;
     EXPECT_EQ(Game().m_bKeyLatch, 1) << c.keys;
   }
@@ -127,7 +127,7 @@ TEST_F(WaitLoop, ATimedWaitShowsItsFramesAndReadsLiveKeysInPlayback) {
   ASSERT_TRUE(Game().IsReplayPlayback());
   Game().m_WaitParam.Set(kWaitGame, 0, 30, 0);
   EXPECT_EQ(Wait("40 z\n"), 31);
-  EXPECT_EQ(g_nLoopFrames, 30);
+  EXPECT_EQ(g_waitLoopNLoopFrames, 30);
   EXPECT_TRUE(sounds.empty());
   EXPECT_EQ(Game().m_bKeyLatch, 0);
   // The key wait reads the script, not the replay.
@@ -160,19 +160,19 @@ TEST_F(WaitLoop, ClosingEndsAWaitWithinTwoSecondsWithoutDrawing) {
   PostMessageA(window, WM_USER, 0, 0);
   Game().m_WaitParam.Set(kWaitMessage, 1, 0, 0);
   {
-    ScriptedInput input(Script(""));
+    ScriptedInput input(WaitLoopScript(""));
     EXPECT_EQ(Game().StopGame(1), 0);
   }
   DestroyWindowHandle(window);
   EXPECT_EQ(Game().m_bClosing, 1);
-  EXPECT_EQ(g_nLoopFrames, 0);
+  EXPECT_EQ(g_waitLoopNLoopFrames, 0);
   EXPECT_GE(clock.NowMs() - 5000, kLoopCloseGraceMs);
   EXPECT_LE(clock.NowMs() - 5000, kLoopCloseGraceMs + 2);
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
   EXPECT_FALSE(thPause.IsRunning());
   // Already closing: the loop does not start.
   EXPECT_EQ(Game().StopGame(0), 0);
-  EXPECT_EQ(g_nLoopFrames, 0);
+  EXPECT_EQ(g_waitLoopNLoopFrames, 0);
 }
 
 TEST_F(WaitLoop, TheLoopDrawsWithAFreshGeneratorAndLeavesTheGamesAlone) {
@@ -195,7 +195,7 @@ class RankingLoop : public WaitLoop {
     for (int32_t k = 0; k < 5; ++k) flags.vItems[static_cast<size_t>(k)] = k < kinds ? 1 : 0;
   }
   int64_t Show(const std::string& keys) {
-    ScriptedInput input(Script(keys));
+    ScriptedInput input(WaitLoopScript(keys));
     Game().RunNestedLoop(thRanking, &cSceneGame::RankingThreadProc, 1, 1);
     return input.Polls();
   }
@@ -213,7 +213,7 @@ TEST_F(RankingLoop, ButtonFourTurnsTheKindOnlyWhenTheModeKeepsMore) {
         kinds == 1 ? std::vector<int32_t>{1} : std::vector<int32_t>{6, 1};
     EXPECT_EQ(sounds, want) << kinds;
   }
-  EXPECT_EQ(g_nLoopFrames, 6);
+  EXPECT_EQ(g_waitLoopNLoopFrames, 6);
 }
 
 }  // namespace

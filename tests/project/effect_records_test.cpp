@@ -47,11 +47,11 @@ TEST_F(EffectRecords, EffectLadder) {
   }
 }
 
-using Params = std::array<int32_t, 5>;
+using EffectRecordsParams = std::array<int32_t, 5>;
 
 // A character or screen effect: kind and the five parameters (one field),
 // then the name.  The layout is the same at every version.
-ByteWriter KindEffect(int32_t kind, const Params& p) {
+ByteWriter EffectRecordsKindEffect(int32_t kind, const EffectRecordsParams& p) {
   ByteWriter w;
   w.i32(2).i32(kind);
   for (int32_t v : p) w.i32(v);
@@ -59,15 +59,15 @@ ByteWriter KindEffect(int32_t kind, const Params& p) {
 }
 
 template <class T>
-Params Loaded(const T& e) {
+EffectRecordsParams EffectRecordsLoaded(const T& e) {
   return {e.m_nParam[0], e.m_nParam[1], e.m_nParam[2], e.m_nParam[3], e.m_nParam[4]};
 }
 
 struct UpgradeCase {
   int32_t version;
   int32_t kind;
-  Params stored;
-  Params loaded;
+  EffectRecordsParams stored;
+  EffectRecordsParams loaded;
 };
 
 TEST_F(EffectRecords, CharacterEffectUpgrade) {
@@ -83,13 +83,13 @@ TEST_F(EffectRecords, CharacterEffectUpgrade) {
   for (const UpgradeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "version " << c.version << " kind " << c.kind);
     // Entry 0 is a filler: the kinds are read from entry 1.
-    Write("c.dat", DbFile(c.version, {KindEffect(0, {}), KindEffect(c.kind, c.stored)}));
+    Write("c.dat", DbFile(c.version, {EffectRecordsKindEffect(0, {}), EffectRecordsKindEffect(c.kind, c.stored)}));
     std::vector<cDbCharaEffect> list;
     ASSERT_EQ(LoadCharaEffectFile(list, "c.dat"), 1);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].m_nKind, c.kind);
     EXPECT_EQ(list[1].m_strName, "fx");
-    EXPECT_EQ(Loaded(list[1]), c.loaded);
+    EXPECT_EQ(EffectRecordsLoaded(list[1]), c.loaded);
   }
 }
 
@@ -104,12 +104,12 @@ TEST_F(EffectRecords, ScreenEffectUpgrade) {
   };
   for (const UpgradeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "version " << c.version << " kind " << c.kind);
-    Write("s.dat", DbFile(c.version, {KindEffect(0, {}), KindEffect(c.kind, c.stored)}));
+    Write("s.dat", DbFile(c.version, {EffectRecordsKindEffect(0, {}), EffectRecordsKindEffect(c.kind, c.stored)}));
     std::vector<cDbScrEffect> list;
     ASSERT_EQ(LoadScrEffectFile(list, "s.dat"), 1);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].m_nKind, c.kind);
-    EXPECT_EQ(Loaded(list[1]), c.loaded);
+    EXPECT_EQ(EffectRecordsLoaded(list[1]), c.loaded);
   }
 }
 

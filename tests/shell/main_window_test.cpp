@@ -105,8 +105,6 @@ TEST_F(MainWindow, ActivationAndEscape) {
   EXPECT_EQ(WindowContext().queue.front().message, WM_CLOSE);
 }
 
-}  // namespace
-
 TEST_F(MainWindow, TheCloseKeepsTheWindowsPlaceSizeAndMaximisedState) {
   testing_support::TempDir dir;
   testing_support::GameRootScope root(dir.path());
@@ -130,3 +128,5 @@ TEST_F(MainWindow, TheCloseKeepsTheWindowsPlaceSizeAndMaximisedState) {
   g_SystemIni = SYSTEMINI{};
   hostwin::Close();
 }
+
+}  // namespace

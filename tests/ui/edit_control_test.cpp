@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint16_t kEdit = 1003;
+constexpr uint16_t kEditId = 1003;
 
 // The name-entry layout with one edit record of the given limits.
 class LimitedDialog : public cDialog {
@@ -19,17 +19,17 @@ class LimitedDialog : public cDialog {
   void OnCreate(WPARAM wParam, LPARAM lParam) override {
     cDialog::OnCreate(wParam, lParam);
     EDITCONTROLSETTINGS s;
-    s.nId = kEdit;
+    s.nId = kEditId;
     s.lpString = &text_;
     s.nMaxLineLength = limits_.nMaxLineLength;
     s.nMaxLines = limits_.nMaxLines;
     s.bCountChars = limits_.bCountChars;
     edit_.Create(this, s);
-    madeText = View()->Find(kEdit)->Text();
+    madeText = View()->Find(kEditId)->Text();
     AddControl(&edit_);
     UpdateControls();
-    filledText = View()->Find(kEdit)->Text();
-    View()->SetFocus(View()->Find(kEdit));
+    filledText = View()->Find(kEditId)->Text();
+    View()->SetFocus(View()->Find(kEditId));
     SetCreated();
   }
   std::string madeText;    // right after the record was made

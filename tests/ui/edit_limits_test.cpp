@@ -19,7 +19,7 @@ struct LimitCase {
 };
 
 // あ い う え: 82 A0, 82 A2, 82 A4, 82 A6.
-const std::string kA = "\x82\xA0", kI = "\x82\xA2", kU = "\x82\xA4", kE = "\x82\xA6";
+const std::string kAText = "\x82\xA0", kIText = "\x82\xA2", kUText = "\x82\xA4", kE = "\x82\xA6";
 
 class EditLimitsTable : public ::testing::TestWithParam<LimitCase> {};
 
@@ -47,20 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"abc", 3, 3}},
         // Three double-byte characters count 3 with the flag...
         LimitCase{"three characters",
-                  {kA + kI + kU, 6, 6},
-                  {kA + kI, 4, 4},
+                  {kAText + kIText + kUText, 6, 6},
+                  {kAText + kIText, 4, 4},
                   {3, 1, true},
                   false,
                   false,
-                  {kA + kI + kU, 6, 6}},
+                  {kAText + kIText + kUText, 6, 6}},
         // ...and 6 bytes without it: the wrap comes before い, not inside it.
         LimitCase{"six bytes",
-                  {kA + kI + kU, 6, 6},
-                  {kA + kI, 4, 4},
+                  {kAText + kIText + kUText, 6, 6},
+                  {kAText + kIText, 4, 4},
                   {3, 1, false},
                   false,
                   false,
-                  {kA + kI, 4, 4}},
+                  {kAText + kIText, 4, 4}},
         // Backspace at the start of a line below a full one: both stay.
         LimitCase{"join refused",
                   {"abcde", 3, 3},
@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"abc", 0, 0}},
         LimitCase{"creation cuts characters",
-                  {kA + kI + kU + kE, 0, 0},
-                  {kA + kI + kU + kE, 0, 0},
+                  {kAText + kIText + kUText + kE, 0, 0},
+                  {kAText + kIText + kUText + kE, 0, 0},
                   {3, 1, true},
                   true,
                   false,
-                  {kA + kI + kU, 0, 0}},
+                  {kAText + kIText + kUText, 0, 0}},
         LimitCase{"creation within limits",
                   {"ab", 0, 0},
                   {"ab", 0, 0},

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint16_t kEdit = 1003;
+constexpr uint16_t kRouterEdit = 1003;
 
 // A control that only records the keys the dialog hands the controls, and
 // the edit's text when Enter comes.
@@ -18,7 +18,7 @@ class KeyLog : public cControl {
  public:
   void OnKeyDown(uint32_t key, LPARAM, bool) override {
     keys.push_back(key);
-    if (key == VK_RETURN) textAtEnter.push_back(GetDialog()->View()->Find(kEdit)->Text());
+    if (key == VK_RETURN) textAtEnter.push_back(GetDialog()->View()->Find(kRouterEdit)->Text());
   }
   std::vector<uint32_t> keys;
   std::vector<std::string> textAtEnter;
@@ -31,14 +31,14 @@ class EditDialog : public cDialog {
   void OnCreate(WPARAM wParam, LPARAM lParam) override {
     cDialog::OnCreate(wParam, lParam);
     EDITCONTROLSETTINGS s;
-    s.nId = kEdit;
+    s.nId = kRouterEdit;
     s.lpString = &text_;
     edit_.Create(this, s);
     log.Init(this, 1007);
     AddControl(&edit_);
     AddControl(&log);
     UpdateControls();
-    View()->SetFocus(View()->Find(kEdit));
+    View()->SetFocus(View()->Find(kRouterEdit));
     // Without a usable default button Enter reaches the controls.
     if (disableOk) View()->Find(IDC_OK)->SetEnabled(false);
   }

@@ -16,11 +16,11 @@
 namespace demo {
 namespace {
 
-constexpr int16_t kGroundBlock = 33;
+constexpr int16_t kShowGroundBlock = 33;
 constexpr int16_t kGuidePicture = 8;
 constexpr int16_t kLensPicture = 3;  // item cells
 constexpr int16_t kOrbPicture = 7;
-constexpr int32_t kHitLevel = 11;
+constexpr int32_t kShowHitLevel = 11;
 
 // Database entries.
 constexpr int32_t kSparkEffect = 1;
@@ -107,13 +107,13 @@ cEdItem ZoomLens() {
 cEdBlock Ground() {
   cEdBlock b;
   b.m_strName = "Ground";
-  b.m_sGraphic = kGroundBlock;
+  b.m_sGraphic = kShowGroundBlock;
   b.m_nCollision = kBlockSolid;
   return b;
 }
 
 template <class T>
-T At(T def, int32_t x, int32_t y) {
+T ShowAt(T def, int32_t x, int32_t y) {
   def.m_wTileX = static_cast<uint16_t>(x);
   def.m_wTileY = static_cast<uint16_t>(y);
   return def;
@@ -136,31 +136,31 @@ void SetLayers(cEdStage& stage) {
   clouds.m_dFactorY = 0;
 }
 
-void PlaceObjects(cEdStage& stage) {
+void PlaceShowObjects(cEdStage& stage) {
   const std::vector<std::string>& map = ShowStageMap();
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
-      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(At(ShowHero(), x, y));
+      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(ShowAt(ShowHero(), x, y));
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
       switch (map[y][x]) {
         case '#':
-          stage.m_PlacedBlocks.push_back(At(Ground(), x, y));
+          stage.m_PlacedBlocks.push_back(ShowAt(Ground(), x, y));
           break;
         case 'm':
-          stage.m_PlacedCharas.push_back(At(Guide(), x, y));
+          stage.m_PlacedCharas.push_back(ShowAt(Guide(), x, y));
           break;
         case 'w':
-          stage.m_PlacedCharas.push_back(At(ShowWalker(), x, y));
+          stage.m_PlacedCharas.push_back(ShowAt(ShowWalker(), x, y));
           break;
         case 'o':
-          stage.m_PlacedItems.push_back(At(QuakeOrb(), x, y));
+          stage.m_PlacedItems.push_back(ShowAt(QuakeOrb(), x, y));
           break;
         case 'z':
-          stage.m_PlacedItems.push_back(At(ZoomLens(), x, y));
+          stage.m_PlacedItems.push_back(ShowAt(ZoomLens(), x, y));
           break;
         case 'G':
-          stage.m_PlacedItems.push_back(At(DemoItem('G'), x, y));
+          stage.m_PlacedItems.push_back(ShowAt(DemoItem('G'), x, y));
           break;
         default:
           break;
@@ -207,7 +207,7 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_strName = "Demo 2";
   stage.m_nWidth = static_cast<int32_t>(map[0].size());
   stage.m_nHeight = static_cast<int32_t>(map.size());
-  stage.SetHitLevel(kHitLevel);
+  stage.SetHitLevel(kShowHitLevel);
   stage.m_bTimeLimit = 1;
   stage.m_nTimeLimit = 200;
   stage.m_nInvinciblePlayer = 60;
@@ -221,7 +221,7 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_Palette.m_Items.push_back(QuakeOrb());
   stage.m_Palette.m_Items.push_back(ZoomLens());
   stage.m_Palette.m_Items.push_back(DemoItem('G'));
-  PlaceObjects(stage);
+  PlaceShowObjects(stage);
 }
 
 void AddShowEntries(cDatabase& d) {

@@ -10,9 +10,9 @@
 
 namespace {
 
-using Picture = std::function<uint32_t(int32_t, int32_t)>;
+using PixelAt = std::function<uint32_t(int32_t, int32_t)>;
 
-std::vector<uint32_t> Expect(int32_t w, int32_t h, const Picture& argb) {
+std::vector<uint32_t> Expect(int32_t w, int32_t h, const PixelAt& argb) {
   std::vector<uint32_t> out;
   for (int32_t y = 0; y < h; ++y)
     for (int32_t x = 0; x < w; ++x) out.push_back(argb(x, y));
@@ -66,7 +66,7 @@ const std::vector<uint32_t> kTable16 = [] {
 }();
 
 BmpFile Indexed(uint16_t bits, int32_t w, int32_t h, const std::vector<uint32_t>& table,
-                const Picture& index, bool topDown = false) {
+                const PixelAt& index, bool topDown = false) {
   BmpFile f;
   f.width = w;
   f.height = topDown ? -h : h;
@@ -78,7 +78,7 @@ BmpFile Indexed(uint16_t bits, int32_t w, int32_t h, const std::vector<uint32_t>
 }
 
 BmpFile Direct(uint16_t bits, uint32_t headerSize, uint32_t compression,
-               std::vector<uint32_t> masks, bool topDown, const Picture& word) {
+               std::vector<uint32_t> masks, bool topDown, const PixelAt& word) {
   BmpFile f;
   f.headerSize = headerSize;
   f.width = 5;
@@ -92,14 +92,14 @@ BmpFile Direct(uint16_t bits, uint32_t headerSize, uint32_t compression,
 
 std::vector<Case> GoodCases() {
   std::vector<Case> cases;
-  const Picture rgb24 = [](int32_t x, int32_t y) -> uint32_t {
+  const PixelAt rgb24 = [](int32_t x, int32_t y) -> uint32_t {
     return uint32_t(x * 50) << 16 | uint32_t(y * 80) << 8 | uint32_t(x * y * 10);
   };
-  const Picture opaque24 = [&](int32_t x, int32_t y) { return 0xFF000000u | rgb24(x, y); };
+  const PixelAt opaque24 = [&](int32_t x, int32_t y) { return 0xFF000000u | rgb24(x, y); };
 
   {
     const std::vector<uint32_t> t = {0x000000, 0x102030};
-    const Picture idx = [](int32_t x, int32_t y) -> uint32_t { return (x + y) & 1; };
+    const PixelAt idx = [](int32_t x, int32_t y) -> uint32_t { return (x + y) & 1; };
     cases.push_back(
         {"1 bit", Indexed(1, 13, 3, t, idx).Bytes(), BmpError::kNone, 13, 3,
          Expect(13, 3, [&](int32_t x, int32_t y) { return 0xFF000000u | t[idx(x, y)]; })});
@@ -116,7 +116,7 @@ std::vector<Case> GoodCases() {
   {
     // Six colours; indices 6 and 7 are past the table and come out black.
     const std::vector<uint32_t> t = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456, 0xFEDCBA};
-    const Picture idx = [](int32_t x, int32_t y) -> uint32_t { return (x + 2 * y) % 8; };
+    const PixelAt idx = [](int32_t x, int32_t y) -> uint32_t { return (x + 2 * y) % 8; };
     cases.push_back({"4 bit, short table", Indexed(4, 5, 3, t, idx).Bytes(), BmpError::kNone, 5, 3,
                      Expect(5, 3, [&](int32_t x, int32_t y) {
                        const uint32_t i = idx(x, y);
@@ -134,7 +134,7 @@ std::vector<Case> GoodCases() {
   }
   const std::vector<uint32_t> t10 = {0x000000, 0xFF00FF, 0x010203, 0xA0B0C0, 0x00FF00,
                                      0xFFFFFF, 0x7F7F7F, 0x0000FF, 0xFF0000, 0x123456};
-  const Picture idx10 = [](int32_t x, int32_t y) -> uint32_t { return (x * y + x) % 10; };
+  const PixelAt idx10 = [](int32_t x, int32_t y) -> uint32_t { return (x * y + x) % 10; };
   const std::vector<uint32_t> expect10 =
       Expect(5, 3, [&](int32_t x, int32_t y) { return 0xFF000000u | t10[idx10(x, y)]; });
   cases.push_back(
@@ -179,7 +179,7 @@ std::vector<Case> GoodCases() {
        Direct(32, 40, 0, {}, false, [&](int32_t x, int32_t y) { return 0x5A000000u | rgb24(x, y); })
            .Bytes(),
        BmpError::kNone, 5, 3, Expect(5, 3, opaque24)});
-  const Picture withAlpha = [&](int32_t x, int32_t y) {
+  const PixelAt withAlpha = [&](int32_t x, int32_t y) {
     return uint32_t(x * 60) << 24 | rgb24(x, y);
   };
   cases.push_back(
@@ -262,7 +262,7 @@ std::vector<Case> GoodCases() {
 
 std::vector<Case> BadCases() {
   std::vector<Case> cases;
-  const Picture grey = [](int32_t x, int32_t y) -> uint32_t { return uint32_t(x + y) * 0x101010u; };
+  const PixelAt grey = [](int32_t x, int32_t y) -> uint32_t { return uint32_t(x + y) * 0x101010u; };
   const std::string good24 = Direct(24, 40, 0, {}, false, grey).Bytes();
   auto with = [](BmpFile f, const std::function<void(BmpFile&)>& change) {
     change(f);

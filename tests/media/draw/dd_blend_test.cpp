@@ -7,7 +7,7 @@ namespace {
 
 using Blending = MediaFixture;
 
-struct BlendRow {
+struct BlendCase {
   const char* what;
   uint32_t texel, under, diffuse;
   int32_t colorOp, alphaOp;
@@ -16,7 +16,7 @@ struct BlendRow {
 };
 
 // Products and blends are (x * y + 127) / 255 per component.
-const BlendRow kRows[] = {
+const BlendCase kRows[] = {
     {"opaque texel, white diffuse: the texel", 0xFF123456, 0xFF654321, 0xFFFFFFFF, D3DTOP_MODULATE,
      D3DTOP_SELECTARG1, false, 0xFF123456},
     {"alpha 0: the pixel as it was", 0x00123456, 0x80654321, 0xFFFFFFFF, D3DTOP_MODULATE,
@@ -53,7 +53,7 @@ TEST_F(Blending, EveryOperationOnOneTexel) {
   ASSERT_TRUE(Init(Mode::kTexture));
   DDSURFACEDATA src;
   ASSERT_TRUE(DDCreateSurface(&src, 1, 1, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
-  for (const BlendRow& r : kRows) {
+  for (const BlendCase& r : kRows) {
     SCOPED_TRACE(r.what);
     DDSURFACEDATA* dst = r.onBackBuffer ? &g_DDBackBuffer : &g_DDWorkSD;
     Paint(&src, [&](int32_t, int32_t) { return r.texel; });

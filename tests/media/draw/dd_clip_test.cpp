@@ -28,7 +28,7 @@ struct ClipRow {
 };
 
 // A 64 x 48 destination and a 20 x 10 source.
-const ClipRow kRows[] = {
+const ClipRow kClipRows[] = {
     {"equal sizes inside",
      {5, 6, 8, 4, 2, 3, 8, 4},
      1,
@@ -140,7 +140,7 @@ TEST_F(Clipping, TheClipTableInEachMode) {
     DDSURFACEDATA dst, src;
     ASSERT_TRUE(DDCreateSurface(&dst, 64, 48, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
     ASSERT_TRUE(DDCreateSurface(&src, 20, 10, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
-    for (const ClipRow& r : kRows) {
+    for (const ClipRow& r : kClipRows) {
       SCOPED_TRACE(std::string(ModeName(mode)) + ": " + r.what);
       Blit b = r.in;
       const int32_t result =

@@ -14,7 +14,7 @@ using FileSurfacesSurface = MediaFixture;
 
 // A small picture: magenta (the transparent colour below) on the diagonal,
 // a gradient elsewhere.
-uint32_t Picture(int32_t x, int32_t y) {
+uint32_t FilePicture(int32_t x, int32_t y) {
   if (x == y) return 0xFF00FF;
   return uint32_t(x * 40) << 16 | uint32_t(y * 60) << 8 | 0x30;
 }
@@ -31,7 +31,7 @@ TEST_P(FileSurfaces, LoadsABitmapWithItsTransparentColour) {
   const Mode mode = GetParam();
   ASSERT_TRUE(Init(mode));
   DDSetTransmit(255, 0, 255);
-  Write("pic.bmp", Bmp24(6, 4, Picture));
+  Write("pic.bmp", Bmp24(6, 4, FilePicture));
   DDSURFACEDATA s;
   s.szName = "Caller";
   ASSERT_EQ(DDCreateSurfaceFromFile(&s, "PIC.BMP", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0),
@@ -47,19 +47,19 @@ TEST_P(FileSurfaces, LoadsABitmapWithItsTransparentColour) {
     EXPECT_EQ(s.lpDT->nID, 3);
     EXPECT_EQ(g_SurfaceList.back(), &s);
     EXPECT_EQ(Raw(&s), Expected(6, 4, [](int32_t x, int32_t y) {
-                return x == y ? 0u : 0xFF000000u | Picture(x, y);
+                return x == y ? 0u : 0xFF000000u | FilePicture(x, y);
               }));
   } else {
     // Surface mode keeps the colours; the transparent value is compared.
     EXPECT_EQ(s.szName, "Caller");
-    EXPECT_EQ(Raw(&s), Expected(6, 4, Picture));
+    EXPECT_EQ(Raw(&s), Expected(6, 4, FilePicture));
   }
 }
 
 TEST_P(FileSurfaces, OnlyBmpFilesLoad) {
   const Mode mode = GetParam();
   ASSERT_TRUE(Init(mode));
-  std::string bmp = Bmp24(4, 4, Picture);
+  std::string bmp = Bmp24(4, 4, FilePicture);
   const struct {
     const char* file;
     std::string bytes;  // empty: no file
@@ -154,7 +154,7 @@ TEST_F(FileSurfacesTexture, MirroredTexturesAndAliases) {
 
 TEST_F(FileSurfacesTexture, AnUnsupportedMemoryTypeIsNamedAndReplaced) {
   ASSERT_TRUE(Init(Mode::kTexture));
-  Write("p.bmp", Bmp24(2, 2, Picture));
+  Write("p.bmp", Bmp24(2, 2, FilePicture));
   DDSURFACEDATA s;
   ASSERT_EQ(DDCreateSurfaceFromFile(&s, "p.bmp", 0, 32, 0, DTMEMORYTYPE_VIDEO_NORT, 0, 0, 0, 0, 0),
             0);
@@ -189,7 +189,7 @@ TEST_P(FileSurfaces, PaletteIndexMaps) {
 TEST_P(FileSurfaces, BitmapSizeChecks) {
   const Mode mode = GetParam();
   ASSERT_TRUE(Init(mode));
-  Write("big.bmp", Bmp24(30, 20, Picture));
+  Write("big.bmp", Bmp24(30, 20, FilePicture));
   int32_t over = -1;
   EXPECT_EQ(DDCheckBitmapSize(&over, "big.bmp", 30, 20), 1);
   EXPECT_EQ(over, 0);

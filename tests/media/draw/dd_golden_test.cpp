@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t kW = 160;
 constexpr int32_t kH = 120;
-constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kDdGoldenKey = 0xFF00FF;
 
 // Two 16 x 16 tiles: a blue checker and a green ramp.
 uint32_t Tiles(int32_t x, int32_t y) {
@@ -29,7 +29,7 @@ uint32_t Tiles(int32_t x, int32_t y) {
 
 // Three 16 x 16 frames of an arrow pointing right, with an eye above its
 // middle so that a turned frame shows which way it was turned.
-uint32_t Sprite(int32_t x, int32_t y) {
+uint32_t DdGoldenSprite(int32_t x, int32_t y) {
   static const uint32_t kColours[] = {0xE03030, 0x30C030, 0xE0C020};
   const int32_t f = x / 16;
   const int32_t u = x % 16;
@@ -37,7 +37,7 @@ uint32_t Sprite(int32_t x, int32_t y) {
   const bool head = u >= 9 && u <= 14 && 2 * std::abs(2 * y - 15) <= 4 * (15 - u);
   if (u == 11 && y == 5) return 0x101010u;
   if (body || head) return kColours[f];
-  return kKey;
+  return kDdGoldenKey;
 }
 
 std::filesystem::path GoldenPath(const std::string& name) {
@@ -126,7 +126,7 @@ TEST_P(GoldenScene, MatchesItsGoldenImage) {
   g_Palette[2] = PALETTEENTRY{0xF0, 0xF0, 0x40, 0};
   g_Palette[3] = PALETTEENTRY{0xC0, 0x40, 0xC0, 0};
   Write("tiles.bmp", Bmp24(32, 16, Tiles));
-  Write("sprite.bmp", Bmp24(48, 16, Sprite));
+  Write("sprite.bmp", Bmp24(48, 16, DdGoldenSprite));
   DDSURFACEDATA tiles, sprite, view, block;
   ASSERT_EQ(DDCreateSurfaceFromFile(&tiles, "tiles.bmp", 0, 32, 0, 0, 0, 0, 0, 0, 0), 0);
   ASSERT_EQ(DDCreateSurfaceFromFile(&sprite, "sprite.bmp", 1, 32, 0, 0, 0, 0, 0, 0, 0), 0);

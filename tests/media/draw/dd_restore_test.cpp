@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kRestoreKey = 0xFF00FF;
 
 uint32_t Sheet(int32_t x, int32_t y) {
-  return x == 1 && y == 0 ? kKey : uint32_t(0x1C * (x + 1)) << 16 | uint32_t(0x30 * (y + 1));
+  return x == 1 && y == 0 ? kRestoreKey : uint32_t(0x1C * (x + 1)) << 16 | uint32_t(0x30 * (y + 1));
 }
 // The sheet as a keyed texture holds it.
 uint32_t SheetTexel(int32_t x, int32_t y) {
   const uint32_t c = Sheet(x, y);
-  return c == kKey ? 0u : 0xFF000000u | c;
+  return c == kRestoreKey ? 0u : 0xFF000000u | c;
 }
 
 // The main window of these tests: it answers the restore request as the
@@ -104,7 +104,7 @@ TEST_F(Restore, ALostDeviceIsRestoredAfterTheRequestsItRefused) {
   EXPECT_EQ(plainFile.bLost, 0);
   // Empty surfaces come back empty and flagged for their owners.
   EXPECT_EQ(canvas.bLost, 1);
-  EXPECT_EQ(Raw(&canvas), std::vector<uint32_t>(6, 0xFF000000u | kKey));
+  EXPECT_EQ(Raw(&canvas), std::vector<uint32_t>(6, 0xFF000000u | kRestoreKey));
   EXPECT_EQ(plainEmpty.bLost, 1);
   EXPECT_EQ(Raw(&plainEmpty), std::vector<uint32_t>(6, 0u));
   EXPECT_EQ(g_DDVirBackBuffer.bLost, 1);

@@ -1,4 +1,4 @@
-// Frames, framed boxes, digit sheets and numbers drawn from them.
+// DdFrameFrames, framed boxes, digit sheets and numbers drawn from them.
 #include "media/fx/dd_frame.h"
 
 #include "media/text/dd_digits.h"
@@ -7,13 +7,13 @@
 
 namespace {
 
-class Frames : public FontFixture {};
+class DdFrameFrames : public FontFixture {};
 
 uint32_t BoxImage(int32_t x, int32_t y) {
   return 0xFF000000u | uint32_t(0x30 + 6 * x) << 8 | uint32_t(0x40 + 8 * y);
 }
 
-TEST_P(Frames, FramesBoxesAndNumbersMatchTheirGoldenImage) {
+TEST_P(DdFrameFrames, FramesBoxesAndNumbersMatchTheirGoldenImage) {
   constexpr int32_t kW = 96, kH = 48;
   DDSURFACEDATA& canvas = Canvas(kW, kH);
   DDSURFACEDATA& box = Painted(30, 16, 0, BoxImage);
@@ -55,7 +55,7 @@ const NumberRow kNumberRows[] = {
     {INT32_MIN, 1, 0, "2211447744883366"},
 };
 
-TEST_P(Frames, NumbersAreRightAlignedOrCentredInTheirField) {
+TEST_P(DdFrameFrames, NumbersAreRightAlignedOrCentredInTheirField) {
   DDSURFACEDATA& strip = Painted(80, 4, 0, [](int32_t x, int32_t) { return DigitColour(x / 8); });
   for (const NumberRow& row : kNumberRows) {
     SCOPED_TRACE(row.value);
@@ -73,7 +73,7 @@ TEST_P(Frames, NumbersAreRightAlignedOrCentredInTheirField) {
   }
 }
 
-TEST_P(Frames, AFrameIsFourBarsInsideItsRectangle) {
+TEST_P(DdFrameFrames, AFrameIsFourBarsInsideItsRectangle) {
   // thickness, and the rows of a 10 x 8 frame at (1, 1) on 12 x 10.
   const std::pair<int32_t, std::vector<std::string>> kRows[] = {
       {1,
@@ -100,7 +100,7 @@ TEST_P(Frames, AFrameIsFourBarsInsideItsRectangle) {
   }
 }
 
-TEST_P(Frames, AFrameKeepsWhatTheCallersOpenBatchHolds) {
+TEST_P(DdFrameFrames, AFrameKeepsWhatTheCallersOpenBatchHolds) {
   DDSURFACEDATA& canvas = Canvas(12, 10);
   DDBeginQuadBatch();
   DDFillRect(&canvas, 4, 4, 2, 2, 241);
@@ -113,6 +113,6 @@ TEST_P(Frames, AFrameKeepsWhatTheCallersOpenBatchHolds) {
   EXPECT_EQ(p[0], kFrameLine);
 }
 
-FONT_MODES(Frames);
+FONT_MODES(DdFrameFrames);
 
 }  // namespace

@@ -13,7 +13,7 @@ using FxMosaic = FxFixture;
 constexpr int32_t kSrcW = 12, kSrcH = 10, kDstW = 10, kDstH = 8;
 constexpr uint32_t kDstFill = 0x11223344u;
 
-struct Case {
+struct FxBlurCase {
   int32_t x, y, w, h, a, b, sx, sy, transparent;  // a, b: radii or block size
 };
 
@@ -39,7 +39,7 @@ class Pictures {
 
 // The blur as described: for each pixel of the rectangle, the samples of
 // its window that lie in the rectangle (and on the source) summed.
-std::vector<uint32_t> ReferenceBlur(FxBase& f, const Pictures& p, const Case& c) {
+std::vector<uint32_t> ReferenceBlur(FxBase& f, const Pictures& p, const FxBlurCase& c) {
   std::vector<uint32_t> out(kDstW * kDstH, kDstFill);
   for (int64_t y = 0; y < c.h; ++y) {
     for (int64_t x = 0; x < c.w; ++x) {
@@ -65,13 +65,13 @@ std::vector<uint32_t> ReferenceBlur(FxBase& f, const Pictures& p, const Case& c)
 }
 
 TEST_P(FxBlur, EveryPixelIsTheAverageOfItsWindow) {
-  const Case cases[] = {
+  const FxBlurCase cases[] = {
       {0, 0, 10, 8, 1, 1, 0, 0, 0},  {1, 1, 8, 6, 2, 1, 2, 1, 1},
       {-2, 3, 12, 9, 1, 3, 0, 0, 1}, {0, 0, 20, 20, 30, 30, -3, -2, 1},
       {4, 2, 5, 4, 3, 2, 9, 7, 0},   {-5, -5, 40, 40, 4, 4, -5, -5, 0},
   };
   Pictures p(*this);
-  for (const Case& c : cases) {
+  for (const FxBlurCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases);
     DDSURFACEDATA dst, src;
     p.MakeSurfaces(&dst, &src);
@@ -143,7 +143,7 @@ TEST(FxBlurLoop, SixteenBitSumsOfRadiusThirtyDoNotOverflow) {
 }
 
 // The mosaic as described, block by block.
-std::vector<uint32_t> ReferenceMosaic(FxBase& f, const Pictures& p, const Case& c) {
+std::vector<uint32_t> ReferenceMosaic(FxBase& f, const Pictures& p, const FxBlurCase& c) {
   std::vector<uint32_t> out(kDstW * kDstH, kDstFill);
   const int32_t n = c.a;
   for (int64_t by = 0; by < c.h; by += n) {
@@ -182,14 +182,14 @@ std::vector<uint32_t> ReferenceMosaic(FxBase& f, const Pictures& p, const Case& 
 }
 
 TEST_P(FxMosaic, BlocksOfOneColour) {
-  const Case cases[] = {
+  const FxBlurCase cases[] = {
       {0, 0, 10, 10, 4, 0, 0, 0, 1},  // blocks of 4, 4 and 2 each way
       {-3, 2, 10, 10, 4, 0, 1, 1, 0},  {5, 5, 10, 10, 3, 0, 0, 0, 1},
       {0, 0, 10, 10, 100, 0, 2, 0, 1}, {0, 0, 12, 10, 4, 0, 3, 2, 1},
       {1, 1, 8, 6, 1, 0, 0, 0, 1},     {-20, -20, 90, 90, 7, 0, -20, -20, 1},
   };
   Pictures p(*this);
-  for (const Case& c : cases) {
+  for (const FxBlurCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases);
     DDSURFACEDATA dst, src;
     p.MakeSurfaces(&dst, &src);

@@ -14,44 +14,44 @@ using FxRotate = FxFixture;
 using FxRotateTexture = FxTextureMode;
 using FxDisc = FxFixture;
 
-constexpr int32_t kSrcW = 12, kSrcH = 10, kDstW = 16, kDstH = 12;
-constexpr uint32_t kDstFill = 0xFF332211u;
+constexpr int32_t kGeoSrcW = 12, kGeoSrcH = 10, kGeoDstW = 16, kGeoDstH = 12;
+constexpr uint32_t kGeoDstFill = 0xFF332211u;
 
 // A source picture with transparent pixels, and a destination to draw on;
 // texture mode's destination a render target or, with `plain`, a texture
 // in system memory (the pixel path).
-struct Scene {
+struct FxGeometryScene {
   FxBase& f;
   std::vector<uint32_t> src;
   DDSURFACEDATA dst, source;
-  Scene(FxBase& fx, bool plain = false) : f(fx) {
-    src = Picture(kSrcW, kSrcH, [&](int32_t x, int32_t y) {
+  FxGeometryScene(FxBase& fx, bool plain = false) : f(fx) {
+    src = Picture(kGeoSrcW, kGeoSrcH, [&](int32_t x, int32_t y) {
       if ((x + 2 * y) % 7 == 3) return f.Key();
       return f.Opaque(Rgb(21 * x + 1, 25 * y + 2, 100));
     });
-    f.Make(&source, kSrcW, kSrcH, [&](int32_t x, int32_t y) { return Src(x, y); });
+    f.Make(&source, kGeoSrcW, kGeoSrcH, [&](int32_t x, int32_t y) { return Src(x, y); });
     f.Make(
-        &dst, kDstW, kDstH, [](int32_t, int32_t) { return kDstFill; },
+        &dst, kGeoDstW, kGeoDstH, [](int32_t, int32_t) { return kGeoDstFill; },
         plain ? DTMEMORYTYPE_SYSTEM : DTMEMORYTYPE_VIDEO_RT);
   }
-  uint32_t Src(int64_t x, int64_t y) const { return src[static_cast<size_t>(y * kSrcW + x)]; }
-  static bool SrcInside(int64_t x, int64_t y) { return x >= 0 && y >= 0 && x < kSrcW && y < kSrcH; }
-  static bool DstInside(int64_t x, int64_t y) { return x >= 0 && y >= 0 && x < kDstW && y < kDstH; }
-  static size_t At(int64_t x, int64_t y) { return static_cast<size_t>(y * kDstW + x); }
+  uint32_t Src(int64_t x, int64_t y) const { return src[static_cast<size_t>(y * kGeoSrcW + x)]; }
+  static bool SrcInside(int64_t x, int64_t y) { return x >= 0 && y >= 0 && x < kGeoSrcW && y < kGeoSrcH; }
+  static bool DstInside(int64_t x, int64_t y) { return x >= 0 && y >= 0 && x < kGeoDstW && y < kGeoDstH; }
+  static size_t At(int64_t x, int64_t y) { return static_cast<size_t>(y * kGeoDstW + x); }
 };
 
 struct LensCase {
   int32_t cx, cy, radius, depth, scx, scy, transparent, clear;
 };
 
-std::vector<uint32_t> ReferenceLens(const Scene& s, const LensCase& c) {
-  std::vector<uint32_t> out(kDstW * kDstH, kDstFill);
+std::vector<uint32_t> ReferenceLens(const FxGeometryScene& s, const LensCase& c) {
+  std::vector<uint32_t> out(kGeoDstW * kGeoDstH, kGeoDstFill);
   const int64_t reach =
       static_cast<int64_t>(std::sqrt(double(c.radius) * c.radius + double(c.depth) * c.depth));
   const int64_t e = reach * reach;
   for (int64_t dy = -c.radius; dy <= c.radius; ++dy) {
     for (int64_t dx = -c.radius; dx <= c.radius; ++dx) {
-      if (!Scene::DstInside(c.cx + dx, c.cy + dy)) continue;
+      if (!FxGeometryScene::DstInside(c.cx + dx, c.cy + dy)) continue;
       bool copied = false;
       if (dx * dx + dy * dy <= int64_t{c.radius} * c.radius) {
         const double root = std::sqrt(static_cast<double>(e - dx * dx - dy * dy));
@@ -60,15 +60,15 @@ std::vector<uint32_t> ReferenceLens(const Scene& s, const LensCase& c) {
           ox = static_cast<int64_t>(dx * c.depth / root + 0.5);
           oy = static_cast<int64_t>(dy * c.depth / root + 0.5);
         }
-        if (Scene::SrcInside(c.scx + ox, c.scy + oy)) {
+        if (FxGeometryScene::SrcInside(c.scx + ox, c.scy + oy)) {
           const uint32_t p = s.Src(c.scx + ox, c.scy + oy);
           if (!s.f.IsKey(p)) {
-            out[Scene::At(c.cx + dx, c.cy + dy)] = p;
+            out[FxGeometryScene::At(c.cx + dx, c.cy + dy)] = p;
             copied = true;
           }
         }
       }
-      if (!copied && c.clear && s.f.Texture()) out[Scene::At(c.cx + dx, c.cy + dy)] = 0;
+      if (!copied && c.clear && s.f.Texture()) out[FxGeometryScene::At(c.cx + dx, c.cy + dy)] = 0;
     }
   }
   return out;
@@ -81,7 +81,7 @@ TEST_P(FxLens, EveryPixelReadsItsLensOffset) {
   };
   for (const LensCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases);
-    Scene s(*this);
+    FxGeometryScene s(*this);
     EXPECT_EQ(DDLensBlt(&s.dst, c.cx, c.cy, c.radius, c.depth, &s.source, c.scx, c.scy,
                         c.transparent, c.clear),
               1);
@@ -92,7 +92,7 @@ TEST_P(FxLens, EveryPixelReadsItsLensOffset) {
 TEST_P(FxLens, NamedCases) {
   {
     // Depth 0: the centre's colour, except on the circle itself.
-    Scene s(*this);
+    FxGeometryScene s(*this);
     ASSERT_EQ(DDLensBlt(&s.dst, 8, 6, 4, 0, &s.source, 6, 4, 1, 0), 1);
     EXPECT_EQ(At(&s.dst, 9, 7), s.Src(6, 4));
     EXPECT_EQ(At(&s.dst, 8, 3), s.Src(6, 4));
@@ -100,12 +100,12 @@ TEST_P(FxLens, NamedCases) {
   }
   {
     // Radius 10, depth 10: R = 14; at dx 10 the offset is 10, at dx 5 it is 4.
-    Scene s(*this);
+    FxGeometryScene s(*this);
     ASSERT_EQ(DDLensBlt(&s.dst, 0, 0, 10, 10, &s.source, 1, 1, 0, 0), 1);
     EXPECT_EQ(At(&s.dst, 10, 0), s.Src(11, 1));
     EXPECT_EQ(At(&s.dst, 5, 0), s.Src(5, 1));
   }
-  Scene s(*this);
+  FxGeometryScene s(*this);
   const std::vector<uint32_t> before = Raw(&s.dst);
   EXPECT_EQ(DDLensBlt(&s.dst, 8, 6, 4, -1, &s.source, 6, 4, 1, 1), 0);
   EXPECT_EQ(DDLensBlt(&s.dst, 8, 6, -1, 0, &s.source, 6, 4, 1, 1), 0);
@@ -124,8 +124,8 @@ struct RotateCase {
 
 // The pixel path as described: the box of the turned corners, each of its
 // pixels turned back onto the source in 10-bit fixed point.
-std::vector<uint32_t> ReferenceRotate(const Scene& s, const RotateCase& c) {
-  std::vector<uint32_t> out(kDstW * kDstH, kDstFill);
+std::vector<uint32_t> ReferenceRotate(const FxGeometryScene& s, const RotateCase& c) {
+  std::vector<uint32_t> out(kGeoDstW * kGeoDstH, kGeoDstFill);
   const double t = c.angle * 0.017453292519943278;
   const int64_t sn = static_cast<int64_t>(std::sin(t) * 1024),
                 cs = static_cast<int64_t>(std::cos(t) * 1024);
@@ -142,14 +142,14 @@ std::vector<uint32_t> ReferenceRotate(const Scene& s, const RotateCase& c) {
   for (int64_t Y = y0 - 2; Y <= y1 + 1; ++Y)
     for (int64_t X = x0 - 2; X <= x1 + 1; ++X) {
       const int64_t u = X - c.cx, v = Y - c.cy;
-      if (!Scene::DstInside(c.x + u, c.y + v)) continue;
+      if (!FxGeometryScene::DstInside(c.x + u, c.y + v)) continue;
       const int64_t fx = ((u * cs2 - v * sn2) >> 10) + c.cx,
                     fy = ((v * cs2 + u * sn2) >> 10) + c.cy;
-      if (fx < 0 || fx >= c.w || fy < 0 || fy >= c.h || !Scene::SrcInside(c.sx + fx, c.sy + fy))
+      if (fx < 0 || fx >= c.w || fy < 0 || fy >= c.h || !FxGeometryScene::SrcInside(c.sx + fx, c.sy + fy))
         continue;
       const uint32_t p = s.Src(c.sx + fx, c.sy + fy);
       if (c.transparent && p == g_DDTransmit) continue;
-      out[Scene::At(c.x + u, c.y + v)] = p;
+      out[FxGeometryScene::At(c.x + u, c.y + v)] = p;
     }
   return out;
 }
@@ -163,7 +163,7 @@ TEST_P(FxRotate, ThePixelPathTurnsInFixedPoint) {
   };
   for (const RotateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases);
-    Scene s(*this, true);
+    FxGeometryScene s(*this, true);
     EXPECT_EQ(DDRotateBlt(&s.dst, c.x, c.y, c.w, c.h, c.cx, c.cy, c.angle, &s.source, c.sx, c.sy,
                           c.transparent),
               1);
@@ -191,9 +191,9 @@ TEST_P(FxRotate, AWideSourceTurnedAQuarterStandsUp) {
     DDSURFACEDATA src, dst;
     Make(&src, 64, 32, [&](int32_t x, int32_t y) { return Opaque(Rgb(x, y, 9)); });
     Make(
-        &dst, 100, 100, [](int32_t, int32_t) { return kDstFill; }, memType);
+        &dst, 100, 100, [](int32_t, int32_t) { return kGeoDstFill; }, memType);
     ASSERT_EQ(DDRotateBlt(&dst, 50, 50, 64, 32, 32, 16, 90, &src, 0, 0, 1), 1);
-    const Box b = ChangedBox(Raw(&dst), 100, kDstFill);
+    const Box b = ChangedBox(Raw(&dst), 100, kGeoDstFill);
     EXPECT_EQ(b.right - b.left + 1, 32) << memType;
     EXPECT_EQ(b.bottom - b.top + 1, 64) << memType;
   }
@@ -210,12 +210,12 @@ TEST_P(FxRotate, AQuarterTurnPixelByPixel) {
     DDSURFACEDATA src, dst;
     Make(&src, 4, 2, [&](int32_t x, int32_t y) { return Opaque(Rgb(x, y, 1)); });
     Make(
-        &dst, kDstW, kDstH, [](int32_t, int32_t) { return kDstFill; }, memType);
+        &dst, kGeoDstW, kGeoDstH, [](int32_t, int32_t) { return kGeoDstFill; }, memType);
     ASSERT_EQ(DDRotateBlt(&dst, 8, 6, 4, 2, 2, 1, 90, &src, 0, 0, 1), 1);
-    std::vector<uint32_t> expected(kDstW * kDstH, kDstFill);
+    std::vector<uint32_t> expected(kGeoDstW * kGeoDstH, kGeoDstFill);
     for (int32_t j = 0; j < 2; ++j)
       for (int32_t i = 0; i < 4; ++i)
-        expected[Scene::At(8 + 1 - j - (quad ? 1 : 0), 6 + i - 2)] = Opaque(Rgb(i, j, 1));
+        expected[FxGeometryScene::At(8 + 1 - j - (quad ? 1 : 0), 6 + i - 2)] = Opaque(Rgb(i, j, 1));
     EXPECT_EQ(Raw(&dst), expected) << (quad ? "quad" : "pixels");
   }
 }
@@ -236,14 +236,14 @@ TEST_F(FxRotateTexture, TheTurnedQuadDrawsWithTheBlendState) {
 
 TEST_P(FxRotate, HugeRectanglesOnlyCostTheDestination) {
   for (int32_t memType : {DTMEMORYTYPE_VIDEO_RT, DTMEMORYTYPE_SYSTEM}) {
-    Scene s(*this, memType == DTMEMORYTYPE_SYSTEM);
+    FxGeometryScene s(*this, memType == DTMEMORYTYPE_SYSTEM);
     EXPECT_EQ(DDRotateBlt(&s.dst, 8, 6, INT_MAX, INT_MAX, INT_MAX / 2, INT_MAX / 2, 30, &s.source,
                           0, 0, 1),
               1);
     EXPECT_EQ(
         DDRotateBlt(&s.dst, INT_MIN, INT_MAX, 12, 10, INT_MIN, INT_MAX, 77, &s.source, 0, 0, 1), 1);
   }
-  Scene s(*this);
+  FxGeometryScene s(*this);
   EXPECT_EQ(DDRotateBlt(&s.dst, 8, 6, 12, 10, 6, 5, 0, nullptr, 0, 0, 1), Texture() ? 1 : 0);
 }
 
@@ -292,7 +292,7 @@ TEST_P(FxDisc, StripsFromTheBottomUp) {
   };
   for (const DiscCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases);
-    Scene s(*this), expected(*this);
+    FxGeometryScene s(*this), expected(*this);
     EXPECT_EQ(DDBltDisc(&s.dst, c.cx, c.cy, c.hw, c.hh, c.radius, c.strip, &s.source, c.scx, c.scy,
                         c.transparent),
               1);
@@ -302,7 +302,7 @@ TEST_P(FxDisc, StripsFromTheBottomUp) {
 }
 
 TEST_P(FxDisc, NamedCases) {
-  Scene s(*this);
+  FxGeometryScene s(*this);
   const std::vector<uint32_t> before = Raw(&s.dst);
   // Radius 1, strips of 1: rows 0 and -1, both of half span 0.
   EXPECT_EQ(DDBltDisc(&s.dst, 8, 6, 10, 10, 1, 1, &s.source, 6, 5, 0), 1);
@@ -312,8 +312,8 @@ TEST_P(FxDisc, NamedCases) {
   EXPECT_EQ(Raw(&s.dst), before);
   // A disc larger than everything copies the whole source, centre on centre.
   EXPECT_EQ(DDBltDisc(&s.dst, 8, 6, INT_MAX, INT_MAX, INT_MAX, 1, &s.source, 6, 5, 1), 1);
-  Scene expected(*this);
-  DDBlt(&expected.dst, 2, 1, kSrcW, kSrcH, &expected.source, 0, 0, 1);
+  FxGeometryScene expected(*this);
+  DDBlt(&expected.dst, 2, 1, kGeoSrcW, kGeoSrcH, &expected.source, 0, 0, 1);
   EXPECT_EQ(Raw(&s.dst), Raw(&expected.dst));
 }
 

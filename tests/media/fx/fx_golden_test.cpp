@@ -16,7 +16,7 @@ namespace {
 
 using FxGolden = FxFixture;
 
-constexpr int32_t kW = 64, kH = 32;
+constexpr int32_t kFxGoldenW = 64, kFxGoldenH = 32;
 
 // A ball of 20 x 24 on the transparent colour: a colour ramp with stripes,
 // a dark rim and an eye up and to the right (so turns and mirrors show).
@@ -32,16 +32,16 @@ uint32_t Ball(const FxBase& f, int32_t x, int32_t y) {
 
 uint32_t Checker(int32_t x, int32_t y) { return ((x / 4 + y / 4) % 2) ? 0xFF607080u : 0xFF405060u; }
 
-std::filesystem::path GoldenPath(const std::string& name) {
+std::filesystem::path FxGoldenGoldenPath(const std::string& name) {
   return std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / (name + ".png");
 }
 
 // Compares the surface's colours with the golden image `name`.
-void ExpectGolden(const std::vector<uint32_t>& raw, int32_t w, int32_t h, const std::string& name) {
+void FxExpectGolden(const std::vector<uint32_t>& raw, int32_t w, int32_t h, const std::string& name) {
   std::vector<uint32_t> drawn;
   for (uint32_t p : raw) drawn.push_back(p | 0xFF000000u);
   ASSERT_EQ(drawn.size(), static_cast<size_t>(w * h));
-  const std::filesystem::path path = GoldenPath(name);
+  const std::filesystem::path path = FxGoldenGoldenPath(name);
   if (std::getenv("PLAYER_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(path, std::ios::binary) << EncodePng(drawn.data(), w, h);
     GTEST_SKIP() << "wrote " << path;
@@ -73,11 +73,11 @@ TEST_P(FxGolden, BlurAndMosaic) {
   Make(
       &ball, 20, 24, [&](int32_t x, int32_t y) { return Ball(*this, x, y); }, DTMEMORYTYPE_VIDEO_RT,
       1);
-  Make(&scene, kW, kH, Checker);
+  Make(&scene, kFxGoldenW, kFxGoldenH, Checker);
   DDBlt(&scene, 1, 4, 20, 24, &ball, 0, 0, 1);
   ASSERT_EQ(DDBlur(&scene, 22, 4, 20, 24, 2, 2, &ball, 0, 0, 1), 1);
   ASSERT_EQ(DDMosaic(&scene, 43, 4, 20, 24, 4, &ball, 0, 0, 1), 1);
-  ExpectGolden(Raw(&scene), kW, kH, Name("blur", GetParam()));
+  FxExpectGolden(Raw(&scene), kFxGoldenW, kFxGoldenH, Name("blur", GetParam()));
 }
 
 TEST_P(FxGolden, TintTranslucencyAndColourChange) {
@@ -86,13 +86,13 @@ TEST_P(FxGolden, TintTranslucencyAndColourChange) {
   Make(
       &ball, 20, 24, [&](int32_t x, int32_t y) { return Ball(*this, x, y); }, DTMEMORYTYPE_VIDEO_RT,
       1);
-  Make(&scene, kW, kH, Checker);
+  Make(&scene, kFxGoldenW, kFxGoldenH, Checker);
   ASSERT_EQ(DDTintBlt(&scene, 1, 4, 20, 24, &ball, 0, 0, 1, g_Palette, &g_BlendTable, 12, 1), 1);
   ASSERT_EQ(DDTintBlt(&scene, 22, 4, 20, 24, &ball, 0, 0, 1, g_Palette, &g_BlendTable, 12, 3), 1);
   ASSERT_EQ(DDHalfAlphaBlt(&scene, 43, 4, 20, 24, &ball, 0, 0, 1, &g_BlendTable), 1);
   // Texture mode warms the whole picture; surface mode has no such drawing.
-  ASSERT_EQ(DDChangeColor(&scene, 0, 0, kW, kH, 96, 255, 220, 160), 1);
-  ExpectGolden(Raw(&scene), kW, kH, Name("tint", GetParam()));
+  ASSERT_EQ(DDChangeColor(&scene, 0, 0, kFxGoldenW, kFxGoldenH, 96, 255, 220, 160), 1);
+  FxExpectGolden(Raw(&scene), kFxGoldenW, kFxGoldenH, Name("tint", GetParam()));
 }
 
 TEST_P(FxGolden, LensRotationAndDisc) {
@@ -100,11 +100,11 @@ TEST_P(FxGolden, LensRotationAndDisc) {
   Make(
       &ball, 20, 24, [&](int32_t x, int32_t y) { return Ball(*this, x, y); }, DTMEMORYTYPE_VIDEO_RT,
       1);
-  Make(&scene, kW, kH, Checker);
+  Make(&scene, kFxGoldenW, kFxGoldenH, Checker);
   ASSERT_EQ(DDLensBlt(&scene, 11, 16, 10, 6, &ball, 10, 12, 1, 0), 1);
   ASSERT_EQ(DDRotateBlt(&scene, 32, 16, 20, 24, 10, 12, 30, &ball, 0, 0, 1), 1);
   ASSERT_EQ(DDBltDisc(&scene, 53, 16, 10, 12, 9, 2, &ball, 10, 12, 1), 1);
-  ExpectGolden(Raw(&scene), kW, kH, Name("geometry", GetParam()));
+  FxExpectGolden(Raw(&scene), kFxGoldenW, kFxGoldenH, Name("geometry", GetParam()));
 }
 
 TEST_P(FxGolden, PaletteAndFade) {
@@ -127,7 +127,7 @@ TEST_P(FxGolden, PaletteAndFade) {
     EXPECT_EQ(DDFadeOut(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, 0) & 0xFF, 0);
   const std::vector<uint32_t> faded = Raw(&g_DDBackBuffer);
   EXPECT_EQ(DDFadeOut(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, 1) & 0xFF, 1);
-  ExpectGolden(faded, 64, 48, Name("palette", GetParam()));
+  FxExpectGolden(faded, 64, 48, Name("palette", GetParam()));
 }
 
 FX_BOTH_MODES(FxGolden);

@@ -44,7 +44,7 @@ PALETTE Ramp() {
     p[i] = PALETTEENTRY{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 77};
   return p;
 }
-const PALETTEENTRY kMarker{9, 9, 9, 9};
+const PALETTEENTRY kFxPaletteMarker{9, 9, 9, 9};
 
 bool Same(const PALETTEENTRY& a, const PALETTEENTRY& b) {
   return a.peRed == b.peRed && a.peGreen == b.peGreen && a.peBlue == b.peBlue &&
@@ -61,17 +61,17 @@ TEST_F(FxPalette, BlendTowardAColour) {
   } rows[] = {
       {0, 255, 256, 10, 20, 30, 200, {200, 55, 100, 1}},  // the source, flag 1
       {5, 9, 0, 10, 20, 30, 7, {10, 20, 30, 1}},          // the colour
-      {5, 9, 0, 10, 20, 30, 4, kMarker},                  // outside the range
+      {5, 9, 0, 10, 20, 30, 4, kFxPaletteMarker},                  // outside the range
       {0, 255, 128, 0, 0, 0, 200, {100, 27, 50, 1}},
       {0, 255, 128, 255, 255, 255, 0, {127, 255, 127, 1}},
       {0, 255, 300, 10, 20, 30, 200, {200, 55, 100, 1}},  // factor kept to 256
       {0, 255, -5, 10, 20, 30, 200, {10, 20, 30, 1}},     // and to 0
       {-5, 300, 0, 1, 2, 3, 255, {1, 2, 3, 1}},           // the range kept to the table
-      {10, 9, 0, 1, 2, 3, 10, kMarker},                   // an empty range
+      {10, 9, 0, 1, 2, 3, 10, kFxPaletteMarker},                   // an empty range
   };
   for (const auto& r : rows) {
     PALETTE dst;
-    dst.fill(kMarker);
+    dst.fill(kFxPaletteMarker);
     DDBlendPalette(dst, r.first, r.last, r.factor, r.r, r.g, r.b, source);
     const PALETTEENTRY& e = dst[static_cast<size_t>(r.entry)];
     EXPECT_TRUE(Same(e, r.expected))
@@ -103,7 +103,7 @@ TEST_F(FxPalette, RotateARange) {
   };
   for (const auto& r : rows) {
     PALETTE dst;
-    dst.fill(kMarker);
+    dst.fill(kFxPaletteMarker);
     DDRotatePalette(dst, r.first, r.last, r.count, r.direction, source);
     for (const auto& [entry, from] : r.moves)
       EXPECT_TRUE(Same(dst[size_t(entry)], source[size_t(from)]))
@@ -114,9 +114,9 @@ TEST_F(FxPalette, RotateARange) {
   for (int32_t bpp : {8, 16, 24}) {
     g_DDConfig.nBpp = bpp;
     PALETTE dst;
-    dst.fill(kMarker);
+    dst.fill(kFxPaletteMarker);
     DDRotatePalette(dst, 0, 255, 1, 0, source);
-    EXPECT_TRUE(Same(dst[1], bpp == 24 ? kMarker : source[0])) << bpp;
+    EXPECT_TRUE(Same(dst[1], bpp == 24 ? kFxPaletteMarker : source[0])) << bpp;
   }
   g_DDConfig.nBpp = 32;
 }
@@ -239,7 +239,7 @@ TEST_F(FxFadeTexture, TheVirtualBackBufferIsFadedWhileItIsOn) {
 
 TEST_F(FxFadeSurface, EightBitsFadeThePaletteOnTheScreen) {
   g_PaletteSaved = Ramp();
-  g_Palette.fill(kMarker);
+  g_Palette.fill(kFxPaletteMarker);
   const uint32_t back = At(&g_DDBackBuffer, 0, 0);
   g_DDConfig.nBpp = 8;
   for (int32_t call = 0; call < 4; ++call)
@@ -249,8 +249,8 @@ TEST_F(FxFadeSurface, EightBitsFadeThePaletteOnTheScreen) {
                           uint8_t((255 * 35 + 10 * 221) >> 8), 1};
   EXPECT_TRUE(Same(g_Palette[20], want));
   EXPECT_TRUE(Same(g_lpDD->Palette[20], want));
-  EXPECT_TRUE(Same(g_Palette[15], kMarker));
-  EXPECT_TRUE(Same(g_Palette[32], kMarker));
+  EXPECT_TRUE(Same(g_Palette[15], kFxPaletteMarker));
+  EXPECT_TRUE(Same(g_Palette[32], kFxPaletteMarker));
   EXPECT_EQ(DDFadeOut(g_Palette, 16, 31, 0, 0, 255, 10, g_PaletteSaved, 1) & 0xFF, 1);
   EXPECT_TRUE(Same(g_lpDD->Palette[20], PALETTEENTRY{0, 0, 255, 1}));
   g_DDConfig.nBpp = 32;

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) {
+std::vector<uint8_t> PresetBytes(const std::string& s) {
   return std::vector<uint8_t>(s.begin(), s.end());
 }
 
@@ -58,13 +58,13 @@ TEST(MidiPresets, EveryDistinctProgramChangeWithItsChannelsBankSelects) {
       {"a data byte where a status should be", Ev(0, {0x40, 1}) + Ev(0, {0xC0, 2}), {}},
   };
   for (const auto& row : table) {
-    const std::vector<Use> uses = FindPresetUses(Bytes(Image(row.events)));
+    const std::vector<Use> uses = FindPresetUses(PresetBytes(Image(row.events)));
     EXPECT_TRUE(Same(uses, row.uses)) << row.name << ": " << Show(uses);
   }
   EXPECT_TRUE(FindPresetUses({}).empty());
-  EXPECT_TRUE(FindPresetUses(Bytes("MThd")).empty());
+  EXPECT_TRUE(FindPresetUses(PresetBytes("MThd")).empty());
   // A stored track length past the end of the image is read to the end.
-  EXPECT_EQ(FindPresetUses(Bytes(Track("", 1000).insert(0, SmfHeader(0, 1, 96)) + Ev(0, {0xC0, 9})))
+  EXPECT_EQ(FindPresetUses(PresetBytes(Track("", 1000).insert(0, SmfHeader(0, 1, 96)) + Ev(0, {0xC0, 9})))
                 .size(),
             1u);
 }

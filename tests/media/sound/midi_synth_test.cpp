@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kRate = 44100;
+constexpr int32_t kSynthRate = 44100;
 
 // A quarter at 96 ticks is 22050 frames: a note from 11025 to 33075, the
 // end at 44100.
@@ -52,16 +52,16 @@ TEST_F(MidiSynth, ANoteSoundsBetweenItsOnAndOffAndItsTailDiesAway) {
   NEEDS_SOUNDFONT();
   EXPECT_EQ(Count(Report(), "MIDI : "), 1);
   s.Restart(0);
-  const std::vector<int16_t> out = Mix(kRate);
+  const std::vector<int16_t> out = Mix(kSynthRate);
   EXPECT_LT(Rms(out, 0, 11000), 20.0);
   EXPECT_GT(Rms(out, 12000, 32000), 300.0);
   EXPECT_GT(Peak(out, 12000, 32000), 1000);
   EXPECT_EQ(s.State(), MIDISTATE_STOPPED);
   // Stopped at the end; the release rings on until it has died away, and
   // then nothing more is rendered.
-  EXPECT_LT(MixUntilQuiet(kRate * 12), kRate * 5);  // died away, well before the cut
+  EXPECT_LT(MixUntilQuiet(kSynthRate * 12), kSynthRate * 5);  // died away, well before the cut
   EXPECT_FALSE(MidiSynthOut().Ringing());
-  EXPECT_EQ(Peak(Mix(kRate), 0, kRate), 0);
+  EXPECT_EQ(Peak(Mix(kSynthRate), 0, kSynthRate), 0);
 }
 
 TEST_F(MidiSynth, AStoppedOrPausedNoteKeepsSoundingThroughItsRelease) {
@@ -70,24 +70,24 @@ TEST_F(MidiSynth, AStoppedOrPausedNoteKeepsSoundingThroughItsRelease) {
     cMidiStream s("bgm\\long.mid");
     NEEDS_SOUNDFONT();
     s.Restart(0);
-    const std::vector<int16_t> before = Mix(kRate / 2);
+    const std::vector<int16_t> before = Mix(kSynthRate / 2);
     s.Stop(pause);
     EXPECT_EQ(s.State(), pause != 0 ? MIDISTATE_PAUSED : MIDISTATE_STOPPED);
     EXPECT_TRUE(MidiSynthOut().Ringing()) << pause;
-    const std::vector<int16_t> after = Mix(kRate / 2);
-    const double held = Rms(before, kRate / 4, kRate / 2);
+    const std::vector<int16_t> after = Mix(kSynthRate / 2);
+    const double held = Rms(before, kSynthRate / 4, kSynthRate / 2);
     EXPECT_GT(held, 300.0) << pause;
     // The first moments after the stop still sound, and then fade.
     EXPECT_GT(Rms(after, 0, 1000), held * 0.2) << pause;
-    EXPECT_LT(Rms(after, kRate / 2 - 2000, kRate / 2), Rms(after, 0, 2000)) << pause;
-    EXPECT_LT(MixUntilQuiet(kRate * 12), kRate * 5) << pause;
+    EXPECT_LT(Rms(after, kSynthRate / 2 - 2000, kSynthRate / 2), Rms(after, 0, 2000)) << pause;
+    EXPECT_LT(MixUntilQuiet(kSynthRate * 12), kSynthRate * 5) << pause;
     EXPECT_EQ(Peak(Mix(4000), 0, 4000), 0) << pause;
     if (pause != 0) {
       // Resumed, the piece goes on to its end; the released note does not
       // come back.
       s.Restart(0);
       EXPECT_EQ(s.State(), MIDISTATE_PLAYING);
-      Mix(kRate * 4);
+      Mix(kSynthRate * 4);
       EXPECT_EQ(s.State(), MIDISTATE_STOPPED);
     }
   }
@@ -98,9 +98,9 @@ TEST_F(MidiSynth, TheSynthesizerRendersInStereo) {
   cMidiStream s("bgm\\left.mid");
   NEEDS_SOUNDFONT();
   s.Restart(0);
-  const std::vector<int16_t> out = MixStereo(kRate / 2);
-  const double left = Rms(Side(out, 0), kRate / 8, kRate / 2);
-  const double right = Rms(Side(out, 1), kRate / 8, kRate / 2);
+  const std::vector<int16_t> out = MixStereo(kSynthRate / 2);
+  const double left = Rms(Side(out, 0), kSynthRate / 8, kSynthRate / 2);
+  const double right = Rms(Side(out, 1), kSynthRate / 8, kSynthRate / 2);
   EXPECT_GT(left, 300.0);
   EXPECT_GT(left, right * 4.0);
   s.Stop(0);

@@ -38,20 +38,20 @@ TEST_P(FontSheet, SheetsDrawWhatTheFontDrawsWithoutThem) {
   }
 }
 
-struct SizeRow {
+struct FontSheetSizeRow {
   Mode mode;
   int32_t spacing, lineHeight, columns, rows;
 };
 // Texture mode: up to 32 x 32 cells within 1024 pixels; surface mode: up to
 // 32 x 30 cells within the screen (320 x 240 here).
-const SizeRow kSizeRows[] = {
+const FontSheetSizeRow kFontSheetSizeRows[] = {
     {Mode::kTexture, 16, 16, 32, 32}, {Mode::kTexture, 10, 10, 32, 32},
     {Mode::kTexture, 40, 64, 25, 16}, {Mode::kSurface, 16, 16, 20, 15},
     {Mode::kSurface, 10, 10, 32, 24}, {Mode::kSurface, 40, 64, 8, 3},
 };
 
 TEST_P(FontSheet, SheetSizesFollowTheCellAndTheMode) {
-  for (const SizeRow& row : kSizeRows) {
+  for (const FontSheetSizeRow& row : kFontSheetSizeRows) {
     if (row.mode != GetParam()) continue;
     SCOPED_TRACE(row.spacing * 100 + row.lineHeight);
     cFont& f = Font(kFixedFace, 16, row.spacing, row.lineHeight, 1);
