@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "project/file_paths.h"
@@ -11,6 +12,19 @@ int main(int argc, char** argv) {
   PlayerOptions options;
   std::string error;
   const bool parsed = ParsePlayerOptions(argc, argv, options, error);
+  if (parsed && options.bHelp) {
+    std::printf("%s\n", PlayerUsage());
+    return 0;
+  }
+  if (parsed && !options.projectDir.empty()) {
+    std::error_code ec;
+    const std::filesystem::path game(options.projectDir);
+    if (!std::filesystem::is_directory(game, ec)) {
+      std::fprintf(stderr, "the game folder %s %s\n", options.projectDir.c_str(),
+                   std::filesystem::exists(game, ec) ? "is not a folder" : "does not exist");
+      return 2;
+    }
+  }
   if (parsed && !PreparePlayerRun(options)) {
     std::fprintf(stderr, "the folders of the command line cannot be used\n");
     return 2;

@@ -87,6 +87,8 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
       options.bSurfaceMode = true;
     } else if (arg == "--vsync") {
       options.bVSync = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.bHelp = true;
     } else if (arg.rfind("--", 0) == 0) {
       error = "unknown option " + arg;
       return false;
@@ -110,5 +112,5 @@ const char* PlayerUsage() {
          "              [--dump-frame K FILE.bmp]... [--frame-hash] [--trace]\n"
          "              [--replay FILE] [--save-replay FILE]\n"
          "              [--test-screen] [--full-screen] [--surface-mode] [--vsync]\n"
-         "              [--lose-device K N] [stage file]";
+         "              [--lose-device K N] [--help] [stage file]";
 }

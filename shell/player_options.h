@@ -35,6 +35,7 @@ struct PlayerOptions {
   bool bTrace = false;
   std::string replayPath;      // host path of a replay to play from the start
   std::string saveReplayPath;  // host path the last attempt's replay is saved to at the end
+  bool bHelp = false;          // print the usage and end
 };
 
 // Reads the options after the program name:
@@ -60,6 +61,7 @@ struct PlayerOptions {
 //   --vsync               ask for vertical sync
 //   --lose-device K N     texture mode: lose the display at frame K; its
 //                         restore is refused N times before it comes back
+//   --help, -h            print the usage and end
 //   anything else not beginning with "--": the stage file
 // False with a message for an unknown option, a missing or bad number, a
 // second stage file, or a replay given with a stage file.

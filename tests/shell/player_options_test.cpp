@@ -68,6 +68,9 @@ TEST(PlayerOptions, ReadsTheGameOptions) {
   EXPECT_TRUE(o.bVirtualClock);
   EXPECT_FALSE(o.bHeadless);
   EXPECT_TRUE(o.bTestScreen);
+  EXPECT_FALSE(o.bHelp);
+  ASSERT_TRUE(Parse({"--frames", "3", "--help"}, o, error));
+  EXPECT_TRUE(o.bHelp);
 }
 
 TEST(PlayerOptions, RefusesWhatItCannotRead) {

@@ -51,4 +51,14 @@ if grep -q "gone" "$work/err"; then echo "a box for the missing FreeStage"; exit
 # The user's files where the command line says.
 "$player" --headless --frames 1 --project "$work/p" --user-data "$work/u" >/dev/null 2>&1
 test -d "$work/u/rpl4"
+# The usage on request; a game folder that is not there is named as such.
+"$player" --help >"$work/out" 2>"$work/err"
+grep -q "^usage: player" "$work/out"
+set +e
+"$player" --headless --frames 1 --project "$work/none" >"$work/out" 2>"$work/err"
+got=$?
+set -e
+if [ "$got" != 2 ]; then echo "a missing game folder: exit $got, not 2"; cat "$work/err"; exit 1; fi
+grep -qF "the game folder $work/none does not exist" "$work/err"
+test ! -e "$work/none"
 echo "start-up failures as expected"
