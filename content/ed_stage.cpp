@@ -148,7 +148,7 @@ void cEdStage::SetDefaultSizes() {
 
 void cEdStage::SetHitLevel(int32_t level) {
   m_nHitLevel = std::clamp(level, kMinHitLevel, kMaxHitLevel);
-  const bool fullSpeed = m_nHitLevel >= 11;
+  const bool fullSpeed = m_nHitLevel >= 11 && m_nHitLevel <= kMaxListedHitLevel;
   const int32_t b = fullSpeed ? m_nHitLevel - 10 : m_nHitLevel;
   m_nFrameScale = b;
   m_dFrameScale = b;

@@ -28,8 +28,11 @@ constexpr int32_t kStageNameEntries = 1000;
 
 // Hit-check levels (`g_HitLevelLabels`): 1 to 10 run that many sub-steps
 // per frame, 11 to 19 run level - 10 sub-steps at the full speed limit.
+// Level 20, past the list, runs 20 sub-steps as the levels below 11 do;
+// a damaged file's level beyond it is kept at 20, below 1 at 1.
 constexpr int32_t kMinHitLevel = 1;
-constexpr int32_t kMaxHitLevel = 19;
+constexpr int32_t kMaxListedHitLevel = 19;
+constexpr int32_t kMaxHitLevel = 20;
 
 class cEdStage : public cRecord {
  public:
@@ -58,7 +61,7 @@ class cEdStage : public cRecord {
   int32_t m_nXAutoSpeed = 0;    // tenths of a pixel per frame
   int32_t m_nYAutoSpeed = 0;
   double m_dGravity = 0;        // pixels per frame per frame
-  int32_t m_nHitLevel = 0;      // 1 to 19 (`g_HitLevelLabels`)
+  int32_t m_nHitLevel = 0;      // 1 to 20 (`g_HitLevelLabels` names 1 to 19)
   int32_t m_nAttackChecks = 0;  // 0 one per sub-step, 1 to 5 fixed (`g_AttackCheckLabels`)
   int32_t m_nBgm = 0;           // Bgm entry played in the stage
   int32_t m_nBgmLoop = 0;       // the loop argument the music is played with (from 166)

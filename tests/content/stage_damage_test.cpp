@@ -151,10 +151,10 @@ TEST_F(DamagedStage, ValuesOutsideTheirRangesAreMadeSafe) {
   v[stage::kHitLevel] = INT_MAX, v[stage::kBgm] = -1;
   dir_.WriteFile("s.stg4_809", Join(Parts(809, v)));
   ASSERT_EQ(LoadStageFile("s.stg4_809", 0, &g_Stage2), 1);
-  EXPECT_EQ(g_Stage.m_nHitLevel, 19);
-  EXPECT_EQ(g_Stage.m_nFrameScale, 9);
+  EXPECT_EQ(g_Stage.m_nHitLevel, 20);  // the highest level: 20 sub-steps
+  EXPECT_EQ(g_Stage.m_nFrameScale, 20);
   EXPECT_EQ(g_Stage.m_nBgm, 0);
-  EXPECT_EQ(g_Stage2.m_nHitLevel, 19);
+  EXPECT_EQ(g_Stage2.m_nHitLevel, 20);
 }
 
 }  // namespace

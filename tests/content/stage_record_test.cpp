@@ -79,9 +79,11 @@ TEST_F(StageRecord, HitLevels) {
   } cases[] = {
       {10, 10, 10, 60, 6}, {11, 11, 1, 60, 60}, {19, 19, 9, 60, 60.0 / 9}, {1, 1, 1, 6, 6},
       {5, 5, 5, 30, 6},    {15, 15, 5, 60, 12},
+      // Past the list: as many sub-steps as the level, like 1 to 10.
+      {20, 20, 20, 120, 6},
       // Only a damaged file holds these: the nearest level.
-      {0, 1, 1, 6, 6},     {-7, 1, 1, 6, 6},    {20, 19, 9, 60, 60.0 / 9},
-      {INT_MAX, 19, 9, 60, 60.0 / 9},           {INT_MIN, 1, 1, 6, 6},
+      {0, 1, 1, 6, 6},     {-7, 1, 1, 6, 6},    {21, 20, 20, 120, 6},
+      {INT_MAX, 20, 20, 120, 6},                {INT_MIN, 1, 1, 6, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -101,7 +103,7 @@ TEST_F(StageRecord, HitLevels) {
 }
 
 TEST_F(StageRecord, EachLevelsLabelNamesTenTimesItsSpeedLimit) {
-  for (int32_t level = kMinHitLevel; level <= kMaxHitLevel; ++level) {
+  for (int32_t level = kMinHitLevel; level <= kMaxListedHitLevel; ++level) {
     cEdStage s;
     s.SetHitLevel(level);
     const int32_t shown = level > 10 ? level - 10 : level;
