@@ -87,8 +87,15 @@ static_assert(EveryEntrySet(g_ProjectFolders, kProjectFolderCount) &&
               g_ProjectFolders[kProjectFolderCount] == nullptr);
 
 void CreateProjectFolders() {
-  for (const char* const* folder = g_ProjectFolders; *folder != nullptr; ++folder)
-    host::CreateDirectory(*folder);
+  // A folder made here is recorded in its parent on the disk at once, as
+  // the durable writer records a file it puts in place: a crash right after
+  // the first start cannot lose it.
+  for (const char* const* folder = g_ProjectFolders; *folder != nullptr; ++folder) {
+    if (!host::CreateDirectory(*folder)) continue;
+    const std::string name = *folder;  // ASCII: a backslash is a separator
+    const size_t cut = name.rfind('\\');
+    host::SyncFolder(cut == std::string::npos ? std::string() : name.substr(0, cut));
+  }
 }
 
 int32_t RemoveLeftoverTemporaries() {

@@ -25,7 +25,8 @@ int32_t RunningGame(const std::string& hostPath) {
 }  // namespace
 
 bool InstanceLockPath(std::string& hostPath) {
-  if (!host::IsDirectory("user_data")) host::CreateDirectory("user_data");
+  if (!host::IsDirectory("user_data") && host::CreateDirectory("user_data"))
+    host::SyncFolder("");  // the new folder recorded in the game folder
   return host::ResolveForCreate("user_data\\Instance.lock", hostPath);
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/host_faults.h"
 #include "tests/project/project_fixture.h"
 
 namespace {
@@ -45,10 +46,15 @@ using ProjectFolders = ProjectFixture;
 
 // One pass from an empty game folder makes them all, so every parent is
 // made before its children.
+// Each new folder's parent is synced once; folders already there are not.
 TEST_F(ProjectFolders, OnePassCreatesEveryFolder) {
+  host::ClearFaults();
   CreateProjectFolders();
   for (int i = 0; i < kProjectFolderCount; ++i)
     EXPECT_TRUE(host::IsDirectory(g_ProjectFolders[i])) << g_ProjectFolders[i];
+  EXPECT_EQ(host::FaultCallCount(host::FaultOp::kSync), uint32_t{kProjectFolderCount});
+  CreateProjectFolders();
+  EXPECT_EQ(host::FaultCallCount(host::FaultOp::kSync), uint32_t{kProjectFolderCount});
 }
 
 TEST_F(ProjectFolders, ExistingFoldersAndFilesStayAsTheyAre) {
