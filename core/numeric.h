@@ -9,6 +9,9 @@ inline int32_t DoubleToInt32(double v) {
   return static_cast<int32_t>(v);
 }
 
+// Whether a 64-bit value can be held in an int32.
+inline bool FitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
 // Division and remainder that never trap: INT32_MIN / -1 wraps to INT32_MIN
 // and INT32_MIN % -1 is 0; a division by zero gives 0.
 inline int32_t DivInt32(int32_t a, int32_t b) {

@@ -13,7 +13,6 @@
 #include "project/db_sword.h"
 
 namespace {
-int32_t ShotMotionTrunc(double v) { return DoubleToInt32(v); }
 
 // Every shot's animation table: sequence 0 shows frames 0, 1, 2 for 7
 // ticks each and loops by -4; sequence 1 shows frames 0 and 1 for 8 ticks
@@ -50,13 +49,13 @@ void cShot::AdjustForScale(int32_t scale, int32_t old) {
 }
 
 void cShot::UpdateRectX() {
-  const int32_t left = ShotMotionTrunc(m_dX) + m_nHitOfsX;
+  const int32_t left = DoubleToInt32(m_dX) + m_nHitOfsX;
   m_dHitL = left;
   m_dHitR = left + m_nHitW - 1;
 }
 
 void cShot::UpdateRectY() {
-  const int32_t top = ShotMotionTrunc(m_dY) + m_nHitOfsY;
+  const int32_t top = DoubleToInt32(m_dY) + m_nHitOfsY;
   m_dHitT = top;
   m_dHitB = top + m_nHitH - 1;
 }
@@ -126,10 +125,10 @@ void cShot::Init(int32_t key, cChara* firer, int32_t cmdKind, cEdShot& def,
     if (r < 0) r = 0;
     const double s = std::fabs(spawn.speed / n);
     if (r > 0 && s > 0) {
-      m_nRangeLeft = ShotMotionTrunc(r / s);
+      m_nRangeLeft = DoubleToInt32(r / s);
     } else {
-      m_nRangeLeft = ShotMotionTrunc(n);
-      if (ShotMotionTrunc(n * s) > m_nWidth) m_nRangeLeft = ShotMotionTrunc(m_nWidth / s);
+      m_nRangeLeft = DoubleToInt32(n);
+      if (DoubleToInt32(n * s) > m_nWidth) m_nRangeLeft = DoubleToInt32(m_nWidth / s);
     }
     if (m_nRangeLeft < n) {
       // Covered in one frame; a shot without speed keeps its speed of 0.
@@ -138,7 +137,7 @@ void cShot::Init(int32_t key, cChara* firer, int32_t cmdKind, cEdShot& def,
         m_dShotVx = (r / n) * spawn.vx / sum;
         m_dShotVy = (r / n) * spawn.vy / sum;
       }
-      m_nRangeLeft = ShotMotionTrunc(n);
+      m_nRangeLeft = DoubleToInt32(n);
     }
   }
   m_nMoveCount = m_nSwordFrame = m_nTurnStep = m_nTurnEnd = m_bTurnDone = 0;
@@ -246,8 +245,8 @@ int32_t cShot::LimitX() {
   }
   m_dRight = m_dX + w - 1;
   UpdateRectX();
-  m_nTileL = ShotMotionTrunc(m_dX) >> 5;
-  m_nTileR = ShotMotionTrunc(m_dRight) >> 5;
+  m_nTileL = DoubleToInt32(m_dX) >> 5;
+  m_nTileR = DoubleToInt32(m_dRight) >> 5;
   return code;
 }
 
@@ -263,8 +262,8 @@ int32_t cShot::HitBlocks() const {
                ? 1
                : 0;
   }
-  const int32_t x0 = ShotMotionTrunc(m_dX);
-  const int32_t y0 = ShotMotionTrunc(m_dY);
+  const int32_t x0 = DoubleToInt32(m_dX);
+  const int32_t y0 = DoubleToInt32(m_dY);
   for (int32_t dy = 0;; dy += 32) {
     const int32_t y = dy < m_nHeight - 1 ? dy : m_nHeight - 1;
     for (int32_t dx = 0;; dx += 32) {

@@ -4,8 +4,9 @@
 //
 // Every target's entry is in this one program, each compiled under names of
 // its own (NAME_TestOneInput, NAME_Initialize: see fuzz/CMakeLists.txt);
-// NAME chooses the one that runs.  Each PATH is a file or a folder whose files (not recursing) are taken in
-// the order of their names; a folder that is not there holds nothing.
+// NAME chooses the one that runs.  Each PATH is a file or a folder whose
+// files (not recursing) are taken in the order of their names; a folder
+// that is not there holds nothing.
 // Every input runs once in that order and once more in the reverse order,
 // and after each run the game folder's files are digested: an input that
 // leaves other files behind the second time depends on the runs before it,

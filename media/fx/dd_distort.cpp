@@ -9,12 +9,11 @@
 
 namespace {
 
-bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 // One piece; nothing when a coordinate leaves int32.
 void Piece(DDSURFACEDATA* dst, int64_t x, int64_t y, int64_t w, int64_t h, DDSURFACEDATA* src,
            int64_t sx, int64_t sy, int32_t bTransparent) {
-  if (Fits(x) && Fits(y) && Fits(w) && Fits(h) && Fits(sx) && Fits(sy))
+  if (FitsInt32(x) && FitsInt32(y) && FitsInt32(w) && FitsInt32(h) && FitsInt32(sx) && FitsInt32(sy))
     DDBlt(dst, static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(w),
           static_cast<int32_t>(h), src, static_cast<int32_t>(sx), static_cast<int32_t>(sy),
           bTransparent);

@@ -1,5 +1,6 @@
 #include "media/fx/dd_frame.h"
 
+#include "core/numeric.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_queue_scope.h"
@@ -7,10 +8,9 @@
 namespace {
 
 // Values outside int32 are left undrawn.
-bool DdFrameFits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 void Bar(DDSURFACEDATA* surface, int64_t x, int64_t y, int64_t w, int64_t h, uint32_t palNum) {
-  if (DdFrameFits(x) && DdFrameFits(y) && DdFrameFits(w) && DdFrameFits(h))
+  if (FitsInt32(x) && FitsInt32(y) && FitsInt32(w) && FitsInt32(h))
     DDFillRect(surface, static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(w),
                static_cast<int32_t>(h), palNum);
 }
@@ -34,7 +34,7 @@ void DDDrawFramedBox(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t width
   DDBlt(surface, x, y, width, height, lpBox, 0, 0, 0);
   const int64_t t = thickness;
   const int64_t fx = x - t, fy = y - t, fw = width + 2 * t, fh = height + 2 * t;
-  if (DdFrameFits(fx) && DdFrameFits(fy) && DdFrameFits(fw) && DdFrameFits(fh))
+  if (FitsInt32(fx) && FitsInt32(fy) && FitsInt32(fw) && FitsInt32(fh))
     DDDrawFrame(surface, static_cast<int32_t>(fx), static_cast<int32_t>(fy),
                 static_cast<int32_t>(fw), static_cast<int32_t>(fh), thickness, palNum);
 }

@@ -1,17 +1,12 @@
 #include "media/text/dd_digits.h"
 
+#include "core/numeric.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/text/system_fonts.h"
-
-namespace {
-
-bool FitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
-
-}  // namespace
 
 int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc, int32_t nCount,
                          cFont* lpFonts, const FONTDESC* lpFontDesc) {

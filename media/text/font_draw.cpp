@@ -2,6 +2,7 @@
 // layouts, single glyphs and icons.
 #include <cstdarg>
 
+#include "core/numeric.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_globals.h"
@@ -15,7 +16,6 @@ namespace {
 // Text as a C string holds it: up to its first zero byte.
 std::string_view DrawCText(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-bool FontDrawFits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 constexpr std::string_view kFullWidthSpace = "　"_sj;
 
@@ -71,7 +71,7 @@ void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* 
     for (size_t start = 0; start <= t.size();) {
       size_t end = t.find('\n', start);
       if (end == std::string_view::npos) end = t.size();
-      if (FontDrawFits(line))
+      if (FitsInt32(line))
         FontTextOut(dst, m_Face, x, static_cast<int32_t>(line), t.substr(start, end - start), rgb);
       line += m_nLineHeight;
       start = end + 1;
@@ -90,7 +90,7 @@ void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* 
     i += static_cast<size_t>(n);
     const int64_t px = x + column, py = y + line;
     const int64_t qx = tx + column, qy = ty + line;
-    const bool drawable = FontDrawFits(px) && FontDrawFits(py) && FontDrawFits(qx) && FontDrawFits(qy);
+    const bool drawable = FitsInt32(px) && FitsInt32(py) && FitsInt32(qx) && FitsInt32(qy);
     const auto X = [](int64_t v) { return static_cast<int32_t>(v); };
     if (n == 1) {
       const char c = ch[0];
@@ -135,7 +135,7 @@ void cFont::DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view
     gx += m_nSpacing / 8;
     gy += m_nLineHeight / 16 - 1;
   }
-  if (FontDrawFits(gx) && FontDrawFits(gy))
+  if (FitsInt32(gx) && FitsInt32(gy))
     FontTextOut(dst, m_Face, static_cast<int32_t>(gx), static_cast<int32_t>(gy), ch, TextRgb());
 }
 
@@ -156,7 +156,7 @@ void cFont::DrawIcon(DDSURFACEDATA* target, int32_t x, int32_t y, const std::str
       continue;
     }
     const int64_t cell = int64_t{c - 'a'} * m_nSpacing;
-    if (n == 1 && c >= 'a' && c <= 'z' && FontDrawFits(x + column) && FontDrawFits(y + line) && FontDrawFits(cell))
+    if (n == 1 && c >= 'a' && c <= 'z' && FitsInt32(x + column) && FitsInt32(y + line) && FitsInt32(cell))
       DDBlt(target, static_cast<int32_t>(x + column), static_cast<int32_t>(y + line), m_nSpacing,
             m_nLineHeight, m_lpIconSurface, static_cast<int32_t>(cell), 0, 1);
     column += m_nSpacing;

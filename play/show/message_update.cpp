@@ -22,7 +22,6 @@ constexpr int32_t kItemIconSize = 16;
 constexpr int32_t kItemIconFrames = 30;
 constexpr double kPopInFrames = 10;
 
-int32_t MessageUpdateTrunc(double v) { return DoubleToInt32(v); }
 
 // The scroll positions, cut to whole pixels, and the axes.
 struct cView {
@@ -56,16 +55,16 @@ bool cMessage::Position(int32_t& x, int32_t& y) const {
       y = m_nOfsY + m_nBlockY * 32;
       return true;
     case kPosStage:
-      x = MessageUpdateTrunc((static_cast<double>(m_nBlockX) + view.marginX) * 32 + m_nOfsX - view.sx);
-      y = MessageUpdateTrunc((static_cast<double>(m_nBlockY) + view.marginY) * 32 + m_nOfsY - view.sy);
+      x = DoubleToInt32((static_cast<double>(m_nBlockX) + view.marginX) * 32 + m_nOfsX - view.sx);
+      y = DoubleToInt32((static_cast<double>(m_nBlockY) + view.marginY) * 32 + m_nOfsY - view.sy);
       return true;
     default:
       break;
   }
   const cChara* c = FindCharaByKey(m_nCharaKey);
   if (c == nullptr) return false;
-  const int32_t cx = MessageUpdateTrunc(c->m_dX - std::trunc(view.sx));
-  const int32_t cy = MessageUpdateTrunc(c->m_dY - std::trunc(view.sy));
+  const int32_t cx = DoubleToInt32(c->m_dX - std::trunc(view.sx));
+  const int32_t cy = DoubleToInt32(c->m_dY - std::trunc(view.sy));
   x = cx + c->m_nDrawW / 2 + m_nOfsX - m_nMsgW / 2 - c->m_nDrawOfsX;
   switch (m_nPosKind) {
     case kPosAboveChara:
@@ -99,8 +98,8 @@ void cMessage::Anchor(int32_t& x, int32_t& y) {
   if (m_bScreenFixed) return;
   // Kept in stage coordinates: the message scrolls with the map.
   const cView view = CurrentView();
-  const int32_t sx = MessageUpdateTrunc(view.sx);
-  const int32_t sy = MessageUpdateTrunc(view.sy);
+  const int32_t sx = DoubleToInt32(view.sx);
+  const int32_t sy = DoubleToInt32(view.sy);
   if (!m_bPosStored) {
     m_nStoredX = x + sx;
     m_nStoredY = y + sy;
@@ -144,9 +143,9 @@ void cMessage::DrawText(DDSURFACEDATA* target, int32_t x, int32_t y) {
       const double z = m_dPopIn * 0.1;
       const double w = m_nMsgW;
       const double h = m_nMsgH;
-      g_SystemFont[kUpdateMessageFont].DrawFrame(target, MessageUpdateTrunc(x + w / 2 - z * w / 2),
-                                           MessageUpdateTrunc(y + h / 2 - z * h / 2), MessageUpdateTrunc(z * w),
-                                           MessageUpdateTrunc(z * h));
+      g_SystemFont[kUpdateMessageFont].DrawFrame(target, DoubleToInt32(x + w / 2 - z * w / 2),
+                                           DoubleToInt32(y + h / 2 - z * h / 2), DoubleToInt32(z * w),
+                                           DoubleToInt32(z * h));
       return;
     }
   }
