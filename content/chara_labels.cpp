@@ -35,6 +35,10 @@ constexpr const char* g_CharaHitBoxLabels[] = {
 constexpr const char* g_CharaScreenLabels[] = {
     "画面内"_sj, "X座標のみ画面内"_sj, "Y座標のみ画面内"_sj, "全範囲"_sj, "",
 };
+// Rule 2's label reads "holds while the range and the group are false", but
+// the player has always run it as rule 0: a character of rule 2 becomes
+// active on screen or by its group, like one of rule 0.  Stages made for the
+// player rely on that, so the label stays as the editor shows it.
 constexpr const char* g_CharaAppearLabels[] = {
     "範囲かグループが真なら成立"_sj, "一度範囲かグループが真になると、以後無条件で成立"_sj,
     "範囲とグループが偽なら成立"_sj, "",

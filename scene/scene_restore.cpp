@@ -21,13 +21,11 @@ bool RestoreList(List& list) {
 
 int32_t cSceneManager::RestoreOneSurface(DDSURFACEDATA& surface) {
   // Only a surface-mode surface in video memory can be lost; one in system
-  // memory keeps its pixels.
-  if (!surface.lpDDraw || !DDIsSurfaceLost(&surface)) return 1;
-  // Back with black pixels: one without a file is flagged for its owner to
-  // draw again; one with a file takes its picture from the file again.
-  DDRestoreLost(&surface);
-  if (surface.HasFile() && DDRecopySurface(&surface, g_DDConfig.nBpp) == 0) return 0;
-  return 1;
+  // memory keeps its pixels.  The drawing layer brings it back: one without
+  // a file flagged for its owner to draw again, one with a file loaded from
+  // it again; a file that cannot be loaded fails the restore.
+  if (!surface.lpDDraw) return 1;
+  return DDRestoreLost(&surface) < 0 ? 0 : 1;
 }
 
 void cSceneManager::RestoreExtraSurfaces() { ::RestoreExtraSurfaces(); }

@@ -129,11 +129,9 @@ int32_t cNpc::CheckAppear(std::vector<uint8_t>& groups) {
 int32_t cNpc::CheckActive(std::vector<uint8_t>& groups) {
   const bool group = m_Def.m_bGroupMember && CheckedAt(groups, m_Def.m_sGroup) != 0;
   const bool air = !m_bFlying && ((m_bJump && m_dVy < 0) || (m_bActivated && m_bInAir));
-  // The appearance rule: 0 on screen or by the group, 1 the same and then
-  // for good, 2 only while neither holds.
-  bool reached = m_bAppeared || group;
-  if (m_Def.m_nAppear == 2) reached = !reached;
-  if (!(reached || air)) return 0;
+  // Rules 0 and 2 both hold on screen or by the group; rule 1 the same and
+  // then for good (see the note at the rule's labels).
+  if (!(m_bAppeared || group || air)) return 0;
   m_bActivated = 1;
   if (m_Def.m_nAppear == 1) m_bAppearSkipX = m_bAppearSkipY = 1;
   UpdateRect();

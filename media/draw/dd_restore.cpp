@@ -106,11 +106,11 @@ bool DDIsSurfaceLost(const DDSURFACEDATA* surface) {
 int32_t DDRestoreLost(DDSURFACEDATA* surface) {
   if (!DDIsSurfaceLost(surface)) return 0;
   RestorePlain(surface);
-  if (surface->HasFile())
-    DDRecopySurface(surface, g_DDConfig.nBpp);
-  else
+  if (!surface->HasFile()) {
     surface->bLost = 1;
-  return 1;
+    return 1;
+  }
+  return DDRecopySurface(surface, g_DDConfig.nBpp) != 0 ? 1 : -1;
 }
 
 bool DDRestore() {

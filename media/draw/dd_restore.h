@@ -37,5 +37,7 @@ bool DDRestore();
 bool DDIsSurfaceLost(const DDSURFACEDATA* surface);
 // Surface mode: restores one surface if it is lost: one in video memory is
 // loaded again from its file (DDRecopySurface) or, without one, flagged
-// `bLost`; its pixels are black until then.  1 when it was lost.
+// `bLost`; its pixels are black until then.  1 when it was lost and is
+// whole again, 0 when it was not lost, -1 when its file could not be loaded
+// again (its pixels stay black).
 int32_t DDRestoreLost(DDSURFACEDATA* surface);

@@ -112,14 +112,14 @@ TEST_F(NpcTest, AppearanceModesAndGroupActivation) {
 }
 
 TEST_F(NpcTest, AppearanceRules) {
-  // Rule 0 follows the screen, rule 1 stays once reached, rule 2 holds
-  // only while neither the screen nor the group does.
+  // Rule 0 follows the screen, rule 1 stays once reached, rule 2 runs as
+  // rule 0 whatever its label says.
   struct Case {
     int32_t rule, col;
     int32_t active[2];  // where it stands, then after moving on screen / off it
   };
   const Case cases[] = {
-      {0, 2, {1, 0}}, {1, 2, {1, 1}}, {2, 2, {0, 1}}, {0, 40, {0, 1}}, {2, 40, {1, 0}},
+      {0, 2, {1, 0}}, {1, 2, {1, 1}}, {2, 2, {1, 0}}, {0, 40, {0, 1}}, {2, 40, {0, 1}},
   };
   for (const Case& c : cases) {
     EngineWorld world(Wide(), 1, 0, 1);
@@ -133,7 +133,7 @@ TEST_F(NpcTest, AppearanceRules) {
     world.Step(1);
     EXPECT_EQ(n.m_bActiveNow, c.active[1]) << c.rule << " " << c.col;
   }
-  // Rule 2 with the group raised by a member on screen.
+  // Rule 2 off screen is woken by its group, raised by a member on screen.
   EngineWorld world(Wide(), 1, 0, 1);
   cEdChara def = MakeCharaDef(1, 10, 1);
   def.m_bGroupMember = 1;
@@ -141,11 +141,11 @@ TEST_F(NpcTest, AppearanceRules) {
   def.m_nAppear = 2;
   cNpc& far = world.CreateNpc(def, 40, 2);
   world.Step(1);
-  EXPECT_EQ(far.m_bActiveNow, 1);
+  EXPECT_EQ(far.m_bActiveNow, 0);
   def.m_nAppear = 0;
   world.CreateNpc(def, 3, 2);
   world.Step(1);
-  EXPECT_EQ(far.m_bActiveNow, 0);
+  EXPECT_EQ(far.m_bActiveNow, 1);
 }
 
 }  // namespace

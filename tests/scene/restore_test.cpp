@@ -1,8 +1,10 @@
 // Recovery of the program's surface lists after a display change (surface
 // mode).
+#include <cerrno>
 #include <cstdio>
 
 #include "media/draw/dd_surface_lists.h"
+#include "platform/host_faults.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/scene/scene_fixture.h"
@@ -57,6 +59,19 @@ TEST_F(RestoreLists, LostSurfacesComeBackFromTheirFilesOrFlaggedForTheirOwners) 
     EXPECT_EQ(s->bLost, 1);
   }
   EXPECT_NE(DebugLog().find(kLine), std::string::npos);
+}
+
+TEST_F(RestoreLists, EachFileIsReadOnceAndAFailedReadFailsTheRestore) {
+  DDTestLoseSurfaces();
+  host::ClearFaults();
+  EXPECT_EQ(g_SceneManager.RestoreLostSurfaces(), 1);
+  // Each of the two files once, and the debug log for its line.
+  EXPECT_EQ(host::FaultCallCount(host::FaultOp::kOpen), 3u);
+  // The first read of a file fails: the restore says so.
+  DDTestLoseSurfaces();
+  host::FailNthCall(host::FaultOp::kOpen, 1, EIO);
+  EXPECT_EQ(g_SceneManager.RestoreLostSurfaces(), 0);
+  host::ClearFaults();
 }
 
 TEST_F(RestoreLists, AFileThatCannotBeCopiedAgainEndsTheGameLoop) {
