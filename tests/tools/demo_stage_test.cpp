@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/cmd_kinds.h"
 #include "content/ed_stage.h"
