@@ -2,6 +2,7 @@
 
 #include "engine/state/game_state.h"
 #include "engine/state/state_line.h"
+#include "play/scene_game.h"
 #include "scene/frame_trace.h"
 
 std::string StageTraceField() {
@@ -9,4 +10,13 @@ std::string StageTraceField() {
   return StateLineWithHash(*g_lpSceneGame);
 }
 
-void InstallStageTrace() { RegisterTraceField("stage", &StageTraceField); }
+std::string EffectsTraceField() {
+  const cSceneGame* game = TheSceneGame();
+  if (game == nullptr) return "-";
+  return std::to_string(game->m_EffectList.size());
+}
+
+void InstallStageTrace() {
+  RegisterTraceField("stage", &StageTraceField);
+  RegisterTraceField("effects", &EffectsTraceField);
+}

@@ -30,6 +30,7 @@
 #include "platform/window.h"
 #include "project/boot_data.h"
 #include "project/database.h"
+#include "project/database_view.h"
 #include "project/default_data.h"
 #include "project/effect_params.h"
 #include "project/file_paths.h"
@@ -255,14 +256,22 @@ bool StartStageAtStart() {
 
 }  // namespace
 
-bool AppInit(const std::string& stagePath, int32_t showCommand) {
-  // Step 1: the seed is the window thread's (main seeds it beforehand when
-  // the command line gives one).
+void PrepareDataReading() {
   nDataVersion = 809;
   bStripCR = 1;
   bNewerFileVersion = 0;
   // Step 3: the command parameter ranges, before any data is read.
   InitCmdParamRanges();
+  // The stage records keep the database numbers they name only while they
+  // are inside g_Database's lists; without the view every list counts as
+  // empty and a loaded stage loses its effects, sounds and animations.
+  InstallProjectDatabaseView();
+}
+
+bool AppInit(const std::string& stagePath, int32_t showCommand) {
+  // Step 1: the seed is the window thread's (main seeds it beforehand when
+  // the command line gives one).
+  PrepareDataReading();
   if (!LoadProjectData()) return false;
   LoadSettings();
   if (!ChooseDrawingMode()) return false;

@@ -11,6 +11,10 @@
 // line's stage) or empty.  False when the program cannot run (the failing
 // step has shown or written its message).
 bool AppInit(const std::string& stagePath, int32_t showCommand);
+// The first steps of AppInit, before any data is read: the data version,
+// the reading rules, the command parameter ranges, and the view of the
+// databases that loaded records check their database numbers against.
+void PrepareDataReading();
 // Releases everything; safe after a partial AppInit.
 void AppExit();
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/cmd_kinds.h"
 #include "content/ed_stage.h"
@@ -22,6 +23,7 @@
 #include "project/system_data.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_demo/demo_project.h"
+#include "tools/make_demo/demo_show.h"
 #include "tools/make_demo/demo_stage.h"
 
 namespace {
@@ -33,6 +35,8 @@ class DemoStage : public ::testing::Test {
     const testing_support::GameRootScope scope(folder_->path());
     bStripCR = 1;
     InstallProjectDatabaseView();
+    // As make_demo starts: the program's default databases.
+    g_Database = cDatabase();
     written_ = demo::WriteDemoProject({});
   }
   static void TearDownTestSuite() {
@@ -74,6 +78,33 @@ class DemoStage : public ::testing::Test {
 
 testing_support::TempDir* DemoStage::folder_ = nullptr;
 bool DemoStage::written_ = false;
+
+// Every command of the stage's characters and items, with the database
+// numbers it names: its kind, its parameters, the hit effect of its shot;
+// then each character's own effects.
+void AddCmdLines(const std::vector<cEdCmd>& cmds, std::vector<std::string>& out) {
+  for (const cEdCmd& c : cmds) {
+    std::string line = std::to_string(c.m_nCategory) + "/" + std::to_string(c.m_nKind) + ":";
+    for (int32_t p : c.m_Params) line += " " + std::to_string(p);
+    if (c.m_pShot) line += " shot effect " + std::to_string(c.m_pShot->m_wEffect);
+    out.push_back(line);
+    for (const cEdFlow& f : c.m_Flows) AddCmdLines(f.m_Cmds, out);
+  }
+}
+
+std::vector<std::string> DatabaseNumbers(const cEdStage& stage) {
+  std::vector<std::string> out;
+  for (const cEdChara& c : stage.m_PlacedCharas) {
+    out.push_back(c.m_strName + " effects " + std::to_string(c.m_sCharaEffect1) + " " +
+                  std::to_string(c.m_sCharaEffect2) + " " + std::to_string(c.m_sEffect));
+    for (const cEdFlow& f : c.m_Flows) AddCmdLines(f.m_Cmds, out);
+  }
+  for (const cEdItem& i : stage.m_PlacedItems) {
+    out.push_back(i.m_strName);
+    AddCmdLines(i.m_Cmds, out);
+  }
+  return out;
+}
 
 // The placed block at (x, y), or null.
 const cEdBlock* BlockAt(int32_t x, int32_t y) {
@@ -186,6 +217,30 @@ TEST_F(DemoStage, TheGroundLeadsToTheGoalOverJumpsAndThePlatform) {
   }
   EXPECT_EQ(wideGaps, 1);
   EXPECT_TRUE(Solid(goalX, ground));
+}
+
+// The show stage read back names the database entries the generator asked
+// for (the lens zooms the screen and blinks the hero with entries 2), not
+// entries the program's default databases would have left.
+TEST_F(DemoStage, TheShowStageKeepsTheDatabaseNumbersItWasMadeWith) {
+  cEdStage asked;
+  demo::BuildShowStage(asked);
+  ASSERT_EQ(LoadStageFile("data\\stg4\\demo-2.stg4", 1, &g_Stage2), 1);
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+  const std::vector<std::string> read = DatabaseNumbers(g_Stage);
+  EXPECT_EQ(read, DatabaseNumbers(asked));
+  int32_t lensCmds = 0;
+  for (const cEdItem& i : g_Stage.m_PlacedItems) {
+    if (i.m_strName != "Zoom lens") continue;
+    for (const cEdCmd& c : i.m_Cmds) {
+      const int32_t kind = c.m_nKind + kItemCmdKindOffset;
+      if (kind != kCmdScrEffect && kind != kCmdCharaEffect) continue;
+      ASSERT_FALSE(c.m_Params.empty());
+      EXPECT_EQ(c.m_Params[0], 2) << kind;
+      ++lensCmds;
+    }
+  }
+  EXPECT_EQ(lensCmds, 2);
 }
 
 }  // namespace

@@ -165,14 +165,17 @@ TEST_P(DemoSurfaces, EverySystemSurfaceRowLoads) {
     ASSERT_TRUE(DDLoadSurfaces(g_SystemSurface, rows.data(), static_cast<int32_t>(rows.size())));
   EXPECT_TRUE(msgbox::ShownBoxes().empty());
 
+  // Every required row is made, and of the optional ones each whose file
+  // the demo writes: the game-mode picture and the character sheets; the
+  // world map's picture and the stage's layers are the stages' own.
+  const auto& bitmaps = demo::SystemBitmaps();
   for (int32_t row = 1; row < kSystemSurfaceCount; ++row) {
     const DDSURFACEDATA& s = g_SystemSurface[row];
     const bool made = s.lpDT || s.lpDDraw;
-    // Of the optional rows the demo has the game-mode picture and the
-    // first character sheet's copies; the other sheets, the world map's
-    // picture and the stage's layers are the stages' own.
-    const bool written = !g_SystemBmpDesc[row].bOptional || row == 48;
-    EXPECT_EQ(made, written) << row;
+    const std::string& file = g_SystemBmpDesc[row].szFileName;
+    const bool written = std::any_of(bitmaps.begin(), bitmaps.end(),
+                                     [&](const demo::DemoBitmap& b) { return file == b.path; });
+    EXPECT_EQ(made, !g_SystemBmpDesc[row].bOptional || written) << row;
   }
   const struct {
     int32_t row, width, height;

@@ -1,8 +1,9 @@
 #pragma once
 // The system bitmaps of the demo: every file the system surface table
-// names as required, and the game-mode picture among the optional ones,
-// each an 8-bit picture on the demo palette drawn by code.  Colour 0 is
-// transparent wherever a row uses a colour key.
+// names as required, and of the optional ones the game-mode picture and
+// the other character sheets (so that loading the table finds every file
+// it names), each an 8-bit picture on the demo palette drawn by code.
+// Colour 0 is transparent wherever a row uses a colour key.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ const std::vector<DemoBitmap>& SystemBitmaps();
 // Sheets of the stage's objects (demo_sheets.cpp).
 Canvas DrawBlocks();      // 15 x 15 cells of 32 x 32, block n at column n mod 15
 Canvas DrawCharacters();  // 15 characters across, 20 patterns down, 32 x 32 each
+// Character sheets 2 to 8, which no demo character uses: one row of 15
+// empty cells.
+Canvas DrawSpareCharacters();
 Canvas DrawShots();       // 30 rows of four 32 x 16 cells, two 16 x 16 shots in each
 Canvas DrawItems();       // 15 items across, 2 rows of 32 x 64 (two frames each)
 Canvas DrawSmallItems();  // the same at half size

@@ -36,6 +36,10 @@ void SetWalkCycle(cDbAnimeSet& set) {
 // has two entries, the first meaning none).
 constexpr const char* kJumpSoundFile = "wave\\Bounce.wav";
 
+// Writes the databases, then makes them the program's: the records
+// written after them (the stages, their commands and characters) keep
+// only the database numbers the lists hold, so they are checked against
+// the demo's own lists, as the player reads them, not the defaults.
 bool WriteDatabases(bool bDefaultFolder) {
   cDatabase d;
   SetWalkCycle(d.m_AnimeSet[0]);
@@ -46,10 +50,13 @@ bool WriteDatabases(bool bDefaultFolder) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);
   };
-  return save(d.m_AnimeSet, 15) && save(d.m_Anime, 17) && save(d.m_BmpCharaExc, 19) &&
-         save(d.m_SwordType, 21) && save(d.m_Effect, 23) && save(d.m_CharaEffect, 25) &&
-         save(d.m_ScrEffect, 27) && save(d.m_Picture, 29) && save(d.m_Sound, 31) &&
-         save(d.m_Bgm, 33);
+  const bool saved = save(d.m_AnimeSet, 15) && save(d.m_Anime, 17) &&
+                     save(d.m_BmpCharaExc, 19) && save(d.m_SwordType, 21) &&
+                     save(d.m_Effect, 23) && save(d.m_CharaEffect, 25) &&
+                     save(d.m_ScrEffect, 27) && save(d.m_Picture, 29) && save(d.m_Sound, 31) &&
+                     save(d.m_Bgm, 33);
+  if (saved) g_Database = d;
+  return saved;
 }
 
 // The texts under the stage in a direct start (27) and a start from the

@@ -240,6 +240,8 @@ Canvas DrawCharacters() {
   return c;
 }
 
+Canvas DrawSpareCharacters() { return Canvas(480, 32); }
+
 Canvas DrawShots() {
   Canvas c(128, 480);
   for (int32_t row = 0; row < 30; ++row)
