@@ -100,7 +100,7 @@ for frame in 1-100 2-50 2-200 2-350; do
   [ "$1" = 0 ] || fail "frame $frame: $1 pixels differ outside the texts"
   shift 2
   for n in "$@"; do
-    [ "$n" -le 16 ] || fail "frame $frame: $n pixels of a text differ ($*)"
+    [ "$n" -le 10 ] || fail "frame $frame: $n pixels of a text differ ($*)"
   done
 done
 
