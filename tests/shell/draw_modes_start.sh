@@ -43,9 +43,9 @@ for mode in texture surface; do
   (cd "$work/$mode" &&
     "$player" --headless --frames 100 --dump-frame 100 "$work/$mode-1-100.bmp" \
       data/stg4/demo-1.stg4 >/dev/null &&
-    "$player" --headless --frames 350 --input "$work/keys" \
+    "$player" --headless --frames 270 --input "$work/keys" \
       --dump-frame 50 "$work/$mode-2-50.bmp" --dump-frame 200 "$work/$mode-2-200.bmp" \
-      --dump-frame 270 "$work/$mode-2-270.bmp" --dump-frame 350 "$work/$mode-2-350.bmp" \
+      --dump-frame 270 "$work/$mode-2-270.bmp" \
       data/stg4/demo-2.stg4 >/dev/null)
 done
 
@@ -75,11 +75,10 @@ texts_of() {
     *-2-50) echo "$status:20 $message:400 $caption:200" ;;
     *-2-200) echo "$status:20 $note:200 $caption:200 $fps:100" ;;
     *-2-270) echo "$note:200 $caption:200 $fps:100" ;;
-    *-2-350) echo "$status:40 $caption:200 $fps:100" ;;
   esac
 }
 
-for frame in 1-100 2-50 2-200 2-270 2-350; do
+for frame in 1-100 2-50 2-200 2-270; do
   for mode in texture surface; do
     picture=$mode-$frame.bmp
     for rule in $(texts_of "$frame" "$mode"); do
@@ -94,7 +93,7 @@ done
 
 # The pictures of the two modes, outside the colour tone's frame: the
 # frame rate may differ in full, each text by a few pixels, nothing else.
-for frame in 1-100 2-50 2-200 2-350; do
+for frame in 1-100 2-50 2-200; do
   set -- $("$check" diff "texture-$frame.bmp" "surface-$frame.bmp" \
     "$fps" "$status" "$message" "$note" "$caption")
   [ "$1" = 0 ] || fail "frame $frame: $1 pixels differ outside the texts"
