@@ -81,12 +81,16 @@ texts_of() {
 for frame in 1-100 2-50 2-200 2-270; do
   for mode in texture surface; do
     picture=$mode-$frame.bmp
-    for rule in $(texts_of "$frame" "$mode"); do
-      white=$("$check" count "$picture" "${rule%:*}" ffffff)
-      [ "$white" -ge "${rule#*:}" ] || fail "$mode, frame $frame: $white white pixels at ${rule%:*}"
-    done
+    rules=$(texts_of "$frame" "$mode")
+    if [ -n "$rules" ]; then
+      set -- $("$check" count "$picture" ffffff $(for rule in $rules; do echo "${rule%:*}"; done))
+      for rule in $rules; do
+        [ "$1" -ge "${rule#*:}" ] || fail "$mode, frame $frame: $1 white pixels at ${rule%:*}"
+        shift
+      done
+    fi
     # The sky, not the black of an empty backdrop.
-    lit=$("$check" other "$picture" "$sky" 000000)
+    lit=$("$check" other "$picture" 000000 "$sky")
     [ "$lit" -ge 34560 ] || fail "$mode, frame $frame: the sky has $lit lit pixels of 38400"
   done
 done

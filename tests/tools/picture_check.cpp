@@ -1,9 +1,9 @@
 // Counts pixels of dumped frames, for the script tests that compare
 // pictures by region rather than by a hash of the whole frame.
 //
-//   picture_check count FILE X,Y,W,H RRGGBB   pixels of that colour in the
-//                                             rectangle
-//   picture_check other FILE X,Y,W,H RRGGBB   pixels of any other colour
+//   picture_check count FILE RRGGBB X,Y,W,H...  pixels of that colour in
+//                                               each rectangle
+//   picture_check other FILE RRGGBB X,Y,W,H...  pixels of any other colour
 //   picture_check pixel FILE X,Y              the colour of one pixel
 //   picture_check diff A B [X,Y,W,H]...       pixels that differ: first the
 //                                             number outside every
@@ -92,7 +92,7 @@ int64_t CountColour(const BmpImage& image, const CheckRect& r, uint32_t rgb, boo
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: picture_check count|other FILE X,Y,W,H RRGGBB\n"
+               "usage: picture_check count|other FILE RRGGBB X,Y,W,H...\n"
                "       picture_check pixel FILE X,Y\n"
                "       picture_check diff A B [X,Y,W,H]...\n");
   return 2;
@@ -106,11 +106,14 @@ int main(int argc, char** argv) {
   const std::string& what = args[0];
   BmpImage a;
   if (what == "count" || what == "other") {
-    CheckRect r;
     uint32_t rgb = 0;
-    if (args.size() != 4 || !ParseRect(args[2], r) || !ParseColour(args[3], rgb)) return Usage();
+    if (!ParseColour(args[2], rgb)) return Usage();
+    std::vector<CheckRect> rects(args.size() - 3);
+    for (size_t i = 3; i < args.size(); ++i)
+      if (!ParseRect(args[i], rects[i - 3])) return Usage();
     if (!Load(args[1], a)) return 2;
-    std::printf("%lld\n", static_cast<long long>(CountColour(a, r, rgb, what == "count")));
+    for (const CheckRect& r : rects)
+      std::printf("%lld\n", static_cast<long long>(CountColour(a, r, rgb, what == "count")));
     return 0;
   }
   if (what == "pixel") {
