@@ -150,9 +150,11 @@ bool InitDrawing(int32_t& showCommand) {
 }
 
 // Step 23: the palette and the transparent colour, in texture mode or
-// where the surface mode has a palette (8 bits).
+// when the surface mode made its display palette, which it does at every
+// depth: at 16 and 32 bits too the palette numbers need their colours (the
+// fonts', the backdrop's) and the surfaces their transparent colour.
 bool InitPalette() {
-  if (!DDIsTextureMode() && g_nScreenBpp != 8) return true;
+  if (!DDIsTextureMode() && !DDHasDisplayPalette()) return true;
   if (!DDLoadPaletteFromFile(g_Palette, g_SystemBmpDesc[0].szFileName)) {
     DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
     return false;

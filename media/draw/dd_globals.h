@@ -36,6 +36,9 @@ extern PALETTE g_PaletteSaved;
 
 inline bool DDIsTextureMode() { return lpDTCon != nullptr; }
 inline bool DDIsSurfaceMode() { return g_lpDD != nullptr; }
+// Surface mode made its display palette (both its set-ups make one, at
+// every depth).
+inline bool DDHasDisplayPalette() { return g_lpDD != nullptr && g_lpDD->bPalette != 0; }
 
 // Frees the state objects of both modes (the surfaces are DDRelease's).
 void DDFreeLayerState();

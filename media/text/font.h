@@ -103,7 +103,12 @@ class cFont {
   void RenderFullAdd(int32_t bRefill);
   void LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* target, int32_t tx,
                   int32_t ty, const std::string& text, int32_t bIcon);
-  void DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view ch);
+  // One character at a cell position; `clip`, when given, bounds its ink.
+  void DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view ch,
+                 const RECT* clip = nullptr);
+  // One character into its cell of a glyph sheet: ink that reaches past
+  // the cell is left out, so that it cannot show as part of a neighbour.
+  void DrawGlyphInCell(cFastFont& sheet, int32_t cell, std::string_view ch);
   void DrawIcon(DDSURFACEDATA* target, int32_t x, int32_t y, const std::string& text,
                 int32_t bIcon);
 

@@ -147,7 +147,7 @@ void cFont::RenderHalf() {
   for (int32_t code = 16; code < 256; ++code) {
     if (code == ' ') continue;
     const char ch = static_cast<char>(code);
-    DrawGlyph(&sheet->m_Sheet, sheet->CellX(code), sheet->CellY(code), std::string_view(&ch, 1));
+    DrawGlyphInCell(*sheet, code, std::string_view(&ch, 1));
   }
 }
 
@@ -157,13 +157,9 @@ void cFont::RenderFullAdd(int32_t bRefill) {
   if (!bRefill)
     for (const char* p = g_FastFontFullList; p[0] != '\0' && p[1] != '\0'; p += 2)
       if (!sheet->AddChar(p)) break;
-  std::string text;
-  for (size_t i = 0; i < sheet->m_CharList.size(); ++i) {
-    text.append(sheet->m_CharList[i].szCode, 2);
-    if ((static_cast<int32_t>(i) + 1) % sheet->m_nColumns == 0) text += '\n';
-  }
   DDFillSurface(&sheet->m_Sheet, 0);
-  LayoutText(&sheet->m_Sheet, 0, 0, nullptr, 0, 0, text, 0);
+  for (const GLYPHENTRY& e : sheet->m_CharList)
+    DrawGlyphInCell(*sheet, e.nIndex, std::string_view(e.szCode));
 }
 
 void cFont::Restore() {

@@ -114,7 +114,7 @@ void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* 
       } else if (!full->DrawFull(target, X(qx), X(qy), ch.data(), 1)) {
         if (full->AddChar(ch.data())) {
           const int32_t cell = full->m_nCount - 1;
-          DrawGlyph(&full->m_Sheet, full->CellX(cell), full->CellY(cell), ch);
+          DrawGlyphInCell(*full, cell, ch);
           full->DrawFull(target, X(qx), X(qy), ch.data(), 1);
         } else {
           DrawGlyph(dst, X(px), X(py), ch);
@@ -125,7 +125,8 @@ void cFont::LayoutText(DDSURFACEDATA* dst, int32_t x, int32_t y, DDSURFACEDATA* 
   }
 }
 
-void cFont::DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view ch) {
+void cFont::DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view ch,
+                      const RECT* clip) {
   int64_t gx = x;
   int64_t gy = y;
   if (m_bCentre) {
@@ -136,7 +137,14 @@ void cFont::DrawGlyph(DDSURFACEDATA* dst, int32_t x, int32_t y, std::string_view
     gy += m_nLineHeight / 16 - 1;
   }
   if (FitsInt32(gx) && FitsInt32(gy))
-    FontTextOut(dst, m_Face, static_cast<int32_t>(gx), static_cast<int32_t>(gy), ch, TextRgb());
+    FontTextOut(dst, m_Face, static_cast<int32_t>(gx), static_cast<int32_t>(gy), ch, TextRgb(),
+                clip);
+}
+
+void cFont::DrawGlyphInCell(cFastFont& sheet, int32_t cell, std::string_view ch) {
+  const int32_t x = sheet.CellX(cell), y = sheet.CellY(cell);
+  const RECT bounds{x, y, x + sheet.m_nCellWidth, y + sheet.m_nCellHeight};
+  DrawGlyph(&sheet.m_Sheet, x, y, ch, &bounds);
 }
 
 void cFont::DrawIcon(DDSURFACEDATA* target, int32_t x, int32_t y, const std::string& text,

@@ -14,13 +14,14 @@ int32_t EmOf(int32_t value) {
   return static_cast<int32_t>(v > fontface::kMaxEm ? fontface::kMaxEm : v);
 }
 
-// One glyph's set pixels written into the locked surface, clipped.
+// One glyph's set pixels written into the locked surface, clipped to it
+// and to `clip`.
 void PutGlyph(const cSurfaceLock& lock, const PIXELRULES& rules, const fontface::GLYPHBITMAP& g,
-              int64_t left, int64_t top, uint32_t rgb) {
-  const int64_t x0 = std::max<int64_t>(left, 0);
-  const int64_t y0 = std::max<int64_t>(top, 0);
-  const int64_t x1 = std::min<int64_t>(left + g.nWidth, lock.m_nWidth);
-  const int64_t y1 = std::min<int64_t>(top + g.nHeight, lock.m_nHeight);
+              int64_t left, int64_t top, uint32_t rgb, const RECT& clip) {
+  const int64_t x0 = std::max<int64_t>({left, 0, clip.left});
+  const int64_t y0 = std::max<int64_t>({top, 0, clip.top});
+  const int64_t x1 = std::min<int64_t>({left + g.nWidth, lock.m_nWidth, clip.right});
+  const int64_t y1 = std::min<int64_t>({top + g.nHeight, lock.m_nHeight, clip.bottom});
   const uint32_t r = (rgb >> 16) & 0xFF, gr = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   for (int64_t y = y0; y < y1; ++y) {
     const uint8_t* bits = g.Bits.data() + static_cast<size_t>(y - top) * g.nWidth;
@@ -76,10 +77,11 @@ int32_t FontCellHeight(const FONTFACE& face) {
 }
 
 void FontTextOut(DDSURFACEDATA* surface, const FONTFACE& face, int32_t x, int32_t y,
-                 std::string_view line, uint32_t rgb) {
+                 std::string_view line, uint32_t rgb, const RECT* clip) {
   if (surface == nullptr || line.empty()) return;
   cSurfaceLock lock(surface);
   if (!lock.Locked()) return;
+  const RECT bounds = clip != nullptr ? *clip : RECT{0, 0, lock.m_nWidth, lock.m_nHeight};
   const PIXELRULES rules = DDPixelRules(lock.m_lpSD);
   int64_t pen = x;
   const int64_t baseline = int64_t{y} + face.Metrics.nAscent;
@@ -87,7 +89,7 @@ void FontTextOut(DDSURFACEDATA* surface, const FONTFACE& face, int32_t x, int32_
     const int32_t n = FontCharBytes(line, i);
     const fontface::GLYPHBITMAP& g = fontface::Glyph(face.Size, FontCharCode(line, i, n));
     i += static_cast<size_t>(n);
-    PutGlyph(lock, rules, g, pen + g.nLeft, baseline - g.nTop, rgb);
+    PutGlyph(lock, rules, g, pen + g.nLeft, baseline - g.nTop, rgb, bounds);
     pen += g.nAdvance;
     if (pen - face.Size.nEmWidth >= lock.m_nWidth) break;  // nothing further can show
   }

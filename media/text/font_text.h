@@ -39,6 +39,7 @@ int32_t FontCellHeight(const FONTFACE& face);
 
 // Puts one line on the surface with the top of its cell at (x, y), in the
 // colour 0xRRGGBB, clipped to the surface's logical size (alias and virtual
-// back buffer followed in texture mode).  A lost surface takes nothing.
+// back buffer followed in texture mode) and, when given, to `clip`.  A lost
+// surface takes nothing.
 void FontTextOut(DDSURFACEDATA* surface, const FONTFACE& face, int32_t x, int32_t y,
-                 std::string_view line, uint32_t rgb);
+                 std::string_view line, uint32_t rgb, const RECT* clip = nullptr);

@@ -145,6 +145,40 @@ TEST_P(FontSheet, EachSingleByteHasTheCellOfItsNumber) {
   }
 }
 
+// With the line height equal to the glyph height some characters reach a
+// row past their cell ('g', 'j', '(', ')' below it, 'W' above it): a sheet
+// keeps that ink out of the neighbouring cells ('w', 'z', '8', '9' lie
+// under them), so text from the sheets has no pixel the font does not draw
+// without them.
+TEST_P(FontSheet, InkPastACellStaysOutOfItsNeighbours) {
+  std::string text;
+  for (int32_t code = 0x21; code < 0x7F; ++code) {
+    text += static_cast<char>(code);
+    if ((code - 0x20) % 20 == 0) text += '\n';
+  }
+  text += '\n';
+  // The built-in full-width characters in lines of 20, as far as the
+  // screen's height lets surface mode's work surface show them.
+  for (size_t i = 0; i < 2 * 120; i += 2) {
+    text.append(g_FastFontFullList + i, 2);
+    if ((i / 2 + 1) % 20 == 0) text += '\n';
+  }
+  for (const char* face : {kFixedFace, kPropFace}) {
+    SCOPED_TRACE(face);
+    cFont& plain = Font(face, 16, 16, 16);
+    cFont& fast = Font(face, 16, 16, 16, 1);
+    DDSURFACEDATA& a = Canvas(320, 240);
+    DDSURFACEDATA& b = Canvas(320, 240);
+    plain.Draw(&a, 0, 0, text);
+    fast.Draw(&b, 0, 0, text);
+    const std::vector<uint32_t> direct = Opaque(&a), sheets = Opaque(&b);
+    int32_t extra = 0;
+    for (size_t i = 0; i < direct.size(); ++i) extra += sheets[i] == kText && direct[i] != kText;
+    EXPECT_EQ(extra, 0);
+    EXPECT_GT(Count(sheets, kText), 5000);
+  }
+}
+
 TEST_P(FontSheet, SheetsAreDrawnAgainAfterALoss) {
   cFont& fast = Font(kFixedFace, 16, 16, 16, 1);
   DDSURFACEDATA& a = Canvas(64, 20);

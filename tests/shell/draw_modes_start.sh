@@ -1,0 +1,118 @@
+#!/bin/sh
+# The demo's two stages started by the player itself in texture mode
+# (Direct3D=1) and in surface mode (Direct3D=0), the frame rate shown, with
+# chosen frames dumped: in both modes every text (the status numbers, the
+# guide's message, a note, the caption, the frame rate) and the sky behind
+# the hills are drawn, and the two modes' pictures differ only where the
+# modes are meant to differ:
+# - the frame rate's digits: the rate is measured, not played;
+# - the texts: surface mode draws the system fonts from glyph sheets by
+#   default (DD_FontCache=1, D3D_FontCache=0), whose cells hold a
+#   character's ink only within its cell, so a pixel row of a few
+#   characters that reach past it may be missing there;
+# - the orb's colour tone: surface mode at 32 bits ends it at once, texture
+#   mode tints the whole screen while it lasts.
+set -eu
+player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+make_demo=$2
+check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$make_demo" "$work/texture" >/dev/null
+sed -i -e 's/^Direct3D=.*/Direct3D=1/' -e 's/^Exit/ShowFps=1\nExit/' "$work/texture/System.ini"
+cp -r "$work/texture" "$work/surface"
+sed -i 's/^Direct3D=.*/Direct3D=0/' "$work/surface/System.ini"
+
+# The second stage: close the guide's greeting, walk right shooting, past
+# the notes and over the orb.
+cat >"$work/keys" <<KEYS
+1
+39 right
+30
+6 z
+40
+60 right
+4 right x
+20 right
+4 right x
+20 right
+4 right x
+60 right
+KEYS
+for mode in texture surface; do
+  (cd "$work/$mode" &&
+    "$player" --headless --frames 100 --dump-frame 100 "$work/$mode-1-100.bmp" \
+      data/stg4/demo-1.stg4 >/dev/null &&
+    "$player" --headless --frames 270 --input "$work/keys" \
+      --dump-frame 50 "$work/$mode-2-50.bmp" --dump-frame 200 "$work/$mode-2-200.bmp" \
+      --dump-frame 270 "$work/$mode-2-270.bmp" \
+      data/stg4/demo-2.stg4 >/dev/null)
+done
+
+# The pictures are read from inside the work folder (the file service
+# reads only below the folder it starts in).
+cd "$work"
+failed=0
+fail() {
+  echo "$1"
+  failed=1
+}
+
+# Where the texts are, in white.
+status=60,0,520,18          # the coins' and the gems' counts, the lives
+message=160,224,320,40      # the guide's greeting in its box
+note=0,364,280,22           # a note in its box
+caption=240,454,160,20      # the caption under a directly started stage
+fps=488,456,152,24          # the frame rate in its box
+sky=0,120,640,60            # sky only, above the hills
+
+# Each frame: the texts it shows, as "rectangle:least white pixels" (none
+# in texture mode at the tone's frame, which tints them).
+texts_of() {
+  case $2-$1 in
+    texture-2-270) ;;
+    *-1-100) echo "$status:20 $caption:200 $fps:100" ;;
+    *-2-50) echo "$status:20 $message:400 $caption:200" ;;
+    *-2-200) echo "$status:20 $note:200 $caption:200 $fps:100" ;;
+    *-2-270) echo "$note:200 $caption:200 $fps:100" ;;
+  esac
+}
+
+for frame in 1-100 2-50 2-200 2-270; do
+  for mode in texture surface; do
+    picture=$mode-$frame.bmp
+    rules=$(texts_of "$frame" "$mode")
+    if [ -n "$rules" ]; then
+      set -- $("$check" count "$picture" ffffff $(for rule in $rules; do echo "${rule%:*}"; done))
+      for rule in $rules; do
+        [ "$1" -ge "${rule#*:}" ] || fail "$mode, frame $frame: $1 white pixels at ${rule%:*}"
+        shift
+      done
+    fi
+    # The sky, not the black of an empty backdrop.
+    lit=$("$check" other "$picture" 000000 "$sky")
+    [ "$lit" -ge 34560 ] || fail "$mode, frame $frame: the sky has $lit lit pixels of 38400"
+  done
+done
+
+# The pictures of the two modes, outside the colour tone's frame: the
+# frame rate may differ in full, each text by a few pixels, nothing else.
+for frame in 1-100 2-50 2-200; do
+  set -- $("$check" diff "texture-$frame.bmp" "surface-$frame.bmp" \
+    "$fps" "$status" "$message" "$note" "$caption")
+  [ "$1" = 0 ] || fail "frame $frame: $1 pixels differ outside the texts"
+  shift 2
+  for n in "$@"; do
+    [ "$n" -le 10 ] || fail "frame $frame: $n pixels of a text differ ($*)"
+  done
+done
+
+# The orb's tone: texture mode tints the sky, surface mode leaves it as it
+# is in a frame without the tone.
+plain=$("$check" pixel texture-2-200.bmp 320,150)
+toned=$("$check" pixel texture-2-270.bmp 320,150)
+kept=$("$check" pixel surface-2-270.bmp 320,150)
+[ "$toned" != "$plain" ] || fail "texture mode: no colour tone at frame 270 ($toned)"
+[ "$kept" = "$plain" ] || fail "surface mode: the sky is $kept at frame 270, not $plain"
+
+exit $failed
