@@ -172,9 +172,10 @@ void cChara::ClearFlowFlags() {
   m_vIdStarted.assign(m_vIdStarted.size(), 0);
 }
 
-void cChara::RunTrigger(int32_t trigger) {
-  m_vFiredTriggers.push_back(trigger);
-  StartFlows(trigger, nullptr, 0);
+void cChara::FireTrigger(int32_t trigger, cChara* partner, int32_t group) {
+  const cEngineHooks& hooks = EngineHooks();
+  if (hooks.triggerFired) hooks.triggerFired(*this, trigger);
+  StartFlows(trigger, partner, group);
 }
 
 int32_t cChara::CheckKeyConds(cRunFlow& flow) {

@@ -106,13 +106,11 @@ class cChara : public cObject {
   double m_ShotBoxEdge[4] = {0, 0, 0, 0};
   int32_t m_ShotBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   // Beside the members above: the current anime set, the tile the map
-  // collision found under the feet (-1 none), the passed flag of the
-  // character's condition list, and the triggers fired (kept for the flow
-  // pass).
+  // collision found under the feet (-1 none) and the passed flag of the
+  // character's condition list.
   int32_t m_nAnimeSet = -1;
   int32_t m_nSupportTile = -1;
   uint8_t m_bCondPassed = 0;
-  std::vector<int32_t> m_vFiredTriggers;
   int32_t m_nFlyChange = 0;  // counts down while above 0
   // The character keeps its screen position while the view scrolls.
   int32_t m_bScreenAnchorX = 0;
@@ -199,8 +197,10 @@ class cChara : public cObject {
   int32_t StepMotionX();
   int32_t StepMotionY();
   // Flows (engine/flow/flow_install.cpp, engine/flow/run_flow.cpp).
-  // Records the trigger, then starts the flows it fires.
-  void RunTrigger(int32_t trigger);
+  // Tells the triggerFired hook (engine_hooks.h), then starts the flows
+  // the trigger fires; RunTrigger fires one with no partner.
+  void FireTrigger(int32_t trigger, cChara* partner, int32_t group);
+  void RunTrigger(int32_t trigger) { FireTrigger(trigger, nullptr, 0); }
   void StartFlows(int32_t trigger, cChara* partner, int32_t group);
   void ClearFlowFlags();
   int32_t CheckKeyConds(cRunFlow& flow);

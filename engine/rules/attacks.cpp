@@ -28,11 +28,6 @@ bool BoxesMeet(const double* a, const double* b) {
   return a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3];
 }
 
-void Fire(cChara& c, int32_t trigger, cChara* partner, int32_t group) {
-  c.m_vFiredTriggers.push_back(trigger);
-  c.StartFlows(trigger, partner, group);
-}
-
 bool Shown(const cObject& o) { return !g_bSearchOnScreen || o.m_bOnScreen; }
 
 void PlaySound(int32_t sound) { EngineHooks().requestSound(sound); }
@@ -85,9 +80,9 @@ int32_t ShotMeetsCharas(cGameState& g, cShot& r, std::list<cChara*>& charas, boo
     if (strong && s.IsInvincible()) continue;
     const bool damage = strong || !rules.bWeakShots;
     cChara* owner = r.m_lpParent;
-    Fire(s, kTriggerHitByShot, owner, 0);
+    s.FireTrigger(kTriggerHitByShot, owner, 0);
     if (owner != nullptr && r.m_bCreditOwner)
-      Fire(*owner, kTriggerLandedAttack, &s, r.m_cCreditGroup);
+      owner->FireTrigger(kTriggerLandedAttack, &s, r.m_cCreditGroup);
     if (damage) {
       const int32_t died = s.TakeShotDamage(r);
       s.OnHitByShot(r);
@@ -145,10 +140,10 @@ int32_t ShotPass(cGameState& g) {
 void TouchFlows(cChara& victim, cChara& striker) {
   cChara* parent = striker.m_lpParent;
   if (parent != nullptr && striker.m_bCreditOwner) {
-    Fire(victim, kTriggerTouchedChara, parent, 0);
-    Fire(*parent, kTriggerLandedAttack, &victim, striker.m_cAttackGroup);
+    victim.FireTrigger(kTriggerTouchedChara, parent, 0);
+    parent->FireTrigger(kTriggerLandedAttack, &victim, striker.m_cAttackGroup);
   } else {
-    Fire(victim, kTriggerTouchedChara, &striker, 0);
+    victim.FireTrigger(kTriggerTouchedChara, &striker, 0);
   }
 }
 

@@ -39,10 +39,7 @@ int32_t BoxHitsMap(const cChara& c, const cBox& box, int32_t anyTile) {
   return anyTile ? probe.CornerOnTile() : probe.CornerHitsBlock();
 }
 
-void Fire(cChara& c, int32_t trigger, cChara* partner) {
-  c.m_vFiredTriggers.push_back(trigger);
-  c.StartFlows(trigger, partner, 0);
-}
+void Fire(cChara& c, int32_t trigger, cChara* partner) { c.FireTrigger(trigger, partner, 0); }
 
 void RememberRide(cChara& c, const cNpc& b) {
   c.m_nRideKey = b.m_nKey;

@@ -23,7 +23,7 @@ bool IsSolidFor(const cNpc& b, const cChara* c);
 // 1 when a box of `c`'s collision class at `box` has a corner on a
 // blocking map tile, or (`anyTile`) on any tile of its class.
 int32_t BoxHitsMap(const cChara& c, const cBox& box, int32_t anyTile);
-// Fires a trigger with a partner, recorded as the map's triggers are.
+// Fires a trigger with a partner (cChara::FireTrigger).
 void Fire(cChara& c, int32_t trigger, cChara* partner);
 // Remembers `b` as the block character `c` rides.
 void RememberRide(cChara& c, const cNpc& b);

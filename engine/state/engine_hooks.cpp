@@ -20,6 +20,7 @@ void ResetEngineHooks() {
   g_Hooks.spawnTap = nullptr;
   g_Hooks.applyItem = [](cItem& item, cHero& hero) { return ApplyItem(&item, hero); };
   g_Hooks.showItemMessage = [](cHero&, int32_t, int32_t, int32_t) {};
+  g_Hooks.triggerFired = nullptr;
   g_bHooksReady = true;
 }
 

@@ -32,6 +32,9 @@ struct cEngineHooks {
   // Shows the icon of a taken item (graphic kind, picture, pattern) over
   // the hero; the default shows nothing.
   std::function<void(cHero& hero, int32_t kind, int32_t index, int32_t pattern)> showItemMessage;
+  // Sees every trigger a character fires, before the flows it starts;
+  // empty by default (tests record the triggers through it).
+  std::function<void(cChara& chara, int32_t trigger)> triggerFired;
 };
 
 // The installed hooks; ResetEngineHooks puts the defaults back.

@@ -15,7 +15,7 @@ class AttacksTest : public EngineFixture {};
 const std::vector<std::string> kAttacksMap(15, std::string(20, '.'));
 
 bool Fired(const cChara& c, int32_t trigger) {
-  return std::count(c.m_vFiredTriggers.begin(), c.m_vFiredTriggers.end(), trigger) > 0;
+  return std::ranges::count(FiredTriggers(c), trigger) > 0;
 }
 
 bool Running(const cChara& c, size_t flow) {

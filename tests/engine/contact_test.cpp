@@ -11,7 +11,7 @@ class ContactTest : public EngineFixture {};
 const std::vector<std::string> kContactMap(15, std::string(20, '.'));
 
 bool ContactFired(const cChara& c, int32_t trigger) {
-  return std::count(c.m_vFiredTriggers.begin(), c.m_vFiredTriggers.end(), trigger) > 0;
+  return std::ranges::count(FiredTriggers(c), trigger) > 0;
 }
 
 void Put(cChara& c, double x, double y) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <map>
 
 #include "content/ed_stage.h"
 #include "core/checked.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+std::map<const cChara*, std::vector<int32_t>> g_FiredTriggers;
+
 void ResetEngineState() {
   ClearEngineObjects();
   g_Stage.Clear();
@@ -26,6 +29,10 @@ void ResetEngineState() {
   g_SaveData.Reset();
   g_Input.assign(1, cInput());
   ResetEngineHooks();
+  g_FiredTriggers.clear();
+  EngineHooks().triggerFired = [](cChara& c, int32_t trigger) {
+    g_FiredTriggers[&c].push_back(trigger);
+  };
   g_bDirectStart = 0;
 }
 
@@ -60,7 +67,7 @@ void DumpChara(std::string& out, const char* kind, const cChara& c) {
   out += " vars=";
   for (int32_t v : c.m_vVar) out += std::to_string(v) + ",";
   out += " triggers=";
-  for (int32_t t : c.m_vFiredTriggers) out += std::to_string(t) + ",";
+  for (int32_t t : FiredTriggers(c)) out += std::to_string(t) + ",";
   out += "\n";
   std::snprintf(buf, sizeof buf, " map air=%d support=%d,%d side=%d,%d\n", c.m_nAirFrames,
                 c.m_nSupportTile, c.m_nFrameSupport, c.m_nLastHitSide, c.m_bSideHit);
@@ -68,6 +75,8 @@ void DumpChara(std::string& out, const char* kind, const cChara& c) {
 }
 
 }  // namespace
+
+std::vector<int32_t>& FiredTriggers(const cChara& c) { return g_FiredTriggers[&c]; }
 
 cEdChara MakeCharaDef(int32_t operation, int32_t maxHp, int32_t flying) {
   cEdChara def;

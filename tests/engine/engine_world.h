@@ -86,6 +86,11 @@ class EngineWorld {
   int32_t frame_ = 0;
 };
 
+// The triggers `c` fired, in order, since the engine's state was last
+// cleared (the fixture and the world record them through the engine's
+// triggerFired hook).
+std::vector<int32_t>& FiredTriggers(const cChara& c);
+
 // A character definition with the given operation, maximum HP and flying.
 cEdChara MakeCharaDef(int32_t operation, int32_t maxHp, int32_t flying);
 

@@ -117,7 +117,7 @@ TEST_F(ItemRulesTest, AStageChangeEndsThePassAfterItsItemIsGone) {
   EXPECT_EQ(ItemList.front().m_Def.m_sSound, 5);  // the second one is left
   EXPECT_TRUE(s.world.sounds.empty());
   EXPECT_EQ(s.hero.m_vVar[1], 0);
-  EXPECT_EQ(s.hero.m_vFiredTriggers, std::vector<int32_t>{8});
+  EXPECT_EQ(FiredTriggers(s.hero), std::vector<int32_t>{8});
 }
 
 TEST_F(ItemRulesTest, AnyNumberItemIsTakenAgainOnlyAfterTheHeroLeftIt) {
@@ -134,7 +134,7 @@ TEST_F(ItemRulesTest, AnyNumberItemIsTakenAgainOnlyAfterTheHeroLeftIt) {
     EXPECT_EQ(s.hero.m_vVar[1], want[i]) << i;
   }
   EXPECT_EQ(ItemList.size(), 1u);
-  EXPECT_EQ(s.hero.m_vFiredTriggers.size(), 4u);  // every check that met it
+  EXPECT_EQ(FiredTriggers(s.hero).size(), 4u);  // every check that met it
 }
 
 TEST_F(ItemRulesTest, AFlowChangeTakenDuringTheHerosPassWaitsForItsEnd) {

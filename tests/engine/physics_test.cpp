@@ -66,15 +66,15 @@ TEST_F(PhysicsTest, LandAndCeilingFireTheirTriggers) {
   EXPECT_EQ(n.m_dVy, 0);
   EXPECT_EQ(n.m_bLanded, 1);
   EXPECT_EQ(n.m_bInAir + n.m_bJump + n.m_bJumpRequest, 0);
-  EXPECT_EQ(n.m_vFiredTriggers, (std::vector<int32_t>{9, 13, 15}));
-  n.m_vFiredTriggers.clear();
+  EXPECT_EQ(FiredTriggers(n), (std::vector<int32_t>{9, 13, 15}));
+  FiredTriggers(n).clear();
   n.m_dY = 70.25;
   n.m_dImpactVy = -2;
   n.HitCeiling();
   EXPECT_DOUBLE_EQ(n.m_dY, 96.25);
   EXPECT_EQ(n.m_dImpactVy, 0);
   EXPECT_EQ(n.m_bHitCeiling, 1);
-  EXPECT_EQ(n.m_vFiredTriggers, (std::vector<int32_t>{9, 13, 14}));
+  EXPECT_EQ(FiredTriggers(n), (std::vector<int32_t>{9, 13, 14}));
   world.Game().m_Rules.bKeepImpactAtCeiling = 1;
   n.m_dImpactVy = -2;
   n.HitCeiling();

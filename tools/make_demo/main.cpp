@@ -1,6 +1,6 @@
 // Writes the demo project into a folder.
 //
-//   make_demo [--default-folder] [--no-captions] FOLDER
+//   make_demo [--default-folder] [--no-captions] [--heavy-stage] FOLDER
 //
 // FOLDER (made when missing) receives a complete small game: its data
 // files, System.ini, the palette picture and blend tables, the system
@@ -9,6 +9,8 @@
 // copies them at its first start.  With --no-captions the stage's bottom
 // captions (the texts shown in a direct start or a start from the editor)
 // are left empty, so that a direct start and a replay show one picture.
+// With --heavy-stage the heavy stage (demo_heavy.h), which loads the
+// player for measurements, is written too.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,17 +19,21 @@
 #include "core/record_file.h"
 #include "platform/host_files.h"
 #include "project/database_view.h"
+#include "tools/make_demo/demo_heavy.h"
 #include "tools/make_demo/demo_project.h"
 
 int main(int argc, char** argv) {
   demo::DemoOptions options;
   std::string folder;
+  bool bHeavy = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--default-folder") {
       options.bDefaultFolder = true;
     } else if (arg == "--no-captions") {
       options.bNoCaptions = true;
+    } else if (arg == "--heavy-stage") {
+      bHeavy = true;
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
       folder = arg;
     } else {
@@ -36,7 +42,7 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: make_demo [--default-folder] [--no-captions] FOLDER\n");
+    std::fprintf(stderr, "usage: make_demo [--default-folder] [--no-captions] [--heavy-stage] FOLDER\n");
     return 2;
   }
   std::error_code error;
@@ -48,5 +54,6 @@ int main(int argc, char** argv) {
   bStripCR = 1;
   InstallProjectDatabaseView();
   host::SetGameRoot(folder);
-  return demo::WriteDemoProject(options) ? 0 : 1;
+  if (!demo::WriteDemoProject(options)) return 1;
+  return !bHeavy || demo::WriteHeavyStage(options.bDefaultFolder) ? 0 : 1;
 }
