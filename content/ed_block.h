@@ -79,7 +79,8 @@ class cEdBlock : public cRecord {
   // Copies the flagged groups from the palette entry named by the inherit
   // reference (content/inherit.h).
   void Inherit();
-  // An inherit reference outside its palette's block list becomes 0/0; a
+  // An inherit reference outside its palette's block list becomes 0/0; the
+  // graphic kind, collision and foot effect are kept among their labels; a
   // block without a picture neither collides nor is fixed.
   void Validate();
   // An item reference outside its palette's item list becomes 0/0, once the

@@ -123,7 +123,9 @@ TEST_F(StageRecord, NormaliseLowersTheScrollRangesIntoTheStage) {
       {30, 20, 3, 7, 2, 4, 3, 7, 2, 4},       // inside: unchanged
       {30, 20, -9, -9, -9, -9, -9, -9, -9, -9},  // never raised
       {0, 0, 0, 0, 0, 0, -20, -1, -15, -1},
-      {INT_MIN, INT_MIN, 0, 0, 0, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+      // Never below -20, where an empty stage's start tile goes.
+      {INT_MIN, INT_MIN, 0, 0, 0, 0, -20, -20, -20, -20},
+      {30, 20, INT_MIN, -21, -20, INT_MIN, -20, -20, -20, -20},
       {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX - 20, INT_MAX - 1,
        INT_MAX - 15, INT_MAX - 1},
   };
