@@ -180,7 +180,7 @@ TEST_F(DamagedStage, SettingsThatPlayMovesByOrLooksUpAreKeptInTheirRanges) {
   } cases[] = {
       // A hero's body as wide as INT_MIN wrapped the map scan's coordinates.
       {stage::HitBox(5), INT_MIN, 1},
-      {stage::HitBox(5), INT_MAX, kMaxHitBoxSize},
+      {stage::HitBox(5), INT_MAX, 64},
       {stage::HitBox(6), 0, 1},
       {stage::HitBox(30), 64, 64},
       {stage::HitBox(40), -5, 1},
