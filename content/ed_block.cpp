@@ -70,6 +70,8 @@ void cEdBlock::Validate() {
   KeepValueIn(m_nGraphicKind, 0, kGraphicOwnBmp);
   KeepValueIn(m_nCollision, 0, LabelCount(g_BlockCollisionLabels) - 1);
   KeepValueIn(m_nFootEffect, 0, LabelCount(g_BlockFootEffectLabels) - 1);
+  if (m_nFootEffect == kFootCarryLeft || m_nFootEffect == kFootCarryRight)
+    KeepValueIn(m_nFootValue, -kMaxCarrySpeed, kMaxCarrySpeed);
   for (cEdCond& cond : m_Conds) cond.Validate();
   if (m_sGraphic == 0) {
     m_nCollision = kBlockPass;

@@ -297,14 +297,19 @@ TEST_F(DamagedStage, BlockAndItemKindsAndScalesAreKeptInTheirRanges) {
   PlacedValues placed;
   placed.block[block::kGraphic] = 1;
   placed.block[block::kGraphicKind] = 200, placed.block[block::kCollision] = 9;
-  placed.block[block::kFootEffect] = 6;
+  placed.block[block::kFootEffect] = 6, placed.block[block::kFootValue] = INT_MIN;
   placed.item[item::kGraphicKind] = 5, placed.item[item::kTakeMode] = 3;
   placed.item[item::kScale] = 127;
   LOAD_STAGE(DefaultStageValues(), placed);
   const cEdBlock& b = g_Stage.m_PlacedBlocks[0];
   EXPECT_EQ(b.m_nGraphicKind, 4);
   EXPECT_EQ(b.m_nCollision, 2);
-  EXPECT_EQ(b.m_nFootEffect, 5);
+  EXPECT_EQ(b.m_nFootEffect, 5);  // carried right
+  EXPECT_EQ(b.m_nFootValue, -kMaxCarrySpeed);
+  // A speed in percent is no carrying speed.
+  placed.block[block::kFootEffect] = 3, placed.block[block::kFootValue] = 5000;
+  LOAD_STAGE(DefaultStageValues(), placed);
+  EXPECT_EQ(g_Stage.m_PlacedBlocks[0].m_nFootValue, 5000);
   const cEdItem& i = g_Stage.m_PlacedItems[0];
   EXPECT_EQ(i.m_nGraphicKind, 4);
   EXPECT_EQ(i.m_nTakeMode, 2);

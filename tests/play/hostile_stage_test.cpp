@@ -218,6 +218,19 @@ TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   h.Block("pass group", &cEdBlock::m_cPassGroup);
   h.Block("foot effect", &cEdBlock::m_nFootEffect);
   h.Block("foot value", &cEdBlock::m_nFootValue);
+  // The foot value with each foot effect that reads it, under the hero.
+  for (uint8_t effect : {kFootJump, kFootSpeed, kFootCarryLeft, kFootCarryRight}) {
+    for (int32_t value : ExtremesOf<int32_t>()) {
+      h.cases.push_back({"block foot effect " + std::to_string(effect) + " value " +
+                             std::to_string(value),
+                         [effect, value](cEdStage& s) {
+                           for (cEdBlock& b : s.m_PlacedBlocks) {
+                             b.m_nFootEffect = effect;
+                             b.m_nFootValue = value;
+                           }
+                         }});
+    }
+  }
   h.Item("tile x", &cEdItem::m_wTileX);
   h.Item("tile y", &cEdItem::m_wTileY);
   h.Item("offset x", &cEdItem::m_sOffsetX);
