@@ -1,6 +1,7 @@
 #include "content/ed_stage.h"
 
 #include <climits>
+#include <limits>
 
 #include "content/ed_stage_labels.h"
 #include "core/report.h"
@@ -110,6 +111,27 @@ TEST_F(StageRecord, EachLevelsLabelNamesTenTimesItsSpeedLimit) {
     EXPECT_EQ(g_HitLevelLabels[level - 1],
               Format("%s%d (%s=%d)", "レベル"_sj, shown, "速度制限"_sj,
                      static_cast<int32_t>(s.m_dSpeedLimit * 10)));
+  }
+}
+
+TEST_F(StageRecord, NormaliseKeepsTheLayersFactorsAndOffsetsNumbers) {
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double stored, factor, offset;
+  } cases[] = {
+      {kNaN, 0.1, 0}, {kInf, 0.1, 0}, {-kInf, 0.1, 0}, {1e300, 640, 1e300}, {-2.5, -2.5, -2.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    cEdStage s;
+    cEdBgLayer& l = s.m_BgLayers[0];
+    l.m_dFactorX = l.m_dFactorY = l.m_dOffsetX = l.m_dOffsetY = c.stored;
+    s.Normalise();
+    EXPECT_EQ(l.m_dFactorX, c.factor);
+    EXPECT_EQ(l.m_dFactorY, c.factor);
+    EXPECT_EQ(l.m_dOffsetX, c.offset);
+    EXPECT_EQ(l.m_dOffsetY, c.offset);
   }
 }
 
