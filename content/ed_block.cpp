@@ -1,6 +1,9 @@
 #include "content/ed_block.h"
 
+#include "content/block_item_labels.h"
+#include "content/label_array.h"
 #include "content/palette_lookup.h"
+#include "core/numeric.h"
 #include "core/version.h"
 
 cEdBlock::cEdBlock() { SetDefaults(); }
@@ -62,6 +65,13 @@ void cEdBlock::Save(cRecordFile& file) {
 
 void cEdBlock::Validate() {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteBlock);
+  // The kinds the tiles are drawn, hit and stood on by, as their labels
+  // name them (only a damaged file holds another).
+  KeepValueIn(m_nGraphicKind, 0, kGraphicOwnBmp);
+  KeepValueIn(m_nCollision, 0, LabelCount(g_BlockCollisionLabels) - 1);
+  KeepValueIn(m_nFootEffect, 0, LabelCount(g_BlockFootEffectLabels) - 1);
+  if (m_nFootEffect == kFootCarryLeft || m_nFootEffect == kFootCarryRight)
+    KeepValueIn(m_nFootValue, -kMaxCarrySpeed, kMaxCarrySpeed);
   for (cEdCond& cond : m_Conds) cond.Validate();
   if (m_sGraphic == 0) {
     m_nCollision = kBlockPass;

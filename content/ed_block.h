@@ -37,6 +37,10 @@ enum : uint8_t {
   kFootCarryRight = 5,  // carried right at speed X
 };
 
+// The fastest carrying block, in tenths of a pixel per frame (the speed of
+// the fastest auto-scroll): a damaged file's faster one is kept at it.
+constexpr int32_t kMaxCarrySpeed = 480;
+
 class cEdBlock : public cRecord {
  public:
   static constexpr int32_t kOriginalSize = 124;  // in the error lines of bad indexes
@@ -79,8 +83,10 @@ class cEdBlock : public cRecord {
   // Copies the flagged groups from the palette entry named by the inherit
   // reference (content/inherit.h).
   void Inherit();
-  // An inherit reference outside its palette's block list becomes 0/0; a
-  // block without a picture neither collides nor is fixed.
+  // An inherit reference outside its palette's block list becomes 0/0; the
+  // graphic kind, collision and foot effect are kept among their labels and
+  // a carrying block's speed within kMaxCarrySpeed; a block without a
+  // picture neither collides nor is fixed.
   void Validate();
   // An item reference outside its palette's item list becomes 0/0, once the
   // palettes are loaded.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "content/chara_labels.h"
 #include "content/database_view.h"
 #include "content/ed_block.h"
 #include "content/editor_switches.h"
+#include "content/label_array.h"
 #include "content/palette_lookup.h"
+#include "core/numeric.h"
 #include "core/version.h"
 
 cEdChara::cEdChara() { SetDefaults(); }
@@ -159,7 +162,7 @@ void cEdChara::Validate() {
   // list holds: the character keeps a picture (and a hero stays a hero).
   if (m_nGraphicKind == kGraphicOwnBmp && !IsDatabaseIndex(kDbBmpCharaExc, m_sGraphic))
     m_sGraphic = 1;
-  if (m_cScale <= 0) m_cScale = 1;
+  KeepValuesInRange();
   if (!IsDatabaseIndex(kDbAnimeSet, m_sAnimeSet)) m_sAnimeSet = 0;
   if (!IsDatabaseIndex(kDbCharaEffect, m_sCharaEffect1)) m_sCharaEffect1 = 0;
   if (!IsDatabaseIndex(kDbCharaEffect, m_sCharaEffect2)) m_sCharaEffect2 = 0;
@@ -171,6 +174,28 @@ void cEdChara::Validate() {
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdFlow& flow : m_Flows) flow.Validate();
   std::erase_if(m_Flows, IsEmptyFlow);
+}
+
+void cEdChara::KeepValuesInRange() {
+  KeepValueIn(m_cScale, 1, kCharaMaxScale);
+  KeepValueIn(m_sGroup, 0, kCharaActivationGroups - 1);
+  KeepValueIn(m_nSetting132, 0, kCharaSides - 1);
+  KeepValueIn(m_nPlayer, 0, LabelCount(g_CharaPlayerLabels) - 1);
+  KeepValueIn(m_nGraphicKind, 0, kGraphicOwnBmp);
+  KeepValueIn(m_nFacing, 0, 1);
+  KeepValueIn(m_nFlying, 0, LabelCount(g_CharaBlockHitLabels) - 1);
+  KeepValueIn(m_nInvincible, 0, LabelCount(g_CharaShotHitLabels) - 1);
+  KeepValueIn(m_nHitBox, 0, LabelCount(g_CharaHitBoxLabels) - 1);
+  KeepValueIn(m_nActivity, 0, LabelCount(g_CharaScreenLabels) - 1);
+  KeepValueIn(m_nAppear, 0, LabelCount(g_CharaAppearLabels) - 1);
+  // The statuses, as the status operations keep them.
+  KeepValueIn(m_nCharaId, 0, 99);
+  KeepValueIn(m_nZ, 0, 7);
+  KeepValueIn(m_sSymbol, 0, 119);
+  KeepValueIn(m_nViewRange, 0, 40);
+  KeepValueIn(m_cRamImpact, -20, 20);
+  KeepValueIn(m_nImpactResist, 0, 20);
+  KeepValueIn(m_sStopEase, 0, 200);
 }
 
 void cEdChara::ValidateFlowCmds() {

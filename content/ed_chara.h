@@ -16,6 +16,14 @@
 // The number of property groups a character may inherit.
 constexpr int32_t kCharaInheritGroups = 37;
 
+// Activation groups: a group member raises the flag of its group number,
+// 0 to 59, when it becomes active.
+constexpr int32_t kCharaActivationGroups = 60;
+// Sides ("勢力"): the characters and their shots are sorted into eight.
+constexpr int32_t kCharaSides = 8;
+// The largest scale ("巨大化"): drawing and hit boxes ten times over.
+constexpr int32_t kCharaMaxScale = 10;
+
 // Operation (`g_CharaOperationLabels`).
 enum : uint8_t { kCharaByPlayer = 0, kCharaByComputer = 1 };
 
@@ -113,9 +121,17 @@ class cEdChara : public cRecord {
   // reference (content/inherit.h).
   void Inherit();
   // Keeps the inherit reference and the database indexes inside their
-  // lists, the scale at least 1, a player-operated character single and
-  // with hit boxes; validates the flows and removes the empty ones.
+  // lists, every value that play looks a table up with or moves by inside
+  // the range its labels or status give (KeepValuesInRange), a
+  // player-operated character single and with hit boxes; validates the
+  // flows and removes the empty ones.
   void Validate();
+  // The values that index play's tables or enter its arithmetic, each
+  // taken to the nearest end of its range (only a damaged file holds one
+  // outside): the scale 1 to 10, the activation group 0 to 59, the side 0
+  // to 7, the player 0, the kinds and switches their label lists, the
+  // statuses the ranges of the status table.
+  void KeepValuesInRange();
   // The palette references of the flows' commands, once the palettes are
   // loaded.
   void ValidateFlowCmds();

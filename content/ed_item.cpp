@@ -1,9 +1,13 @@
 #include "content/ed_item.h"
 
+#include "content/block_item_labels.h"
 #include "content/database_view.h"
 #include "content/ed_block.h"
+#include "content/ed_chara.h"
 #include "content/ed_flow.h"
+#include "content/label_array.h"
 #include "content/palette_lookup.h"
+#include "core/numeric.h"
 #include "core/version.h"
 
 cEdItem::cEdItem() { SetDefaults(); }
@@ -66,7 +70,11 @@ void cEdItem::Save(cRecordFile& file) {
 
 void cEdItem::Validate() {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteItem);
-  if (m_cScale <= 0) m_cScale = 1;
+  // The scale as a character's (1 to 10), the kinds as their labels name
+  // them (only a damaged file holds another).
+  KeepValueIn(m_cScale, 1, kCharaMaxScale);
+  KeepValueIn(m_nGraphicKind, 0, kGraphicOwnBmp);
+  KeepValueIn(m_nTakeMode, 0, LabelCount(g_ItemTakeLabels) - 1);
   if (!IsDatabaseIndex(kDbSound, m_sSound)) m_sSound = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdCmd& cmd : m_Cmds) cmd.Validate();

@@ -42,7 +42,7 @@ class cEdItem : public cRecord {
   int16_t m_sOverlay = 0;        // overlay cell: column index / 15, row index mod 15
   uint8_t m_nTakeMode = kItemTakeOnce;
   uint8_t m_bPickupDisplay = 1;  // taking it shows its picture in the messages
-  int8_t m_cScale = 1;           // drawing scale, at least 1
+  int8_t m_cScale = 1;           // drawing scale, 1 to 10
   int16_t m_sSound = 0;          // Sound entry played on taking; 0 none
   std::vector<cEdCmd> m_Cmds;    // item commands run on the taker
 
@@ -62,8 +62,9 @@ class cEdItem : public cRecord {
   // Copies the flagged groups from the palette entry named by the inherit
   // reference (content/inherit.h).
   void Inherit();
-  // Keeps the inherit reference and the sound inside their lists and the
-  // scale at least 1; validates the commands.
+  // Keeps the inherit reference and the sound inside their lists, the
+  // scale 1 to 10 and the graphic kind and take mode among their labels;
+  // validates the commands.
   void Validate();
   // The palette references of the commands, once the palettes are loaded.
   void ValidateCmds();

@@ -1,10 +1,14 @@
 #include "content/ed_stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "content/database_view.h"
+#include "content/ed_stage_labels.h"
+#include "content/label_array.h"
 #include "content/palette_scope.h"
+#include "core/numeric.h"
 
 cEdStage g_Stage;
 cEdStage g_Stage2;
@@ -37,6 +41,18 @@ constexpr HitBoxValue kHitBoxValues[kStageHitBoxValues] = {
     {16, 0},   {16, 0},   {16, 0},   {16, 0},    // 43 to 46
     {16, 0},   {16, 0},   {1, 0},                // 47 to 49
 };
+
+// What a hit-box value is: a size in pixels (1 to 12 the hero's, 25 to 34
+// the others', 39 to 48 items' and shots'), the display mode or colour of
+// one of the hero's boxes (17 to 20, 21 to 24), or a switch (the
+// alignments at the feet, 13 to 16 and 35 to 38, and value 49).
+enum HitBoxKind { kHitBoxSize, kHitBoxDisplay, kHitBoxColour, kHitBoxSwitch };
+HitBoxKind HitBoxKindOf(int32_t n) {
+  if (n >= 17 && n <= 20) return kHitBoxDisplay;
+  if (n >= 21 && n <= 24) return kHitBoxColour;
+  if (n <= 12 || (n >= 25 && n <= 34) || (n >= 39 && n <= 48)) return kHitBoxSize;
+  return kHitBoxSwitch;
+}
 
 int32_t ClampToInt32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
@@ -120,7 +136,7 @@ void cEdStage::Clear() {
   m_Palette = cEdPalette();
   m_nTimeLimit = 200;
   m_nTimeWarning = 20;
-  m_dGravity = 0.4;
+  m_dGravity = kDefaultGravity;
   m_nFrameRate = 60;
   m_nHitLevel = 10;
   m_nAttackChecks = 0;
@@ -165,6 +181,7 @@ void cEdStage::Normalise() {
   LowerTo(m_nXEndTile, int64_t{m_nWidth} - 1);
   LowerTo(m_nYStartTile, int64_t{m_nHeight} - 15);
   LowerTo(m_nYEndTile, int64_t{m_nHeight} - 1);
+  KeepSettingsInRange();
   SetHitLevel(m_nHitLevel);
   if (!IsDatabaseIndex(kDbBgm, m_nBgm)) m_nBgm = 0;
   m_Palette.FillDefaultEntries();
@@ -182,6 +199,30 @@ void cEdStage::Normalise() {
   for (cEdItem& item : m_PlacedItems) {
     item.Validate();
     item.ValidateCmds();
+  }
+}
+
+void cEdStage::KeepSettingsInRange() {
+  for (int32_t* tile : {&m_nXStartTile, &m_nXEndTile, &m_nYStartTile, &m_nYEndTile})
+    KeepValueIn(*tile, kMinScrollTile, INT32_MAX);
+  KeepValueIn(m_nXAutoSpeed, -kMaxAutoScrollSpeed, kMaxAutoScrollSpeed);
+  KeepValueIn(m_nYAutoSpeed, -kMaxAutoScrollSpeed, kMaxAutoScrollSpeed);
+  if (!std::isfinite(m_dGravity)) m_dGravity = kDefaultGravity;
+  KeepValueIn(m_nAttackChecks, 0, LabelCount(g_AttackCheckLabels) - 1);
+  for (int32_t n = 1; n <= kStageHitBoxValues; ++n) {
+    switch (HitBoxKindOf(n)) {
+      case kHitBoxSize: KeepValueIn(HitBox(n), 1, kMaxHitBoxSize); break;
+      case kHitBoxDisplay: KeepValueIn(HitBox(n), 0, LabelCount(g_StageDisplayLabels) - 1); break;
+      case kHitBoxColour: KeepValueIn(HitBox(n), 0, LabelCount(g_StageColourLabels) - 1); break;
+      default: break;
+    }
+  }
+  for (cEdBgLayer& layer : m_BgLayers) {
+    for (double* factor : {&layer.m_dFactorX, &layer.m_dFactorY})
+      *factor = std::isfinite(*factor) ? std::clamp(*factor, -kMaxLayerFactor, kMaxLayerFactor)
+                                       : kDefaultLayerFactor;
+    for (double* offset : {&layer.m_dOffsetX, &layer.m_dOffsetY})
+      if (!std::isfinite(*offset)) *offset = 0;
   }
 }
 

@@ -34,6 +34,22 @@ constexpr int32_t kMinHitLevel = 1;
 constexpr int32_t kMaxListedHitLevel = 19;
 constexpr int32_t kMaxHitLevel = 20;
 
+// The ranges the loader keeps a damaged file's settings in (the editor's
+// own values lie inside them):
+// - a scroll range's tiles from -20 (what normalising lowers an empty
+//   stage's start tile to) up;
+// - the auto-scroll speeds within the speeds the scroll status takes, in
+//   tenths of a pixel per frame;
+// - a hit-box size from 1 to two tiles, so that a box of the largest scale
+//   still fits the smallest map with its margins;
+// - a background layer's factors within a screen width per frame.
+constexpr int32_t kMinScrollTile = -20;
+constexpr int32_t kMaxAutoScrollSpeed = 480;
+constexpr int32_t kMaxHitBoxSize = 64;
+constexpr double kMaxLayerFactor = 640.0;
+constexpr double kDefaultGravity = 0.4;
+constexpr double kDefaultLayerFactor = 0.1;
+
 class cEdStage : public cRecord {
  public:
   std::string m_strName;
@@ -124,11 +140,17 @@ class cEdStage : public cRecord {
   void Clear();
   // Hit-box values 1 to 48 to their defaults.
   void SetDefaultSizes();
-  // The scroll ranges lowered into the stage, the hit-check level applied,
-  // a music entry outside the Bgm database dropped, each stage palette list
-  // filled up to 2 entries, every palette entry and placed object
-  // validated.
+  // The scroll ranges lowered into the stage, the settings kept in their
+  // ranges (KeepSettingsInRange), the hit-check level applied, a music
+  // entry outside the Bgm database dropped, each stage palette list filled
+  // up to 2 entries, every palette entry and placed object validated.
   void Normalise();
+  // The settings that play looks a table up with or moves by, each taken
+  // to the nearest end of its range (only a damaged file holds one
+  // outside): the scroll tiles and speeds, a gravity that is no number
+  // (the default), the attack checks among their labels, the hit-box
+  // sizes, display modes and colours, the layers' factors and offsets.
+  void KeepSettingsInRange();
   // Stores the level and the values derived from it.  A level outside 1 to
   // 19 (only a damaged file holds one) is taken as the nearest of them.
   void SetHitLevel(int32_t level);

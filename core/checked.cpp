@@ -1,5 +1,6 @@
 #include "core/checked.h"
 
+#include "core/msgbox.h"
 #include "core/report.h"
 #include "core/winmsg.h"
 
@@ -10,6 +11,7 @@ void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize
   DebugLogWrite(line);
   ReportWriteLine(line);
   NoteFatalError();
+  FatalErrorBox(line);
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 MesBoxHandler g_handler = nullptr;
+// The main window the last fatal error box was shown for; none at first.
+bool g_bFatalBoxShown = false;
+HWND g_hFatalBoxWindow = 0;
 
 PLAYER_PRINTF(1, 0) std::string FormatBoxText(const char* format, va_list args) {
   std::string text = VFormat(format, args);
@@ -46,4 +49,17 @@ void OutOfMemoryExit() {
   ErrorBox("メモリが不足しています！"_sj);
   NoteFatalError();
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+}
+
+void FatalErrorBox(const std::string& line) {
+  if (g_bFatalBoxShown && g_hFatalBoxWindow == g_hMainWindow) return;
+  // Marked before the box, so that an error met while it is shown shows
+  // no second one.
+  g_bFatalBoxShown = true;
+  g_hFatalBoxWindow = g_hMainWindow;
+  std::string text = "ゲームのデータに誤りがあるため終了します。"_sj;
+  text += "\n" + line;
+  if (!ReportPath().empty())
+    text += "\n" + std::string("詳しくは"_sj) + " " + ReportPath() + " " + "をご覧ください。"_sj;
+  ErrorBox(text);
 }

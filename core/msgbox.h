@@ -31,3 +31,9 @@ int32_t ErrorBoxF(const char* format, ...) __attribute__((format(printf, 1, 2)))
 int32_t DebugErrorBoxF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // "メモリが不足しています！", then a close request to the main window.
 void OutOfMemoryExit();
+// A fatal error of the running game, just before its close request: an
+// error box that names the error (`line`, as the run report holds it) and
+// the run report, so that the game never ends unexplained.  One box per
+// main window: the game goes on to its close meanwhile, and the errors
+// after the first reach only the logs.
+void FatalErrorBox(const std::string& line);

@@ -23,3 +23,11 @@ inline int32_t ModInt32(int32_t a, int32_t b) {
   if (b == 0 || b == -1) return 0;
   return a % b;
 }
+
+// Takes a stored value to the nearest end of [lo, hi] (a loader keeping a
+// damaged file's value in its range).
+template <class T>
+void KeepValueIn(T& value, int32_t lo, int32_t hi) {
+  const int64_t v = value;
+  value = static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}

@@ -174,12 +174,13 @@ int32_t FatalErrorCount() { return g_nFatalErrors; }
 
 void DebugLogPrintfClose(HWND window, const char* format, ...) {
   NoteFatalError();
-  if (g_debugLog.enabled != 0) {
-    va_list args;
-    va_start(args, format);
-    std::string text = VFormat(format, args);
-    va_end(args);
-    DebugLogWrite(text);
-  }
+  va_list args;
+  va_start(args, format);
+  std::string text = VFormat(format, args);
+  va_end(args);
+  if (g_debugLog.enabled != 0) DebugLogWrite(text);
+  // The run report holds every fatal error, and the box names it.
+  ReportWriteLine(text);
+  FatalErrorBox(text);
   PostMessageA(window, WM_CLOSE, 0, 0);
 }

@@ -54,6 +54,7 @@ int32_t DebugLogPrintf(const char* format, ...) PLAYER_PRINTF(1, 2);
 // that a fatal error ended.
 void NoteFatalError();
 int32_t FatalErrorCount();
-// DebugLogPrintf, then posts WM_CLOSE to `window` whether or not the log is
-// enabled.
+// A fatal error told by its text: DebugLogPrintf, the text appended to the
+// run report, the fatal error box (core/msgbox.h), then WM_CLOSE posted to
+// `window` whether or not the log is enabled.
 void DebugLogPrintfClose(HWND window, const char* format, ...) PLAYER_PRINTF(2, 3);

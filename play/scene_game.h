@@ -17,6 +17,7 @@
 #include "scene/scene.h"
 
 class cEdChara;
+class cHero;
 class cNpc;
 struct DDSURFACEDATA;
 
@@ -171,6 +172,7 @@ class cSceneGame : public cGameState, public cScene {
   bool BuildGrid();
   cEdChara* PlacedHeroDef();
   void CreateHero();
+  void KeepHeroOnMap(cHero& hero);
   void ScrollToHero();
   void PlaceStageObjects();
   void LinkAndStart(int32_t order);

@@ -1,6 +1,8 @@
 // The objects of a stage being set up: the hero, the computer's
 // characters and the items at their placements, the links to the hero and
 // the stage-start flows.
+#include <algorithm>
+
 #include "content/ed_stage.h"
 #include "core/checked.h"
 #include "core/report.h"
@@ -25,6 +27,19 @@ cEdChara* cSceneGame::PlacedHeroDef() {
   return &placed[hero >= 0 ? static_cast<size_t>(hero) : 0];
 }
 
+// A hero placed beyond the map with its margins (only a damaged file's tile
+// or offset puts it there) starts at the map's edge instead: play looks its
+// tiles up from the first frame on.  A hero on the map stays as placed.
+void cSceneGame::KeepHeroOnMap(cHero& hero) {
+  const double right = std::max(0, m_ScrollX.m_nExtent - hero.m_nWidth);
+  const double bottom = std::max(0, m_ScrollY.m_nExtent - hero.m_nHeight);
+  if (hero.m_dX >= 0 && hero.m_dX <= right && hero.m_dY >= 0 && hero.m_dY <= bottom) return;
+  hero.m_dX = std::clamp(hero.m_dX, 0.0, right);
+  hero.m_dY = std::clamp(hero.m_dY, 0.0, bottom);
+  hero.LimitX(2);
+  hero.LimitY(2);
+}
+
 void cSceneGame::CreateHero() {
   // A stage without characters (the loader refuses such files; a stage
   // made otherwise may have none) gets a hero of the default definition.
@@ -47,6 +62,7 @@ void cSceneGame::CreateHero() {
   hero.m_dRight += dx;
   hero.m_dY += dy;
   hero.m_dBottom += dy;
+  KeepHeroOnMap(hero);
   if (g_Stage.m_bCarryIn != 0) g_SaveData.GetCarriedPair(0, hero.m_nHp, hero.m_nSp);
   hero.m_Anime.Start(hero.m_bFlying ? 2 : 0, 1);
 }

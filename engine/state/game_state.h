@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ed_chara.h"
 #include "content/editor_switches.h"
 #include "engine/state/engine_rules.h"
 #include "engine/state/program_flags.h"
@@ -25,9 +26,9 @@ class cMapTile;
 class cEdCond;
 class cEdItem;
 
-constexpr int32_t kFactionCount = 8;
+constexpr int32_t kFactionCount = kCharaSides;
 constexpr int32_t kStageVarCount = 1000;
-constexpr int32_t kActiveGroupCount = 60;
+constexpr int32_t kActiveGroupCount = kCharaActivationGroups;
 constexpr int32_t kRankingKinds = 5;
 
 class cGameState {

@@ -16,7 +16,7 @@ BlockValues SolidBlock() {
   v[block::kGraphicKind] = 4, v[block::kPattern] = 12, v[block::kFront] = 1;
   v[block::kHidden] = 1, v[block::kOverlay] = 1, v[block::kOverlayIndex] = 33;
   v[block::kCollision] = 2, v[block::kPassGroup] = 5, v[block::kFootEffect] = 4;
-  v[block::kFootValue] = -70000, v[block::kFixed] = 1;
+  v[block::kFootValue] = -470, v[block::kFixed] = 1;
   return v;
 }
 
@@ -87,7 +87,7 @@ TEST_F(BlockRecords, CurrentLayoutRoundTrip) {
   EXPECT_EQ(b.m_nCollision, 2);
   EXPECT_EQ(b.m_cPassGroup, 5);
   EXPECT_EQ(b.m_nFootEffect, 4);
-  EXPECT_EQ(b.m_nFootValue, -70000);
+  EXPECT_EQ(b.m_nFootValue, -470);
   EXPECT_EQ(b.m_nItemSource, 2);
   EXPECT_EQ(b.m_sItemIndex, 3);
   EXPECT_EQ(b.m_bFixed, 1);

@@ -2,6 +2,7 @@
 // message, without a crash, and g_Stage and g_Stage2 stay as they were.
 #include <climits>
 #include <cstring>
+#include <limits>
 
 #include "content/stage_file.h"
 #include "platform/cp932_literal.h"
@@ -27,7 +28,18 @@ class DamagedStage : public StageFixture {
   // head, the area records and the trailer begins with its count.
   enum Part { kHead, kRanking, kAreas, kBlocks, kCharas, kItems, kPlacedBlocks, kPlacedCharas,
               kPlacedItems, kLayers, kNames, kTrailer, kPartCount };
+  // The values of the placed block, the placed computer character and the
+  // placed item.
+  struct PlacedValues {
+    BlockValues block{};
+    CharaValues chara = DefaultCharaValues();
+    ItemValues item{};
+  };
   static std::vector<std::string> Parts(int32_t version, const StageValues& values) {
+    return Parts(version, values, PlacedValues());
+  }
+  static std::vector<std::string> Parts(int32_t version, const StageValues& values,
+                                        const PlacedValues& placed) {
     std::vector<std::string> p(kPartCount);
     p[kHead] = ByteWriter().i32(version).bytes(BaseBlock(version, StageLayout(), values).data())
                    .i32(1).str("面"_sj).data();
@@ -43,9 +55,10 @@ class DamagedStage : public StageFixture {
     p[kBlocks] = Counted({block, block}).data();
     p[kCharas] = Counted({chara, chara}).data();
     p[kItems] = Counted({item, item}).data();
-    p[kPlacedBlocks] = Placed({block}).data();
-    p[kPlacedCharas] = Placed({HeroBytes(version), chara}).data();
-    p[kPlacedItems] = Placed({item}).data();
+    p[kPlacedBlocks] = Placed({BlockBytes(version, placed.block, DefTail())}).data();
+    p[kPlacedCharas] =
+        Placed({HeroBytes(version), CharaBytes(version, placed.chara, tail, {})}).data();
+    p[kPlacedItems] = Placed({ItemBytes(version, placed.item, DefTail(), {})}).data();
     p[kLayers] = Counted({LayerBytes(version, Layer())}).data();
     p[kNames] = Counted({NameBytes("a")}).data();
     p[kTrailer] = version >= 173 ? ByteWriter().u32(123456789).data() : "";
@@ -61,7 +74,12 @@ class DamagedStage : public StageFixture {
   void ExpectRefused(const std::string& bytes, const std::string& box = kLoadFailed) {
     dir_.WriteFile("s.stg4_809", bytes);
     EXPECT_EQ(LoadStageFile("s.stg4_809", 0, &g_Stage2), 0);
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{box});
+    std::vector<std::string> shown = TakeBoxes();
+    // A record misread from the bytes after the end may hold more fields
+    // than its kind: a fatal error with its own box first.
+    if (shown.size() == 2 && shown[0].find("\nerr V[") != std::string::npos)
+      shown.erase(shown.begin());
+    EXPECT_EQ(shown, std::vector<std::string>{box});
     EXPECT_EQ(g_Stage.m_strName, "before");
     EXPECT_EQ(g_Stage.m_PlacedItems.size(), 3u);
     EXPECT_EQ(g_Stage2.m_strName, "kept before");
@@ -144,6 +162,158 @@ TEST_F(DamagedStage, MapsLargerThanAnyStage) {
   v[stage::kWidth] = 16364, v[stage::kHeight] = 1004;
   dir_.WriteFile("s.stg4_809", Join(Parts(809, v)));
   EXPECT_EQ(LoadStageFile("s.stg4_809", 0, &g_Stage2), 1);
+}
+
+// Loads the stage of `values` and `placed`, which must load.
+#define LOAD_STAGE(values, placed)                                         \
+  do {                                                                     \
+    dir_.WriteFile("s.stg4_809", Join(Parts(809, (values), (placed))));   \
+    ASSERT_EQ(LoadStageFile("s.stg4_809", 0, &g_Stage2), 1);               \
+    ASSERT_EQ(g_Stage.m_PlacedCharas.size(), 2u);                          \
+  } while (0)
+
+TEST_F(DamagedStage, SettingsThatPlayMovesByOrLooksUpAreKeptInTheirRanges) {
+  const struct {
+    size_t slot;
+    double stored;
+    double loaded;
+  } cases[] = {
+      // A hero's body as wide as INT_MIN wrapped the map scan's coordinates.
+      {stage::HitBox(5), INT_MIN, 1},
+      {stage::HitBox(5), INT_MAX, 64},
+      {stage::HitBox(6), 0, 1},
+      {stage::HitBox(30), 64, 64},
+      {stage::HitBox(40), -5, 1},
+      {stage::HitBox(48), 65, 64},
+      {stage::HitBox(17), 9, 2},   // display modes: their labels
+      {stage::HitBox(20), -1, 0},
+      {stage::HitBox(21), 8, 7},   // colours
+      {stage::HitBox(13), 7, 7},   // switches stay
+      {stage::HitBox(49), INT_MIN, INT_MIN},
+      {stage::kXAutoSpeed, INT_MIN, -480},
+      {stage::kYAutoSpeed, 481, 480},
+      {stage::kXAutoSpeed, -480, -480},
+      {stage::kAttackChecks, 6, 5},
+      {stage::kAttackChecks, -1, 0},
+      {stage::kXStartTile, INT_MIN, -20},
+      {stage::kYEndTile, -21, -20},
+      {stage::kGravity, std::numeric_limits<double>::quiet_NaN(), 0.4},
+      {stage::kGravity, std::numeric_limits<double>::infinity(), 0.4},
+      {stage::kGravity, -2.5, -2.5},
+  };
+  const auto value = [](size_t slot) -> double {
+    using namespace stage;
+    if (slot >= kHitBox1 && slot < kHitBox1 + kStageHitBoxValues)
+      return g_Stage.HitBox(static_cast<int32_t>(slot - kHitBox1 + 1));
+    switch (slot) {
+      case kXAutoSpeed: return g_Stage.m_nXAutoSpeed;
+      case kYAutoSpeed: return g_Stage.m_nYAutoSpeed;
+      case kAttackChecks: return g_Stage.m_nAttackChecks;
+      case kXStartTile: return g_Stage.m_nXStartTile;
+      case kYEndTile: return g_Stage.m_nYEndTile;
+      case kGravity: return g_Stage.m_dGravity;
+      default: return -999;
+    }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << " stored " << c.stored);
+    StageValues v = DefaultStageValues();
+    v[c.slot] = c.stored;
+    LOAD_STAGE(v, PlacedValues());
+    EXPECT_EQ(value(c.slot), c.loaded);
+  }
+}
+
+TEST_F(DamagedStage, CharacterValuesThatPlayMovesByOrLooksUpAreKeptInTheirRanges) {
+  const struct {
+    size_t slot;
+    double stored;
+    int32_t loaded;
+  } cases[] = {
+      // A member of activation group -1 or 60 looked the 60 groups up
+      // outside them.
+      {chara::kGroup, -1, 0},
+      {chara::kGroup, 60, 59},
+      {chara::kGroup, 59, 59},
+      {chara::kGroup, 32767, 59},
+      {chara::kScale, 127, 10},
+      {chara::kScale, -3, 1},
+      {chara::kScale, 10, 10},
+      {chara::kSetting132, 8, 7},
+      {chara::kPlayer, 1, 0},
+      {chara::kGraphicKind, 5, 4},
+      {chara::kFacing, 2, 1},
+      {chara::kFlying, 4, 3},
+      {chara::kInvincible, 3, 2},
+      {chara::kHitBox, 4, 3},
+      {chara::kActivity, 4, 3},
+      {chara::kAppear, 3, 2},
+      {chara::kCharaId, 100, 99},
+      {chara::kZ, 255, 7},
+      {chara::kSymbol, 120, 119},
+      {chara::kSymbol, -1, 0},
+      {chara::kViewRange, 41, 40},
+      {chara::kRamImpact, -21, -20},
+      {chara::kImpactResist, 21, 20},
+      {chara::kStopEase, 201, 200},
+      {chara::kStopEase, -1, 0},
+  };
+  const auto value = [](size_t slot) -> int32_t {
+    const cEdChara& d = g_Stage.m_PlacedCharas[1];
+    using namespace chara;
+    switch (slot) {
+      case kGroup: return d.m_sGroup;
+      case kScale: return d.m_cScale;
+      case kSetting132: return d.m_nSetting132;
+      case kPlayer: return d.m_nPlayer;
+      case kGraphicKind: return d.m_nGraphicKind;
+      case kFacing: return d.m_nFacing;
+      case kFlying: return d.m_nFlying;
+      case kInvincible: return d.m_nInvincible;
+      case kHitBox: return d.m_nHitBox;
+      case kActivity: return d.m_nActivity;
+      case kAppear: return d.m_nAppear;
+      case kCharaId: return d.m_nCharaId;
+      case kZ: return d.m_nZ;
+      case kSymbol: return d.m_sSymbol;
+      case kViewRange: return d.m_nViewRange;
+      case kRamImpact: return d.m_cRamImpact;
+      case kImpactResist: return d.m_nImpactResist;
+      case kStopEase: return d.m_sStopEase;
+      default: return -999;
+    }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << " stored " << c.stored);
+    PlacedValues placed;
+    placed.chara[chara::kGroupMember] = 1;
+    placed.chara[c.slot] = c.stored;
+    LOAD_STAGE(DefaultStageValues(), placed);
+    EXPECT_EQ(value(c.slot), c.loaded);
+  }
+}
+
+TEST_F(DamagedStage, BlockAndItemKindsAndScalesAreKeptInTheirRanges) {
+  PlacedValues placed;
+  placed.block[block::kGraphic] = 1;
+  placed.block[block::kGraphicKind] = 200, placed.block[block::kCollision] = 9;
+  placed.block[block::kFootEffect] = 6, placed.block[block::kFootValue] = INT_MIN;
+  placed.item[item::kGraphicKind] = 5, placed.item[item::kTakeMode] = 3;
+  placed.item[item::kScale] = 127;
+  LOAD_STAGE(DefaultStageValues(), placed);
+  const cEdBlock& b = g_Stage.m_PlacedBlocks[0];
+  EXPECT_EQ(b.m_nGraphicKind, 4);
+  EXPECT_EQ(b.m_nCollision, 2);
+  EXPECT_EQ(b.m_nFootEffect, 5);  // carried right
+  EXPECT_EQ(b.m_nFootValue, -kMaxCarrySpeed);
+  // A speed in percent is no carrying speed.
+  placed.block[block::kFootEffect] = 3, placed.block[block::kFootValue] = 5000;
+  LOAD_STAGE(DefaultStageValues(), placed);
+  EXPECT_EQ(g_Stage.m_PlacedBlocks[0].m_nFootValue, 5000);
+  const cEdItem& i = g_Stage.m_PlacedItems[0];
+  EXPECT_EQ(i.m_nGraphicKind, 4);
+  EXPECT_EQ(i.m_nTakeMode, 2);
+  EXPECT_EQ(i.m_cScale, 10);
 }
 
 TEST_F(DamagedStage, ValuesOutsideTheirRangesAreMadeSafe) {

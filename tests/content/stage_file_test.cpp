@@ -14,7 +14,7 @@ cEdStage RichStage() {
   cEdStage s;
   s.m_strName = "面1"_sj;
   s.m_nWidth = 40, s.m_nHeight = 20, s.m_nXEndTile = 39, s.m_nHitLevel = 12;
-  s.m_dGravity = 0.5, s.m_nBgm = 3, s.HitBox(17) = -6, s.m_nInvinciblePlayer = 45;
+  s.m_dGravity = 0.5, s.m_nBgm = 3, s.HitBox(17) = 2, s.m_nInvinciblePlayer = 45;
   s.m_RankingSwitches = {1, 0, 1, 0, 1};
   s.m_Areas[2].Set(1, 0, 1, 0, 2, 3, 4, 5);
   s.m_Palette.m_Blocks.resize(3);
@@ -57,7 +57,7 @@ TEST_F(StageFileFormat, SavingWritesEveryPartInOrder) {
   f.values = DefaultStageValues();
   using namespace stage;
   f.values[kWidth] = 40, f.values[kHeight] = 20, f.values[kXEndTile] = 39, f.values[kHitLevel] = 12;
-  f.values[kGravity] = 0.5, f.values[kBgm] = 3, f.values[HitBox(17)] = -6;
+  f.values[kGravity] = 0.5, f.values[kBgm] = 3, f.values[HitBox(17)] = 2;
   f.values[kInvinciblePlayer] = 45;
   f.values[kSubSteps] = 2, f.values[kSubStepsD] = 2, f.values[kSubStepsSquared] = 4;
   f.values[kSpeedLimit] = 60, f.values[kGravityStep] = 0.5 / 4, f.values[kSpeedLimitStep] = 30;
@@ -94,7 +94,7 @@ TEST_F(StageFileFormat, RoundTripThroughOurWriter) {
   EXPECT_EQ(t.m_strName, "面1"_sj);
   EXPECT_EQ(t.m_nWidth, 40);
   EXPECT_EQ(t.m_nFrameScale, 2);
-  EXPECT_EQ(t.HitBox(17), -6);
+  EXPECT_EQ(t.HitBox(17), 2);
   EXPECT_EQ(t.m_RankingSwitches, (std::vector<int32_t>{1, 0, 1, 0, 1}));
   EXPECT_EQ(t.m_Areas[2].m_nBottom, 5);
   EXPECT_EQ(t.m_Palette.m_Blocks[2].m_strName, "岩"_sj);
@@ -149,18 +149,19 @@ TEST_F(StageFileFormat, TheMixedSaveTakesTheSettingsPartFromTheKeptCopy) {
   EXPECT_EQ(Hex(bytes.substr(bytes.size() - 4)), "15 CD 5B 07");
 }
 
-// Every gated value stored as 100 + its number, the other gated settings
-// as distinct values; what each version keeps, loses or is given.
+// Every gated hit-box value stored as 10 + its number (the display modes
+// as 1 and the colours as 6, inside their ranges), the other gated
+// settings as distinct values; what each version keeps, loses or is given.
 TEST_F(StageFileFormat, StageUpgrades) {
   const int32_t hitBoxes[] = {1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 21,
                               25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37, 38};
   using HitBoxRow = std::array<int32_t, 26>;
-  const HitBoxRow before155 = {16, 24, 16, 16, 105, 106, 105, 106, 1,   0,   0,   0,   0,
-                               5,  16, 30, 16, 30,  129, 130, 129, 130, 1,   1,   0,   0};
-  const HitBoxRow before200 = {16, 24, 16, 16, 105, 106, 107, 108, 1,   0,   115, 116, 0,
-                               5,  16, 30, 16, 30,  129, 130, 131, 132, 1,   1,   137, 138};
-  const HitBoxRow stored = {101, 102, 103, 104, 105, 106, 107, 108, 113, 114, 115, 116, 117,
-                            121, 125, 126, 127, 128, 129, 130, 131, 132, 135, 136, 137, 138};
+  const HitBoxRow before155 = {16, 24, 16, 16, 15, 16, 15, 16, 1, 0, 0,  0,  0,
+                               5,  16, 30, 16, 30, 39, 40, 39, 40, 1, 1, 0,  0};
+  const HitBoxRow before200 = {16, 24, 16, 16, 15, 16, 17, 18, 1, 0, 25, 26, 0,
+                               5,  16, 30, 16, 30, 39, 40, 41, 42, 1, 1, 47, 48};
+  const HitBoxRow stored = {11, 12, 13, 14, 15, 16, 17, 18, 23, 24, 25, 26, 1,
+                            6,  35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48};
   const struct {
     int32_t version;
     int32_t bgmLoop, keepBgm, s308, s304, startCaption;
@@ -189,7 +190,7 @@ TEST_F(StageFileFormat, StageUpgrades) {
     StageFile f;
     f.version = c.version;
     using namespace stage;
-    for (int32_t n = 1; n <= 49; ++n) f.values[HitBox(n)] = 100 + n;
+    for (int32_t n = 1; n <= 49; ++n) f.values[HitBox(n)] = n < 17 || n > 24 ? 10 + n : n < 21 ? 1 : 6;
     f.values[kBgmLoop] = 3, f.values[kKeepBgm] = 1, f.values[kSetting308] = 5;
     f.values[kSetting304] = 6, f.values[kStartCaption] = 2;
     f.ranking = {7, 8, 9, 6, 5, 4};
@@ -210,7 +211,7 @@ TEST_F(StageFileFormat, StageUpgrades) {
     HitBoxRow got{};
     for (size_t i = 0; i < got.size(); ++i) got[i] = s.HitBox(hitBoxes[i]);
     EXPECT_EQ(got, *c.hitBoxes);
-    EXPECT_EQ(s.HitBox(49), 149);  // stored by every version
+    EXPECT_EQ(s.HitBox(49), 59);  // stored by every version
     EXPECT_EQ(s.m_nInvinciblePlayer, 0);  // the fields after them stay aligned
     EXPECT_EQ(s.FindHero(), 0);
   }

@@ -1,6 +1,7 @@
 #include "content/ed_stage.h"
 
 #include <climits>
+#include <limits>
 
 #include "content/ed_stage_labels.h"
 #include "core/report.h"
@@ -113,6 +114,27 @@ TEST_F(StageRecord, EachLevelsLabelNamesTenTimesItsSpeedLimit) {
   }
 }
 
+TEST_F(StageRecord, NormaliseKeepsTheLayersFactorsAndOffsetsNumbers) {
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double stored, factor, offset;
+  } cases[] = {
+      {kNaN, 0.1, 0}, {kInf, 0.1, 0}, {-kInf, 0.1, 0}, {1e300, 640, 1e300}, {-2.5, -2.5, -2.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    cEdStage s;
+    cEdBgLayer& l = s.m_BgLayers[0];
+    l.m_dFactorX = l.m_dFactorY = l.m_dOffsetX = l.m_dOffsetY = c.stored;
+    s.Normalise();
+    EXPECT_EQ(l.m_dFactorX, c.factor);
+    EXPECT_EQ(l.m_dFactorY, c.factor);
+    EXPECT_EQ(l.m_dOffsetX, c.offset);
+    EXPECT_EQ(l.m_dOffsetY, c.offset);
+  }
+}
+
 TEST_F(StageRecord, NormaliseLowersTheScrollRangesIntoTheStage) {
   const struct {
     int32_t width, height, xs, xe, ys, ye;
@@ -123,7 +145,9 @@ TEST_F(StageRecord, NormaliseLowersTheScrollRangesIntoTheStage) {
       {30, 20, 3, 7, 2, 4, 3, 7, 2, 4},       // inside: unchanged
       {30, 20, -9, -9, -9, -9, -9, -9, -9, -9},  // never raised
       {0, 0, 0, 0, 0, 0, -20, -1, -15, -1},
-      {INT_MIN, INT_MIN, 0, 0, 0, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+      // Never below -20, where an empty stage's start tile goes.
+      {INT_MIN, INT_MIN, 0, 0, 0, 0, -20, -20, -20, -20},
+      {30, 20, INT_MIN, -21, -20, INT_MIN, -20, -20, -20, -20},
       {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX - 20, INT_MAX - 1,
        INT_MAX - 15, INT_MAX - 1},
   };

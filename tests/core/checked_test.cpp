@@ -1,6 +1,8 @@
 #include "core/checked.h"
 
+#include "core/msgbox.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -90,6 +92,54 @@ TEST_F(CheckedAccess, DebugLogGetsTheLineWhenEnabled) {
   std::vector<int32_t> v{1};
   CheckedAt(v, 1);
   EXPECT_EQ(dir_.ReadFile("EC_Game.txt"), "err V[1] ( 1 , 4 )\r\n");
+}
+
+// What the fatal error box says for the error line `line`.
+std::string FatalBoxText(const std::string& line) {
+  return Utf8(u8"ゲームのデータに誤りがあるため終了します。\n") + line +
+         Utf8(u8"\n詳しくは Report_Game.txt をご覧ください。");
+}
+
+TEST_F(CheckedAccess, ABadIndexShowsOneBoxNamingTheErrorAndTheReportBeforeTheClose) {
+  std::vector<int32_t> v{7, 8, 9};
+  std::list<int32_t> l{1};
+  testing::internal::CaptureStderr();
+  CheckedAt(v, 3);
+  CheckedAt(v, -1);
+  CheckedListAt(l, 4);
+  const std::string err = testing::internal::GetCapturedStderr();
+  // Test mode writes the box's text to stderr.
+  EXPECT_NE(err.find(FatalBoxText("err V[3] ( 3 , 4 )")), std::string::npos) << err;
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].caption, Utf8(u8"エラー"));
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text, FatalBoxText("err V[3] ( 3 , 4 )"));
+  // Every error still reaches the report and asks for the close.
+  EXPECT_EQ(Report(), "err V[3] ( 3 , 4 )\r\nerr V[-1] ( 3 , 4 )\r\nerr L[4] ( 1 , 4 )\r\n");
+  EXPECT_EQ(TakePosted(), (std::vector<uint32_t>{WM_CLOSE, WM_CLOSE, WM_CLOSE}));
+
+  // The next main window (the next run) shows its first error again.
+  DestroyWindowHandle(g_hMainWindow);
+  g_hMainWindow = CreateWindowHandle(nullptr);
+  msgbox::ClearShownBoxes();
+  CheckedListAt(l, -2);
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text, FatalBoxText("err L[-2] ( 1 , 4 )"));
+}
+
+// The messages waiting in the window's queue when the box was shown.
+size_t g_nPostedAtFatalBox = 99;
+int32_t CountPostedAtBox(const std::string&, const std::string&, uint32_t) {
+  g_nPostedAtFatalBox = WindowContext().queue.size();
+  return IDOK;
+}
+
+TEST_F(CheckedAccess, TheFatalBoxComesBeforeTheCloseRequest) {
+  SetMesBoxHandler(&CountPostedAtBox);
+  std::vector<int32_t> v{1};
+  CheckedAt(v, 1);
+  SetMesBoxHandler(nullptr);
+  EXPECT_EQ(g_nPostedAtFatalBox, 0u);
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
 }
 
 }  // namespace

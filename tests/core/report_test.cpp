@@ -79,6 +79,16 @@ TEST_F(RunReport, DebugLogOffWritesNothingButCloseIsStillPosted) {
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
 }
 
+TEST_F(RunReport, AFatalErrorToldByItsTextIsReportedAndShownBeforeTheClose) {
+  DebugLogPrintfClose(g_hMainWindow, "fatal %d", 3);
+  EXPECT_EQ(dir_.ReadFile("Report_Game.txt"), "fatal 3\r\n");
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].text,
+            Utf8(u8"ゲームのデータに誤りがあるため終了します。\nfatal 3\n"
+                 u8"詳しくは Report_Game.txt をご覧ください。"));
+  EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+}
+
 TEST_F(RunReport, DebugLogFirstWriteTruncatesLaterWritesAppend) {
   dir_.WriteFile("EC_Game.txt", "old run\r\n");
   DebugLogInit(1, "EC_Game.txt");

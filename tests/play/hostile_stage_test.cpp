@@ -1,0 +1,267 @@
+// Stage files holding values no editor writes (each value of the stage,
+// its placed characters, blocks and items at the ends of its type): the
+// loader keeps each in its range, so the stage plays without a fatal error
+// (no "err" line, no close) and without a wrapped coordinate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "content/ed_stage.h"
+#include "core/report.h"
+#include "play/stage_runner.h"
+#include "tests/play/scene_fixture.h"
+
+namespace {
+
+struct HostileValue {
+  std::string name;
+  std::function<void(cEdStage&)> apply;
+};
+
+// The ends of a member's type (and -1), or for a double the values that
+// are no number of pixels.
+template <class T>
+std::vector<T> ExtremesOf() {
+  if constexpr (std::is_floating_point_v<T>) {
+    return {std::numeric_limits<T>::quiet_NaN(), std::numeric_limits<T>::infinity(),
+            -std::numeric_limits<T>::infinity(), T(1e300), T(-1e300)};
+  } else if constexpr (std::is_signed_v<T>) {
+    return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(-1)};
+  } else {
+    return {std::numeric_limits<T>::max()};
+  }
+}
+
+class HostileValues {
+ public:
+  // A value of the stage.
+  template <class T>
+  void Stage(const std::string& name, T cEdStage::*member) {
+    for (T v : ExtremesOf<T>())
+      Add(name, v, [member, v](cEdStage& s) { s.*member = v; });
+  }
+  // A value of the stage with a switch that makes play read it turned on.
+  void Stage(const std::string& name, int32_t cEdStage::*member, int32_t cEdStage::*on) {
+    for (int32_t v : ExtremesOf<int32_t>())
+      Add(name, v, [member, on, v](cEdStage& s) {
+        s.*member = v;
+        s.*on = 1;
+      });
+  }
+  // A hit-box value, with the characters of the kind that reads it.
+  void HitBox(int32_t n) {
+    static const std::vector<int32_t> kFlyerValues = {3, 4, 7, 8, 14, 16, 27, 28, 31, 32, 36, 38};
+    const bool flying = std::find(kFlyerValues.begin(), kFlyerValues.end(), n) != kFlyerValues.end();
+    const uint8_t box = (n == 41 || n == 42 || n == 45 || n == 46) ? kHitBoxShotChara
+                        : (n == 9 || n == 10 || n == 33 || n == 34) ? kHitBoxCharaShot
+                                                                     : kHitBoxCharaChara;
+    for (int32_t v : ExtremesOf<int32_t>())
+      Add("hit box " + std::to_string(n), v, [n, v, flying, box](cEdStage& s) {
+        s.HitBox(n) = v;
+        for (cEdChara& c : s.m_PlacedCharas) {
+          c.m_nFlying = flying ? 2 : 0;
+          c.m_nHitBox = box;
+        }
+      });
+  }
+  void Area(int32_t value) {
+    for (int32_t v : ExtremesOf<int32_t>())
+      Add("area value " + std::to_string(value), v, [value, v](cEdStage& s) {
+        for (cEdStageParam& a : s.m_Areas) AreaValue(a, value) = v;
+      });
+  }
+  // A value of every placed character (the hero and the others).
+  template <class T>
+  void Chara(const std::string& name, T cEdChara::*member) {
+    for (T v : ExtremesOf<T>())
+      Add("chara " + name, v, [member, v](cEdStage& s) {
+        for (cEdChara& c : s.m_PlacedCharas) c.*member = v;
+      });
+  }
+  template <class T>
+  void Block(const std::string& name, T cEdBlock::*member) {
+    for (T v : ExtremesOf<T>())
+      Add("block " + name, v, [member, v](cEdStage& s) {
+        for (cEdBlock& b : s.m_PlacedBlocks) b.*member = v;
+      });
+  }
+  template <class T>
+  void Item(const std::string& name, T cEdItem::*member) {
+    for (T v : ExtremesOf<T>())
+      Add("item " + name, v, [member, v](cEdStage& s) {
+        for (cEdItem& i : s.m_PlacedItems) i.*member = v;
+      });
+  }
+  template <class T>
+  void Layer(const std::string& name, T cEdBgLayer::*member) {
+    for (T v : ExtremesOf<T>())
+      Add("layer " + name, v, [member, v](cEdStage& s) {
+        for (cEdBgLayer& l : s.m_BgLayers) l.*member = v;
+      });
+  }
+
+  std::vector<HostileValue> cases;
+
+ private:
+  static int32_t& AreaValue(cEdStageParam& a, int32_t n);
+  template <class T>
+  void Add(const std::string& name, T v, std::function<void(cEdStage&)> apply) {
+    std::string shown;
+    if constexpr (std::is_floating_point_v<T>)
+      shown = std::to_string(v);
+    else
+      shown = std::to_string(static_cast<int64_t>(v));
+    cases.push_back({name + " = " + shown, std::move(apply)});
+  }
+};
+
+int32_t& HostileValues::AreaValue(cEdStageParam& a, int32_t n) {
+  int32_t* values[] = {&a.m_bLeft, &a.m_bRight, &a.m_bTop, &a.m_bBottom,
+                       &a.m_nLeft, &a.m_nRight, &a.m_nTop, &a.m_nBottom};
+  return *values[n];
+}
+
+class HostileStage : public SceneFixture {
+ protected:
+  // Plays the stage for a while, the hero walking right and jumping.
+  StageRunResult Play() {
+    StageRunOrder order;
+    order.stageFile = "hostile.stg4_809";
+    order.stage = &g_Stage;
+    order.seed = 7;
+    order.frames = 90;
+    order.script = "10\n25 right\n5 right z\n30 right z\n10 left\n";
+    return RunStage(order);
+  }
+};
+
+TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
+  HostileValues h;
+  h.Stage("x start tile", &cEdStage::m_nXStartTile, &cEdStage::m_bXStartLimit);
+  h.Stage("x end tile", &cEdStage::m_nXEndTile, &cEdStage::m_bXEndLimit);
+  h.Stage("y start tile", &cEdStage::m_nYStartTile, &cEdStage::m_bYStartLimit);
+  h.Stage("y end tile", &cEdStage::m_nYEndTile, &cEdStage::m_bYEndLimit);
+  h.Stage("frame rate", &cEdStage::m_nFrameRate);
+  h.Stage("time limit", &cEdStage::m_nTimeLimit);
+  h.Stage("time warning", &cEdStage::m_nTimeWarning);
+  h.Stage("x auto-scroll", &cEdStage::m_nXAutoScroll);
+  h.Stage("y auto-scroll", &cEdStage::m_nYAutoScroll);
+  h.Stage("x auto-scroll speed", &cEdStage::m_nXAutoSpeed, &cEdStage::m_nXAutoScroll);
+  h.Stage("y auto-scroll speed", &cEdStage::m_nYAutoSpeed, &cEdStage::m_nYAutoScroll);
+  h.Stage("gravity", &cEdStage::m_dGravity);
+  h.Stage("attack checks", &cEdStage::m_nAttackChecks);
+  h.Stage("extent x", &cEdStage::m_nExtentX);
+  h.Stage("extent y", &cEdStage::m_nExtentY);
+  h.Stage("setting 972", &cEdStage::m_nSetting972);
+  h.Stage("repeat guard, computer", &cEdStage::m_nRepeatGuardCom);
+  h.Stage("invincibility, computer", &cEdStage::m_nInvincibleCom);
+  h.Stage("repeat guard, player", &cEdStage::m_nRepeatGuardPlayer);
+  h.Stage("invincibility, player", &cEdStage::m_nInvinciblePlayer);
+  for (int32_t n = 1; n <= kStageHitBoxValues; ++n) h.HitBox(n);
+  for (int32_t n = 0; n < 8; ++n) h.Area(n);
+  h.Chara("tile x", &cEdChara::m_wTileX);
+  h.Chara("tile y", &cEdChara::m_wTileY);
+  h.Chara("carried item", &cEdChara::m_nCarriedItem);
+  h.Chara("facing", &cEdChara::m_nFacing);
+  h.Chara("copies", &cEdChara::m_nCopies);
+  h.Chara("offset x base", &cEdChara::m_sOffsetXBase);
+  h.Chara("offset x step", &cEdChara::m_sOffsetXStep);
+  h.Chara("offset y base", &cEdChara::m_sOffsetYBase);
+  h.Chara("offset y step", &cEdChara::m_sOffsetYStep);
+  h.Chara("graphic kind", &cEdChara::m_nGraphicKind);
+  h.Chara("pattern", &cEdChara::m_sPattern);
+  h.Chara("Z", &cEdChara::m_nZ);
+  h.Chara("effect 1 type", &cEdChara::m_nCharaEffect1Type);
+  h.Chara("effect 1 start", &cEdChara::m_nCharaEffect1Start);
+  h.Chara("effect 2 type", &cEdChara::m_nCharaEffect2Type);
+  h.Chara("setting 127", &cEdChara::m_nSetting127);
+  h.Chara("symbol", &cEdChara::m_sSymbol);
+  h.Chara("player", &cEdChara::m_nPlayer);
+  h.Chara("side", &cEdChara::m_nSetting132);
+  h.Chara("chara ID", &cEdChara::m_nCharaId);
+  h.Chara("flying", &cEdChara::m_nFlying);
+  h.Chara("invincible", &cEdChara::m_nInvincible);
+  h.Chara("invincible tint", &cEdChara::m_nInvincibleTint);
+  h.Chara("scale", &cEdChara::m_cScale);
+  h.Chara("view range", &cEdChara::m_nViewRange);
+  h.Chara("maximum HP", &cEdChara::m_nMaxHp);
+  h.Chara("stop ease", &cEdChara::m_sStopEase);
+  h.Chara("hit box", &cEdChara::m_nHitBox);
+  h.Chara("ramming power", &cEdChara::m_nRamPower);
+  h.Chara("ramming impact", &cEdChara::m_cRamImpact);
+  h.Chara("defence", &cEdChara::m_nDefence);
+  h.Chara("impact resistance", &cEdChara::m_nImpactResist);
+  h.Chara("group member", &cEdChara::m_bGroupMember);
+  h.Chara("activity", &cEdChara::m_nActivity);
+  h.Chara("appear", &cEdChara::m_nAppear);
+  for (int16_t group : {int16_t{-1}, int16_t{60}, int16_t{-32768}, int16_t{32767}}) {
+    h.cases.push_back({"chara group " + std::to_string(group), [group](cEdStage& s) {
+                         for (cEdChara& c : s.m_PlacedCharas) {
+                           c.m_bGroupMember = 1;
+                           c.m_sGroup = group;
+                         }
+                       }});
+  }
+  h.Block("tile x", &cEdBlock::m_wTileX);
+  h.Block("tile y", &cEdBlock::m_wTileY);
+  h.Block("graphic kind", &cEdBlock::m_nGraphicKind);
+  h.Block("pattern", &cEdBlock::m_sPattern);
+  h.Block("overlay", &cEdBlock::m_sOverlay);
+  h.Block("collision", &cEdBlock::m_nCollision);
+  h.Block("pass group", &cEdBlock::m_cPassGroup);
+  h.Block("foot effect", &cEdBlock::m_nFootEffect);
+  h.Block("foot value", &cEdBlock::m_nFootValue);
+  // The foot value with each foot effect that reads it, under the hero.
+  for (uint8_t effect : {kFootJump, kFootSpeed, kFootCarryLeft, kFootCarryRight}) {
+    for (int32_t value : ExtremesOf<int32_t>()) {
+      h.cases.push_back({"block foot effect " + std::to_string(effect) + " value " +
+                             std::to_string(value),
+                         [effect, value](cEdStage& s) {
+                           for (cEdBlock& b : s.m_PlacedBlocks) {
+                             b.m_nFootEffect = effect;
+                             b.m_nFootValue = value;
+                           }
+                         }});
+    }
+  }
+  h.Item("tile x", &cEdItem::m_wTileX);
+  h.Item("tile y", &cEdItem::m_wTileY);
+  h.Item("offset x", &cEdItem::m_sOffsetX);
+  h.Item("offset y", &cEdItem::m_sOffsetY);
+  h.Item("graphic kind", &cEdItem::m_nGraphicKind);
+  h.Item("pattern", &cEdItem::m_sPattern);
+  h.Item("overlay", &cEdItem::m_sOverlay);
+  h.Item("take mode", &cEdItem::m_nTakeMode);
+  h.Item("scale", &cEdItem::m_cScale);
+  h.Layer("fill colour", &cEdBgLayer::m_nFillColour);
+  h.Layer("factor x", &cEdBgLayer::m_dFactorX);
+  h.Layer("factor y", &cEdBgLayer::m_dFactorY);
+  h.Layer("offset x", &cEdBgLayer::m_dOffsetX);
+  h.Layer("offset y", &cEdBgLayer::m_dOffsetY);
+
+  for (const HostileValue& c : h.cases) {
+    SCOPED_TRACE(c.name);
+    MakeStage({"....................", "....................", ".H.....E....I.......",
+               "#######...##########", "#######...##########"});
+    c.apply(g_Stage);
+    const int32_t fatalBefore = FatalErrorCount();
+    const StageRunResult run = Play();
+    ASSERT_TRUE(run.ok) << run.error;
+    EXPECT_FALSE(run.bClosed);
+    EXPECT_EQ(FatalErrorCount(), fatalBefore);
+    const std::string report = Report();
+    EXPECT_EQ(report.find("err "), std::string::npos) << report;
+    WindowContext().queue.clear();
+    msgbox::ClearShownBoxes();
+    ReportOpen("Report_Game.txt");
+  }
+}
+
+}  // namespace
