@@ -97,6 +97,9 @@ void cEdFlow::Save(cRecordFile& file) {
 }
 
 void cEdFlow::Validate() {
+  // Only a damaged file holds a group or a target slot beyond them.
+  if (m_nGroup > kFlowGroups) m_nGroup = 0;
+  if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdKeyCond& keyCond : m_KeyConds) keyCond.Normalize();
   for (cEdCmd& cmd : m_Cmds) cmd.Validate();

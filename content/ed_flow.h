@@ -36,6 +36,9 @@ class cEdKeyCond : public cRecord {
 // the flow operation command (`g_FlowTriggerLabels`).
 enum : uint8_t { kTriggerAlways = 0, kTriggerBeforeStage = 21, kTriggerByCommand = 22 };
 
+// The exclusive groups 1 to 26, "a" to "z".
+constexpr uint8_t kFlowGroups = 26;
+
 class cEdFlow : public cRecord {
  public:
   std::string m_strName;     // from 676; emptied on loading
@@ -63,7 +66,8 @@ class cEdFlow : public cRecord {
   void Load(cRecordFile& file) override;
   // Validate, then the base block and the three lists.
   void Save(cRecordFile& file) override;
-  // Every command's Validate.
+  // A group beyond kFlowGroups becomes 0 (none) and a target slot beyond
+  // kTargetSlots 0; then every command's Validate.
   void Validate();
   // Every command's ValidateRefs, once the palettes are loaded.
   void ValidateCmdRefs(const cPaletteCounts& palettes);

@@ -85,6 +85,7 @@ class cEdShot : public cRecord {
   // Validate, then the base block.
   void Save(cRecordFile& file) override;
   // A size of 0 or less becomes 1; an effect outside the Effect database
+  // becomes 0; an aim or target slot beyond kTargetSlots (content/ed_move.h)
   // becomes 0.
   void Validate();
 

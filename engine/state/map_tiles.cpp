@@ -23,12 +23,13 @@ void BuildMapGrid(int32_t width, int32_t height) {
   if (!IsPlayableMapSize(width, height)) return;
   const int64_t pitch = int64_t{1} << MapRowShift(width);
   const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
-  g_MapTiles.resize(static_cast<size_t>(count));
-  for (cMapTile& tile : g_MapTiles) {
-    tile.m_sGraphic = 0;
-    tile.m_nCollision = kBlockPass;
-    tile.m_bFixed = 0;
-  }
+  // Copies of one empty tile: a record made afresh registers its fields,
+  // a copy does not, and every set-up of the stage makes the whole grid.
+  cMapTile empty;
+  empty.m_sGraphic = 0;
+  empty.m_nCollision = kBlockPass;
+  empty.m_bFixed = 0;
+  g_MapTiles.assign(static_cast<size_t>(count), empty);
 }
 
 void SetupScrollAxes(const cEdStage& stage) {

@@ -130,6 +130,22 @@ TEST_F(FlowRecords, VersionGatedBytesAndTheName) {
   }
 }
 
+TEST_F(FlowRecords, AGroupOrTargetSlotBeyondTheirRangesReadsAsTheFirst) {
+  const struct {
+    uint8_t group, slot, loadedGroup, loadedSlot;
+  } cases[] = {{26, 3, 26, 3}, {27, 4, 0, 0}, {61, 200, 0, 0}, {255, 255, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.group} << " " << int{c.slot});
+    Flow f;
+    f.group = c.group;
+    f.targetSlot = c.slot;
+    cEdFlow flow;
+    ASSERT_EQ(LoadBytes(flow, 809, FlowBytes(809, f, {}, {}, {})), 1);
+    EXPECT_EQ(flow.m_nGroup, c.loadedGroup);
+    EXPECT_EQ(flow.m_nTargetSlot, c.loadedSlot);
+  }
+}
+
 TEST_F(FlowRecords, ListsStartFromDefaultElements) {
   // A flow of version 761 lacks the partner byte: the element read in
   // its place holds the default, not what the list held before.
