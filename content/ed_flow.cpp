@@ -19,6 +19,10 @@ void cEdKeyCond::Load(cRecordFile& file) {
   LoadValueList(file, m_KeyStates);
 }
 
+void cEdKeyCond::Normalize() {
+  if (m_KeyStates.size() < kKeyCondStates) m_KeyStates.resize(kKeyCondStates, 0);
+}
+
 void cEdKeyCond::Save(cRecordFile& file) {
   cRecord::Save(file);
   SaveValueList(file, m_KeyStates);

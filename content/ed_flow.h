@@ -11,6 +11,9 @@
 #include "content/ed_cond.h"
 #include "core/record.h"
 
+// The input states a key condition names, one entry each.
+constexpr size_t kKeyCondStates = 19;
+
 // One step of a key sequence.
 class cEdKeyCond : public cRecord {
  public:
@@ -23,13 +26,16 @@ class cEdKeyCond : public cRecord {
   // Entry i is the required state of input state i (`g_KeyStateLabels`):
   // 0 to 9 the directions (neutral, left, right, up, down, up-left,
   // down-left, up-right, down-right, any), 10 no button, 11 to 18 buttons
-  // 1 to 8.  The editor writes 19 entries.
+  // 1 to 8.  The editor writes kKeyCondStates entries.
   std::vector<uint8_t> m_KeyStates;
 
   void RegisterFields(int32_t version) override;
   // The base block, then a count and that many state bytes.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;
+  // A damaged file's shorter list is filled up with 0 (state ignored), so
+  // that every state the engine reads is there.
+  void Normalize() override;
 };
 
 // Trigger values: 0 every frame ... 21 before the stage starts, 22 only by
