@@ -106,7 +106,12 @@ void cEdFlow::Validate() {
   if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdKeyCond& keyCond : m_KeyConds) keyCond.Normalize();
-  for (cEdCmd& cmd : m_Cmds) cmd.Validate();
+  // A flow runs action commands: a damaged file's other category would
+  // give a command the parameters of another kind.
+  for (cEdCmd& cmd : m_Cmds) {
+    cmd.m_nCategory = kCmdCategoryAction;
+    cmd.Validate();
+  }
 }
 
 void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {

@@ -73,7 +73,8 @@ class cEdFlow : public cRecord {
   // Validate, then the base block and the three lists.
   void Save(cRecordFile& file) override;
   // A group beyond kFlowGroups becomes 0 (none) and a target slot beyond
-  // kTargetSlots 0; then every command's Validate.
+  // kTargetSlots 0; every command becomes an action command and is
+  // validated.
   void Validate();
   // Every command's ValidateRefs, once the palettes are loaded.
   void ValidateCmdRefs(const cPaletteCounts& palettes);

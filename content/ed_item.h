@@ -63,7 +63,7 @@ class cEdItem : public cRecord {
   // reference (content/inherit.h).
   void Inherit();
   // Keeps the inherit reference and the sound inside their lists and the
-  // scale at least 1; validates the commands.
+  // scale at least 1; makes every command an item command and validates it.
   void Validate();
   // The palette references of the commands, once the palettes are loaded.
   void ValidateCmds();
