@@ -2,8 +2,8 @@
 // the rich project, and played headless (play/stage_runner.h) for 600
 // frames, the game scene's and its nested loops', under keys from the
 // input.  The input is the stage file, optionally followed by the part
-// separator and the keys (fuzz/support/play_keys.h).  A bad index, the
-// running game's fatal data error, is a fault of this target.
+// separator and the keys (fuzz/support/play_keys.h).  A bad index of the
+// running game, its fatal data error, is a fault of this target.
 //
 // Under libFuzzer the inputs are mutated inside the stage's records
 // (fuzz/support/stage_mutator.h), the keys as bytes; an input that is no
@@ -17,6 +17,7 @@
 
 #include "core/checked.h"
 #include "core/record_file.h"
+#include "core/thread.h"
 #include "engine/flow/param_ranges.h"
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/play_keys.h"
@@ -40,7 +41,11 @@ constexpr uint32_t kPlaySeed = 1;
 constexpr const char* kPlayStageFile = "data/stg4/fuzz.stg4_999";
 constexpr const char* kPlayStage = "data\\stg4\\fuzz.stg4_999";
 
-[[noreturn]] void BadIndexIsAFault(const std::string& line) {
+// A bad index while a stage file is read is the reader's report of a
+// damaged file (a surplus field of a record: the stage target's matter),
+// after which the game closes; one of the running game is a fault.
+void BadIndexIsAFault(const std::string& line) {
+  if (thLoadStage.IsRunning()) return;
   std::fprintf(stderr, "stage play fuzz: a bad index while the stage played: %s\n", line.c_str());
   std::abort();
 }
