@@ -41,11 +41,14 @@ constexpr uint32_t kPlaySeed = 1;
 constexpr const char* kPlayStageFile = "data/stg4/fuzz.stg4_999";
 constexpr const char* kPlayStage = "data\\stg4\\fuzz.stg4_999";
 
+// Set while the stage runs (not while the mutator reads stages).
+bool g_bStagePlaying = false;
+
 // A bad index while a stage file is read is the reader's report of a
 // damaged file (a surplus field of a record: the stage target's matter),
 // after which the game closes; one of the running game is a fault.
 void BadIndexIsAFault(const std::string& line) {
-  if (thLoadStage.IsRunning()) return;
+  if (!g_bStagePlaying || thLoadStage.IsRunning()) return;
   std::fprintf(stderr, "stage play fuzz: a bad index while the stage played: %s\n", line.c_str());
   std::abort();
 }
@@ -80,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   order.bLines = false;
   order.script = fuzz::PlayKeysScript(parts.size() > 1 ? parts[1] : std::string_view());
   bStripCR = 1;
+  g_bStagePlaying = true;
   const StageRunResult result = RunStage(order);
+  g_bStagePlaying = false;
   if (!result.error.empty() && result.error.find("cannot be loaded") == std::string::npos) {
     std::fprintf(stderr, "stage play fuzz: %s\n", result.error.c_str());
     std::abort();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/ed_stage.h"
-#include "core/checked.h"
 #include "engine/state/game_state.h"
 
 std::vector<cMapTile> g_MapTiles;
@@ -62,7 +61,8 @@ void SetupScrollAxes(const cEdStage& stage) {
 }
 
 int32_t TileHitKind(int32_t index, int32_t faction) {
-  cMapTile& tile = CheckedAt(g_MapTiles, index);
+  if (index < 0 || static_cast<size_t>(index) >= g_MapTiles.size()) return 0;
+  cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
   const bool hold = tile.m_Conds.empty() || g_lpSceneGame->CheckBlockConds(tile) != 0;
   // Hit kinds compare as signed bytes.
   return static_cast<int8_t>(tile.GetHitStrength(faction, hold));
