@@ -168,6 +168,8 @@ void cEdChara::Validate() {
     m_nSetting138 = 0;
     m_nCopies = 0;
   }
+  // The player's input is the only one there is.
+  if (m_nPlayer >= kCharaPlayers) m_nPlayer = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdFlow& flow : m_Flows) flow.Validate();
   std::erase_if(m_Flows, IsEmptyFlow);

@@ -27,6 +27,9 @@ enum : uint8_t {
   kHitBoxFixed32 = 3,
 };
 
+// Players a character can be operated by: one ("1").
+constexpr uint8_t kCharaPlayers = 1;
+
 class cEdChara : public cRecord {
  public:
   static constexpr int32_t kOriginalSize = 200;  // in the error lines of bad indexes
@@ -66,7 +69,7 @@ class cEdChara : public cRecord {
   uint8_t m_nSetting127 = 0;
   int16_t m_sSymbol = 0;         // "マーク番号", 0 to 119
   uint8_t m_nOperation = kCharaByComputer;
-  uint8_t m_nPlayer = 0;         // `g_CharaPlayerLabels`
+  uint8_t m_nPlayer = 0;         // `g_CharaPlayerLabels`: below kCharaPlayers
   uint8_t m_nSetting132 = 1;     // the side ("勢力")
   uint8_t m_nCharaId = 0;        // "キャラID", 0 to 99
   uint8_t m_nFlying = 0;         // "飛行", `g_CharaBlockHitLabels`
@@ -114,7 +117,8 @@ class cEdChara : public cRecord {
   void Inherit();
   // Keeps the inherit reference and the database indexes inside their
   // lists, the scale at least 1, a player-operated character single and
-  // with hit boxes; validates the flows and removes the empty ones.
+  // with hit boxes, the player the first; validates the flows and removes
+  // the empty ones.
   void Validate();
   // The palette references of the flows' commands, once the palettes are
   // loaded.

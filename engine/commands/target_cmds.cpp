@@ -151,7 +151,11 @@ void KillChara(cChara& victim, const cChara& self) {
 int32_t CmdSetTarget(cChara& c, const cEdCmd& cmd) {
   const int32_t keep = TargetParam(cmd, 15);
   if (keep >= 2) return 0;
-  c.SetTarget(TargetParam(cmd, 0), Choose(c, cmd), keep == 0);
+  // A slot beyond the four targets (a damaged file's or arranged
+  // parameter) sets nothing.
+  const int32_t slot = TargetParam(cmd, 0);
+  if (slot < 0 || static_cast<size_t>(slot) >= c.m_vTarget.size()) return 0;
+  c.SetTarget(slot, Choose(c, cmd), keep == 0);
   return 0;
 }
 
