@@ -118,8 +118,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     constexpr size_t kMaxKeyBytes = 512;
     std::string bytes = keys;
     bytes.resize(kMaxKeyBytes);
-    const size_t n = LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(bytes.data()), keys.size(),
-                                      kMaxKeyBytes);
+    const size_t n =
+        LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(bytes.data()), keys.size(), kMaxKeyBytes);
     bytes.resize(n);
     if (const size_t out = put(stage, bytes)) return out;
   } else {

@@ -22,9 +22,7 @@ constexpr int32_t kMaxGenerations = 1000;
 
 // A side the lists do not have (a damaged file's or arranged parameter)
 // has nobody on it.
-bool HasSide(size_t sides, int32_t side) {
-  return side >= 0 && static_cast<size_t>(side) < sides;
-}
+bool HasSide(size_t sides, int32_t side) { return side >= 0 && static_cast<size_t>(side) < sides; }
 
 void VanishSide(const cChara& self, int32_t side, int32_t everywhere) {
   if (!HasSide(g_lpSceneGame->m_CharaFaction.size(), side)) return;

@@ -4,7 +4,7 @@ namespace fuzz {
 
 namespace {
 
-constexpr const char* kPlayKeyNames[13] = {"left", "right", "up", "down", "z", "x", "c",
+constexpr const char* kPlayKeyNames[13] = {"left", "right", "up", "down", "z", "x",    "c",
                                            "v",    "a",     "s",  "d",    "f", "space"};
 
 }  // namespace

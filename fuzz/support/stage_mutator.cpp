@@ -44,7 +44,9 @@ struct StageParts {
   void AddList(std::vector<T>& v, size_t cap) {
     RecordList l;
     l.size = [&v] { return v.size(); };
-    l.duplicate = [&v](size_t i) { v.insert(v.begin() + static_cast<std::ptrdiff_t>(i) + 1, T(v[i])); };
+    l.duplicate = [&v](size_t i) {
+      v.insert(v.begin() + static_cast<std::ptrdiff_t>(i) + 1, T(v[i]));
+    };
     l.erase = [&v](size_t i) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(i)); };
     l.swap = [&v](size_t i, size_t j) { std::swap(v[i], v[j]); };
     l.cap = cap;
@@ -129,13 +131,12 @@ size_t Pick(std::minstd_rand& random, size_t n) {
 }
 
 // Values that sit on the edges of the engine's ranges and tables.
-constexpr int64_t kEdgeValues[] = {0,     1,      -1,     2,     3,     4,     5,     7,
-                                   8,     10,     15,    16,    19,    20,    21,    24,
-                                   25,    31,     32,    33,    39,    40,    48,    49,
-                                   50,    59,     60,    61,    63,    64,    99,    100,
-                                   101,   119,    120,   127,   128,   255,   256,   999,
-                                   1000,  1001,   4095,  32767, 32768, -32768, 65535, 65536,
-                                   INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
+// clang-format off
+constexpr int64_t kEdgeValues[] = {
+    0, 1, -1, 2, 3, 4, 5, 7, 8, 10, 15, 16, 19, 20, 21, 24, 25, 31, 32, 33, 39, 40, 48, 49, 50,
+    59, 60, 61, 63, 64, 99, 100, 101, 119, 120, 127, 128, 255, 256, 999, 1000, 1001, 4095,
+    32767, 32768, -32768, 65535, 65536, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
+// clang-format on
 
 int64_t NewInteger(int64_t value, std::minstd_rand& random) {
   switch (Pick(random, 6)) {
@@ -156,9 +157,10 @@ int64_t NewInteger(int64_t value, std::minstd_rand& random) {
 }
 
 double NewDouble(double value, std::minstd_rand& random) {
-  constexpr double kEdgeDoubles[] = {0.0,  1.0,   -1.0, 0.5,   2.0,   10.0,  100.0, 1e9,
-                                     -1e9, 1e300, -1e300, 4.9e-324, 2147483648.0,
-                                     -2147483649.0};
+  // clang-format off
+  constexpr double kEdgeDoubles[] = {0.0, 1.0, -1.0, 0.5, 2.0, 10.0, 100.0, 1e9, -1e9, 1e300,
+                                     -1e300, 4.9e-324, 2147483648.0, -2147483649.0};
+  // clang-format on
   switch (Pick(random, 5)) {
     case 0:
       return kEdgeDoubles[Pick(random, std::size(kEdgeDoubles))];
@@ -176,8 +178,8 @@ double NewDouble(double value, std::minstd_rand& random) {
 
 // One element of a registered field.
 void MutateField(const RECORDFIELD& f, std::minstd_rand& random) {
-  unsigned char* at = static_cast<unsigned char*>(f.pData) + Pick(random, static_cast<size_t>(f.nCount)) *
-                                                                 static_cast<size_t>(f.nWidth);
+  unsigned char* at = static_cast<unsigned char*>(f.pData) +
+                      Pick(random, static_cast<size_t>(f.nCount)) * static_cast<size_t>(f.nWidth);
   if (f.nType == kFieldFloat) {
     if (f.nWidth == 8) {
       double d;
@@ -194,7 +196,9 @@ void MutateField(const RECORDFIELD& f, std::minstd_rand& random) {
   }
   int64_t value = 0;
   switch (f.nWidth) {
-    case 1: value = f.nType == kFieldSigned ? int64_t{*reinterpret_cast<int8_t*>(at)} : int64_t{*at}; break;
+    case 1:
+      value = f.nType == kFieldSigned ? int64_t{*reinterpret_cast<int8_t*>(at)} : int64_t{*at};
+      break;
     case 2: {
       uint16_t u;
       std::memcpy(&u, at, 2);
