@@ -170,6 +170,7 @@ void cEdChara::Validate() {
   }
   // The player's input is the only one there is.
   if (m_nPlayer >= kCharaPlayers) m_nPlayer = 0;
+  m_nSetting132 &= kSideMask;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdFlow& flow : m_Flows) flow.Validate();
   std::erase_if(m_Flows, IsEmptyFlow);

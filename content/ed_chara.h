@@ -29,6 +29,9 @@ enum : uint8_t {
 
 // Players a character can be operated by: one ("1").
 constexpr uint8_t kCharaPlayers = 1;
+// The sides of characters and shots, 0 to 7.  A damaged file's side beyond
+// them is taken by its low three bits, as play takes the hero's.
+constexpr uint8_t kSideMask = 7;
 
 class cEdChara : public cRecord {
  public:
@@ -117,8 +120,8 @@ class cEdChara : public cRecord {
   void Inherit();
   // Keeps the inherit reference and the database indexes inside their
   // lists, the scale at least 1, a player-operated character single and
-  // with hit boxes, the player the first; validates the flows and removes
-  // the empty ones.
+  // with hit boxes, the player the first, the side one of the eight;
+  // validates the flows and removes the empty ones.
   void Validate();
   // The palette references of the flows' commands, once the palettes are
   // loaded.

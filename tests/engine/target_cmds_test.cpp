@@ -498,6 +498,13 @@ TEST_F(TargetCmdTest, ASideOrTargetSlotBeyondTheListsTouchesNothing) {
     cRunCmd run;
     run.m_lpCmd = &cmd;
     CmdExecTable[kCmdSetTarget](s.S(), run);
+    // The nearest (2) and the first by filter (3) of a side that is not
+    // there: nobody, so slot 2 keeps its target.
+    for (int32_t choice : {2, 3}) {
+      const cEdCmd side = SetTargetCmd({{0, 2}, {1, choice}, {2, bad}, {3, 0}, {15, 1}});
+      run.m_lpCmd = &side;
+      CmdExecTable[kCmdSetTarget](s.S(), run);
+    }
   }
   for (auto& [name, c] : s.by) EXPECT_EQ(c->HasVanished(), 0) << name;
   EXPECT_EQ(shot.m_bErased, 0);
