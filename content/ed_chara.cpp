@@ -171,6 +171,8 @@ void cEdChara::Validate() {
     m_nSetting138 = 0;
     m_nCopies = 0;
   }
+  // A side beyond the eight reads by its low three bits, as the hero's does.
+  m_nSetting132 &= kSideMask;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdFlow& flow : m_Flows) flow.Validate();
   std::erase_if(m_Flows, IsEmptyFlow);
@@ -179,7 +181,6 @@ void cEdChara::Validate() {
 void cEdChara::KeepValuesInRange() {
   KeepValueIn(m_cScale, 1, kCharaMaxScale);
   KeepValueIn(m_sGroup, 0, kCharaActivationGroups - 1);
-  KeepValueIn(m_nSetting132, 0, kCharaSides - 1);
   KeepValueIn(m_nPlayer, 0, LabelCount(g_CharaPlayerLabels) - 1);
   KeepValueIn(m_nGraphicKind, 0, kGraphicOwnBmp);
   KeepValueIn(m_nFacing, 0, 1);

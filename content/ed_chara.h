@@ -35,6 +35,12 @@ enum : uint8_t {
   kHitBoxFixed32 = 3,
 };
 
+// Players a character can be operated by: one ("1").
+constexpr uint8_t kCharaPlayers = 1;
+// The sides of characters and shots, 0 to 7.  A damaged file's side beyond
+// them is taken by its low three bits, as play takes the hero's.
+constexpr uint8_t kSideMask = 7;
+
 class cEdChara : public cRecord {
  public:
   static constexpr int32_t kOriginalSize = 200;  // in the error lines of bad indexes
@@ -74,7 +80,7 @@ class cEdChara : public cRecord {
   uint8_t m_nSetting127 = 0;
   int16_t m_sSymbol = 0;         // "マーク番号", 0 to 119
   uint8_t m_nOperation = kCharaByComputer;
-  uint8_t m_nPlayer = 0;         // `g_CharaPlayerLabels`
+  uint8_t m_nPlayer = 0;         // `g_CharaPlayerLabels`: below kCharaPlayers
   uint8_t m_nSetting132 = 1;     // the side ("勢力")
   uint8_t m_nCharaId = 0;        // "キャラID", 0 to 99
   uint8_t m_nFlying = 0;         // "飛行", `g_CharaBlockHitLabels`
@@ -123,8 +129,9 @@ class cEdChara : public cRecord {
   // Keeps the inherit reference and the database indexes inside their
   // lists, every value that play looks a table up with or moves by inside
   // the range its labels or status give (KeepValuesInRange), a
-  // player-operated character single and with hit boxes; validates the
-  // flows and removes the empty ones.
+  // player-operated character single and with hit boxes, the player the
+  // first, the side one of the eight; validates the flows and removes the
+  // empty ones.
   void Validate();
   // The values that index play's tables or enter its arithmetic, each
   // taken to the nearest end of its range (only a damaged file holds one

@@ -19,6 +19,10 @@ void cEdKeyCond::Load(cRecordFile& file) {
   LoadValueList(file, m_KeyStates);
 }
 
+void cEdKeyCond::Normalize() {
+  if (m_KeyStates.size() < kKeyCondStates) m_KeyStates.resize(kKeyCondStates, 0);
+}
+
 void cEdKeyCond::Save(cRecordFile& file) {
   cRecord::Save(file);
   SaveValueList(file, m_KeyStates);
@@ -97,9 +101,17 @@ void cEdFlow::Save(cRecordFile& file) {
 }
 
 void cEdFlow::Validate() {
+  // Only a damaged file holds a group or a target slot beyond them.
+  if (m_nGroup > kFlowGroups) m_nGroup = 0;
+  if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
   for (cEdKeyCond& keyCond : m_KeyConds) keyCond.Normalize();
-  for (cEdCmd& cmd : m_Cmds) cmd.Validate();
+  // A flow runs action commands: a damaged file's other category would
+  // give a command the parameters of another kind.
+  for (cEdCmd& cmd : m_Cmds) {
+    cmd.m_nCategory = kCmdCategoryAction;
+    cmd.Validate();
+  }
 }
 
 void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {

@@ -11,6 +11,9 @@
 #include "content/ed_cond.h"
 #include "core/record.h"
 
+// The input states a key condition names, one entry each.
+constexpr size_t kKeyCondStates = 19;
+
 // One step of a key sequence.
 class cEdKeyCond : public cRecord {
  public:
@@ -23,18 +26,24 @@ class cEdKeyCond : public cRecord {
   // Entry i is the required state of input state i (`g_KeyStateLabels`):
   // 0 to 9 the directions (neutral, left, right, up, down, up-left,
   // down-left, up-right, down-right, any), 10 no button, 11 to 18 buttons
-  // 1 to 8.  The editor writes 19 entries.
+  // 1 to 8.  The editor writes kKeyCondStates entries.
   std::vector<uint8_t> m_KeyStates;
 
   void RegisterFields(int32_t version) override;
   // The base block, then a count and that many state bytes.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;
+  // A damaged file's shorter list is filled up with 0 (state ignored), so
+  // that every state the engine reads is there.
+  void Normalize() override;
 };
 
 // Trigger values: 0 every frame ... 21 before the stage starts, 22 only by
 // the flow operation command (`g_FlowTriggerLabels`).
 enum : uint8_t { kTriggerAlways = 0, kTriggerBeforeStage = 21, kTriggerByCommand = 22 };
+
+// The exclusive groups 1 to 26, "a" to "z".
+constexpr uint8_t kFlowGroups = 26;
 
 class cEdFlow : public cRecord {
  public:
@@ -63,7 +72,9 @@ class cEdFlow : public cRecord {
   void Load(cRecordFile& file) override;
   // Validate, then the base block and the three lists.
   void Save(cRecordFile& file) override;
-  // Every command's Validate.
+  // A group beyond kFlowGroups becomes 0 (none) and a target slot beyond
+  // kTargetSlots 0; every command becomes an action command and is
+  // validated.
   void Validate();
   // Every command's ValidateRefs, once the palettes are loaded.
   void ValidateCmdRefs(const cPaletteCounts& palettes);

@@ -77,7 +77,12 @@ void cEdItem::Validate() {
   KeepValueIn(m_nTakeMode, 0, LabelCount(g_ItemTakeLabels) - 1);
   if (!IsDatabaseIndex(kDbSound, m_sSound)) m_sSound = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
-  for (cEdCmd& cmd : m_Cmds) cmd.Validate();
+  // An item runs item commands (a damaged file's other category, as in a
+  // flow).
+  for (cEdCmd& cmd : m_Cmds) {
+    cmd.m_nCategory = kCmdCategoryItem;
+    cmd.Validate();
+  }
 }
 
 void cEdItem::ValidateCmds() {

@@ -64,7 +64,7 @@ class cEdItem : public cRecord {
   void Inherit();
   // Keeps the inherit reference and the sound inside their lists, the
   // scale 1 to 10 and the graphic kind and take mode among their labels;
-  // validates the commands.
+  // makes every command an item command and validates it.
   void Validate();
   // The palette references of the commands, once the palettes are loaded.
   void ValidateCmds();

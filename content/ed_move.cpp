@@ -70,6 +70,10 @@ void cEdMove::Load(cRecordFile& file) {
 
 void cEdMove::Save(cRecordFile& file) { SaveNormalized(file); }
 
+void cEdMove::Normalize() {
+  if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
+}
+
 int32_t cEdMove::GetAngle(int32_t clone, int32_t mirrored) const {
   int32_t a = m_sAngleStep * clone + m_sAngle;
   if (m_bMirrorAngle != 0 && mirrored != 0) a = 360 - a;

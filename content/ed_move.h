@@ -10,6 +10,10 @@
 
 #include "core/record.h"
 
+// A character's targets 1 to 4, the target slots 0 to 3 of flows,
+// movements and shots.  A damaged file's slot beyond them reads as slot 0.
+constexpr uint8_t kTargetSlots = 4;
+
 class cEdMove : public cRecord {
  public:
   // 1: movement kinds 0 a direction, 1 a target point; "ワープ" 0 a
@@ -53,9 +57,12 @@ class cEdMove : public cRecord {
 
   void RegisterFields(int32_t version) override;
   void SetDefaults();
-  // The base block, then the upgrades of older files.
+  // The base block, then the upgrades of older files, then Normalize.
   void Load(cRecordFile& file) override;
+  // Normalize, then the base block.
   void Save(cRecordFile& file) override;
+  // A target slot beyond kTargetSlots becomes 0.
+  void Normalize() override;
 
   // The shared arithmetic of the movement kinds, for clone value n and the
   // character's mirror state.

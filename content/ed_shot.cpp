@@ -1,6 +1,8 @@
 #include "content/ed_shot.h"
 
 #include "content/database_view.h"
+#include "content/ed_chara.h"
+#include "content/ed_move.h"
 #include "core/version.h"
 
 cEdShot::cEdShot() { SetDefaults(); }
@@ -114,6 +116,9 @@ void cEdShot::Save(cRecordFile& file) {
 void cEdShot::Validate() {
   if (m_cSize <= 0) m_cSize = 1;
   if (!IsDatabaseIndex(kDbEffect, m_wEffect)) m_wEffect = 0;
+  if (m_nAimSlot >= kTargetSlots) m_nAimSlot = 0;
+  if (m_nTargetSlot2 >= kTargetSlots) m_nTargetSlot2 = 0;
+  m_nSide &= kSideMask;
 }
 
 double cEdShot::GetOffsetX(int32_t clone, int32_t facing) const {

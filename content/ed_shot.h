@@ -85,7 +85,8 @@ class cEdShot : public cRecord {
   // Validate, then the base block.
   void Save(cRecordFile& file) override;
   // A size of 0 or less becomes 1; an effect outside the Effect database
-  // becomes 0.
+  // becomes 0; an aim or target slot beyond kTargetSlots (content/ed_move.h)
+  // becomes 0; the side is one of the eight (kSideMask, content/ed_chara.h).
   void Validate();
 
   // The start offset of clone i, negated for facing 1 under fields 18 / 19.

@@ -4,6 +4,14 @@
 #include "core/report.h"
 #include "core/winmsg.h"
 
+namespace {
+
+BadIndexHook g_badIndexHook = nullptr;
+
+}  // namespace
+
+void SetBadIndexHook(BadIndexHook hook) { g_badIndexHook = hook; }
+
 namespace checked_detail {
 
 void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize) {
@@ -13,6 +21,7 @@ void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize
   NoteFatalError();
   FatalErrorBox(line);
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  if (g_badIndexHook != nullptr) g_badIndexHook(line);
 }
 
 void ThrowEmpty() { throw std::out_of_range("invalid vector<T> subscript"); }

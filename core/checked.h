@@ -39,8 +39,15 @@ struct OriginalSizeOf<std::string, void> {
   static constexpr int32_t value = 28;
 };
 
+// Called with the error line after each bad index is reported; null (the
+// default) calls nothing.  The fuzz target that plays stages makes a bad
+// index a fault through it.
+using BadIndexHook = void (*)(const std::string& line);
+void SetBadIndexHook(BadIndexHook hook);
+
 namespace checked_detail {
-// Writes the error line to both logs and posts the close request.
+// Writes the error line to both logs, posts the close request and calls
+// the hook.
 void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize);
 [[noreturn]] void ThrowEmpty();
 }  // namespace checked_detail

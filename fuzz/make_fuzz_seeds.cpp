@@ -4,8 +4,9 @@
 //
 // FOLDER/TARGET/ receives the seeds of each target: the files of a project
 // of the program's defaults (data_dump write-defaults) and of the rich
-// project (tests/tools/rich_project.h), joined into the targets' inputs, and
-// the media files of fuzz/support/seed_files.h.
+// project (tests/tools/rich_project.h), joined into the targets' inputs;
+// the media files of fuzz/support/seed_files.h; and the played stages of
+// fuzz/support/stage_seeds.h.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "fuzz/support/project_state.h"
 #include "fuzz/support/seed_files.h"
 #include "fuzz/support/settings_seeds.h"
+#include "fuzz/support/stage_seeds.h"
 #include "project/file_paths.h"
 #include "tests/tools/rich_project.h"
 #include "tools/data_dump/data_kind.h"
@@ -91,6 +93,10 @@ void ProjectSeeds() {
   Put("stage", "rich_with_default_palette", fuzz::JoinParts({stage, Default(g_FilePathTable[7])}));
 
   Put("replay", "rich", Rich(RichReplayPath()));
+
+  const fuzz::NamedFiles played = fuzz::StagePlaySeeds(stage);
+  if (played.empty()) g_ok = false;
+  PutAll("stage_play", played);
 
   const std::string challenge = g_FilePathTable[42];
   Put("save_data", "rich", fuzz::JoinParts({Rich(story), Rich(story), Rich(challenge)}));

@@ -109,7 +109,7 @@ StageRunResult RunStage(const StageRunOrder& order) {
       --g_nFramesLeft;
       g_SceneManager.PollInput(g_Input);
       scene->Frame();
-      result.lines.push_back(FrameLine(*scene));
+      if (order.bLines) result.lines.push_back(FrameLine(*scene));
       if (CloseRequested()) {
         result.bClosed = true;
         break;

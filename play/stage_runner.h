@@ -35,6 +35,8 @@ struct StageRunOrder {
   // The keys, in the input script's text form (media/input/input_script.h);
   // empty: nothing is pressed.
   std::string script;
+  // False: no lines are made (a run played for what it does, not watched).
+  bool bLines = true;
   // When not empty, replay stream 1 is saved there (program path) at the
   // end, as the save key saves it.
   std::string saveReplayFile;
@@ -43,8 +45,8 @@ struct StageRunOrder {
 struct StageRunResult {
   bool ok = false;
   std::string error;  // why the run could not start, or the replay not be saved
-  // One per frame of the game scene run: "step=S state=T " and the state
-  // line with its hash
+  // One per frame of the game scene run, when the order asks for lines:
+  // "step=S state=T " and the state line with its hash
   // (engine/state/state_line.h).  The run ends early when the game scene
   // gives way to another scene, or after a frame that asked the main
   // window to close.

@@ -114,7 +114,10 @@ int32_t CmdFlowOp(cChara& c, cRunCmd& run) {
   const int32_t scope = Param(cmd, 1);
   const int32_t id = Param(cmd, 2);
   const int32_t subjectNo = Param(cmd, 3);
-  cChara* subject = subjectNo == 0 ? &c : CheckedAt(c.m_vTarget, subjectNo - 1);
+  // A subject beyond the four targets (a damaged file's or arranged
+  // parameter) is nobody.
+  if (subjectNo < 0 || subjectNo > static_cast<int32_t>(c.m_vTarget.size())) return 0;
+  cChara* subject = subjectNo == 0 ? &c : c.m_vTarget[static_cast<size_t>(subjectNo - 1)];
   if (subject == nullptr) return 0;
   cRunFlow* current = game.m_lpCurFlow;
   if (scope == kFlowScopeThis) {

@@ -52,13 +52,21 @@ cCharaFilter TargetFilter(const cChara& self, const cEdCmd& cmd) {
   return f;
 }
 
+// The characters of a side; none for a side the game does not have (a
+// damaged file's or arranged parameter).
+std::list<cChara*>& SideCharas(cGameState& game, int32_t side) {
+  static std::list<cChara*> none;
+  if (side < 0 || side >= kFactionCount) return none;
+  return game.m_CharaFaction[static_cast<size_t>(side)];
+}
+
 cChara* ChooseNearest(cChara& self, const cEdCmd& cmd, const cCharaFilter& filter) {
   cGameState& game = *g_lpSceneGame;
   const int32_t x = self.CentreX();
   const int32_t y = self.CentreY();
   const int32_t mode = TargetParam(cmd, 4);
   if (TargetParam(cmd, 3) == 0)
-    return FindNearestChara(x, y, CheckedAt(game.m_CharaFaction, TargetParam(cmd, 2)), mode, filter);
+    return FindNearestChara(x, y, SideCharas(game, TargetParam(cmd, 2)), mode, filter);
   std::list<cChara*> candidates;
   for (int32_t side = 0; side < kFactionCount; ++side) {
     cChara* c = FindNearestChara(x, y, CheckedAt(game.m_CharaFaction, side), mode, filter);
@@ -70,7 +78,7 @@ cChara* ChooseNearest(cChara& self, const cEdCmd& cmd, const cCharaFilter& filte
 cChara* ChooseByFilter(const cEdCmd& cmd, const cCharaFilter& filter) {
   cGameState& game = *g_lpSceneGame;
   if (TargetParam(cmd, 3) == 0)
-    return FindCharaByVar(CheckedAt(game.m_CharaFaction, TargetParam(cmd, 2)), filter);
+    return FindCharaByVar(SideCharas(game, TargetParam(cmd, 2)), filter);
   for (int32_t side = 0; side < kFactionCount; ++side) {
     cChara* c = FindCharaByVar(CheckedAt(game.m_CharaFaction, side), filter);
     if (c != nullptr) return c;
@@ -151,7 +159,11 @@ void KillChara(cChara& victim, const cChara& self) {
 int32_t CmdSetTarget(cChara& c, const cEdCmd& cmd) {
   const int32_t keep = TargetParam(cmd, 15);
   if (keep >= 2) return 0;
-  c.SetTarget(TargetParam(cmd, 0), Choose(c, cmd), keep == 0);
+  // A slot beyond the four targets (a damaged file's or arranged
+  // parameter) sets nothing.
+  const int32_t slot = TargetParam(cmd, 0);
+  if (slot < 0 || static_cast<size_t>(slot) >= c.m_vTarget.size()) return 0;
+  c.SetTarget(slot, Choose(c, cmd), keep == 0);
   return 0;
 }
 

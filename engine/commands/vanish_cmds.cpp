@@ -20,13 +20,19 @@ int32_t VanishParam(const cEdCmd& cmd, int32_t i) {
 constexpr int32_t kChildLink = 4;
 constexpr int32_t kMaxGenerations = 1000;
 
+// A side the lists do not have (a damaged file's or arranged parameter)
+// has nobody on it.
+bool HasSide(size_t sides, int32_t side) { return side >= 0 && static_cast<size_t>(side) < sides; }
+
 void VanishSide(const cChara& self, int32_t side, int32_t everywhere) {
+  if (!HasSide(g_lpSceneGame->m_CharaFaction.size(), side)) return;
   // Killing only sets flags, so the list stays as it is.
   for (cChara* c : CheckedAt(g_lpSceneGame->m_CharaFaction, side))
     if (c != nullptr && !c->m_bDead && (everywhere || c->m_bOnScreen)) KillChara(*c, self);
 }
 
 void EraseSideShots(int32_t side, int32_t everywhere) {
+  if (!HasSide(g_lpSceneGame->m_ShotFaction.size(), side)) return;
   // Erasing takes shots out of the list being read: walk a copy.
   const std::list<cShot*>& list = CheckedAt(g_lpSceneGame->m_ShotFaction, side);
   const std::vector<cShot*> shots(list.begin(), list.end());

@@ -2,10 +2,12 @@
 // Reading key conditions against the input history.
 #include <cstdint>
 
-class cEdKeyCond;
+#include "content/ed_flow.h"
+
 class cInput;
 
 constexpr int32_t kKeyStates = 19;  // ten direction entries, then nine button entries
+static_assert(static_cast<size_t>(kKeyStates) == kKeyCondStates);
 
 // Required state of entry i (0 ignore, 1 on, 2 off).  A missing entry is
 // reported as a bad index and reads as entry 0; an empty list reads 0.

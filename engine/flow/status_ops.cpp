@@ -93,6 +93,14 @@ std::vector<int32_t>* VarList(int32_t scope) {
   return nullptr;
 }
 
+// Variable `index` of a scope; null for a variable that is not there (a
+// damaged file's or arranged index).
+int32_t* VarAt(int32_t scope, int32_t index) {
+  std::vector<int32_t>* list = VarList(scope);
+  if (list == nullptr || index < 0 || static_cast<size_t>(index) >= list->size()) return nullptr;
+  return &(*list)[static_cast<size_t>(index)];
+}
+
 struct cSource {
   int32_t kind;
   int32_t constant;
@@ -126,8 +134,8 @@ bool Fetch(cChara& chara, const cSource& s, int32_t& out) {
       return true;
     }
     case 3: {
-      std::vector<int32_t>* list = VarList(s.scope);
-      out = list != nullptr ? CheckedAt(*list, s.index) : 0;
+      const int32_t* v = VarAt(s.scope, s.index);
+      out = v != nullptr ? *v : 0;
       return true;
     }
     default:
@@ -382,9 +390,9 @@ int32_t CheckStatusCond(cEdCond& cond, cChara& chara) {
   if (!Fetch(chara, src, value)) return 0;
   cond.m_nValue = value;
   if (cond.m_nLeftSource == 1) {
-    std::vector<int32_t>* list = VarList(cond.m_nLeftScope);
-    if (list == nullptr) return 0;
-    return CompareStatusPercent(CheckedAt(*list, cond.m_sVarIndex), 0, cond, kVarMin, kVarMax);
+    const int32_t* v = VarAt(cond.m_nLeftScope, cond.m_sVarIndex);
+    if (v == nullptr) return 0;
+    return CompareStatusPercent(*v, 0, cond, kVarMin, kVarMax);
   }
   const int32_t n = cond.m_nStatus;
   if (cond.m_nSubject == 5) {
@@ -414,11 +422,10 @@ int32_t CmdStatusOp(cChara& chara, const cEdCmd& cmd) {
   if (!Fetch(chara, src, operand)) return 0;
   const int32_t op = StatusOpsParam(cmd, 5);
   if (StatusOpsParam(cmd, 0) == 1) {
-    std::vector<int32_t>* list = VarList(StatusOpsParam(cmd, 1));
-    if (list == nullptr) return 0;
-    int32_t& v = CheckedAt(*list, StatusOpsParam(cmd, 2));
-    if (StatusOpsParam(cmd, 14)) operand = PercentRound(operand, v);
-    ApplyStatusOp(v, operand, op, kVarMin, kVarMax);
+    int32_t* v = VarAt(StatusOpsParam(cmd, 1), StatusOpsParam(cmd, 2));
+    if (v == nullptr) return 0;
+    if (StatusOpsParam(cmd, 14)) operand = PercentRound(operand, *v);
+    ApplyStatusOp(*v, operand, op, kVarMin, kVarMax);
     return 0;
   }
   const int32_t subject = StatusOpsParam(cmd, 3);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/ed_stage.h"
-#include "core/checked.h"
 #include "engine/state/game_state.h"
 
 std::vector<cMapTile> g_MapTiles;
@@ -23,12 +22,13 @@ void BuildMapGrid(int32_t width, int32_t height) {
   if (!IsPlayableMapSize(width, height)) return;
   const int64_t pitch = int64_t{1} << MapRowShift(width);
   const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
-  g_MapTiles.resize(static_cast<size_t>(count));
-  for (cMapTile& tile : g_MapTiles) {
-    tile.m_sGraphic = 0;
-    tile.m_nCollision = kBlockPass;
-    tile.m_bFixed = 0;
-  }
+  // Copies of one empty tile: a record made afresh registers its fields,
+  // a copy does not, and every set-up of the stage makes the whole grid.
+  cMapTile empty;
+  empty.m_sGraphic = 0;
+  empty.m_nCollision = kBlockPass;
+  empty.m_bFixed = 0;
+  g_MapTiles.assign(static_cast<size_t>(count), empty);
 }
 
 void SetupScrollAxes(const cEdStage& stage) {
@@ -61,7 +61,8 @@ void SetupScrollAxes(const cEdStage& stage) {
 }
 
 int32_t TileHitKind(int32_t index, int32_t faction) {
-  cMapTile& tile = CheckedAt(g_MapTiles, index);
+  if (index < 0 || static_cast<size_t>(index) >= g_MapTiles.size()) return 0;
+  cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
   const bool hold = tile.m_Conds.empty() || g_lpSceneGame->CheckBlockConds(tile) != 0;
   // Hit kinds compare as signed bytes.
   return static_cast<int8_t>(tile.GetHitStrength(faction, hold));

@@ -30,7 +30,9 @@ void BuildMapGrid(int32_t width, int32_t height);
 void SetupScrollAxes(const cEdStage& stage);
 // The hit kind of tile `index` for a character or shot of `faction`: 0
 // when the block's conditions fail for the hero, 0 for the faction the
-// block lets through, else its hit kind.  Read through the guarded access.
+// block lets through, else its hit kind.  A tile beyond the grid (a
+// character placed or moved far outside the map samples one) is open
+// space, as the margin's tiles are.
 int32_t TileHitKind(int32_t index, int32_t faction);
 // Index of the tile at map pixel (x, y).
 int32_t TileIndexAt(int32_t x, int32_t y);

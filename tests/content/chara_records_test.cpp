@@ -277,6 +277,14 @@ TEST_F(CharaRecords, ValidationClamps) {
        [](const cEdChara& c) { return c.m_nInheritSource == 0 && c.m_sInheritIndex == 0; }},
       {"inherit inside", [](cEdChara& c) { c.m_nInheritSource = 1, c.m_sInheritIndex = 1; },
        [](const cEdChara& c) { return c.m_nInheritSource == 1 && c.m_sInheritIndex == 1; }},
+      {"player beyond the first", [](cEdChara& c) { c.m_nOperation = 0, c.m_nPlayer = 4; },
+       [](const cEdChara& c) { return c.m_nPlayer == 0; }},
+      {"player of a computer character", [](cEdChara& c) { c.m_nOperation = 1, c.m_nPlayer = 255; },
+       [](const cEdChara& c) { return c.m_nPlayer == 0; }},
+      {"side 7", [](cEdChara& c) { c.m_nSetting132 = 7; },
+       [](const cEdChara& c) { return c.m_nSetting132 == 7; }},
+      {"side beyond 7", [](cEdChara& c) { c.m_nSetting132 = 20; },
+       [](const cEdChara& c) { return c.m_nSetting132 == 4; }},
   };
   palettes_.common.charas.resize(2);
   for (const auto& k : cases) {

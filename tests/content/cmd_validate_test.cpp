@@ -153,11 +153,14 @@ TEST_F(CmdValidation, NestedFlowsAreValidated) {
   cmd.m_Flows.resize(1);
   cmd.m_Flows[0].m_Cmds.resize(1);
   cEdCmd& inner = cmd.m_Flows[0].m_Cmds[0];
+  // A flow's command is an action command, whatever a damaged file says.
+  inner.m_nCategory = kCmdCategoryItem;
   inner.m_nKind = kCmdPlayAnime;
   inner.m_wSound = 200;
   inner.m_Params = {50, 7};
   cmd.Validate();
   EXPECT_EQ(cmd.m_Params, (Params{0, 0}));
+  EXPECT_EQ(inner.m_nCategory, kCmdCategoryAction);
   EXPECT_EQ(inner.m_wSound, 0);
   EXPECT_EQ(inner.m_Params, (Params{1}));
 }

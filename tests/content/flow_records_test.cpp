@@ -53,9 +53,16 @@ TEST_F(FlowRecords, CurrentLayoutRoundTrip) {
   f.id = 26, f.group = 3, f.testPlay = 1, f.condMode = 1, f.condOnce = 1, f.trigger = 22;
   f.partnerTarget = 1, f.targetSlot = 3, f.keyTolerance = 9, f.keyHold = 1;
   const std::string states("\x00\x01\x02\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x02", 19);
-  const ByteWriter bytes = FlowBytes(809, f, {CommonVarCond(5), CommonVarCond(-6)},
-                                     {KeyCondBytes(1, 2, 300, 0, 2, states), KeyCondBytes(0, 0, 0, 1, 0, "")},
-                                     {WaitCmd(12)});
+  // A damaged file's shorter list of states is filled up with "ignore".
+  const std::string few("\x01\x02", 2);
+  std::string filled = few;
+  filled.resize(kKeyCondStates, '\0');
+  const auto bytesWith = [&](const std::string& second) {
+    return FlowBytes(809, f, {CommonVarCond(5), CommonVarCond(-6)},
+                     {KeyCondBytes(1, 2, 300, 0, 2, states), KeyCondBytes(0, 0, 0, 1, 0, second)},
+                     {WaitCmd(12)});
+  };
+  const ByteWriter bytes = bytesWith(few);
   cEdFlow flow;
   ASSERT_EQ(LoadBytes(flow, 809, bytes), 1);
   EXPECT_EQ(flow.m_nId, 26);
@@ -78,10 +85,11 @@ TEST_F(FlowRecords, CurrentLayoutRoundTrip) {
   EXPECT_EQ(k.m_bAnyHold, 0);
   EXPECT_EQ(k.m_nMode, 2);
   EXPECT_EQ(std::string(k.m_KeyStates.begin(), k.m_KeyStates.end()), states);
-  EXPECT_TRUE(flow.m_KeyConds[1].m_KeyStates.empty());
+  const std::vector<uint8_t>& second = flow.m_KeyConds[1].m_KeyStates;
+  EXPECT_EQ(std::string(second.begin(), second.end()), filled);
   ASSERT_EQ(flow.m_Cmds.size(), 1u);
   EXPECT_EQ(flow.m_Cmds[0].m_sDuration, 12);
-  EXPECT_EQ(Hex(SavedBytes(flow)), Hex(bytes.data()));
+  EXPECT_EQ(Hex(SavedBytes(flow)), Hex(bytesWith(filled).data()));
 }
 
 TEST_F(FlowRecords, TriggerLadder) {
@@ -127,6 +135,22 @@ TEST_F(FlowRecords, VersionGatedBytesAndTheName) {
     EXPECT_EQ(flow.m_nKeyTolerance, 7);
     EXPECT_EQ(flow.m_bKeyHold, 1);
     EXPECT_EQ(flow.m_strName, "");
+  }
+}
+
+TEST_F(FlowRecords, AGroupOrTargetSlotBeyondTheirRangesReadsAsTheFirst) {
+  const struct {
+    uint8_t group, slot, loadedGroup, loadedSlot;
+  } cases[] = {{26, 3, 26, 3}, {27, 4, 0, 0}, {61, 200, 0, 0}, {255, 255, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.group} << " " << int{c.slot});
+    Flow f;
+    f.group = c.group;
+    f.targetSlot = c.slot;
+    cEdFlow flow;
+    ASSERT_EQ(LoadBytes(flow, 809, FlowBytes(809, f, {}, {}, {})), 1);
+    EXPECT_EQ(flow.m_nGroup, c.loadedGroup);
+    EXPECT_EQ(flow.m_nTargetSlot, c.loadedSlot);
   }
 }
 

@@ -18,7 +18,8 @@ ItemValues DefaultItem() {
 
 ByteWriter PlaySoundCmd(int32_t sound) {
   Cmd c;
-  c.kind = kCmdPlaySound;
+  c.category = kCmdCategoryItem;
+  c.kind = kCmdPlaySound - kItemCmdKindOffset;
   c.params = {sound};
   return CmdBytes(809, c);
 }
@@ -140,14 +141,21 @@ TEST_F(ItemRecords, ValidationClamps) {
 TEST_F(ItemRecords, CommandsAreValidated) {
   // A sound command beyond the database plays sound 1; a summon of a stage
   // palette item beyond its list summons entry 1 once the palettes are in.
+  // A command of the action category, only a damaged file's, is taken as
+  // an item command.
   cEdItem i;
-  i.m_Cmds.resize(2);
-  i.m_Cmds[0].m_nKind = kCmdPlaySound;
+  i.m_Cmds.resize(3);
+  for (cEdCmd& cmd : i.m_Cmds) cmd.m_nCategory = kCmdCategoryItem;
+  i.m_Cmds[0].m_nKind = kCmdPlaySound - kItemCmdKindOffset;
   i.m_Cmds[0].m_Params = {10};
-  i.m_Cmds[1].m_nKind = kCmdGetItem;
+  i.m_Cmds[1].m_nKind = kCmdGetItem - kItemCmdKindOffset;
   i.m_Cmds[1].m_Params = {1, 5};
+  i.m_Cmds[2].m_nCategory = kCmdCategoryAction;
+  i.m_Cmds[2].m_nKind = kItemCmdFlowChange;
   i.Validate();
   EXPECT_EQ(i.m_Cmds[0].m_Params[0], 1);
+  EXPECT_EQ(i.m_Cmds[2].m_nCategory, kCmdCategoryItem);
+  EXPECT_EQ(i.m_Cmds[2].m_Params, (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(i.m_Cmds[1].m_Params[1], 5);
   palettes_.stage.items.resize(5);
   i.ValidateCmds();

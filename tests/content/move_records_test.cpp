@@ -25,11 +25,12 @@ MoveValues Values(const cEdMove& m) {
   };
 }
 
-// Field n holds n + 100 (the factor 2.5).
+// Field n holds n + 100 (the factor 2.5, the target slot 3).
 MoveValues Stored() {
   MoveValues v{};
   for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>(i + 101);
   v[30] = 2.5;
+  v[32] = 3;
   return v;
 }
 
@@ -77,7 +78,7 @@ TEST_F(MoveRecords, UpgradeLadder) {
   const Case cases[] = {
       {0, 0, 0, 0, 0, 0},         {157, 0, 0, 0, 0, 0},       {158, 105, 0, 0, 0, 0},
       {159, 105, 0, 126, 0, 0},   {161, 105, 0, 126, 0, 0},   {162, 105, 120, 126, 132, 0},
-      {766, 105, 120, 126, 132, 0}, {767, 105, 120, 126, 132, 133}, {809, 105, 120, 126, 132, 133},
+      {766, 105, 120, 126, 132, 0}, {767, 105, 120, 126, 132, 3}, {809, 105, 120, 126, 132, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -90,6 +91,17 @@ TEST_F(MoveRecords, UpgradeLadder) {
     expected[31] = c.f32;
     expected[32] = c.f33;
     EXPECT_EQ(Values(move), expected);
+  }
+}
+
+TEST_F(MoveRecords, ATargetSlotBeyondTheFourthReadsAsTheFirst) {
+  for (const auto& [stored, loaded] : {std::pair{3.0, 3}, {4.0, 0}, {255.0, 0}}) {
+    SCOPED_TRACE(stored);
+    MoveValues values = Stored();
+    values[32] = stored;
+    cEdMove move;
+    ASSERT_EQ(LoadBytes(move, 809, MoveBytes(809, values)), 1);
+    EXPECT_EQ(move.m_nTargetSlot, loaded);
   }
 }
 

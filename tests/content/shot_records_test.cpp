@@ -43,6 +43,9 @@ ShotValues Stored(double moveType) {
   ShotValues v{};
   for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>(i + 10);
   v[ShotSlot(3) + 1] = -1234;
+  v[ShotSlot(7)] = 2;  // target slots 0 to 3
+  v[ShotSlot(30)] = 3;
+  v[ShotSlot(24)] = 6;  // sides 0 to 7
   v[ShotSlot(20)] = 65000;
   v[ShotSlot(26)] = 3;
   v[ShotSlot(28)] = moveType;
@@ -165,6 +168,27 @@ TEST_F(ShotRecords, ValidationKeepsSizeAndEffect) {
     saved[ShotSlot(52)] = c.loadedEffect;
     saved[ShotSlot(10)] = 0;
     EXPECT_EQ(Hex(SavedBytes(shot)), Hex(ShotBytes(809, saved).data()));
+  }
+}
+
+TEST_F(ShotRecords, SlotsAndSidesBeyondTheirRangesAreTakenIn) {
+  // Target slots beyond the fourth read as the first; a side beyond 7 by
+  // its low three bits.
+  const struct {
+    double aim, target, side;
+    uint8_t loadedAim, loadedTarget, loadedSide;
+  } cases[] = {{3, 2, 7, 3, 2, 7}, {4, 3, 8, 0, 3, 0}, {1, 4, 20, 1, 0, 4}, {255, 200, 255, 0, 0, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.aim << " " << c.target << " " << c.side);
+    ShotValues stored = Stored(3);
+    stored[ShotSlot(7)] = c.aim;
+    stored[ShotSlot(30)] = c.target;
+    stored[ShotSlot(24)] = c.side;
+    cEdShot shot;
+    ASSERT_EQ(LoadBytes(shot, 809, ShotBytes(809, stored)), 1);
+    EXPECT_EQ(shot.m_nAimSlot, c.loadedAim);
+    EXPECT_EQ(shot.m_nTargetSlot2, c.loadedTarget);
+    EXPECT_EQ(shot.m_nSide, c.loadedSide);
   }
 }
 

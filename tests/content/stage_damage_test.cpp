@@ -239,7 +239,7 @@ TEST_F(DamagedStage, CharacterValuesThatPlayMovesByOrLooksUpAreKeptInTheirRanges
       {chara::kScale, 127, 10},
       {chara::kScale, -3, 1},
       {chara::kScale, 10, 10},
-      {chara::kSetting132, 8, 7},
+      {chara::kSetting132, 9, 1},
       {chara::kPlayer, 1, 0},
       {chara::kGraphicKind, 5, 4},
       {chara::kFacing, 2, 1},

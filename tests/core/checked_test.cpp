@@ -39,6 +39,23 @@ TEST_F(CheckedAccess, BadIndexLogsPostsCloseAndFallsBackToElementZero) {
   }
 }
 
+std::vector<std::string> g_hookedBadIndexLines;
+
+TEST_F(CheckedAccess, TheHookSeesEachBadIndexAfterItIsReported) {
+  g_hookedBadIndexLines.clear();
+  SetBadIndexHook([](const std::string& line) { g_hookedBadIndexLines.push_back(line); });
+  std::vector<int32_t> v{7};
+  CheckedAt(v, 0);
+  CheckedAt(v, 5);
+  std::list<int32_t> l;
+  CheckedListAt(l, -2);
+  SetBadIndexHook(nullptr);
+  CheckedAt(v, 6);
+  EXPECT_EQ(g_hookedBadIndexLines,
+            (std::vector<std::string>{"err V[5] ( 1 , 4 )", "err L[-2] ( 0 , 4 )"}));
+  EXPECT_EQ(Report(), "err V[5] ( 1 , 4 )\r\nerr L[-2] ( 0 , 4 )\r\nerr V[6] ( 1 , 4 )\r\n");
+}
+
 TEST_F(CheckedAccess, EmptyVectorLogsThenThrows) {
   std::vector<int32_t> empty;
   EXPECT_THROW(CheckedAt(empty, 5), std::out_of_range);

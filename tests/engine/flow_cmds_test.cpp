@@ -201,6 +201,17 @@ TEST_F(FlowCmdsTest, ConditionListGatesTheOperation) {
   }
 }
 
+TEST_F(FlowCmdsTest, ASubjectBeyondTheFourTargetsIsNobody) {
+  EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
+  cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);
+  a.InstallFlows({MakeFlow(22, {MakeCmd(1, 10)}, 3)}, 0, -1);
+  for (int32_t subject : {5, 40, -1, INT32_MIN})
+    RunAs(world.Game(), a, nullptr, FlowOp(kFlowOpStart, kFlowScopeId, 3, subject), CmdFlowOp);
+  EXPECT_EQ(a.m_vRunFlow[0].m_bRunning, 0);
+  EXPECT_EQ(Report().find("err V"), std::string::npos);
+  EXPECT_TRUE(TakePosted().empty());
+}
+
 TEST_F(FlowCmdsTest, StartingThisFlowRunsItFromItsFirstCommandAgain) {
   EngineWorld world(kFlowCmdsRoom, 1, 0.5, 1);
   cNpc& a = world.AddNpc(MakeCharaDef(1, 10, 0), 1, 1);

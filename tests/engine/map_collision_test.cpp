@@ -30,6 +30,18 @@ void SetKind(cMapTile& tile, int32_t kind) {
   tile.m_nCollision = static_cast<uint8_t>(kind);
 }
 
+TEST_F(MapCollisionTest, TilesBeyondTheGridAreOpenSpace) {
+  // A character placed far above the map (an offset of -32768 pixels)
+  // samples tiles beyond the grid.
+  EngineWorld world(Open(20, 8), 1, 0.5, 1);
+  ASSERT_EQ(TileHitKind(TileIndexAt(32, 32), 0), 0);
+  const int32_t size = static_cast<int32_t>(g_MapTiles.size());
+  for (int32_t index : {TileIndexAt(392, -32248), -1, size, INT32_MAX, INT32_MIN})
+    EXPECT_EQ(TileHitKind(index, 0), 0) << index;
+  EXPECT_EQ(Report().find("err V"), std::string::npos);
+  EXPECT_TRUE(TakePosted().empty());
+}
+
 TEST_F(MapCollisionTest, ScaleThreeEdgesPickTheStrongestTileByTheTieRules) {
   // Base size 33 puts the four samples of scale 3 in four tiles in a row.
   constexpr int32_t kX = 32 * 12;

@@ -208,6 +208,24 @@ TEST_F(StatusTest, MaximaNarrowStatusesAndSight) {
   CmdStatusOp(h, StatusCmd(Op(0, 15, 0, 10)));  // beyond the table: nothing
 }
 
+TEST_F(StatusTest, AVariableThatIsNotThereIsNeitherReadNorWritten) {
+  // Indexes only a damaged file or an arrangement gives.
+  EngineWorld world(kStatusOpsMap, 1, 0.5, 1);
+  cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);
+  const std::vector<int32_t> stageVars = world.Game().m_vStageVar;
+  const std::vector<int32_t> commonVars = g_SaveData.vCommonVars;
+  for (int32_t bad : {-1, 1001, INT32_MAX, INT32_MIN}) {
+    // Written, and read from (into stage variable 4).
+    CmdStatusOp(n, StatusCmd({1, 1, bad, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    CmdStatusOp(n, StatusCmd({1, 0, bad, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    CmdStatusOp(n, StatusCmd({1, 1, 4, 0, 0, 0, 3, 0, 0, 0, 0, bad, 0, 0, 0, 0, 0, 0}));
+  }
+  EXPECT_EQ(world.Game().m_vStageVar, stageVars);
+  EXPECT_EQ(g_SaveData.vCommonVars, commonVars);
+  EXPECT_EQ(Report().find("err V"), std::string::npos);
+  EXPECT_TRUE(TakePosted().empty());
+}
+
 TEST_F(StatusTest, SourcesVariablesAndSystemValues) {
   EngineWorld world(kStatusOpsMap, 1, 0.5, 1);
   cNpc& n = world.AddNpc(MakeCharaDef(1, 100, 0), 2, 2);

@@ -485,4 +485,32 @@ TEST_F(TargetCmdTest, VanishShotsOfASideSelfAndDescendants) {
   }
 }
 
+TEST_F(TargetCmdTest, ASideOrTargetSlotBeyondTheListsTouchesNothing) {
+  // Parameters only a damaged file or an arrangement gives.
+  TargetScene s;
+  const std::vector<cChara*> targets = s.S().m_vTarget;
+  cShot& shot = ShotOf(s.world, *s.Get("N1"), 1);
+  for (int32_t bad : {-5, -1, 8, 127, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(bad);
+    CmdVanish(s.S(), VanishCmd(0, bad, 1));
+    CmdVanish(s.S(), VanishCmd(1, bad, 1));
+    const cEdCmd cmd = SetTargetCmd({{0, bad}, {1, 8}});
+    cRunCmd run;
+    run.m_lpCmd = &cmd;
+    CmdExecTable[kCmdSetTarget](s.S(), run);
+    // The nearest (2) and the first by filter (3) of a side that is not
+    // there: nobody, so slot 2 keeps its target.
+    for (int32_t choice : {2, 3}) {
+      const cEdCmd side = SetTargetCmd({{0, 2}, {1, choice}, {2, bad}, {3, 0}, {15, 1}});
+      run.m_lpCmd = &side;
+      CmdExecTable[kCmdSetTarget](s.S(), run);
+    }
+  }
+  for (auto& [name, c] : s.by) EXPECT_EQ(c->HasVanished(), 0) << name;
+  EXPECT_EQ(shot.m_bErased, 0);
+  EXPECT_EQ(s.S().m_vTarget, targets);
+  EXPECT_EQ(Report().find("err V"), std::string::npos);
+  EXPECT_TRUE(TakePosted().empty());
+}
+
 }  // namespace

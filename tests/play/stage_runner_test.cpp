@@ -73,6 +73,20 @@ TEST_F(StageRunnerTest, AReplayPlaysItsRecordingBackLineForLine) {
   EXPECT_EQ(lines[expected.size()].rfind("f=0/0 ", 0), 0u) << lines[expected.size()];
 }
 
+TEST_F(StageRunnerTest, ARunWithoutLinesPlaysTheSameFrames) {
+  StageRunOrder order = Order(7, 150);
+  order.saveReplayFile = "lines.rpl4_809";
+  ASSERT_TRUE(RunStage(order).ok);
+  order.bLines = false;
+  order.saveReplayFile = "quiet.rpl4_809";
+  const StageRunResult quiet = RunStage(order);
+  ASSERT_TRUE(quiet.ok) << quiet.error;
+  EXPECT_TRUE(quiet.lines.empty());
+  const std::string recorded = dir_.ReadFile("lines.rpl4_809");
+  EXPECT_FALSE(recorded.empty());
+  EXPECT_EQ(dir_.ReadFile("quiet.rpl4_809"), recorded);
+}
+
 TEST_F(StageRunnerTest, EndsAfterTheFrameThatAsksTheWindowToClose) {
   PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
   const StageRunResult run = RunStage(Order(1, 50));
