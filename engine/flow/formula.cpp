@@ -44,6 +44,10 @@ constexpr int32_t kStatusMaxSp = 11;
 constexpr int32_t kStatusSight = 15;
 constexpr int32_t kSystemScrollX = 1;
 constexpr int32_t kSystemScrollY = 2;
+static_assert(sizeof(kObjects) / sizeof(kObjects[0]) == kObjectCount);
+static_assert(sizeof(kStatuses) / sizeof(kStatuses[0]) == kStatusKeywords);
+static_assert(sizeof(kSystems) / sizeof(kSystems[0]) == kSystemKeywords);
+static_assert(kStatusSp == kStatusHp + 1 && kStatusMaxSp == kStatusMaxHp + 1);
 
 // The whole line being run, for the division message.
 std::string g_CodeText;
