@@ -5,12 +5,7 @@
 # program's surface table and its databases name.  Both stages, each in a
 # run of its own (every run writes the report anew).
 set -eu
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-make_demo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$make_demo" "$work/demo" >/dev/null
-cd "$work/demo"
+. "$(dirname "$0")/demo_work.sh"
 grep -q '^Direct3D=1' System.ini
 
 for stage in demo-1 demo-2; do

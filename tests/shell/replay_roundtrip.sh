@@ -5,12 +5,7 @@
 # ends (its stage then starts again).  A second recording run in its own
 # process prints the same lines as the first.
 set -eu
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-make_demo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$make_demo" "$work/demo" >/dev/null
-cd "$work/demo"
+. "$(dirname "$0")/demo_work.sh"
 cat >"$work/keys" <<'KEYS'
 30
 40 right

@@ -5,12 +5,7 @@
 # count rises), and the walker that dies stays listed, dead, while its
 # burst plays, instead of going at once.
 set -eu
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-make_demo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$make_demo" "$work/demo" >/dev/null
-cd "$work/demo"
+. "$(dirname "$0")/demo_work.sh"
 
 # Close the guide's greeting, then shoot at the walker coming closer.
 cat >"$work/keys" <<'KEYS'
