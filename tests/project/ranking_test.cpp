@@ -61,7 +61,7 @@ std::string RankValues(const cRankList& list) {
 }
 
 TEST_F(Ranking, DefaultsAndTheBytesOfASmallFile) {
-  EXPECT_TRUE(IsDefaultRanking(g_Ranking));
+  EXPECT_TRUE(IsDefaultRanking(cRanking()));
   cRankList fresh;
   fresh.vEntry.resize(25);
   fresh.bLargerFirst = 1;
