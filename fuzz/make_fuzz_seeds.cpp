@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/support/code_seeds.h"
@@ -19,7 +20,9 @@
 #include "fuzz/support/seed_files.h"
 #include "fuzz/support/settings_seeds.h"
 #include "fuzz/support/stage_seeds.h"
+#include "core/record_file.h"
 #include "project/file_paths.h"
+#include "project/ranking.h"
 #include "tests/tools/rich_project.h"
 #include "tools/data_dump/data_kind.h"
 
@@ -108,6 +111,30 @@ void ProjectSeeds() {
       fuzz::JoinParts({Default(g_FilePathTable[35]), Default(g_FilePathTable[13])}));
 }
 
+// Ranking files written by the program: the defaults, a played one, and
+// one of the older version with three kinds.
+void RankingSeeds() {
+  cRanking played;
+  played.vList[0].Insert("abc", 12000);
+  played.vList[0].Insert("\x83\x41", 12000);
+  played.vList[2].Insert("x", 6125);
+  played.vList[4].Insert("", -5);
+  cRanking old = played;
+  old.vList.resize(3);
+  const int32_t version = nDataVersion;
+  const std::pair<const char*, cRanking*> rows[] = {
+      {"defaults", nullptr}, {"played", &played}, {"three_kinds_180", &old}};
+  for (const auto& [name, ranking] : rows) {
+    cRanking defaults;
+    nDataVersion = ranking == &old ? kRankingFewerKindsUpTo : version;
+    const bool saved = (ranking != nullptr ? ranking : &defaults)->SaveToFile("seed.rkg") != 0;
+    nDataVersion = version;
+    const std::string bytes = fuzz::ReadProgramFile("seed.rkg");
+    if (!saved || bytes.empty()) g_ok = false;
+    Put("ranking", name, bytes);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +146,7 @@ int main(int argc, char** argv) {
   RegisterAllKinds();
   if (!fuzz::LoadRichProject()) return 1;
   ProjectSeeds();
+  RankingSeeds();
   PutAll("bmp_surface", fuzz::BitmapSeeds());
   PutAll("wav", fuzz::WaveSeeds());
   PutAll("ogg", fuzz::OggSeeds());

@@ -43,7 +43,7 @@
 //   48-50  g_SaveData, g_SaveDataSnapshot, g_SaveDataSnapshot2   project/save_data.h
 //   51     g_OptionData                             project/option_data.h
 //   52     g_SaveSlotList                           project/save_data_slots.h
-//   53     g_Ranking                                comes with the menu and the ranking
+//   53     g_Ranking                                project/ranking.h
 #include "content/ed_stage.h"
 #include "content/palette.h"
 #include "content/replay_input.h"
@@ -58,6 +58,7 @@
 #include "project/effect_params.h"
 #include "project/frame_tables.h"
 #include "project/option_data.h"
+#include "project/ranking.h"
 #include "project/save_data.h"
 #include "project/save_data_slots.h"
 #include "project/system_data.h"

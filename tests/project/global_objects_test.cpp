@@ -115,6 +115,8 @@ TEST_F(GlobalObjects, EachIsInTheStateItsConstructionLeavesIt) {
                          s.stTime.wSecond == 0 && s.stTime.wMilliseconds == 0;
                 });
        }},
+      {"g_Ranking",
+       [&] { return g_Ranking.vList.size() == 5 && Saved(g_Ranking) == Saved(cRanking()); }},
   };
   for (const auto& [name, holds] : rows) EXPECT_TRUE(holds()) << name;
   // The defaults that the comparisons above stand on.
@@ -131,7 +133,8 @@ TEST_F(GlobalObjects, RecordsWithoutFieldsWriteAnEmptyBaseBlock) {
     SCOPED_TRACE(version);
     cDatabase database;
     cEdPalette palette;
-    for (cRecord* r : std::initializer_list<cRecord*>{&database, &palette}) {
+    cRanking ranking;
+    for (cRecord* r : std::initializer_list<cRecord*>{&database, &palette, &ranking}) {
       r->RegisterFields(version);
       EXPECT_TRUE(r->Fields().empty());
       EXPECT_TRUE(r->Strings().empty());
