@@ -77,34 +77,30 @@ class HostileValues {
         for (cEdStageParam& a : s.m_Areas) AreaValue(a, value) = v;
       });
   }
-  // A value of every placed character (the hero and the others).
+  // A value of every record of one of the stage's lists: the placed
+  // characters (the hero among them), blocks and items, the layers.
+  template <class Rec, class T>
+  void Each(const std::string& name, std::vector<Rec> cEdStage::*list, T Rec::*member) {
+    for (T v : ExtremesOf<T>())
+      Add(name, v, [list, member, v](cEdStage& s) {
+        for (Rec& r : s.*list) r.*member = v;
+      });
+  }
   template <class T>
   void Chara(const std::string& name, T cEdChara::*member) {
-    for (T v : ExtremesOf<T>())
-      Add("chara " + name, v, [member, v](cEdStage& s) {
-        for (cEdChara& c : s.m_PlacedCharas) c.*member = v;
-      });
+    Each("chara " + name, &cEdStage::m_PlacedCharas, member);
   }
   template <class T>
   void Block(const std::string& name, T cEdBlock::*member) {
-    for (T v : ExtremesOf<T>())
-      Add("block " + name, v, [member, v](cEdStage& s) {
-        for (cEdBlock& b : s.m_PlacedBlocks) b.*member = v;
-      });
+    Each("block " + name, &cEdStage::m_PlacedBlocks, member);
   }
   template <class T>
   void Item(const std::string& name, T cEdItem::*member) {
-    for (T v : ExtremesOf<T>())
-      Add("item " + name, v, [member, v](cEdStage& s) {
-        for (cEdItem& i : s.m_PlacedItems) i.*member = v;
-      });
+    Each("item " + name, &cEdStage::m_PlacedItems, member);
   }
   template <class T>
   void Layer(const std::string& name, T cEdBgLayer::*member) {
-    for (T v : ExtremesOf<T>())
-      Add("layer " + name, v, [member, v](cEdStage& s) {
-        for (cEdBgLayer& l : s.m_BgLayers) l.*member = v;
-      });
+    Each("layer " + name, &cEdStage::m_BgLayers, member);
   }
 
   std::vector<HostileValue> cases;
