@@ -118,6 +118,3 @@ void cSceneGame::RestartDirectStage() {
   g_SceneManager.m_nEntryMode = kSceneGame;
   m_nStep = -1;
 }
-
-void cSceneGame::AddStageTotals() {}
-int32_t cSceneGame::FindRankPlace(int32_t, int32_t) { return -1; }

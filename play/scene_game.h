@@ -5,6 +5,7 @@
 // menu, 6 game over, 7 fade-out.
 #include <cstdint>
 #include <list>
+#include <string>
 
 #include "core/thread.h"
 #include "engine/state/game_state.h"
@@ -87,6 +88,18 @@ class cSceneGame : public cGameState, public cScene {
   void SetGameStep(int32_t step) override { SetStep(step); }
   void AddStageTotals() override;
   int32_t FindRankPlace(int32_t kind, int32_t value) override;
+  int32_t RankingsOn() override;
+  int32_t GameMode() override;
+  int32_t IsLastStage(int32_t next) override;
+
+  // The stage end (stage_end.cpp).  The next stage's file name by the
+  // stage-clear request (1 found, 0 none: out empty); the bookkeeping after
+  // the result by play kind, returning the next scene kind (0 title, 1
+  // world map, 3 challenge, 4 game); the ranking entry (may ask for the
+  // name and runs the ranking loop).
+  int32_t GetNextStageFileName(std::string& out, int32_t n);
+  int32_t FinishStage();
+  void RegisterRanking();
 
   // Per-stage surfaces (draw/stage_sheets.*).  The three database sets
   // are rebuilt whole; the rotation sheets (system rows 63 and 64) from

@@ -17,7 +17,7 @@
 //   1      g_ControlGroup                           ui/control_group.h
 //   2      g_MainWnd                                comes with the main window
 //   3-6    thGame, thPause, thRanking, thLoadStage  core/thread.h
-//   7      g_MenuCursor                             comes with the menu
+//   7      g_MenuCursor                             scene/menu.h
 //   8      g_Input                                  media/input/input.h
 //   9-20   g_StageBmp, g_StageBmpDesc, g_SwordBmp, g_SwordBmpDesc, g_EffectBmp,
 //          g_EffectBmpDesc, g_ScenePic, g_ScenePicDesc, g_PictureBmp, g_PictureBmpDesc,
