@@ -35,7 +35,7 @@ int32_t cCmd::GetCmdNum(int32_t n, const MenuList& list) {
     if (row == n) return static_cast<int32_t>(i);
     ++row;
   }
-  DebugErrorBoxF("cCmd::GetCmdNum 番号が不正です！");
+  DebugErrorBoxF("%s", "cCmd::GetCmdNum 番号が不正です！"_sj);
   return 0;
 }
 
