@@ -79,7 +79,7 @@ TEST_F(MainWindow, ACloseDuringAPauseThreadTakesTwo) {
   EXPECT_FALSE(thGame.IsRunning());
 }
 
-TEST_F(MainWindow, AnswersTheRequestsItHasNoDialogForAsCancelled) {
+TEST_F(MainWindow, CancelledDialogsReportNoFile) {
   const uint32_t requests[] = {WM_REQ_STAGEFILE, WM_REQ_REPLAYFILE, WM_REQ_REPLAYSAVE};
   for (uint32_t message : requests) {
     g_bRequestDone = 0;

@@ -112,7 +112,9 @@ TEST_F(FileDialogTest, OpensInItsFolderWithItsFilesListed) {
     std::string path = "before", err;
     EXPECT_EQ(Run(c.mode, c.answer, path, err), c.result);
     EXPECT_EQ(path, c.path);
-    if (c.line != nullptr) EXPECT_NE(err.find(Utf8(c.line)), std::string::npos) << err;
+    if (c.line != nullptr) {
+      EXPECT_NE(err.find(Utf8(c.line)), std::string::npos) << err;
+    }
   }
 }
 
