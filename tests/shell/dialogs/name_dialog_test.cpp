@@ -43,7 +43,7 @@ class NameDialogTest : public UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     g_OptionData.strRankingName = "aaa";
-    g_SceneManager.m_nTitleItem = kOptionTitleItem;
+    g_SceneManager.m_nTitleItem = kNameDialogOptionItem;
   }
   void TearDown() override {
     g_lpSceneGame = nullptr;
@@ -118,8 +118,8 @@ TEST_F(NameDialogTest, BindsByTheTitleItem) {
     bool option, game;  // which name the dialog binds
   };
   const BindCase cases[] = {
-      {kOptionTitleItem, true, true, false},
-      {kOptionTitleItem, false, true, false},
+      {kNameDialogOptionItem, true, true, false},
+      {kNameDialogOptionItem, false, true, false},
       {3, true, false, true},
       {3, false, false, false},
   };
