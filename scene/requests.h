@@ -17,16 +17,21 @@ constexpr uint32_t WM_REQ_REPLAYFILE = WM_USER + 3;  // replay file dialog and l
 constexpr uint32_t WM_REQ_REPLAYSAVE = WM_USER + 4;  // replay save dialog; wParam the buffer
 constexpr uint32_t WM_REQ_SOUND = WM_USER + 5;       // sound effect wParam
 constexpr uint32_t WM_REQ_BGM = WM_USER + 6;         // music: wParam 0-3 scene slot, 4 stage
+constexpr uint32_t WM_REQ_RESTORE = WM_USER + 100;   // the display again after a lost device
 
 // Written by the window procedure: the done flags last, after the result.
 extern int32_t g_bNameDialogDone;
 extern int32_t g_bRequestDone;
-extern int32_t g_bRequestResult;  // 1 when the dialog gave a file, 0 when cancelled
+// 1 when the dialog gave a file and it was loaded or saved; 0 when the
+// dialog was cancelled or the file failed (the window has said why).
+extern int32_t g_bRequestResult;
 
 // The name-entry dialog; the name is in the string the dialog is bound to.
 void RequestNameEntry();
-// The file requests: 1 when a file was chosen (whatever its loading or
-// saving did), 0 when the dialog was cancelled.
+// The file requests: 1 when a file was chosen and loaded (a stage for free
+// play, a replay) or saved (the replay of the current attempt, buffer 0,
+// or of the one before, buffer 1); 0 when the dialog was cancelled or the
+// file could not be loaded or saved.
 int32_t RequestStageFile();
 int32_t RequestReplayFile();
 int32_t RequestReplaySave(int32_t buffer);  // 0 or 1: which replay buffer

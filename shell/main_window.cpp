@@ -126,7 +126,7 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
       return OnClose(hwnd);
     case WM_ACTIVATEAPP:
       if (g_bAppActive == 0 && wParam != 0 && DDIsTextureMode() && g_bWindowed == 0)
-        SendMessageA(hwnd, WM_APP_RESTORE, 0, 0);
+        SendMessageA(hwnd, WM_REQ_RESTORE, 0, 0);
       g_bAppActive = static_cast<int32_t>(wParam);
       return 0;
     case WM_GETMINMAXINFO:
@@ -141,24 +141,25 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
     case WM_QUERYNEWPALETTE:
     case WM_PALETTECHANGED:
       return 0;
-    // The dialogs of these requests come later: each answers as a
-    // cancelled dialog does.
-    case WM_APP_NAMEDIALOG:
-      g_bNameDialogDone = 1;
+    case WM_REQ_NAMEENTRY:
+      OnNameEntryRequest();
       return 0;
-    case WM_APP_STAGEDIALOG:
-    case WM_APP_REPLAYDIALOG:
-    case WM_APP_REPLAYSAVE:
-      g_bRequestResult = 0;
-      g_bRequestDone = 1;
+    case WM_REQ_STAGEFILE:
+      OnStageFileRequest();
       return 0;
-    case WM_APP_SOUND:
+    case WM_REQ_REPLAYFILE:
+      OnReplayFileRequest();
+      return 0;
+    case WM_REQ_REPLAYSAVE:
+      OnReplaySaveRequest(wParam);
+      return 0;
+    case WM_REQ_SOUND:
       PlaySoundTableEntry(static_cast<int32_t>(wParam));
       return 0;
-    case WM_APP_MUSIC:
+    case WM_REQ_BGM:
       PlayMusic(wParam, lParam);
       return 0;
-    case WM_APP_RESTORE:
+    case WM_REQ_RESTORE:
       DDRestoreSurface();
       return 0;
     default:

@@ -5,16 +5,8 @@
 #include <cstdint>
 
 #include "core/winmsg.h"
+#include "scene/requests.h"
 #include "ui/window.h"
-
-// Requests of the game thread, sent to the main window.
-constexpr uint32_t WM_APP_NAMEDIALOG = WM_USER + 1;
-constexpr uint32_t WM_APP_STAGEDIALOG = WM_USER + 2;
-constexpr uint32_t WM_APP_REPLAYDIALOG = WM_USER + 3;
-constexpr uint32_t WM_APP_REPLAYSAVE = WM_USER + 4;
-constexpr uint32_t WM_APP_SOUND = WM_USER + 5;
-constexpr uint32_t WM_APP_MUSIC = WM_USER + 6;
-constexpr uint32_t WM_APP_RESTORE = WM_USER + 100;
 
 class cMainWindow : public cWindow {
  public:
@@ -41,6 +33,11 @@ class cMainWindow : public cWindow {
  private:
   LRESULT OnClose(HWND hwnd);
   void PlayMusic(WPARAM slot, LPARAM index);
+  // The dialog requests (main_window_requests.cpp); each sets its flags.
+  void OnNameEntryRequest();
+  void OnStageFileRequest();
+  void OnReplayFileRequest();
+  void OnReplaySaveRequest(WPARAM buffer);
 };
 
 extern cMainWindow g_MainWnd;

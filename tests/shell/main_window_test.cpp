@@ -79,8 +79,8 @@ TEST_F(MainWindow, ACloseDuringAPauseThreadTakesTwo) {
   EXPECT_FALSE(thGame.IsRunning());
 }
 
-TEST_F(MainWindow, AnswersTheRequestsItHasNoDialogForAsCancelled) {
-  const uint32_t requests[] = {WM_APP_STAGEDIALOG, WM_APP_REPLAYDIALOG, WM_APP_REPLAYSAVE};
+TEST_F(MainWindow, CancelledDialogsReportNoFile) {
+  const uint32_t requests[] = {WM_REQ_STAGEFILE, WM_REQ_REPLAYFILE, WM_REQ_REPLAYSAVE};
   for (uint32_t message : requests) {
     g_bRequestDone = 0;
     g_bRequestResult = 1;
@@ -89,7 +89,7 @@ TEST_F(MainWindow, AnswersTheRequestsItHasNoDialogForAsCancelled) {
     EXPECT_EQ(g_bRequestResult, 0) << message;
   }
   g_bNameDialogDone = 0;
-  SendMessageA(g_hMainWindow, WM_APP_NAMEDIALOG, 0, 0);
+  SendMessageA(g_hMainWindow, WM_REQ_NAMEENTRY, 0, 0);
   EXPECT_EQ(g_bNameDialogDone, 1);
 }
 
