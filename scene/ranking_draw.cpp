@@ -34,9 +34,8 @@ constexpr int32_t kSwitchHintText = 25;
 const std::string& InterfaceText(int32_t index) {
   static const std::string kNoText;
   const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return index >= 0 && static_cast<size_t>(index) < texts.size()
-             ? texts[static_cast<size_t>(index)]
-             : kNoText;
+  return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
+                                                                 : kNoText;
 }
 
 // Names drawn with the project's letter icons on stay letters.
@@ -85,8 +84,8 @@ int32_t RunTotal(int32_t r) {
 
 }  // namespace
 
-void DrawRankList(const cRankList& list, DDSURFACEDATA* surface, int32_t x, int32_t y,
-                  int32_t kind, int32_t highlighted) {
+void DrawRankList(const cRankList& list, DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t kind,
+                  int32_t highlighted) {
   if (surface == nullptr) return;
   cFont& font = g_SystemFont[kRankFont];
   font.DrawFrame(surface, x + 1, y + 1, kRankTableWidth, kRankTableHeight);

@@ -17,8 +17,8 @@ constexpr int32_t kPlaceSymbolY = 48;
 // pixels per used entry (place, name, value; the clear time as a time),
 // the hint to switch kinds when the game mode keeps two or more, and the
 // place symbol on row `highlighted` (-1: none).  Nothing on a null surface.
-void DrawRankList(const cRankList& list, DDSURFACEDATA* surface, int32_t x, int32_t y,
-                  int32_t kind, int32_t highlighted);
+void DrawRankList(const cRankList& list, DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t kind,
+                  int32_t highlighted);
 // List `kind` of `ranking` as above; nothing for a kind it does not hold.
 void DrawRanking(const cRanking& ranking, DDSURFACEDATA* surface, int32_t x, int32_t y,
                  int32_t kind, int32_t highlighted);

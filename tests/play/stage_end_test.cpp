@@ -3,6 +3,7 @@
 // ranking entry.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@
 #include "core/winmsg.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/program_flags.h"
-#include "platform/host_files.h"
 #include "media/input/input_script.h"
+#include "platform/host_files.h"
 #include "play/scene_game.h"
 #include "project/option_data.h"
 #include "project/ranking.h"
@@ -69,7 +70,8 @@ class StageEnd : public PlayWorld {
     MakeStage(FloorStage(20, 11, 3, 10));
     // A series of two stages, the second saved twice, and a stage named
     // by file.
-    for (const char* name : {"ser-1.stg4_809", "ser-2.stg4_100", "ser-2.stg4_809", "other.stg4_005"})
+    for (const char* name :
+         {"ser-1.stg4_809", "ser-2.stg4_100", "ser-2.stg4_809", "other.stg4_005"})
       SaveStage(name);
     g_Stage.m_strPath = "data\\stg4\\ser-1.stg4_809";
     KeepStage();
@@ -130,9 +132,9 @@ TEST_F(StageEnd, FinishStageByPlayKind) {
   struct Case {
     const char* what;
     int32_t titleItem, series, next, direct, afterClear;
-    int32_t kind;       // the next scene
-    bool loaded;        // the second stage of the series was loaded
-    int32_t chain;      // the shown stage number afterwards
+    int32_t kind;   // the next scene
+    bool loaded;    // the second stage of the series was loaded
+    int32_t chain;  // the shown stage number afterwards
   };
   const Case cases[] = {
       {"story next", 0, 1, 2, 0, -1, kSceneGame, true, 2},

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ed_stage.h"
@@ -50,7 +51,8 @@ class RankingDraw : public ModeFixture {
              static_cast<uint32_t>(0x20 + y / 2) << 8 | 0x60u;
     }));
     ASSERT_TRUE(MakePainted(&g_SystemSurface[49], 64, 64, 1, [](int32_t x, int32_t y) {
-      if (x >= 16 && x < 32 && y >= 48) return x > 17 && x < 30 && y > 49 && y < 62 ? kSymbolColour : kRankClear;
+      if (x >= 16 && x < 32 && y >= 48)
+        return x > 17 && x < 30 && y > 49 && y < 62 ? kSymbolColour : kRankClear;
       return 0xFF808080u;
     }));
     FONTDESC rows[kSystemFontCount];
@@ -147,7 +149,8 @@ TEST_P(RankingDraw, ResultPanelRowsAndSymbols) {
       {"mode keeps three", 0, {1, 0, 1, 1, 1}, {0, -1, 2, -1, -1}, 16 * (8 + 5 + 3), 3, {0, 1}},
       {"score only", 0, {1, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, 16 * (6 + 3 + 3), 1, {}},
       {"mode keeps none", 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, {}},
-      {"direct start shows the stage's", 1, {0, 0, 0, 0, 0}, {-1, 1, -1, -1, 3}, 16 * (8 + 5 + 3), 4, {0, 1}},
+      // A direct start shows what the stage shows.
+      {"direct start", 1, {0, 0, 0, 0, 0}, {-1, 1, -1, -1, 3}, 16 * (8 + 5 + 3), 4, {0, 1}},
   };
   g_SaveData.nScoreTotal = 123456;
   g_SaveData.nSum16 = 30;
