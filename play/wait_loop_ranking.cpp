@@ -1,6 +1,8 @@
 // The ranking loop: after a ranking entry the frozen stage is shown on
 // thRanking under the ranking table until button 1; button 4 turns to the
 // next ranking kind the game mode keeps.
+#include <vector>
+
 #include "core/timer.h"
 #include "core/winmsg.h"
 #include "engine/state/engine_hooks.h"
@@ -8,10 +10,13 @@
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_present.h"
 #include "media/input/input.h"
+#include "play/draw/scr_effect_work.h"
 #include "play/scene_game.h"
 #include "play/wait_loop.h"
+#include "project/ranking.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "scene/ranking_draw.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -25,10 +30,19 @@ void RankingLoopSound(int32_t index) {
   if (EngineHooks().requestSound) EngineHooks().requestSound(index);
 }
 
-// The ranking list of the selected kind, with this result's place in it,
-// at the ranking table's place of the scroll menus: it comes with the
-// ranking display of the game scene.
-void DrawRankingTable(const cSceneGame&) {}
+// Where the game scene's menus put the ranking table.
+constexpr int32_t kRankingTableX = 184;
+constexpr int32_t kRankingTableY = 64;
+
+// The ranking list of the selected kind, with this result's place in it.
+void DrawRankingTable(const cSceneGame& game) {
+  const int32_t kind = g_SaveData.nRankingSel;
+  const std::vector<int32_t>& places = game.m_vRankPlace;
+  const int32_t place = kind >= 0 && static_cast<size_t>(kind) < places.size()
+                            ? places[static_cast<size_t>(kind)]
+                            : -1;
+  DrawRanking(g_Ranking, StageTarget(), kRankingTableX, kRankingTableY, kind, place);
+}
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 // remaining HP, 4 remaining SP), normally 20 entries each.  g_Ranking holds
 // the ranking of the stage in focus.
 //
-// The ranking table and the stage-result panel are drawn by the game
-// scene's layer, which reads these lists.
+// The ranking table and the stage-result panel are drawn in the scenes'
+// layer (scene/ranking_draw.h), which reads these lists.
 #include <cstdint>
 #include <string>
 #include <vector>
