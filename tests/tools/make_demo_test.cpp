@@ -92,6 +92,11 @@ TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
   g_Database.MakeWorkingCopies();
   ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
   EXPECT_EQ(g_SystemData.strTitle, "Demo");
+  // The title offers free play, replay and quit.
+  std::vector<uint32_t> shown;
+  for (const cNamedValue& item : g_SystemData.vTitleMenu) shown.push_back(item.nValue);
+  EXPECT_EQ(shown, (std::vector<uint32_t>{0, 0, 0, 1, 1, 0, 1}));
+  EXPECT_EQ(g_SystemData.vRankings.at(2).bUse, 1);
   ASSERT_EQ(LoadRecordFile(g_WorldMapData, g_FilePathTable[13]), 1);
   SetPaletteLookup(&GamePalettes());
   ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[7]), 1);
