@@ -4,8 +4,8 @@
 # where the menu (free play, replay and quit) and the frame rate are; and
 # choosing quit closes the game without a fade.
 set -eu
-. "$(dirname "$0")/demo_work.sh"
 check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+. "$(dirname "$0")/demo_work.sh"
 menu=176,240,256,98  # the cursor and the three items of the menu picture
 fps=488,456,152,24
 
