@@ -1,7 +1,9 @@
 #pragma once
 // The program's global objects: the objects that live for the whole run,
 // listed in the order the program builds them (destruction runs the other
-// way).  Including this header reaches all of them.
+// way).  Including this header reaches those of the folders up to project/;
+// the main window, the menu cursor and the running stage's lists live in
+// the layers above, named where they are.
 //
 // Each object is defined in the lowest folder that has its class, beside the
 // code that owns it, so the order between folders is left open by the
@@ -15,7 +17,7 @@
 //
 //   #      object                                   where
 //   1      g_ControlGroup                           ui/control_group.h
-//   2      g_MainWnd                                comes with the main window
+//   2      g_MainWnd                                shell/main_window.h
 //   3-6    thGame, thPause, thRanking, thLoadStage  core/thread.h
 //   7      g_MenuCursor                             scene/menu.h
 //   8      g_Input                                  media/input/input.h
@@ -37,7 +39,8 @@
 //   35-38  g_CharaEffectParams, g_ScrEffectParams, g_CharaEffectParams2,
 //          g_ScrEffectParams2                       project/effect_params.h
 //   39-40  g_ReplayStream, g_ReplayStream2          content/replay_input.h
-//   41-44  HeroList, BlockList, NpcList, ItemList   come with the map and the items
+//   41-44  HeroList, NpcList, ItemList              engine/objects/chara_lists.h
+//          BlockList: the map grid g_MapTiles       engine/state/map_tiles.h
 //   45-46  g_Stage, g_Stage2                        content/ed_stage.h
 //   47     g_WorldMapData                           project/world_map.h
 //   48-50  g_SaveData, g_SaveDataSnapshot, g_SaveDataSnapshot2   project/save_data.h

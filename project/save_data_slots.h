@@ -7,6 +7,8 @@
 
 #include "project/save_data.h"
 
+struct DDSURFACEDATA;
+
 constexpr int32_t kSaveSlotCount = 99;
 
 // The summary of one slot, in memory only.
@@ -20,6 +22,9 @@ class cSaveSlotInfo {
   // "%04d/%02d/%02d %02d:%02d\n" with the year, month, day, hour and
   // minute of a used slot; empty for an unused one.
   std::string DateText() const;
+  // DateText in the 16-pixel system font with its top-left at (x, y);
+  // nothing for an unused slot.
+  void DrawDate(DDSURFACEDATA* surface, int32_t x, int32_t y) const;
 };
 
 // The summaries of slots 0 to 98.
@@ -68,6 +73,11 @@ struct SaveSlotListLayout {
 // shows 99.
 SaveSlotListLayout LayOutSaveSlotList(int32_t x, int32_t y, const std::vector<cSaveSlotInfo>& slots,
                                       int32_t first, int32_t count);
+// Draws that list on `surface` (save_data_slots_draw.cpp): the 16-pixel
+// system font's message-window frame around the box, each row's line in
+// palette colour 240, its slot number and date.
+void DrawSaveSlotList(DDSURFACEDATA* surface, int32_t x, int32_t y,
+                      const std::vector<cSaveSlotInfo>& slots, int32_t first, int32_t count);
 
 // The local time as a save stamps it.  Tests replace the clock with a
 // source of their own; null puts the clock back.

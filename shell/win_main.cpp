@@ -31,6 +31,7 @@
 #include "shell/headless.h"
 #include "shell/main_window.h"
 #include "shell/replay_run.h"
+#include "shell/scenes/scene_title.h"
 #include "shell/single_instance.h"
 #include "shell/startup_report.h"
 #include "ui/message_box.h"
@@ -160,6 +161,7 @@ int32_t RunPlayer(const PlayerOptions& options) {
   // The start-up seed also stands for the clock the stages take theirs from.
   if (options.bSeed) SetStageClock(options.nSeed);
   InstallGameScene();
+  InstallMenuScenes();
   g_lpfnStartFreeStage = &StartFreeStage;
   std::unique_ptr<ScriptedInput> script;
   if (!options.inputScript.empty()) {

@@ -3,16 +3,14 @@
 # generator, and plays a game:
 #   bash tools/play.sh [--project DIR] [player options...]
 # Without --project it plays the demo project, which it writes to
-# build/demo first when it is missing or older than the generator, and
-# starts it in the demo stage (data/stg4/demo-1.stg4) unless a stage, a
-# replay or the test picture is asked for.  Other options go to the player
-# unchanged.
+# build/demo first when it is missing or older than the generator; the
+# game opens on its title unless a stage, a replay or the test picture is
+# asked for.  Other options go to the player unchanged.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 project=""
 args=()
-stage_given=0
 while [[ $# -gt 0 ]]; do
   case $1 in
     --project)
@@ -24,27 +22,15 @@ while [[ $# -gt 0 ]]; do
       shift 2
       continue
       ;;
-    # Options with two values, then those with one: their values are no
-    # stage.
+    # Options with two values, then those with one, go to the player
+    # whole: their values are not read as options here.
     --dump-frame | --lose-device)
       take=3
       ;;
-    --frames | --user-data | --input | --seed | --save-replay)
+    --frames | --user-data | --input | --seed | --save-replay | --replay)
       take=2
-      ;;
-    --replay)
-      stage_given=1
-      take=2
-      ;;
-    --test-screen)
-      stage_given=1
-      take=1
-      ;;
-    -*)
-      take=1
       ;;
     *)
-      stage_given=1
       take=1
       ;;
   esac
@@ -61,11 +47,6 @@ cmake --build "$top/build" --target player make_demo
 
 if [[ -z $project ]]; then
   project=$top/build/demo
-  # The demo starts in its stage until the title scene can choose one (a
-  # full path: a relative one is taken from the working directory).
-  if [[ $stage_given -eq 0 ]]; then
-    args+=("$project/data/stg4/demo-1.stg4")
-  fi
   make_demo=$top/build/tools/make_demo
   stamp=$top/build/demo.stamp  # written once the demo is complete
   if [[ ! -e $stamp || $stamp -ot $make_demo ]]; then

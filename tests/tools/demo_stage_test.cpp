@@ -13,6 +13,7 @@
 #include "content/palette.h"
 #include "content/palette_scope.h"
 #include "content/stage_file.h"
+#include "core/paths.h"
 #include "core/record_file.h"
 #include "core/report.h"
 #include "core/winmsg.h"
@@ -20,6 +21,7 @@
 #include "project/database.h"
 #include "project/database_view.h"
 #include "project/file_paths.h"
+#include "project/save_data.h"
 #include "project/system_data.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_demo/demo_project.h"
@@ -241,6 +243,27 @@ TEST_F(DemoStage, TheShowStageKeepsTheDatabaseNumbersItWasMadeWith) {
     }
   }
   EXPECT_EQ(lensCmds, 2);
+}
+
+// The star of the first stage asks for the next stage of its series (the
+// stage number + 1), and the name free play keeps for a stage started
+// from its file leads the game's next-stage lookup to the second stage.
+TEST_F(DemoStage, TheFirstStagesGoalLeadsOnToTheSecond) {
+  const cEdCmd* clear = nullptr;
+  for (const cEdItem& i : g_Stage.m_PlacedItems)
+    if (i.m_strName == "Goal") clear = &i.m_Cmds.at(0);
+  ASSERT_NE(clear, nullptr);
+  ASSERT_GE(clear->m_Params.size(), 2u);
+  EXPECT_EQ(clear->m_Params[0], 0);  // to the next stage
+  cSaveData save;
+  save.SetStage(g_Stage.m_strPath, 0, 0, 0);
+  EXPECT_EQ(save.strStagePath, "data\\stg4\\demo.");
+  EXPECT_EQ(save.bSubStage, 1);
+  const std::string base = save.strStagePath.substr(0, save.strStagePath.size() - 1);
+  std::string next;
+  ASSERT_EQ(FindNewestNumberedStr(next, base + "-2.stg4", "stg4"), 1);
+  EXPECT_EQ(next, "data\\stg4\\demo-2.stg4_809");
+  EXPECT_EQ(FindNewestNumberedStr(next, base + "-3.stg4", "stg4"), 0);
 }
 
 }  // namespace

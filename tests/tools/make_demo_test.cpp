@@ -16,6 +16,7 @@
 #include "project/database.h"
 #include "project/database_view.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 #include "project/system_data.h"
 #include "project/world_map.h"
 #include "tests/media/media_fixture.h"
@@ -92,6 +93,14 @@ TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
   g_Database.MakeWorkingCopies();
   ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
   EXPECT_EQ(g_SystemData.strTitle, "Demo");
+  // The title offers free play, replay and quit.
+  std::vector<uint32_t> shown;
+  for (const cNamedValue& item : g_SystemData.vTitleMenu) shown.push_back(item.nValue);
+  EXPECT_EQ(shown, (std::vector<uint32_t>{0, 0, 0, 1, 1, 0, 1}));
+  EXPECT_EQ(g_SystemData.vRankings.at(2).bUse, 1);
+  // The texts of the pause and miss menus and the hints under a stage.
+  ASSERT_EQ(g_SystemData.vTexts.size(), size_t{kSystemTextCount});
+  for (int32_t t = 19; t <= 28; ++t) EXPECT_EQ(g_SystemData.vTexts[t], g_DefaultSystemTexts[t]) << t;
   ASSERT_EQ(LoadRecordFile(g_WorldMapData, g_FilePathTable[13]), 1);
   SetPaletteLookup(&GamePalettes());
   ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[7]), 1);

@@ -63,9 +63,17 @@ bool WriteDatabases(bool bDefaultFolder) {
 // editor (26).
 constexpr size_t kCaptionTexts[] = {26, 27};
 
+// The title menu's items the demo offers: free play, replay and quit (the
+// story, challenge and option scenes are not part of the demo).
+constexpr int32_t kDemoTitleItems[] = {3, 4, 6};
+
 bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   cSystemData system;
   system.strTitle = kDemoTitle;
+  for (cNamedValue& item : system.vTitleMenu) item.nValue = 0;
+  for (int32_t item : kDemoTitleItems)
+    if (static_cast<size_t>(item) < system.vTitleMenu.size())
+      system.vTitleMenu[static_cast<size_t>(item)].nValue = 1;
   if (bNoCaptions)
     for (size_t t : kCaptionTexts)
       if (t < system.vTexts.size()) system.vTexts[t].clear();

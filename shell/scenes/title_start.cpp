@@ -1,0 +1,33 @@
+// The start of a new story game, and the menu scenes' registration.
+#include "project/save_data.h"
+#include "project/system_data.h"
+#include "project/world_map.h"
+#include "scene/scene_manager.h"
+#include "shell/scenes/scene_title.h"
+
+namespace {
+
+constexpr int32_t kStoryMode = 0;
+
+int32_t StoryValue(const std::vector<int32_t>& list) {
+  return list.empty() ? 0 : list[kStoryMode];
+}
+
+cScene* MakeSceneTitle() { return new cSceneTitle(); }
+
+}  // namespace
+
+void StartNewGame() {
+  g_SaveData.Reset();
+  g_SaveData.nMapX = g_WorldMapData.nStartX;
+  g_SaveData.nMapY = g_WorldMapData.nStartY;
+  g_SaveData.nRunCount = 0;
+  if (StoryValue(g_SystemData.vInfiniteLives) != 0) {
+    g_SaveData.nStartLives = g_SaveData.nLives = kUnlimitedLives;
+  } else {
+    g_SaveData.nStartLives = StoryValue(g_SystemData.vStartLives);
+    g_SaveData.nLives = g_SaveData.nStartLives - 1;
+  }
+}
+
+void InstallMenuScenes() { SetSceneConstructor(kSceneTitle, &MakeSceneTitle); }
