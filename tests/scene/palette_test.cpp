@@ -61,16 +61,16 @@ std::vector<uint32_t> Packed(const PALETTE& p) {
   return v;
 }
 
-class Cycling : public SceneFixture {
+class Cycling : public ManagerFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    ManagerFixture::SetUp();
     saved_ = g_SystemData.nPaletteAnimStep;
     g_SystemData.nPaletteAnimStep = 16;
   }
   void TearDown() override {
     g_SystemData.nPaletteAnimStep = saved_;
-    SceneFixture::TearDown();
+    ManagerFixture::TearDown();
   }
   int32_t saved_ = 0;
 };
@@ -142,10 +142,10 @@ PALETTEENTRY Entry(int32_t i) {
   return PALETTEENTRY{uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
 }
 
-class HbtPalette : public SceneFixture {
+class HbtPalette : public ManagerFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    ManagerFixture::SetUp();
     std::vector<uint32_t> table;
     for (int32_t i = 0; i < 256; ++i) {
       const PALETTEENTRY e = Entry(i);

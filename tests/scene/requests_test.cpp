@@ -35,10 +35,10 @@ struct Window {
   }
 };
 
-class Requests : public SceneFixture {
+class Requests : public ManagerFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    ManagerFixture::SetUp();
     DestroyWindowHandle(g_hMainWindow);
     g_hMainWindow = CreateWindowHandle(&Window::Proc);
     Window::seen.clear();

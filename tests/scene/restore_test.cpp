@@ -15,10 +15,10 @@ uint32_t Sheet(int32_t x, int32_t y) {
   return uint32_t(0x20 * (x + 1)) << 16 | uint32_t(0x40 * (y + 1));
 }
 
-class RestoreLists : public SceneFixture {
+class RestoreLists : public ManagerFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    ManagerFixture::SetUp();
     Write("sheet.bmp", Bmp24(4, 2, Sheet));
     ASSERT_TRUE(InitScreen(Mode::kSurface));
     ASSERT_EQ(FromFile(g_StageBmp.emplace_back()), 0);
@@ -33,7 +33,7 @@ class RestoreLists : public SceneFixture {
     g_ScenePic.clear();
     g_PictureBmp.clear();
     Off_Msg.clear();
-    SceneFixture::TearDown();
+    ManagerFixture::TearDown();
   }
   static int32_t FromFile(DDSURFACEDATA& s) {
     return DDCreateSurfaceFromFile(&s, "sheet.bmp", 0, 32, 0, 0, 0, 0, 0, 0, 0);

@@ -27,7 +27,7 @@ struct PresentedFrames {
   }
 };
 
-class SceneFixture : public MediaFixture {
+class ManagerFixture : public MediaFixture {
  protected:
   void SetUp() override {
     MediaFixture::SetUp();

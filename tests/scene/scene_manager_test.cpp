@@ -64,10 +64,10 @@ void RegisterAll() {
   SetSceneConstructor(5, &Make<5>);
 }
 
-class Scenes : public SceneFixture {
+class Scenes : public ManagerFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    ManagerFixture::SetUp();
     g_log.clear();
     g_frameWorkMs = 0;
     TestScene::leave = false;

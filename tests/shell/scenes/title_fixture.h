@@ -68,10 +68,10 @@ struct TitleWindow {
   }
 };
 
-class TitleFixture : public SceneFixture {
+class TitleFixture : public ManagerFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    ManagerFixture::SetUp();
     DestroyWindowHandle(g_hMainWindow);
     g_hMainWindow = CreateWindowHandle(&TitleWindow::Proc);
     TitleWindow::sounds.clear();
@@ -118,7 +118,7 @@ class TitleFixture : public SceneFixture {
     g_MenuCursor.Reset();
     ResetTitlePositions();
     g_Input[0] = cInput();
-    SceneFixture::TearDown();
+    ManagerFixture::TearDown();
   }
 
   // The layer with the system table, the palette and the transparent
