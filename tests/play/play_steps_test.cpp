@@ -111,12 +111,16 @@ TEST_F(PlayStepsTest, TheResultEndsAtItsCountOf200) {
     MakeStage(kStepsStage);
     g_Stage.m_nSetting304 = 1;  // the result ends by itself
     g_Stage.m_nSetting320 = caption;
-    // Up to the fade-out's end: fade-in, caption, one frame of play.
-    const StageRunResult run = Run(10 + 80 + 1 + (caption ? 51 : 2) + 10, true);
+    // Up to the fade-out's end (fade-in, caption, one frame of play), and
+    // one frame more: a direct start enters its stage anew.
+    const StageRunResult run = Run(10 + 80 + 1 + (caption ? 51 : 2) + 10 + 1, true);
     ASSERT_TRUE(run.ok) << run.error;
     std::map<int32_t, int32_t> steps = FramesPerStep(run.lines);
     EXPECT_EQ(steps[kStepResult], caption ? 51 : 2);
     EXPECT_EQ(steps[kStepFadeOut], 10);
+    EXPECT_EQ(steps[-1], 1);
+    EXPECT_EQ(run.lines.back().rfind("step=0 ", 0), 0u) << run.lines.back();
+    EXPECT_FALSE(run.bClosed);
   }
   // Without the automatic end button 1 ends it, from the count of 200 on.
   MakeStage(kStepsStage);
