@@ -1,16 +1,77 @@
-// The steps of the game scene other than play, its entry and the start of
-// a run of stages.
+// The game scene's entry, the start of a run of stages, the fades and the
+// ready captions.
 #include "content/ed_stage.h"
 #include "content/replay_input.h"
 #include "core/winmsg.h"
 #include "engine/objects/chara_lists.h"
+#include "engine/state/engine_hooks.h"
+#include "engine/state/program_flags.h"
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_fill.h"
 #include "media/draw/dd_globals.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "media/fx/fx_palette.h"
+#include "media/text/dd_digits.h"
+#include "play/draw/scr_effect_work.h"
 #include "play/draw/sprite.h"
 #include "play/play_surfaces.h"
 #include "play/scene_game.h"
+#include "play/scene_steps.h"
 #include "play/start_free_stage.h"
 #include "project/save_data.h"
+#include "project/system_data.h"
 #include "scene/scene_manager.h"
+
+SCROLLMENUPOS g_ScrollMenuPos;
+
+namespace {
+
+constexpr int32_t kAccessorySheet = 49;
+constexpr int32_t kWordSheet = 51;
+// The ready captions show while their counter, raised before the test,
+// stays below this: 79 frames.
+constexpr int32_t kCaptionFrames = 80;
+constexpr int32_t kCaptionX = 256;
+constexpr int32_t kCaptionY = 224;
+constexpr uint32_t kFadeOutFill = 16;
+
+void BlitWord(DDSURFACEDATA* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx,
+              int32_t sy) {
+  if (dst != nullptr) DDBlt(dst, x, y, w, h, &g_SystemSurface[kWordSheet], sx, sy, 1);
+}
+
+}  // namespace
+
+namespace scenestep {
+
+cInput& Input() {
+  if (g_Input.empty()) g_Input.emplace_back();
+  return g_Input.front();
+}
+
+cInput& MenuInput() {
+  cInput& input = Input();
+  input.LatchButtons(0);
+  input.ApplyRepeat();
+  return input;
+}
+
+void Sound(int32_t index) {
+  if (EngineHooks().requestSound) EngineHooks().requestSound(index);
+}
+
+void DrawCursor(DDSURFACEDATA* surface, int32_t x, int32_t y) {
+  if (surface != nullptr) DDBlt(surface, x, y, 16, 16, &g_SystemSurface[kAccessorySheet], 64, 0, 1);
+}
+
+const char* SystemTextOrEmpty(int32_t index) {
+  const std::vector<std::string>& texts = g_SystemData.vTexts;
+  return index >= 0 && static_cast<size_t>(index) < texts.size()
+             ? texts[static_cast<size_t>(index)].c_str()
+             : "";
+}
+
+}  // namespace scenestep
 
 void cSceneGame::Frame() { EnterAndStep(); }
 
@@ -35,6 +96,7 @@ void cSceneGame::Enter() {
     UseLife();
   }
   SetStage(again ? 1 : 0, 1);
+  g_MenuCursor.Reset();
   m_nStepState = 0;
 }
 
@@ -48,11 +110,13 @@ void cSceneGame::Reset() {
   m_ScrollX.m_dPos = m_ScrollY.m_dPos = 0;
   m_nStepState = m_nStepFrame = m_nStepFrame2 = 0;
   m_bKeyLatch = m_nTime = m_bRankDone = 0;
+  m_MessageList.clear();
   if (!playback) {
     g_ReplayStream.Clear();
     g_ReplayStream2.Clear();
   }
-  if (g_bDirectStart != 0) g_SaveData.nStageFlag = 1;
+  // The number the stage caption shows.
+  if (g_bDirectStart != 0) g_SaveData.nChainStage = 1;
 }
 
 int32_t cSceneGame::UseLife() {
@@ -62,59 +126,61 @@ int32_t cSceneGame::UseLife() {
   return 1;
 }
 
-// Until the fades, the ready captions and the menus exist, the scene
-// goes straight to play, resumes from pause and starts the stage again
-// where a menu or the result would wait for the player.
-namespace {
+void cSceneGame::FadeIn() {
+  DrawStage(0, 1, 0, 1);
+  const int32_t done =
+      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
+  if ((done & 0xFF) != 0) SetStep(kStepReady);
+}
 
-void BeginPlay(cSceneGame& game) {
+void cSceneGame::StepReady() {
+  DrawStage(0, 1, 0, 1);
+  if (g_bFromEditor == 0 || g_bDirectStart == 0) {
+    // A replay shows its own caption in place of the stage's two, one
+    // after the other.
+    DDSURFACEDATA* dst = StageTarget();
+    if (g_SceneManager.m_nTitleItem == kReplayTitleItem) {
+      if (++m_nStepFrame < kCaptionFrames) {
+        BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 32);
+        return;
+      }
+    } else {
+      if (g_Stage.m_bStageCaption != 0 && ++m_nStepFrame < kCaptionFrames) {
+        BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 0);
+        if (dst != nullptr)
+          DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kWordSheet], 0, 128, 1,
+                       g_SaveData.nChainStage, 1, 0);
+        return;
+      }
+      if (g_Stage.m_bStartCaption != 0 && ++m_nStepFrame2 < kCaptionFrames) {
+        BlitWord(dst, 280, kCaptionY, 80, 32, 160, 0);
+        return;
+      }
+    }
+  }
   if (cHero* hero = TheHero()) hero->m_Anime.Start(hero->m_bFlying ? 2 : 0, 1);
-  game.m_nStepFrame = 0;
-  game.SetStep(kStepPlay);
-}
-
-}  // namespace
-
-void cSceneGame::FadeIn() { BeginPlay(*this); }
-void cSceneGame::StepReady() { BeginPlay(*this); }
-
-void cSceneGame::StepPauseMenu() {
-  // Until the pause menu exists: continue.
-  m_bKeyLatch = 1;
-  m_nStep = m_nPausedStep;
-  m_nStepState = m_nPausedStepState;
-}
-
-void cSceneGame::StepResult() {
-  // Until the result shows: the stage starts again as the direct start's
-  // fade-out starts it.
-  RestartDirectStage();
-}
-
-void cSceneGame::StepMissMenu() {
-  // Until the miss menu exists: retry.
-  SetStage(1, 0);
-  SetStep(kStepReady);
-}
-
-void cSceneGame::StepGameOver() {
-  // Until the game-over caption exists: the stage starts again.
-  SetStage(1, 0);
-  SetStep(kStepReady);
+  m_nStepFrame = 0;
+  SetStep(kStepPlay);
 }
 
 void cSceneGame::FadeOut() {
-  // Until the fade-out and the other scenes exist, leaving the scene
-  // starts the stage again.
-  RestartDirectStage();
-}
-
-void cSceneGame::RestartDirectStage() {
-  m_nNextStage = 0;
-  const std::string path = g_Stage.m_strPath;
-  if (!StartFreeStage(path, g_bDirectStart)) PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
-  g_SceneManager.m_nFps = 60;
-  g_SceneManager.m_nKind = kSceneGame;
-  g_SceneManager.m_nEntryMode = kSceneGame;
+  // The last picture fades: the stage is not drawn again (the stage end
+  // may already have loaded the next stage's record).
+  const int32_t done =
+      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
+  if ((done & 0xFF) == 0) return;
+  if (DDSURFACEDATA* dst = StageTarget()) DDFillSurface(dst, kFadeOutFill);
+  cSceneManager& m = g_SceneManager;
+  const bool sameStage =
+      (m.m_nTitleItem == kFreePlayTitleItem && g_SaveData.bSubStage == 0) || g_bDirectStart != 0;
+  if (sameStage) {
+    // Free play of one stage and the direct start play the stage file again.
+    g_SaveData.bSubStage = 0;
+    const std::string path = g_Stage.m_strPath;
+    if (!StartFreeStage(path, g_bDirectStart)) PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  }
+  m.m_nFps = 60;
+  m.m_nKind = m.m_nNextKind;
+  m.m_nEntryMode = kSceneGame;
   m_nStep = -1;
 }

@@ -16,7 +16,9 @@ constexpr int32_t kLayerRows = 8;
 void NameLayerRows(BMPFILEDESC* descs) {
   for (int32_t i = 0; i < kLayerRows; ++i) {
     std::string name;
-    if (static_cast<size_t>(i) < g_Stage.m_BgLayers.size()) {
+    // A plain fill has no picture.
+    if (static_cast<size_t>(i) < g_Stage.m_BgLayers.size() &&
+        g_Stage.m_BgLayers[static_cast<size_t>(i)].m_bPlainFill == 0) {
       const std::string& picture = g_Stage.m_BgLayers[static_cast<size_t>(i)].m_strPicture;
       int32_t over = 0;
       if (!picture.empty() && DDCheckBitmapSize(&over, picture, 640, 480) == 1 && over == 0)

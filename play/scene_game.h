@@ -15,6 +15,7 @@
 #include "play/show/message.h"
 #include "play/show/show_surfaces.h"
 #include "play/wait_loop.h"
+#include "scene/menu.h"
 #include "scene/scene.h"
 
 class cEdChara;
@@ -35,6 +36,8 @@ enum : int32_t {
 };
 // The title's item that plays a replay (the scene manager's m_nTitleItem).
 constexpr int32_t kReplayTitleItem = 4;
+// The title's item of free play.
+constexpr int32_t kFreePlayTitleItem = 3;
 
 class cSceneGame : public cGameState, public cScene {
  public:
@@ -69,9 +72,11 @@ class cSceneGame : public cGameState, public cScene {
   bool IsReplayPlayback() const;
   // The display parts as a stage start leaves them (stage_display.cpp).
   void ClearDisplayParts();
-  // The direct start's restart of the stage: the stage file is loaded
-  // again and the scene entered anew (play_steps.cpp).
-  void RestartDirectStage();
+  // The pause menu's four entries (quit, continue, retry, world map) with
+  // the texts of the project and the entries the game mode and the project
+  // allow (step_pause.cpp).
+  void BuildPauseMenu();
+  MenuList m_PauseMenu;
 
   // Sub-step helpers of the play step.
   void FlagActiveObjects();

@@ -10,6 +10,7 @@
 #include "core/winmsg.h"
 #include "engine/state/program_flags.h"
 #include "engine/state/state_line.h"
+#include "media/fx/fx_palette.h"
 #include "media/input/input.h"
 #include "media/input/input_script.h"
 #include "play/play_install.h"
@@ -88,6 +89,7 @@ StageRunResult RunStage(const StageRunOrder& order) {
   g_ReplayStream2.Clear();
   const bool replay = !order.replayFile.empty();
   SetStageClock(order.seed);
+  DDResetFades();
   const bool started =
       replay ? StartReplay(order.replayFile) != 0 : StartStage(order, result.error);
   if (!started) {

@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/strings.h"
+#include "media/text/system_fonts.h"
 
 TEXTBLOCK MakeTextBlock(const cSystemData& data, int32_t first, int32_t count, int32_t indent) {
   TEXTBLOCK block;
@@ -33,4 +34,12 @@ TEXTBLOCK MakeTextBlock(const cSystemData& data, int32_t first, int32_t count, i
 
 int32_t GetTextBlockLeft(int32_t centreX, int32_t first, int32_t count, int32_t indent) {
   return centreX - MakeTextBlock(g_SystemData, first, count, indent).nWidth / 2;
+}
+
+void DrawTextBlock(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t first, int32_t count,
+                   int32_t indent) {
+  if (count <= 0 || target == nullptr) return;
+  const TEXTBLOCK block = MakeTextBlock(g_SystemData, first, count, indent);
+  if (block.nWidth == 0 || block.nHeight == 0) return;
+  g_SystemFont[1].DrawInBox(target, x, y, block.nWidth, block.nHeight, block.text, 0);
 }

@@ -6,6 +6,8 @@
 
 #include "project/system_data.h"
 
+struct DDSURFACEDATA;
+
 // A block of `count` texts from index `first`, each line followed by a line
 // feed and, with `indent`, preceded by a space (room for the cursor).  Its
 // box is the widest line in characters, plus 1 with the indent, times 16
@@ -22,3 +24,9 @@ TEXTBLOCK MakeTextBlock(const cSystemData& data, int32_t first, int32_t count, i
 // The left edge of such a block of g_SystemData's texts centred on
 // `centreX`: centreX - width / 2, halved with integer division.
 int32_t GetTextBlockLeft(int32_t centreX, int32_t first, int32_t count, int32_t indent);
+
+// Such a block of g_SystemData's texts drawn boxed with the 16-pixel
+// system font at (x, y) on `target` (the screen's back buffer); nothing
+// for a count of 0 or below.
+void DrawTextBlock(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t first, int32_t count,
+                   int32_t indent);

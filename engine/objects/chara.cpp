@@ -104,6 +104,7 @@ void cChara::Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t p
   m_dDecel = n2 > 0 ? DefDecel(m_Def) * 0.01 / n2 : 0;
   m_CharaEffect = cCharaEffectState{};
   m_nAfterEffect = 0;
+  m_bDeathDone = 0;
   if (m_Def.m_sCharaEffect1 != 0)
     EngineHooks().startCharaEffect(*this, m_Def.m_sCharaEffect1, m_Def.m_nCharaEffect1Type,
                                    m_Def.m_nCharaEffect1Start);

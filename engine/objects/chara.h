@@ -258,6 +258,9 @@ class cChara : public cObject {
   void DrawSpGauge(DDSURFACEDATA* dst) { DrawGauge(dst, m_SpGauge, 1); }
   // Frames counted after a user's character's death effect ended.
   int32_t m_nAfterEffect = 0;
+  // The game has completed this character's death (a life taken, the next
+  // step chosen); later drawings of it do not complete it again.
+  int32_t m_bDeathDone = 0;
   void UnlinkAll();
   // One tick of a command (engine/commands/cmd_table.cpp).
   int32_t ExecCmd(cRunCmd& run);

@@ -102,3 +102,8 @@ int32_t DDFadeIn(PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed, 
   angle = 0.0;
   return 1;
 }
+
+void DDResetFades() {
+  g_TextureFades = FADEANGLES{};
+  g_SurfaceFades = FADEANGLES{};
+}

@@ -50,3 +50,6 @@ int32_t DDFadeOut(PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed,
                   uint8_t bBlue, int32_t nStep, const PALETTE& saved, int32_t bFinish);
 int32_t DDFadeIn(PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed, uint8_t bGreen,
                  uint8_t bBlue, int32_t nStep, const PALETTE& saved, int32_t bFinish);
+// Both modes' fades back at their starts, as at program start (a run that
+// must not depend on a fade left unfinished before it).
+void DDResetFades();

@@ -80,7 +80,11 @@ void cSceneGame::DrawPlayer(int32_t bFreeze) {
     hero->DrawSpGauge(dst);
     return;
   }
+  // The menus and captions that follow a death draw the stage every
+  // frame: the death is completed once (one life, one choice of step).
+  if (hero->m_bDeathDone != 0) return;
   if (hero->DrawWithEffect(dst, bFreeze) == 0) return;
+  hero->m_bDeathDone = 1;
   if (g_SceneManager.m_nTitleItem == 4) {
     g_SaveData.RestoreVariables(1, g_SceneManager.m_nGameMode, g_bDirectStart);
     SetStage(1, 1);

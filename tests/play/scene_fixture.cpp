@@ -2,6 +2,7 @@
 
 #include "content/replay_input.h"
 #include "core/random.h"
+#include "media/fx/fx_palette.h"
 #include "engine/state/engine_hooks.h"
 #include "play/stage_seed.h"
 #include "project/save_data.h"
@@ -26,6 +27,7 @@ void ResetPlayState() {
   g_SceneManager.m_nFps = 60;
   g_bDirectStart = 1;
   SetStageClock(12345);
+  DDResetFades();
 }
 
 }  // namespace
@@ -107,10 +109,18 @@ std::string SceneFixture::SaveStage(const std::string& name) {
   return path;
 }
 
-cSceneGame& SceneFixture::StartGame() {
+cSceneGame& SceneFixture::EnterGame() {
   game_.reset();
   game_ = std::make_unique<cSceneGame>();
   game_->Frame();
+  return *game_;
+}
+
+cSceneGame& SceneFixture::StartGame() {
+  EnterGame();
+  // The fade-in and two captions take well below this.
+  for (int32_t i = 0; i < 400 && game_->m_nStep != kStepPlay; ++i) game_->Frame();
+  EXPECT_EQ(game_->m_nStep, kStepPlay);
   return *game_;
 }
 

@@ -36,6 +36,9 @@ class SceneFixture : public EngineFixture {
 
   // A new game scene, entered as a direct start of free play enters it
   // (one Frame: Enter, then the fade-in step).
+  cSceneGame& EnterGame();
+  // The same, then frames until play begins (the fade-in and the ready
+  // captions shown).
   cSceneGame& StartGame();
   // `n` frames of the scene.
   void Frames(int32_t n);

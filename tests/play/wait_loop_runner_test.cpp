@@ -44,15 +44,16 @@ TEST_F(WaitLoopRunner, LoopFramesCountWithTheGamesAndTheLastEndsTheRun) {
   EXPECT_FALSE(plain.bClosed);
   const size_t leadIn = plain.lines.size() - PlayFrameLines(plain.lines).size();
 
-  // Each play frame shows itself and a wait of 6 loop frames; the run
-  // ends with the play frame in whose wait the frames ran out, closing.
+  // The frame that ends the ready step counts among the play step's lines;
+  // each play frame after it shows itself and a wait of 6 loop frames; the
+  // run ends with the play frame in whose wait the frames ran out, closing.
   const StageRunResult waits = Run(1, 120);
   ASSERT_TRUE(waits.ok) << waits.error;
   EXPECT_TRUE(waits.bClosed);
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
   const size_t play = PlayFrameLines(waits.lines).size();
   EXPECT_EQ(waits.lines.size(), leadIn + play);
-  EXPECT_EQ(play, (120u - leadIn + 6u) / 7u);
+  EXPECT_EQ(play, 1u + (120u - leadIn - 1u + 6u) / 7u);
   EXPECT_EQ(Run(1, 120).lines, waits.lines);
 }
 

@@ -17,10 +17,11 @@ cp -r "$work/demo/bmp" "$work/demo/System.ini" "$work/p/"
 # The extension becomes stg4 and the newest number is taken (the older
 # variant beside it is damaged).
 head -c 2000 "$work/p/data/stg4/rich.stg4_809" >"$work/p/data/stg4/rich.stg4_100"
-"$player" --headless --frames 3 --trace --project "$work/p" "$work/p/data/stg4/rich.txt" \
+"$player" --headless --frames 200 --trace --project "$work/p" "$work/p/data/stg4/rich.txt" \
   >"$work/out" 2>"$work/err"
-# (The stage is 0 tiles in size, so its hero falls out at once and the
-# stage starts again: play is reached, not kept.)
+# (Play follows the fade-in and the ready captions.  The stage is 0 tiles
+# in size, so its hero falls out at once and the stage starts again: play
+# is reached, not kept.)
 if ! grep -q "^frame=[0-9]* kind=4 step=2" "$work/out"; then
   echo "the stage is not played"; cat "$work/out" "$work/err"; exit 1
 fi

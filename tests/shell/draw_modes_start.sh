@@ -23,10 +23,11 @@ sed -i -e 's/^Direct3D=.*/Direct3D=1/' -e 's/^Exit/ShowFps=1\nExit/' "$work/text
 cp -r "$work/texture" "$work/surface"
 sed -i 's/^Direct3D=.*/Direct3D=0/' "$work/surface/System.ini"
 
-# The second stage: close the guide's greeting, walk right shooting, past
+# The second stage, after the fade-in and the ready caption: close the
+# guide's greeting, walk right shooting, past
 # the notes and over the orb.
 cat >"$work/keys" <<KEYS
-1
+91
 39 right
 30
 6 z
@@ -41,11 +42,11 @@ cat >"$work/keys" <<KEYS
 KEYS
 for mode in texture surface; do
   (cd "$work/$mode" &&
-    "$player" --headless --frames 100 --dump-frame 100 "$work/$mode-1-100.bmp" \
+    "$player" --headless --frames 190 --dump-frame 190 "$work/$mode-1-100.bmp" \
       data/stg4/demo-1.stg4 >/dev/null &&
-    "$player" --headless --frames 270 --input "$work/keys" \
-      --dump-frame 50 "$work/$mode-2-50.bmp" --dump-frame 200 "$work/$mode-2-200.bmp" \
-      --dump-frame 270 "$work/$mode-2-270.bmp" \
+    "$player" --headless --frames 360 --input "$work/keys" \
+      --dump-frame 140 "$work/$mode-2-50.bmp" --dump-frame 290 "$work/$mode-2-200.bmp" \
+      --dump-frame 360 "$work/$mode-2-270.bmp" \
       data/stg4/demo-2.stg4 >/dev/null)
 done
 

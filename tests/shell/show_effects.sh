@@ -7,9 +7,10 @@
 set -eu
 . "$(dirname "$0")/demo_work.sh"
 
-# Close the guide's greeting, then shoot at the walker coming closer.
+# After the fade-in and the ready caption (90 frames), close the guide's
+# greeting, then shoot at the walker coming closer.
 cat >"$work/keys" <<'KEYS'
-60
+150
 2 z
 30
 2 x
@@ -23,7 +24,7 @@ cat >"$work/keys" <<'KEYS'
 2 x
 100
 KEYS
-"$player" --headless --frames 300 --trace --input "$work/keys" --project . \
+"$player" --headless --frames 390 --trace --input "$work/keys" --project . \
   data/stg4/demo-2.stg4 >"$work/trace"
 
 # Per play frame: the frame, the first walker's HP and dead flag (the

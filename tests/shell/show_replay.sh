@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 "$make_demo" --no-captions "$work/demo" >/dev/null
 cd "$work/demo"
 
-# After the stage's first frame: walk to the guide, close its greeting,
+# After the fade-in and the ready caption (the first argument: the frames
+# before the first play frame, less one): walk to the guide, close its greeting,
 # then walk right shooting, over the orb and the lens, and stop short of
 # the star (the replay saved at the end is of the attempt then running).
 keys() {
@@ -60,8 +61,8 @@ play_frames() {
 # The frames before the first play frame.
 lead_in() { grep '^frame=' "$1" | grep -n ' step=2 ' | head -n 1 | cut -d: -f1; }
 
-keys 0 >"$work/keys"
-"$player" --headless --seed 77 --frames 700 --trace --frame-hash --input "$work/keys" \
+keys 89 >"$work/keys"
+"$player" --headless --seed 77 --frames 790 --trace --frame-hash --input "$work/keys" \
   --save-replay "$work/show.rpl4_809" --project . data/stg4/demo-2.stg4 >"$work/record"
 play_frames "$work/record" >"$work/expected"
 test "$(grep -c '^f=' "$work/expected")" -gt 300
@@ -69,12 +70,12 @@ test "$(grep -c '^f=' "$work/expected")" -gt 300
 # A replay reaches play after another number of frames than a direct
 # start: the keys are shifted by the difference, so that each key meets
 # the same play frame or wait-loop frame as when it was recorded.
-"$player" --headless --frames 60 --trace --replay "$work/show.rpl4_809" --project . \
+"$player" --headless --frames 300 --trace --replay "$work/show.rpl4_809" --project . \
   >"$work/probe"
 shift=$(( $(lead_in "$work/probe") - $(lead_in "$work/record") ))
 test "$shift" -ge 0
-keys "$shift" >"$work/keys2"
-"$player" --headless --frames 1200 --trace --frame-hash --input "$work/keys2" \
+keys "$(( 89 + shift ))" >"$work/keys2"
+"$player" --headless --frames 1370 --trace --frame-hash --input "$work/keys2" \
   --replay "$work/show.rpl4_809" --project . >"$work/replay"
 play_frames "$work/replay" | head -n "$(wc -l <"$work/expected")" >"$work/played"
 if ! cmp "$work/expected" "$work/played"; then

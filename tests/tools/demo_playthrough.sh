@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 "$make_demo" "$work/demo" >/dev/null
 run() {
   (cd "$work/demo" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$player" --project "$work/demo" --headless --frames 1100 --trace --input "$keys" \
+    "$player" --project "$work/demo" --headless --frames 1190 --trace --input "$keys" \
     data/stg4/demo-1.stg4 >"$1" 2>/dev/null)
 }
 run "$work/a.txt"

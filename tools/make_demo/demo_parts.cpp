@@ -126,6 +126,7 @@ Canvas DrawWords() {
   c.TextCentred(160, 0, 80, 32, 28, "START", kYellow, kOutline);
   c.TextCentred(0, 32, 128, 32, 28, "REPLAY", kCyan, kOutline);
   c.TextCentred(0, 64, 128, 32, 28, "CLEAR", kYellow, kOutline);
+  c.TextCentred(0, 96, 144, 32, 28, "GAME OVER", kRed, kOutline);
   for (int32_t d = 0; d < 10; ++d) {
     const std::string digit(1, static_cast<char>('0' + d));
     c.TextCentred(32 * d, 128, 32, 32, 32, digit, kText, kOutline);
