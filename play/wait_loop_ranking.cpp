@@ -12,6 +12,7 @@
 #include "media/input/input.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/scene_game.h"
+#include "play/scene_steps.h"
 #include "play/wait_loop.h"
 #include "project/ranking.h"
 #include "project/save_data.h"
@@ -30,10 +31,6 @@ void RankingLoopSound(int32_t index) {
   if (EngineHooks().requestSound) EngineHooks().requestSound(index);
 }
 
-// Where the game scene's menus put the ranking table.
-constexpr int32_t kRankingTableX = 184;
-constexpr int32_t kRankingTableY = 64;
-
 // The ranking list of the selected kind, with this result's place in it.
 void DrawRankingTable(const cSceneGame& game) {
   const int32_t kind = g_SaveData.nRankingSel;
@@ -41,7 +38,8 @@ void DrawRankingTable(const cSceneGame& game) {
   const int32_t place = kind >= 0 && static_cast<size_t>(kind) < places.size()
                             ? places[static_cast<size_t>(kind)]
                             : -1;
-  DrawRanking(g_Ranking, StageTarget(), kRankingTableX, kRankingTableY, kind, place);
+  DrawRanking(g_Ranking, StageTarget(), g_ScrollMenuPos.ranking.x, g_ScrollMenuPos.ranking.y, kind,
+              place);
 }
 
 }  // namespace

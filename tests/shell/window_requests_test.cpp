@@ -195,8 +195,9 @@ TEST_F(WindowRequests, AReplaySavedByF1PlaysBackAsTheRunWent) {
   order.stageFile = "run.stg4_809";
   order.stage = &g_Stage;
   order.seed = 321;
-  order.frames = 200;
-  order.script = "30\n20 right\n5 z\n40 left z\n1 f1\n60 right\n";
+  // The fade-in and the ready captions come first (90 frames).
+  order.frames = 290;
+  order.script = "120\n20 right\n5 z\n40 left z\n1 f1\n60 right\n";
   msgbox::SetScriptedItems({"file:f1"});
   testing::internal::CaptureStderr();
   const StageRunResult run = RunStage(order);
@@ -217,7 +218,7 @@ TEST_F(WindowRequests, AReplaySavedByF1PlaysBackAsTheRunWent) {
 
   StageRunOrder replay;
   replay.replayFile = "user_data\\rpl4\\f1.rpl4_809";
-  replay.frames = 150;
+  replay.frames = 250;
   const StageRunResult played = RunStage(replay);
   ASSERT_TRUE(played.ok) << played.error;
   const std::vector<std::string> lines = PlayFrameLines(played.lines);
@@ -240,8 +241,8 @@ TEST_F(WindowRequests, AFailedSaveSaysSoAndPlayGoesOn) {
   StageRunOrder order;
   order.stageFile = SaveStage("run.stg4_809");
   order.seed = 5;
-  order.frames = 120;
-  order.script = "60 right\n1 f1\n60 left\n";
+  order.frames = 210;
+  order.script = "150 right\n1 f1\n60 left\n";
   host::FailNthCall(host::FaultOp::kRename, 1, EROFS);
   msgbox::SetScriptedItems({"file:lost"});
   testing::internal::CaptureStderr();
@@ -249,7 +250,7 @@ TEST_F(WindowRequests, AFailedSaveSaysSoAndPlayGoesOn) {
   testing::internal::GetCapturedStderr();
   ASSERT_TRUE(run.ok) << run.error;
   EXPECT_FALSE(run.bClosed);
-  EXPECT_EQ(run.lines.size(), 120u);
+  EXPECT_EQ(run.lines.size(), 210u);
   EXPECT_TRUE(host::FaultFired(host::FaultOp::kRename));
   EXPECT_TRUE(Mentions(TakeBoxes(), Utf8(u8"リプレイファイルを保存できませんでした。")));
   const std::vector<std::string> play = PlayFrameLines(run.lines);
