@@ -1,0 +1,95 @@
+#!/bin/sh
+# The demo game played as a user plays it, from its title: free play with
+# the stage chosen in the file dialog, demo-1 to the star, on to demo-2 by
+# the next-stage lookup, the ranking entry with the name asked, back to the
+# title and quit (game_run.keys).  Two runs in texture mode print the same
+# trace and the same frame hashes; the scenes follow each other in the
+# expected order; the name lands in the ranking file; and the pictures of
+# the title, a ready caption, the result panel and the ranking table are
+# drawn alike in texture and surface mode.
+set -eu
+player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+make_demo=$2
+check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+keys=$(cd "$(dirname "$0")" && pwd)/game_run.keys
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$make_demo" "$work/demo" >/dev/null
+
+failed=0
+fail() {
+  echo "$1"
+  failed=1
+}
+
+# Presented frames to keep: the title's menu, demo-1's ready caption, the
+# result panel of demo-2 and the ranking table over it.
+title=14
+ready=60
+panel=2150
+table=2260
+
+# play NAME DIRECT3D: one run in a fresh copy of the demo.
+play() {
+  cp -r "$work/demo" "$work/$1"
+  sed -i "s/^Direct3D=.*/Direct3D=$2/" "$work/$1/System.ini"
+  (cd "$work/$1" &&
+    PLAYER_BOX_ANSWERS='file:demo-1.stg4_809,text:ABC' \
+      "$player" --headless --frames 2600 --trace --frame-hash --input "$keys" \
+      --dump-frame $title "$work/$1-title.bmp" --dump-frame $ready "$work/$1-ready.bmp" \
+      --dump-frame $panel "$work/$1-panel.bmp" --dump-frame $table "$work/$1-table.bmp" \
+      >"$work/$1.out" 2>"$work/$1.err")
+}
+play texture 1
+play again 1
+play surface 0
+
+cmp -s "$work/texture.out" "$work/again.out" || fail "two runs printed different traces or frames"
+
+# The scenes and steps in order (kind, step), each once per visit.
+grep '^frame=' "$work/texture.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+  uniq | tr '\n' ';' >"$work/steps"
+# ("-": the scene of the new kind is not made yet.)
+expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;"
+[ "$(cat "$work/steps")" = "$expected" ] || fail "scenes and steps: $(cat "$work/steps")"
+# Quit closed the game on the title, before the frames asked for ran out.
+last=$(grep '^frame=' "$work/texture.out" | tail -n 1)
+case $last in
+  "frame="[0-9]*" kind=0 step=1 "*) ;;
+  *) fail "the last frame is not the title's menu: $last" ;;
+esac
+[ "$(grep -c '^frame=' "$work/texture.out")" -lt 2600 ] || fail "quit did not close the game"
+
+# The stage dialog and the name dialog were asked, the name is ranked.
+grep -q 'file:demo-1.stg4_809' "$work/texture.err" || fail "no stage file was chosen"
+grep -q -- '-> text:ABC' "$work/texture.err" || fail "no name was asked"
+grep -q ABC "$work/texture/user_data/free/demo.rkg" || fail "the name is not in the ranking file"
+
+# The pictures: what each shows, then the two modes compared.
+cd "$work"
+menu=240,240,160,100     # the title's three items
+caption=256,224,160,32   # "STAGE 1" of the ready caption
+result=330,220,270,90    # the result panel
+ranking=184,64,272,352   # the ranking table
+fps=488,456,152,24       # the frame rate: measured, not played
+for mode in texture surface; do
+  n=$("$check" count "$mode-title.bmp" ffffff "$menu")
+  [ "$n" -ge 300 ] || fail "$mode: $n white pixels in the title menu"
+  n=$("$check" other "$mode-ready.bmp" 80c0f0 "$caption")
+  [ "$n" -ge 300 ] || fail "$mode: the ready caption has $n pixels"
+  n=$("$check" count "$mode-panel.bmp" ffffff "$result")
+  [ "$n" -ge 300 ] || fail "$mode: $n white pixels in the result panel"
+  n=$("$check" count "$mode-table.bmp" ffffff "$ranking")
+  [ "$n" -ge 300 ] || fail "$mode: $n white pixels in the ranking table"
+done
+# The modes may differ in the frame rate; in the texts by a few pixels
+# (surface mode draws them from glyph sheets); nowhere else.
+for picture in title ready panel table; do
+  set -- $("$check" diff "texture-$picture.bmp" "surface-$picture.bmp" "$fps" "$menu" "$result" "$ranking")
+  [ "$1" = 0 ] || fail "$picture: $1 pixels differ between the modes outside the texts"
+  shift 2
+  for n in "$@"; do
+    [ "$n" -le 10 ] || fail "$picture: $n pixels of a text differ between the modes ($*)"
+  done
+done
+exit $failed
