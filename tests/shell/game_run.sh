@@ -92,4 +92,47 @@ for picture in title ready panel table; do
     [ "$n" -le 10 ] || fail "$picture: $n pixels of a text differ between the modes ($*)"
   done
 done
+
+# F1 after 60 frames of play saves the replay (OK takes the proposed
+# name); the pause menu's quit returns to the title, whose replay item
+# (one down from free play) plays it.
+cat >"$work/replay.keys" <<KEYS
+15
+1 z
+99
+60 right
+1 f1
+30 right
+1 space
+5
+1 up
+5
+1 z
+40
+1 down
+5
+1 z
+200
+KEYS
+cp -r "$work/demo" "$work/replay"
+saved=demo__2000__01_01__00_00.rpl4_809
+(cd "$work/replay" &&
+  PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,ok,file:$saved" \
+    "$player" --headless --frames 500 --trace --input "$work/replay.keys" \
+    >"$work/replay.out" 2>"$work/replay.err")
+[ -f "$work/replay/user_data/rpl4/$saved" ] || fail "no replay saved under the proposed name"
+grep '^frame=' "$work/replay.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+  uniq | head -n 17 | tr '\n' ';' >"$work/replay.steps"
+expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 3;4 7;0 -;0 0;0 1;0 3;4 -;4 0;4 1;4 2;"
+[ "$(cat "$work/replay.steps")" = "$expected" ] || fail "replay run: $(cat "$work/replay.steps")"
+# The 60 frames of play before the key, as played and as replayed.
+grep ' kind=4 step=2 ' "$work/replay.out" | sed 's/^frame=[0-9]* //' >"$work/replay.play"
+head -n 60 "$work/replay.play" >"$work/played"
+# (The replay's play follows the title's second fade-out.)
+awk '/ kind=0 step=3 / { if (!out) fades++; out = 1; next } { out = 0 }
+     fades == 2 && / kind=4 step=2 /' "$work/replay.out" | sed 's/^frame=[0-9]* //' |
+  head -n 60 >"$work/replayed"
+[ "$(wc -l <"$work/played")" = 60 ] && cmp -s "$work/played" "$work/replayed" ||
+  fail "the replay does not play the run's frames"
+
 exit $failed
