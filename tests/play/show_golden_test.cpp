@@ -23,6 +23,7 @@
 #include "project/save_data.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/media_fixture.h"
+#include "tests/media/text/plain_system_fonts.h"
 #include "tests/play/play_golden.h"
 
 namespace {
@@ -72,12 +73,7 @@ class ShowGolden : public ModeFixture {
       return 0xFF000000u | static_cast<uint32_t>(0x20 + x / 4) << 16 |
              static_cast<uint32_t>(0x20 + y / 2) << 8 | 0x60u;
     });
-    FONTDESC rows[kSystemFontCount];
-    for (int32_t i = 0; i < kSystemFontCount; ++i) {
-      rows[i] = g_SystemFontDesc[i];
-      rows[i].nFast = 0;
-    }
-    ASSERT_EQ(CreateFonts(g_SystemFont, rows, kSystemFontCount), 1);
+    ASSERT_EQ(CreatePlainSystemFonts(), 1);
     // Without the system table the fonts found no frame picture.
     for (cFont& f : g_SystemFont) f.m_lpFrameSurface = &g_SystemSurface[45];
   }

@@ -23,6 +23,7 @@
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/golden_image.h"
 #include "tests/media/media_fixture.h"
+#include "tests/media/text/plain_system_fonts.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ class RankingDraw : public ModeFixture {
         return x > 17 && x < 30 && y > 49 && y < 62 ? kSymbolColour : kRankClear;
       return 0xFF808080u;
     }));
-    FONTDESC rows[kSystemFontCount];
-    for (int32_t i = 0; i < kSystemFontCount; ++i) {
-      rows[i] = g_SystemFontDesc[i];
-      rows[i].nFast = 0;
-    }
-    ASSERT_EQ(CreateFonts(g_SystemFont, rows, kSystemFontCount), 1);
+    ASSERT_EQ(CreatePlainSystemFonts(), 1);
     for (cFont& f : g_SystemFont) f.m_lpFrameSurface = &g_SystemSurface[45];
     DDFillSurfaceColor(&g_DDBackBuffer, kBackColour);
   }

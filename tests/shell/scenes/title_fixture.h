@@ -22,6 +22,7 @@
 #include "scene/requests.h"
 #include "shell/scenes/scene_title.h"
 #include "tests/media/draw/bmp_builder.h"
+#include "tests/media/text/plain_system_fonts.h"
 #include "tests/scene/scene_fixture.h"
 
 // An 8-bit picture of the title's palette: entry 0 (the first pixel of the
@@ -131,12 +132,7 @@ class TitleFixture : public ManagerFixture {
     g_PaletteSaved = g_Palette;
     ASSERT_EQ(DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName), 1);
     if (!fonts) return;
-    FONTDESC rows[kSystemFontCount];
-    for (int32_t i = 0; i < kSystemFontCount; ++i) {
-      rows[i] = g_SystemFontDesc[i];
-      rows[i].nFast = 0;
-    }
-    ASSERT_EQ(CreateFonts(g_SystemFont, rows, kSystemFontCount), 1);
+    ASSERT_EQ(CreatePlainSystemFonts(), 1);
   }
 
   // A new title scene, its frames run up to the menu.
