@@ -6,6 +6,7 @@
 #include "core/msgbox.h"
 #include "core/strings.h"
 #include "media/text/system_fonts.h"
+#include "platform/cp932_literal.h"
 
 cMenuCursor g_MenuCursor;
 
