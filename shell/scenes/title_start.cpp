@@ -3,6 +3,8 @@
 #include "project/system_data.h"
 #include "project/world_map.h"
 #include "scene/scene_manager.h"
+#include "shell/scenes/scene_challenge.h"
+#include "shell/scenes/scene_map_menu.h"
 #include "shell/scenes/scene_title.h"
 
 namespace {
@@ -14,6 +16,8 @@ int32_t StoryValue(const std::vector<int32_t>& list) {
 }
 
 cScene* MakeSceneTitle() { return new cSceneTitle(); }
+cScene* MakeSceneMapMenu() { return new cSceneMapMenu(); }
+cScene* MakeSceneChallenge() { return new cSceneChallenge(); }
 
 }  // namespace
 
@@ -30,4 +34,8 @@ void StartNewGame() {
   }
 }
 
-void InstallMenuScenes() { SetSceneConstructor(kSceneTitle, &MakeSceneTitle); }
+void InstallMenuScenes() {
+  SetSceneConstructor(kSceneTitle, &MakeSceneTitle);
+  SetSceneConstructor(kSceneMapMenu, &MakeSceneMapMenu);
+  SetSceneConstructor(kSceneChallenge, &MakeSceneChallenge);
+}
