@@ -122,8 +122,8 @@ void cSceneChallenge::Frame() {
 }
 
 void cSceneChallenge::CountRows() {
-  const int32_t listed = g_SystemData.bChallengeAllOpen != 0 ? ChallengeStageCount()
-                                                              : g_SaveData.nChallengeProgress;
+  const int32_t listed =
+      g_SystemData.bChallengeAllOpen != 0 ? ChallengeStageCount() : g_SaveData.nChallengeProgress;
   m_nListed = std::clamp(listed, 0, kMaxChallengeStages);
   m_nVisible = std::clamp(m_nListed - m_nTop, 0, kChallengeRowsShown);
 }
@@ -154,8 +154,8 @@ void cSceneChallenge::Enter() {
   cursor.nRow = g_SceneManager.m_nChallengeRow;
   m_nTop = 0;
   CountRows();
-  m_nTop = std::clamp(g_SceneManager.m_nChallengeTop, 0,
-                      std::max(m_nListed - kChallengeRowsShown, 0));
+  m_nTop =
+      std::clamp(g_SceneManager.m_nChallengeTop, 0, std::max(m_nListed - kChallengeRowsShown, 0));
   SelectStage(cursor.nRow + 1);
 
   DDReleaseSurfaces(g_ScenePic);
@@ -199,14 +199,14 @@ void cSceneChallenge::DrawList() {
     if (n < 0 || static_cast<size_t>(n) >= g_SaveData.vChallenge.size()) continue;
     const cSavePair& record = g_SaveData.vChallenge[static_cast<size_t>(n)];
     if (record.bCleared != 0)
-      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kChallengeRowAccessory), 96,
-            0, 1);
+      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kChallengeRowAccessory), 96, 0,
+            1);
     if (g_SystemData.bChallengeHighScore != 0)
       large.DrawF(surface, 32 * labelChars + 192, y, "%d", record.nBest);
   }
   if (ChallengeRankingsKept() && g_SaveData.bShowRanking != 0)
-    DrawRanking(g_Ranking, surface, kChallengeRankingX, kChallengeRankingY,
-                g_SaveData.nRankingSel, -1);
+    DrawRanking(g_Ranking, surface, kChallengeRankingX, kChallengeRankingY, g_SaveData.nRankingSel,
+                -1);
 }
 
 void cSceneChallenge::DrawListFrame() {

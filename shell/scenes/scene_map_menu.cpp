@@ -60,7 +60,7 @@ constexpr int32_t kMapMenuTextTotal = 4;
 constexpr int32_t kMapMenuTextSave = 12;      // and 13
 constexpr int32_t kMapMenuTextAutoSave = 14;  // and 15
 constexpr int32_t kMapMenuTextNoSlot = 16;
-constexpr int32_t kMapMenuTextToTitle = 17;   // and 18
+constexpr int32_t kMapMenuTextToTitle = 17;  // and 18
 
 // The save step's pages.
 enum : int32_t { kSaveSetUp = 0, kSaveList = 1, kSaveConfirm = 2 };
@@ -89,9 +89,14 @@ void MapMenuSmallCursor(int32_t x, int32_t y, int32_t sourceX = 64) {
   DDBlt(&g_DDBackBuffer, x, y, 16, 16, &MapMenuRow(kMapMenuRowAccessory), sourceX, 0, 1);
 }
 
-void MapMenuClear() {
-  DDFillRect(&g_DDBackBuffer, 0, 0, 640, 480, kMapMenuBackColour);
+const std::string& MapMenuItemText(int32_t kind) {
+  static const std::string kNoMapMenuText;
+  const std::vector<cNamedValue>& menu = g_SystemData.vMapMenu;
+  return static_cast<size_t>(kind) < menu.size() ? menu[static_cast<size_t>(kind)].strText
+                                                 : kNoMapMenuText;
 }
+
+void MapMenuClear() { DDFillRect(&g_DDBackBuffer, 0, 0, 640, 480, kMapMenuBackColour); }
 
 }  // namespace
 
@@ -135,21 +140,15 @@ void cSceneMapMenu::Enter() {
 
 void cSceneMapMenu::DrawMenuPicture() {
   MapMenuClear();
-  const std::vector<cNamedValue>& menu = g_SystemData.vMapMenu;
-  auto text = [&menu](int32_t kind) -> const std::string& {
-    static const std::string kNoText;
-    return static_cast<size_t>(kind) < menu.size() ? menu[static_cast<size_t>(kind)].strText
-                                                   : kNoText;
-  };
   int32_t chars = 0;
   for (int32_t row = 0; row < m_nItems; ++row)
-    chars = std::max(chars, CountChars(text(m_nItemKind[row])));
+    chars = std::max(chars, CountChars(MapMenuItemText(m_nItemKind[row])));
   DDDrawFramedBox(&g_DDBackBuffer, kMapMenuBoxX, kMapMenuBoxY, kMapMenuLine * (chars + 1),
                   kMapMenuLine * m_nItems, &MapMenuRow(kMapMenuRowWindow), 1, kMapMenuBoxColour);
   cFont& font = g_SystemFont[kMapMenuFont];
   for (int32_t row = 0; row < m_nItems; ++row)
     font.Draw(&g_DDBackBuffer, kMapMenuBoxX + kMapMenuLine, kMapMenuBoxY + kMapMenuLine * row,
-              text(m_nItemKind[row]));
+              MapMenuItemText(m_nItemKind[row]));
 
   const int32_t total = g_SaveData.nStageTotal;
   if (g_SystemData.bMapMenuTotal != 0 && total > 0 &&

@@ -87,7 +87,7 @@ TEST_F(ChallengeScene, PagesMoveByTheVisibleRowsLessOne) {
     uint16_t dir;
     int32_t row, top;
     const char* stage;
-  } moves[] = {{kMenuRight, 9, 9, "data\\stg4\\c10."},  {kMenuDown, 10, 9, "data\\stg4\\c11."},
+  } moves[] = {{kMenuRight, 9, 9, "data\\stg4\\c10."},   {kMenuDown, 10, 9, "data\\stg4\\c11."},
                {kMenuRight, 19, 18, "data\\stg4\\c20."}, {kMenuRight, 28, 27, "data\\stg4\\c29."},
                {kMenuRight, 37, 30, "data\\stg4\\c38."}, {kMenuRight, 39, 30, "data\\stg4\\c40."},
                {kMenuLeft, 30, 21, "data\\stg4\\c31."},  {kMenuLeft, 21, 12, "data\\stg4\\c22."}};

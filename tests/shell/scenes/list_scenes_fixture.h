@@ -30,7 +30,8 @@ class ListSceneFixture : public TitleFixture {
             if (x < 32 && y < 32) return x < y + 8 && x < 40 - y ? 200 : 0;
             if (x >= 64 && x < 80 && y < 16) return x - 64 < y + 4 && x - 64 < 20 - y ? 210 : 0;
             if (x >= 80 && x < 96 && y < 16) return y >= 5 && y < 11 ? 220 : 0;  // arrow
-            if (x >= 96 && y < 32) return (x - 96 - 16) * (x - 96 - 16) + (y - 16) * (y - 16) < 144 ? 230 : 0;
+            if (x >= 96 && y < 32)
+              return (x - 96 - 16) * (x - 96 - 16) + (y - 16) * (y - 16) < 144 ? 230 : 0;
             return 0;
           }));
   }
