@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/cmd_kinds.h"
@@ -283,6 +284,8 @@ class DemoProgress : public cWorldProgress {
   std::set<int32_t> flags_;
 };
 
+constexpr std::pair<int32_t, int32_t> kWalkSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 // The cells a walker reaches from the start cell: a step enters a cell
 // whose icon's active entry is a stage or a road, or, without one, whose
 // chip lets it pass; a stage it may not pass stops it there (its menu
@@ -303,7 +306,7 @@ std::set<std::pair<int32_t, int32_t>> Reachable(const cWorldMapData& map,
     const cWorldEntry* here = GetActiveEntry(map.FindIcon(x, y), progress);
     const bool stops = here != nullptr && here->nKind == kWorldEntryStage && !CanPass(here, progress);
     if (stops && !(x == map.nStartX && y == map.nStartY)) continue;
-    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+    for (const auto& [dx, dy] : kWalkSteps)
       if (enterable(x + dx, y + dy) && seen.insert({x + dx, y + dy}).second)
         open.push_back({x + dx, y + dy});
   }
