@@ -67,7 +67,7 @@ grep -q ABC "$work/texture/user_data/free/demo.rkg" || fail "the name is not in 
 
 # The pictures: what each shows, then the two modes compared.
 cd "$work"
-menu=240,240,160,100     # the title's three items
+menu=176,240,256,226     # the title's seven items
 caption=256,224,160,32   # "STAGE 1" of the ready caption
 result=330,220,270,90    # the result panel
 ranking=184,64,272,352   # the ranking table
@@ -97,7 +97,12 @@ done
 # name); the pause menu's quit returns to the title, whose replay item
 # (one down from free play) plays it.
 cat >"$work/replay.keys" <<KEYS
-15
+10
+1 down
+1
+1 down
+1
+1 down
 1 z
 99
 60 right

@@ -1,12 +1,13 @@
 #!/bin/sh
 # The player started on the demo without a stage opens the demo's title,
 # alike in texture and in surface mode: the title picture everywhere but
-# where the menu (free play, replay and quit) and the frame rate are; and
-# choosing quit closes the game without a fade.
+# where the menu (all seven items: new game, continue, challenge, free
+# play, replay, option and quit) and the frame rate are; each of the seven
+# rows shows its item; and choosing quit closes the game without a fade.
 set -eu
 check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 . "$(dirname "$0")/demo_work.sh"
-menu=176,240,256,98  # the cursor and the three items of the menu picture
+menu=176,240,256,226  # the cursor and the seven items of the menu picture
 fps=488,456,152,24
 
 cp -r "$work/demo" "$work/surface"
@@ -34,17 +35,23 @@ for mode in texture surface; do
 done
 set -- $("$check" diff texture.bmp surface.bmp "$fps")
 [ "$1" = 0 ] || { echo "the two modes differ in $1 pixels"; exit 1; }
+# Every row of the menu, 32 pixels each from y 240, holds its item.
+rows=
+for row in 0 1 2 3 4 5 6; do rows="$rows 208,$((240 + 32 * row)),224,32"; done
+set -- $("$check" diff texture.bmp title.bmp $rows)
+shift
+for n in "$@"; do
+  [ "$n" -ge 300 ] || { echo "a row of the menu shows no item ($*)"; exit 1; }
+done
+[ $# = 7 ] || { echo "not seven rows ($*)"; exit 1; }
 
-# Quit, two rows below free play: the close request ends the run before
-# its last frame, in the menu.
-cat >keys <<KEYS
-20
-1 down
-1
-1 down
-1
-1 z
-KEYS
+# Quit, six rows below new game, where the cursor starts: the close
+# request ends the run before its last frame, in the menu.
+{
+  echo 20
+  for row in 1 2 3 4 5 6; do printf '1 down\n1\n'; done
+  echo 1 z
+} >keys
 cd "$work/demo"
 "$player" --headless --frames 200 --trace --input "$work/keys" --project . >"$work/quit-trace"
 frames=$(wc -l <"$work/quit-trace")

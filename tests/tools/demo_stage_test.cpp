@@ -4,8 +4,12 @@
 // the goal, on a map that can be crossed from the hero to the goal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <deque>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/cmd_kinds.h"
@@ -23,6 +27,8 @@
 #include "project/file_paths.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "project/world_icon_rules.h"
+#include "project/world_map.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_demo/demo_project.h"
 #include "tools/make_demo/demo_show.h"
@@ -264,6 +270,169 @@ TEST_F(DemoStage, TheFirstStagesGoalLeadsOnToTheSecond) {
   ASSERT_EQ(FindNewestNumberedStr(next, base + "-2.stg4", "stg4"), 1);
   EXPECT_EQ(next, "data\\stg4\\demo-2.stg4_809");
   EXPECT_EQ(FindNewestNumberedStr(next, base + "-3.stg4", "stg4"), 0);
+}
+
+// A story run's progress: the stage flags listed are set.
+class DemoProgress : public cWorldProgress {
+ public:
+  explicit DemoProgress(std::set<int32_t> flags) : flags_(std::move(flags)) {}
+  bool IsFlagSet(int32_t flag) const override { return flags_.count(flag) != 0; }
+  int32_t GetVariable(int32_t) const override { return 0; }
+  int32_t GetStageTotal() const override { return 0; }
+
+ private:
+  std::set<int32_t> flags_;
+};
+
+constexpr std::pair<int32_t, int32_t> kWalkSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+// The cells a walker reaches from the start cell: a step enters a cell
+// whose icon's active entry is a stage or a road, or, without one, whose
+// chip lets it pass; a stage it may not pass stops it there (its menu
+// opens, and closing the menu puts it back).
+std::set<std::pair<int32_t, int32_t>> Reachable(const cWorldMapData& map,
+                                                const cWorldProgress& progress) {
+  auto enterable = [&](int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= map.nWidth || y >= map.nHeight) return false;
+    const cWorldEntry* entry = GetActiveEntry(map.FindIcon(x, y), progress);
+    if (entry != nullptr) return entry->nKind != kWorldEntryWall;
+    return map.vChip.at(map.vCell.at(static_cast<size_t>(map.CellIndex(x, y)))).bBlock == 0;
+  };
+  std::set<std::pair<int32_t, int32_t>> seen = {{map.nStartX, map.nStartY}};
+  std::deque<std::pair<int32_t, int32_t>> open(seen.begin(), seen.end());
+  while (!open.empty()) {
+    const auto [x, y] = open.front();
+    open.pop_front();
+    const cWorldEntry* here = GetActiveEntry(map.FindIcon(x, y), progress);
+    const bool stops = here != nullptr && here->nKind == kWorldEntryStage && !CanPass(here, progress);
+    if (stops && !(x == map.nStartX && y == map.nStartY)) continue;
+    for (const auto& [dx, dy] : kWalkSteps)
+      if (enterable(x + dx, y + dy) && seen.insert({x + dx, y + dy}).second)
+        open.push_back({x + dx, y + dy});
+  }
+  return seen;
+}
+
+// The story's map read back as start-up reads it: its three stage icons
+// where the generator put them, the first on the start cell (so that it
+// starts by itself), one offered only on button 1, one active only once
+// the first is cleared; every icon's stage loads.
+TEST_F(DemoStage, TheWorldMapReadsBackWithItsStageIcons) {
+  cWorldMapData map;
+  ASSERT_EQ(LoadRecordFile(map, g_FilePathTable[13]), 1);
+  EXPECT_EQ(map.nWidth, 20);
+  EXPECT_EQ(map.nHeight, 15);
+  EXPECT_EQ(map.nStartX, 3);
+  EXPECT_EQ(map.nStartY, 7);
+  const struct {
+    int32_t x, y;
+    const char* caption;
+    const char* stage;
+    int32_t clearFlag, needFlag, decideOnly, replay;
+  } expected[] = {
+      {3, 7, "Demo 1", "data\\stg4\\demo-1.stg4", 1, 0, 0, 0},
+      {9, 7, "Demo 2", "data\\stg4\\demo-2.stg4", 2, 0, 1, 1},
+      {13, 7, "Meadow", "data\\stg4\\meadow.stg4", 3, 1, 0, 1},
+  };
+  ASSERT_EQ(map.vIcon.size(), std::size(expected));
+  const DemoProgress fresh({0}), afterFirst({0, 1});
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const auto& e = expected[i];
+    const cWorldIcon* icon = map.FindIcon(e.x, e.y);
+    ASSERT_EQ(icon, &map.vIcon[i]) << i;
+    ASSERT_EQ(icon->vEntry.size(), 1u);
+    const cWorldEntry& entry = icon->vEntry[0];
+    EXPECT_EQ(entry.nKind, kWorldEntryStage);
+    EXPECT_EQ(entry.nGraphic, static_cast<int32_t>(i));
+    EXPECT_EQ(entry.strCaption, e.caption);
+    EXPECT_EQ(entry.strStageFile, e.stage);
+    EXPECT_EQ(entry.nClearFlag, e.clearFlag);
+    EXPECT_EQ(entry.nNeedFlag, e.needFlag);
+    EXPECT_EQ(entry.bPassThrough, e.decideOnly);
+    EXPECT_EQ(entry.bReplay, e.replay);
+    EXPECT_EQ(entry.nAfterClear, kAfterClearNothing);
+    EXPECT_EQ(GetActiveEntry(icon, fresh) != nullptr, e.needFlag == 0) << i;
+    EXPECT_EQ(GetActiveEntry(icon, afterFirst), &entry) << i;
+    EXPECT_EQ(LoadStageFile(entry.strStageFile, 1, &g_Stage2), 1) << e.stage;
+    EXPECT_EQ(map.IsStageOnMap(WorldStageKey(entry.strStageFile), 0, 0, 0), 1);
+  }
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+}
+
+// Walking the map (the walker may leave the start cell, where a new run
+// stands on the first stage): the road leads to the second stage but not
+// into the ford, which the third stage's icon opens once the first stage
+// is cleared; the far bank lies beyond that stage, which holds the walker
+// until it is cleared.
+TEST_F(DemoStage, TheMapOpensStageByStage) {
+  cWorldMapData map;
+  ASSERT_EQ(LoadRecordFile(map, g_FilePathTable[13]), 1);
+  const std::pair<int32_t, int32_t> house{2, 7}, second{9, 7}, ford{13, 7}, farBank{15, 7};
+  const struct {
+    std::set<int32_t> flags;
+    bool second, ford, farBank;
+  } cases[] = {
+      {{0}, true, false, false},      // the water stops the walker at the ford
+      {{0, 1}, true, true, false},    // the first cleared: into the third stage
+      {{0, 1, 3}, true, true, true},  // and past it once it is cleared
+      {{0, 2}, true, false, false},   // the second stage alone opens nothing
+  };
+  for (const auto& c : cases) {
+    const auto reached = Reachable(map, DemoProgress(c.flags));
+    EXPECT_EQ(reached.count(second) != 0, c.second) << reached.size();
+    EXPECT_EQ(reached.count(ford) != 0, c.ford) << reached.size();
+    EXPECT_EQ(reached.count(farBank) != 0, c.farBank) << reached.size();
+  }
+  // The house and the flowers north of the road are walked to as well.
+  const auto open = Reachable(map, DemoProgress({0}));
+  EXPECT_EQ(open.count(house), 1u);
+  EXPECT_EQ(open.count({6, 3}), 1u);
+}
+
+// The challenge scene names stage n "%s%02d-1.%s" from the challenge
+// prefix and the stage extension: each of the project's challenge stages
+// loads under that name, and none lies beyond them.  A cleared stage's
+// star finds no next stage of its series.
+TEST_F(DemoStage, ChallengeStagesLoadUnderTheNamesTheChallengeBuilds) {
+  ASSERT_EQ(g_SystemData.nChallengeStages, 2);
+  EXPECT_EQ(g_SystemData.bChallengeAllOpen, 1);
+  auto challengePath = [](int32_t n) {
+    char path[64];
+    std::snprintf(path, sizeof path, "%s%02d-1.%s", g_FilePathTable[37], static_cast<int>(n),
+                  g_FileExtList[1]);
+    return std::string(path);
+  };
+  const char* names[] = {"Meadow", "Demo 1"};
+  for (int32_t n = 1; n <= g_SystemData.nChallengeStages; ++n) {
+    const std::string path = challengePath(n);
+    ASSERT_EQ(LoadStageFile(path, 1, &g_Stage2), 1) << path;
+    EXPECT_EQ(g_Stage.m_strName, names[n - 1]);
+    cSaveData save;
+    save.SetStage(g_Stage.m_strPath, 0, 0, 0);
+    const std::string base = save.strStagePath.substr(0, save.strStagePath.size() - 1);
+    std::string next;
+    EXPECT_EQ(FindNewestNumberedStr(next, base + "-2.stg4", "stg4"), 0) << path;
+  }
+  std::string beyond;
+  EXPECT_EQ(FindNewestNumberedStr(beyond, challengePath(3), "stg4"), 0);
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
+}
+
+// The meadow is the short stage: ground all the way from the hero to the
+// star, which clears it without asking for a next stage by name.
+TEST_F(DemoStage, TheMeadowIsAStraightWalkToTheStar) {
+  ASSERT_EQ(LoadStageFile("data\\stg4\\meadow.stg4", 1, &g_Stage2), 1);
+  const cEdChara& hero = g_Stage.m_PlacedCharas.at(0);
+  int32_t goalX = -1;
+  for (const cEdItem& i : g_Stage.m_PlacedItems)
+    if (i.m_strName == "Goal") goalX = i.m_wTileX;
+  ASSERT_GT(goalX, hero.m_wTileX);
+  for (int32_t x = hero.m_wTileX; x <= goalX; ++x) EXPECT_TRUE(Solid(x, hero.m_wTileY + 1)) << x;
+  // Its name holds no "-1": the story records it as a stage of its own.
+  cSaveData save;
+  save.SetStage(g_Stage.m_strPath, 0, 0, 0);
+  EXPECT_EQ(save.strStagePath, "data\\stg4\\meadow.");
+  EXPECT_EQ(save.bSubStage, 0);
 }
 
 }  // namespace

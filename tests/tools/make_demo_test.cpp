@@ -93,11 +93,20 @@ TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
   g_Database.MakeWorkingCopies();
   ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
   EXPECT_EQ(g_SystemData.strTitle, "Demo");
-  // The title offers free play, replay and quit.
+  // The title offers all seven items: new game, continue, challenge, free
+  // play, replay, option and quit.
   std::vector<uint32_t> shown;
   for (const cNamedValue& item : g_SystemData.vTitleMenu) shown.push_back(item.nValue);
-  EXPECT_EQ(shown, (std::vector<uint32_t>{0, 0, 0, 1, 1, 0, 1}));
+  EXPECT_EQ(shown, (std::vector<uint32_t>{1, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(g_SystemData.vRankings.at(2).bUse, 1);
+  // A story run has three lives, carried over and shown on the map; the
+  // world-map menu and the option page show all their items.
+  EXPECT_EQ(g_SystemData.vStartLives.at(0), 3);
+  EXPECT_EQ(g_SystemData.vInfiniteLives.at(0), 0);
+  EXPECT_EQ(g_SystemData.bCarryLives, 1);
+  EXPECT_EQ(g_SystemData.bMapLives, 1);
+  for (const cNamedValue& item : g_SystemData.vMapMenu) EXPECT_EQ(item.nValue, 1u);
+  for (const cNamedValue& item : g_SystemData.vOptionMenu) EXPECT_EQ(item.nValue, 1u);
   // The texts of the pause and miss menus and the hints under a stage.
   ASSERT_EQ(g_SystemData.vTexts.size(), size_t{kSystemTextCount});
   for (int32_t t = 19; t <= 28; ++t) EXPECT_EQ(g_SystemData.vTexts[t], g_DefaultSystemTexts[t]) << t;

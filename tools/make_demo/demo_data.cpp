@@ -1,5 +1,6 @@
 // The project's data files: the program's defaults, titled "Demo", with
-// the system sounds named, a walking animation and a jump sound.
+// the system sounds named, a walking animation, a jump sound, every title
+// item, the story's lives, two challenge stages and the world map.
 #include "content/palette.h"
 #include "content/palette_scope.h"
 #include "project/database.h"
@@ -11,6 +12,7 @@
 #include "tools/make_demo/demo_project.h"
 #include "tools/make_demo/demo_show.h"
 #include "tools/make_demo/demo_sounds.h"
+#include "tools/make_demo/demo_world.h"
 
 namespace demo {
 namespace {
@@ -63,17 +65,23 @@ bool WriteDatabases(bool bDefaultFolder) {
 // editor (26).
 constexpr size_t kCaptionTexts[] = {26, 27};
 
-// The title menu's items the demo offers: free play, replay and quit (the
-// story, challenge and option scenes are not part of the demo).
-constexpr int32_t kDemoTitleItems[] = {3, 4, 6};
+// Game modes in the per-mode lists.
+constexpr size_t kStoryMode = 0;
 
 bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   cSystemData system;
   system.strTitle = kDemoTitle;
-  for (cNamedValue& item : system.vTitleMenu) item.nValue = 0;
-  for (int32_t item : kDemoTitleItems)
-    if (static_cast<size_t>(item) < system.vTitleMenu.size())
-      system.vTitleMenu[static_cast<size_t>(item)].nValue = 1;
+  // Every item of the title: new game, continue, challenge, free play,
+  // replay, option and quit.
+  for (cNamedValue& item : system.vTitleMenu) item.nValue = 1;
+  // A story run starts with a few lives, carried from stage to stage and
+  // shown on the map; the challenge lists its stages, all open.
+  system.vStartLives.at(kStoryMode) = kDemoStoryLives;
+  system.vInfiniteLives.at(kStoryMode) = 0;
+  system.bCarryLives = 1;
+  system.bMapLives = 1;
+  system.nChallengeStages = kDemoChallengeStages;
+  system.bChallengeAllOpen = 1;
   if (bNoCaptions)
     for (size_t t : kCaptionTexts)
       if (t < system.vTexts.size()) system.vTexts[t].clear();
@@ -84,6 +92,7 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
 
 bool WriteWorldMap(bool bDefaultFolder) {
   cWorldMapData map;
+  BuildDemoWorldMap(map);
   const std::string path = DataPath(13, bDefaultFolder);
   return Saved(map.SaveToFile(path), path);
 }

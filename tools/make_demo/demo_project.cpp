@@ -8,6 +8,7 @@
 #include "tools/make_demo/demo_sounds.h"
 #include "tools/make_demo/demo_show.h"
 #include "tools/make_demo/demo_stage.h"
+#include "tools/make_demo/demo_world.h"
 
 namespace demo {
 
@@ -42,7 +43,8 @@ bool WriteSounds() {
 bool WriteDemoProject(const DemoOptions& options) {
   return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() && WritePalettes() &&
          WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
-         WriteShowBitmaps() && WriteShowStage(options.bDefaultFolder);
+         WriteShowBitmaps() && WriteShowStage(options.bDefaultFolder) &&
+         WriteStoryStages(options.bDefaultFolder);
 }
 
 }  // namespace demo

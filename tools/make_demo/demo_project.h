@@ -33,6 +33,7 @@ bool WriteSystemBitmaps();
 bool WriteSounds();
 // The stage data\stg4\demo-1.stg4_809 (or in default\; demo_stage.h).
 bool WriteDemoStage(bool bDefaultFolder);
-// Then the show stage demo-2 and its pictures (demo_show.h).
+// Then the show stage demo-2 and its pictures (demo_show.h), and the
+// stages of the story and the challenge (demo_world.h).
 
 }  // namespace demo

@@ -88,8 +88,7 @@ void FillPalette(cEdStage& stage) {
 // Everything the map places: the hero first, then the blocks, the other
 // characters and the items in reading order.  The shooter carries a heart,
 // which it drops when defeated.
-void PlaceObjects(cEdStage& stage) {
-  const std::vector<std::string>& map = DemoStageMap();
+void PlaceObjects(cEdStage& stage, const std::vector<std::string>& map) {
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
       if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(At(DemoHero(), x, y));
@@ -141,10 +140,11 @@ const std::vector<std::string>& DemoStageMap() {
   return map;
 }
 
-void BuildDemoStage(cEdStage& stage) {
+// A stage of the demo's kind from its map: the demo's blocks, characters
+// and items, its speed, time limit and sky.
+void BuildStageFromMap(cEdStage& stage, const std::vector<std::string>& map, const char* name) {
   stage.Clear();
-  const std::vector<std::string>& map = DemoStageMap();
-  stage.m_strName = "Demo 1";
+  stage.m_strName = name;
   stage.m_nWidth = static_cast<int32_t>(map[0].size());
   stage.m_nHeight = static_cast<int32_t>(map.size());
   stage.SetHitLevel(kHitLevel);
@@ -154,17 +154,46 @@ void BuildDemoStage(cEdStage& stage) {
   stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 12);
   stage.m_Names.resize(kStageNameEntries);
   FillPalette(stage);
-  PlaceObjects(stage);
+  PlaceObjects(stage, map);
 }
 
-bool WriteDemoStage(bool bDefaultFolder) {
+void BuildDemoStage(cEdStage& stage) { BuildStageFromMap(stage, DemoStageMap(), "Demo 1"); }
+
+const std::vector<std::string>& MeadowStageMap() {
+  static const std::vector<std::string> map = {
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      "..............................",
+      ".........c.c.c................",
+      "..............................",
+      "..H.......................G...",
+      "##############################",
+      "##############################",
+  };
+  return map;
+}
+
+void BuildMeadowStage(cEdStage& stage) { BuildStageFromMap(stage, MeadowStageMap(), "Meadow"); }
+
+bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&)) {
   const std::string top = bDefaultFolder ? "default" : "data";
   if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
   cEdStage stage;
-  BuildDemoStage(stage);
+  build(stage);
   const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
-  const std::string path = top + "\\" + kDemoStageFile;
+  const std::string path = top + "\\" + file;
   return Saved(stage.SaveToFile(path), path);
+}
+
+bool WriteDemoStage(bool bDefaultFolder) {
+  return WriteStage(bDefaultFolder, kDemoStageFile, &BuildDemoStage);
 }
 
 }  // namespace demo

@@ -34,6 +34,18 @@ const std::vector<std::string>& DemoStageMap();
 // The whole stage record.
 void BuildDemoStage(cEdStage& stage);
 
+// The story's short stage, a meadow with a few coins and the star, and its
+// map (the letters of DemoStageMap).  Its name holds no "-1": it is a
+// stage of its own, not the first of a series.
+constexpr const char* kMeadowStageName = "meadow.stg4";
+constexpr const char* kMeadowStageFile = "stg4\\meadow.stg4_809";
+const std::vector<std::string>& MeadowStageMap();
+void BuildMeadowStage(cEdStage& stage);
+
+// Writes the stage `build` makes to `file` below the data folder (or
+// default\).
+bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&));
+
 // The placed definitions (demo_stage_defs.cpp), each at tile (0, 0).
 // Factions: the hero 0, the enemies 1, the platform 2.
 cEdChara DemoHero();
