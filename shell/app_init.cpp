@@ -88,21 +88,6 @@ void LoadSettings() {
   }
 }
 
-// Step 10: the drawing mode.  Direct3D of 2 or more leaves it to the player:
-// Boot.dat holds the last choice, and the start-up dialog opens on it
-// unless Boot.dat says not to ask again.  Cancelling the dialog ends the
-// start without a word.
-bool ChooseDrawingMode() {
-  if (g_SystemIni.Direct3D >= 2) {
-    LoadRecordFile(g_BootData, g_FilePathTable[46]);
-    if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
-    g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
-  } else if (g_SystemIni.Direct3D < 0) {
-    g_SystemIni.Direct3D = 1;
-  }
-  return true;
-}
-
 bool InitDrawing(int32_t& showCommand) {
   if (g_nScreenBpp == 8) g_SystemIni.DD_VideoStretch = 0;
   if (g_nScreenBpp != 32) ReportPrintf("Screen : %d bits drawn at 32 bits", g_nScreenBpp);
@@ -259,6 +244,21 @@ bool StartStageAtStart() {
 }
 
 }  // namespace
+
+// Step 10: the drawing mode.  Direct3D of 2 or more leaves it to the player:
+// Boot.dat holds the last choice, and the start-up dialog opens on it
+// unless Boot.dat says not to ask again.  Cancelling the dialog ends the
+// start without a word.
+bool ChooseDrawingMode() {
+  if (g_SystemIni.Direct3D >= 2) {
+    LoadRecordFile(g_BootData, g_FilePathTable[46]);
+    if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
+    g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
+  } else if (g_SystemIni.Direct3D < 0) {
+    g_SystemIni.Direct3D = 1;
+  }
+  return true;
+}
 
 void PrepareDataReading() {
   nDataVersion = 809;
