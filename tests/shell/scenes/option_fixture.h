@@ -53,6 +53,13 @@ class OptionFixture : public TitleFixture {
     g_SceneManager.m_nKind = kSceneOption;
     g_SceneManager.m_nTitleItem = kTitleOption;
     msgbox::SetScriptedItems({});
+    // The title's cursors, and the page's left arrow at (80, 0).
+    Write("bmp/Accessory.bmp", TitleBmp(128, 208, [](int32_t x, int32_t y) -> uint32_t {
+            if (x < 32 && y < 32) return x < y + 8 && x < 40 - y ? 200 : 0;
+            if (x >= 64 && x < 80 && y < 16) return x - 64 < y + 4 && x - 64 < 20 - y ? 210 : 0;
+            if (x >= 80 && x < 96 && y < 16) return 95 - x < y + 4 && 95 - x < 20 - y ? 220 : 0;
+            return 0;
+          }));
   }
 
   void TearDown() override {
