@@ -76,8 +76,10 @@ TEST_F(BootDialogTest, StartSavesTheChoiceAndCancelChangesNothing) {
     EXPECT_EQ(AskDrawingMode(), c.result);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(BootFile(), c.file);
-    if (c.result == 0) EXPECT_EQ((std::vector<int32_t>{g_BootData.nDrawMode, g_BootData.bNoAsk}),
-                                 (std::vector<int32_t>{1, 0}));
+    if (c.result == 0) {
+      EXPECT_EQ((std::vector<int32_t>{g_BootData.nDrawMode, g_BootData.bNoAsk}),
+                (std::vector<int32_t>{1, 0}));
+    }
   }
 }
 

@@ -52,8 +52,9 @@ TEST_F(OptionScene, ValuesWrapAtBothEndsAndTheVolumeAppliesAtOnce) {
     ChangeRow(c.kind);
     Tap(c.dir, 0);
     EXPECT_EQ(*values[c.kind], c.after);
-    if (c.kind == kOptionVolume)
+    if (c.kind == kOptionVolume) {
       EXPECT_EQ(VoiceVolumes(), std::vector<int32_t>(2, g_SeVolumeTable[c.after]));
+    }
     Tap(0, 1);  // kept
     EXPECT_EQ(*values[c.kind], c.after);
     EXPECT_EQ(option_->m_nStepState, 1);
