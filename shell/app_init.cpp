@@ -45,6 +45,7 @@
 #include "scene/palette_cycle.h"
 #include "scene/scene_manager.h"
 #include "shell/app_flags.h"
+#include "shell/dialogs/boot_dialog.h"
 #include "shell/main_window.h"
 #include "ui/key_router.h"
 
@@ -85,20 +86,6 @@ void LoadSettings() {
     ErrorBox("System.ini の読み込みに失敗しました！"_sj);
     SetSystemIniDefaults(g_SystemIni, g_SystemData.vStartOptions);
   }
-}
-
-// Step 10: the start-up dialog asks only for Direct3D of 2 or more.  Until
-// the dialog exists, the mode stored by the last start-up is taken.
-bool ChooseDrawingMode() {
-  if (g_SystemIni.Direct3D >= 2) {
-    LoadRecordFile(g_BootData, g_FilePathTable[46]);
-    // The start-up dialog, when Boot.dat does not say to skip it, comes
-    // later; meanwhile the mode stored in Boot.dat is taken.
-    g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
-  } else if (g_SystemIni.Direct3D < 0) {
-    g_SystemIni.Direct3D = 1;
-  }
-  return true;
 }
 
 bool InitDrawing(int32_t& showCommand) {
@@ -257,6 +244,21 @@ bool StartStageAtStart() {
 }
 
 }  // namespace
+
+// Step 10: the drawing mode.  Direct3D of 2 or more leaves it to the player:
+// Boot.dat holds the last choice, and the start-up dialog opens on it
+// unless Boot.dat says not to ask again.  Cancelling the dialog ends the
+// start without a word.
+bool ChooseDrawingMode() {
+  if (g_SystemIni.Direct3D >= 2) {
+    LoadRecordFile(g_BootData, g_FilePathTable[46]);
+    if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
+    g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
+  } else if (g_SystemIni.Direct3D < 0) {
+    g_SystemIni.Direct3D = 1;
+  }
+  return true;
+}
 
 void PrepareDataReading() {
   nDataVersion = 809;

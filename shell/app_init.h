@@ -15,6 +15,11 @@ bool AppInit(const std::string& stagePath, int32_t showCommand);
 // the reading rules, the command parameter ranges, and the view of the
 // databases that loaded records check their database numbers against.
 void PrepareDataReading();
+// The drawing mode of System.ini's Direct3D: 0 and 1 as they are, below 0
+// texture mode, 2 or more the mode of Boot.dat, asked in the start-up
+// dialog unless Boot.dat says not to ask.  False when the player cancelled
+// the dialog (nothing is shown: the start ends there).
+bool ChooseDrawingMode();
 // Releases everything; safe after a partial AppInit.
 void AppExit();
 

@@ -1,6 +1,7 @@
 #include "ui/test_answers.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -39,6 +40,10 @@ void Answer(cDialog& d, const std::string& item) {
     if (!PressButton(d, IDC_OK)) d.DefaultTestAnswer();
   } else if (item == "cancel") {
     if (!PressButton(d, IDC_CANCEL)) SendMessageA(d.GetHandle(), WM_CLOSE, 0, 0);
+  } else if (item.rfind("press:", 0) == 0) {
+    const unsigned long id = std::strtoul(item.c_str() + 6, nullptr, 10);
+    if (id > 0xFFFF || !PressItem(d, static_cast<uint16_t>(id)))
+      std::fprintf(stderr, "[dialog] %s: no item %s\n", Utf8(d.GetText()).c_str(), item.c_str() + 6);
   } else if (item.rfind("text:", 0) == 0 || item.rfind("file:", 0) == 0) {
     TypeIntoEdit(d, item.substr(5));
     DispatchDialogMessages(d);
@@ -95,6 +100,18 @@ bool PressButton(cDialog& d, uint16_t id) {
   DialogView* v = d.View();
   Widget* w = v != nullptr ? v->Find(id) : nullptr;
   if (w == nullptr || w->Kind() != ItemKind::kPushButton || !w->Enabled()) return false;
+  w->Activate();
+  return true;
+}
+
+bool PressItem(cDialog& d, uint16_t id) {
+  DialogView* v = d.View();
+  Widget* w = v != nullptr ? v->Find(id) : nullptr;
+  if (w == nullptr || !w->Enabled()) return false;
+  const ItemKind kind = w->Kind();
+  if (kind != ItemKind::kPushButton && kind != ItemKind::kCheckBox &&
+      kind != ItemKind::kRadioButton)
+    return false;
   w->Activate();
   return true;
 }

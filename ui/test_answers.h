@@ -7,6 +7,8 @@
 //   text:ABC   types ABC over the text of the focused edit (else the first
 //              edit), then ok
 //   file:PATH  the same, for the file chooser's name
+//   press:ID   presses the item ID (a button, a check box or a radio
+//              button) and takes the next item
 // Any other item, or none left, gives the dialog's default answer (the
 // default button; the file chooser: cancel).  Each answer is written to
 // stderr as well.
@@ -23,5 +25,8 @@ std::string DescribeDialog(const cDialog& dialog);
 void TypeIntoEdit(cDialog& dialog, const std::string& utf8);
 // Presses the button with this id when there is one, enabled.
 bool PressButton(cDialog& dialog, uint16_t id);
+// Presses the button, check box or radio button with this id when there is
+// one, enabled.
+bool PressItem(cDialog& dialog, uint16_t id);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "scene/scene_manager.h"
 #include "shell/scenes/scene_challenge.h"
 #include "shell/scenes/scene_map_menu.h"
+#include "shell/scenes/scene_option.h"
 #include "shell/scenes/scene_title.h"
 
 namespace {
@@ -18,6 +19,7 @@ int32_t StoryValue(const std::vector<int32_t>& list) {
 cScene* MakeSceneTitle() { return new cSceneTitle(); }
 cScene* MakeSceneMapMenu() { return new cSceneMapMenu(); }
 cScene* MakeSceneChallenge() { return new cSceneChallenge(); }
+cScene* MakeSceneOption() { return new cSceneOption(); }
 
 }  // namespace
 
@@ -38,4 +40,5 @@ void InstallMenuScenes() {
   SetSceneConstructor(kSceneTitle, &MakeSceneTitle);
   SetSceneConstructor(kSceneMapMenu, &MakeSceneMapMenu);
   SetSceneConstructor(kSceneChallenge, &MakeSceneChallenge);
+  SetSceneConstructor(kSceneOption, &MakeSceneOption);
 }

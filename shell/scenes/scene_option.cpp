@@ -1,0 +1,321 @@
+#include "shell/scenes/scene_option.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/strings.h"
+#include "core/winmsg.h"
+#include "media/draw/dd_blit.h"
+#include "media/draw/dd_collections.h"
+#include "media/draw/dd_fill.h"
+#include "media/draw/dd_globals.h"
+#include "media/draw/dd_surface.h"
+#include "media/draw/dd_surface_lists.h"
+#include "media/draw/dd_system_surfaces.h"
+#include "media/fx/fx_palette.h"
+#include "media/input/input.h"
+#include "media/sound/bgm.h"
+#include "media/sound/sound.h"
+#include "media/sound/sound_table.h"
+#include "media/text/system_fonts.h"
+#include "project/file_paths.h"
+#include "project/option_data.h"
+#include "project/ranking_text.h"
+#include "project/system_data.h"
+#include "scene/menu.h"
+#include "scene/palette_cycle.h"
+#include "scene/requests.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+// The system surface rows of the page's pictures.
+constexpr int32_t kOptionRowWindow = 45;
+constexpr int32_t kOptionRowAccessory = 49;
+constexpr int32_t kOptionRows[] = {kOptionRowAccessory, kOptionRowWindow};
+
+constexpr int32_t kOptionSmallFont = 1;
+constexpr int32_t kOptionLargeFont = 2;
+constexpr int32_t kOptionLeaveColour = 16;
+constexpr int32_t kOptionRowHeight = 16;
+constexpr int32_t kOptionListX = 48;
+constexpr int32_t kOptionListY = 96;
+constexpr int32_t kOptionLabelX = 64;
+constexpr int32_t kOptionValueX = 208;
+constexpr int32_t kOptionArrowX = 192;
+constexpr uint16_t kOptionLatchMask = 3;
+constexpr int32_t kOptionMusicSlot = 3;
+constexpr int32_t kOptionCursorSound = 0;
+constexpr int32_t kOptionPathEntry = 43;  // user_data\Option.dat
+
+enum : int32_t { kOptionFadeIn = 0, kOptionPage = 1, kOptionFadeOut = 2 };
+enum : int32_t { kOptionSetUp = 0, kOptionChoosing = 1, kOptionChanging = 2 };
+
+DDSURFACEDATA& OptionRow(int32_t row) { return g_SystemSurface[row]; }
+
+void PostOptionClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
+
+cInput& OptionInput() {
+  if (g_Input.empty()) g_Input.emplace_back();
+  return g_Input.front();
+}
+
+// The text of entry `index` of a list, or "" past its end.
+template <class List, class Text>
+std::string OptionText(const List& list, int32_t index, Text text) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return "";
+  return text(list[static_cast<size_t>(index)]);
+}
+
+std::string OptionNumber(int32_t value) {
+  std::string out;
+  FormatNumber(out, value, 0, 0, 0);
+  return out;
+}
+
+// What the page shows as the value of a row of `kind`.
+std::string OptionValueText(int32_t kind) {
+  const cOptionData& o = g_OptionData;
+  switch (kind) {
+    case kOptionPalette:
+      return OptionNumber(o.nHbtPalette);
+    case kOptionMusic:
+      return o.bBgm != 0 ? "ON" : "OFF";
+    case kOptionVolume:
+      return OptionNumber(o.nSeVolume);
+    case kOptionRankingMode:
+      return OptionText(g_SystemData.vRankingModeTexts, o.nRankingMode,
+                        [](const std::string& s) { return s; });
+    case kOptionName:
+      return o.strRankingName;
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+cSceneOption::cSceneOption() {
+  SetStepTable({[](cScene& s) { static_cast<cSceneOption&>(s).StepMain(); }});
+}
+
+cSceneOption::~cSceneOption() {
+  DDReleaseSurfaces(g_ScenePic);
+  g_ScenePic.clear();
+  g_ScenePicDesc.clear();
+  for (int32_t row : kOptionRows) DDReleaseSurface(&OptionRow(row));
+}
+
+void cSceneOption::Frame() {
+  cInput& input = OptionInput();
+  input.ApplyRepeat();
+  input.LatchButtons(kOptionLatchMask);
+  EnterAndStep();
+}
+
+void cSceneOption::Enter() {
+  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
+  const int32_t bgm = static_cast<size_t>(kOptionMusicSlot) < music.size()
+                          ? music[static_cast<size_t>(kOptionMusicSlot)]
+                          : 0;
+  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
+    g_SceneManager.m_nBgmPlaying = bgm;
+    RequestSceneBgm(kOptionMusicSlot);
+  }
+  if (!DDLoadSurfaces(g_SystemSurface, kOptionRows, static_cast<int32_t>(std::size(kOptionRows))))
+    PostOptionClose();
+  g_MenuCursor.Reset();
+
+  m_nRows = 0;
+  const std::vector<cNamedValue>& list = g_SystemData.vOptionMenu;
+  for (size_t k = 0; k < list.size() && k < static_cast<size_t>(kOptionMenuCount); ++k)
+    if (list[k].nValue != 0) m_nRowKind[m_nRows++] = static_cast<int32_t>(k);
+  if (m_nRows == 0) m_nRowKind[m_nRows++] = kOptionPalette;
+
+  BuildPageSurface();
+  m_nStepState = kOptionSetUp;
+}
+
+void cSceneOption::BuildPageSurface() {
+  DDReleaseSurfaces(g_ScenePic);
+  g_ScenePic.clear();
+  g_ScenePicDesc.clear();
+  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, 640, 480, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
+    PostOptionClose();
+    return;
+  }
+  DrawPageSurface();
+}
+
+void cSceneOption::DrawPageSurface() {
+  if (g_ScenePic.empty()) return;
+  DDSURFACEDATA* surface = &g_ScenePic.front();
+  surface->bLost = 0;
+  g_SystemFont[kOptionLargeFont].DrawFrame(surface, 1, 1, 638, 478);
+  const std::string header = OptionText(g_SystemData.vTitleMenu, kOptionBack,
+                                        [](const cNamedValue& e) { return e.strText; });
+  g_SystemFont[kOptionLargeFont].Draw(surface, 320 - 16 * CountChars(header), 32, header);
+  for (int32_t row = 0; row < m_nRows; ++row) {
+    const int32_t kind = m_nRowKind[row];
+    const int32_t y = kOptionListY + kOptionRowHeight * row;
+    const std::string label = OptionText(g_SystemData.vOptionMenu, kind,
+                                         [](const cNamedValue& e) { return e.strText; });
+    g_SystemFont[kOptionSmallFont].Draw(surface, kOptionLabelX, y, label);
+    g_SystemFont[kOptionSmallFont].Draw(surface, kOptionValueX, y, OptionValueText(kind));
+  }
+}
+
+void cSceneOption::DrawPageFrame() {
+  if (!g_ScenePic.empty()) {
+    DDSURFACEDATA* page = &g_ScenePic.front();
+    if (page->bLost != 0) DrawPageSurface();
+    DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, page, 0, 0, 0);
+  }
+  AnimatePalette();
+}
+
+void cSceneOption::FadeIn() {
+  if (g_DDConfig.nBpp == 8) DrawPageSurface();
+  DrawPageFrame();
+  const int32_t done =
+      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
+  if ((done & 0xFF) != 0) SetStep(kOptionPage);
+}
+
+void cSceneOption::StepMain() {
+  if (m_nStepState == kOptionSetUp) {
+    g_MenuCursor.Current() = MENUCURSORPOS{};
+    m_nStepState = kOptionChoosing;
+  }
+  if (m_nStepState == kOptionChoosing)
+    StepChoose();
+  else
+    StepChange();
+}
+
+void cSceneOption::StepChoose() {
+  const cInput& input = OptionInput();
+  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  g_MenuCursor.MoveGrid(dir, kOptionListX, kOptionListY, 0, kOptionRowHeight, 1, m_nRows);
+  DSPlayCursor(dir, 2, kOptionCursorSound);
+  const MENUCURSORPOS& cursor = g_MenuCursor.Current();
+  auto drawWithCursor = [&] {
+    DrawPageFrame();
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &OptionRow(kOptionRowAccessory), 64, 0, 1);
+  };
+  if ((input.m_wButton & 1) != 0) {
+    RequestSound(1);
+    const int32_t kind = m_nRowKind[std::clamp(cursor.nRow, 0, m_nRows - 1)];
+    cOptionData& o = g_OptionData;
+    switch (kind) {
+      case kOptionName:
+        RequestNameEntry();
+        DrawPageSurface();
+        drawWithCursor();
+        return;
+      case kOptionBack:
+        g_SceneManager.m_nNextKind = kSceneTitle;
+        SetStep(kOptionFadeOut);
+        return;
+      case kOptionPalette:
+        m_lpValue = &o.nHbtPalette;
+        m_nHighest = kHbtPaletteCount - 1;
+        break;
+      case kOptionMusic:
+        m_lpValue = &o.bBgm;
+        m_nHighest = 1;
+        break;
+      case kOptionVolume:
+        m_lpValue = &o.nSeVolume;
+        m_nHighest = kSeVolumeSteps - 1;
+        break;
+      default:
+        m_lpValue = &o.nRankingMode;
+        m_nHighest = kRankingModeCount - 1;
+        break;
+    }
+    m_nChangingKind = kind;
+    m_nLowest = 0;
+    m_nValueBefore = *m_lpValue;
+    g_MenuCursor.Push(0);
+    m_nStepState = kOptionChanging;
+    return;
+  }
+  if ((input.m_wButton & 2) != 0) {
+    RequestSound(2);
+    g_SceneManager.m_nNextKind = kSceneTitle;
+    SetStep(kOptionFadeOut);
+    return;
+  }
+  drawWithCursor();
+}
+
+void cSceneOption::StepChange() {
+  const cInput& input = OptionInput();
+  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  auto change = [&](int32_t step) {
+    int32_t value = *m_lpValue + step;
+    if (value < m_nLowest) value = m_nHighest;
+    if (value > m_nHighest) value = m_nLowest;
+    *m_lpValue = value;
+    ApplyValue(m_nChangingKind);
+    DrawPageSurface();
+  };
+  if ((dir & kMenuUp) != 0) change(1);
+  if ((dir & kMenuDown) != 0) change(-1);
+  DSPlayCursor(dir, 2, kOptionCursorSound);
+  if ((input.m_wButton & 1) != 0) {
+    RequestSound(1);
+    g_MenuCursor.Pop(1);
+    m_nStepState = kOptionChoosing;
+    return;
+  }
+  if ((input.m_wButton & 2) != 0) {
+    RequestSound(2);
+    *m_lpValue = m_nValueBefore;
+    ApplyValue(m_nChangingKind);
+    g_MenuCursor.Pop(1);
+    m_nStepState = kOptionChoosing;
+    DrawPageSurface();
+    return;
+  }
+  DrawPageFrame();
+  const MENUCURSORPOS* row = g_MenuCursor.Below();
+  const int32_t x = row != nullptr ? row->x : 0;
+  const int32_t y = row != nullptr ? row->y : 0;
+  DDSURFACEDATA* accessory = &OptionRow(kOptionRowAccessory);
+  DDBlt(&g_DDBackBuffer, x, y, 16, 16, accessory, 80, 0, 1);
+  DDBlt(&g_DDBackBuffer, kOptionArrowX, y, 16, 16, accessory, 64, 0, 1);
+}
+
+void cSceneOption::ApplyValue(int32_t kind) {
+  if (kind == kOptionPalette) {
+    // A variant whose files are missing has said so; the value stays.
+    LoadHbtPalette(g_OptionData.nHbtPalette);
+  } else if (kind == kOptionVolume) {
+    SetSoundTableVolume(g_SoundEntries, g_OptionData.SeAttenuation());
+  }
+}
+
+void cSceneOption::ApplyBgmSwitch() {
+  const bool running = g_BgmPlayer.m_bReady != 0;
+  const bool on = g_OptionData.bBgm != 0;
+  if (running == on) return;
+  g_BgmPlayer.Release();
+  if (on) g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, kDefaultBgmTracks);
+  g_SceneManager.m_nBgmPlaying = 0;
+}
+
+void cSceneOption::FadeOut() {
+  const int32_t done =
+      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
+  if ((done & 0xFF) == 0) return;
+  DDFillSurface(&g_DDBackBuffer, kOptionLeaveColour);
+  ApplyBgmSwitch();
+  // A page left with an unwritable Option.dat keeps its choices for this
+  // run only.
+  g_OptionData.SaveToFile(g_FilePathTable[kOptionPathEntry]);
+  g_MenuCursor.Reset();
+  FinishSceneFadeOut(kSceneOption);
+}
