@@ -4,6 +4,7 @@
 #include "project/world_map.h"
 #include "scene/scene_manager.h"
 #include "shell/scenes/scene_title.h"
+#include "shell/scenes/scene_world_map.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ int32_t StoryValue(const std::vector<int32_t>& list) {
 }
 
 cScene* MakeSceneTitle() { return new cSceneTitle(); }
+cScene* MakeSceneWorldMap() { return new cSceneWorldMap(); }
 
 }  // namespace
 
@@ -30,4 +32,7 @@ void StartNewGame() {
   }
 }
 
-void InstallMenuScenes() { SetSceneConstructor(kSceneTitle, &MakeSceneTitle); }
+void InstallMenuScenes() {
+  SetSceneConstructor(kSceneTitle, &MakeSceneTitle);
+  SetSceneConstructor(kSceneWorldMap, &MakeSceneWorldMap);
+}
