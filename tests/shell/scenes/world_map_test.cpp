@@ -3,6 +3,8 @@
 // auto-save on the way back from the game.
 #include <gtest/gtest.h>
 
+#include "core/msgbox.h"
+#include "platform/cp932_literal.h"
 #include "project/save_data_slots.h"
 #include "scene/scene_manager.h"
 #include "tests/shell/scenes/world_map_fixture.h"
@@ -146,7 +148,50 @@ TEST_F(WorldMapScene, AStageStartsByItselfOnlyWhenItMustBePlayed) {
   }
 }
 
-TEST_F(WorldMapScene, ACleardStageIsEnteredAgainOnlyWhenReplayable) {
+std::vector<std::string> g_MapBoxes;
+int32_t RecordMapBox(const std::string& text, const std::string&, uint32_t) {
+  g_MapBoxes.push_back(text);
+  return IDOK;
+}
+
+// A stage that should start by itself but cannot be loaded is named once
+// and the game closes; the fade-in does not try again while the close
+// request travels.
+TEST_F(WorldMapScene, AStageThatCannotStartByItselfIsReportedOnce) {
+  StartLayer(Mode::kTexture);
+  AddStageIcon(5, 5, 10, 0).vEntry.front().strStageFile = "data\\stg4\\none.stg4_809";
+  g_MapBoxes.clear();
+  SetMesBoxHandler(&RecordMapBox);
+  EnterMap();
+  SetMesBoxHandler(nullptr);
+  EXPECT_EQ(map_->m_nStep, 1);
+  EXPECT_EQ(g_SceneManager.m_nNextKind, kSceneTitle);
+  EXPECT_EQ(g_MapBoxes,
+            std::vector<std::string>{"ステージファイル data\\stg4\\none.stg4_809 が読み込めません！"_sj});
+}
+
+// The stage menu of a stage that cannot be loaded names the file and
+// opens; its first choice then only closes it.
+TEST_F(WorldMapScene, AStageMenuWhoseStageCannotBeLoadedOnlyCloses) {
+  StartLayer(Mode::kTexture);
+  AddStageIcon(5, 5, 10, 1).vEntry.front().strStageFile = "data\\stg4\\none.stg4_809";
+  EnterMap();
+  g_MapBoxes.clear();
+  SetMesBoxHandler(&RecordMapBox);
+  MapFrame(0, 1);
+  MapFrame();
+  SetMesBoxHandler(nullptr);
+  EXPECT_EQ(g_MapBoxes.size(), 1u);
+  EXPECT_EQ(map_->m_nStep, 2);
+  MapPress(kMenuUp, 0);
+  ASSERT_EQ(g_MenuCursor.Current().nRow, 0);
+  MapFrame(0, 1);
+  EXPECT_EQ(map_->m_nStep, 1);
+  EXPECT_EQ(g_SceneManager.m_nNextKind, kSceneTitle);
+  EXPECT_EQ(g_MenuCursor.Depth(), 1);
+}
+
+TEST_F(WorldMapScene, AClearedStageIsEnteredAgainOnlyWhenReplayable) {
   StartLayer(Mode::kTexture);
   cWorldIcon& icon = AddStageIcon(5, 5, 10, 0);
   g_SaveData.SetFlag(10, 1);
