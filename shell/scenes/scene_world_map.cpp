@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "content/ed_stage.h"
@@ -17,7 +18,7 @@
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_surface_lists.h"
 #include "media/draw/dd_system_surfaces.h"
-#include "media/fx/dd_frame.h"
+#include "media/fx/fx_palette.h"
 #include "media/input/input.h"
 #include "media/sound/sound.h"
 #include "media/text/system_fonts.h"
