@@ -242,6 +242,32 @@ TEST_F(WorldMapScene, AStageRunStartsWithTheLivesTheProjectCarries) {
   }
 }
 
+// Button 3 on a stage shows or hides its ranking while the story keeps
+// rankings; without them it only hides a ranking left shown.
+TEST_F(WorldMapScene, ButtonThreeShowsTheStageRankingOnlyWhenTheStoryKeepsRankings) {
+  StartLayer(Mode::kTexture);
+  AddStageIcon(5, 5, 10, 1);
+  const struct {
+    int32_t rankings, shown, shownAfter;
+    std::vector<int32_t> sounds;
+  } cases[] = {
+      {1, 0, 1, {6}},
+      {1, 1, 0, {6}},
+      {0, 1, 0, {}},
+      {0, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rankings << c.shown);
+    g_SystemData.vRankings.at(0).bUse = c.rankings;
+    g_SaveData.bShowRanking = c.shown;
+    EnterMap();
+    TitleWindow::sounds.clear();
+    MapFrame(0, 4);
+    EXPECT_EQ(g_SaveData.bShowRanking, c.shownAfter);
+    EXPECT_EQ(TitleWindow::sounds, c.sounds);
+  }
+}
+
 // Back from the game with auto-save on, the run is written to its slot.
 TEST_F(WorldMapScene, AutoSaveRewritesTheSlotOnTheWayBackFromTheGame) {
   StartLayer(Mode::kTexture);
