@@ -7,6 +7,7 @@
 #include "shell/scenes/scene_map_menu.h"
 #include "shell/scenes/scene_option.h"
 #include "shell/scenes/scene_title.h"
+#include "shell/scenes/scene_world_map.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ int32_t StoryValue(const std::vector<int32_t>& list) {
 }
 
 cScene* MakeSceneTitle() { return new cSceneTitle(); }
+cScene* MakeSceneWorldMap() { return new cSceneWorldMap(); }
 cScene* MakeSceneMapMenu() { return new cSceneMapMenu(); }
 cScene* MakeSceneChallenge() { return new cSceneChallenge(); }
 cScene* MakeSceneOption() { return new cSceneOption(); }
@@ -38,6 +40,7 @@ void StartNewGame() {
 
 void InstallMenuScenes() {
   SetSceneConstructor(kSceneTitle, &MakeSceneTitle);
+  SetSceneConstructor(kSceneWorldMap, &MakeSceneWorldMap);
   SetSceneConstructor(kSceneMapMenu, &MakeSceneMapMenu);
   SetSceneConstructor(kSceneChallenge, &MakeSceneChallenge);
   SetSceneConstructor(kSceneOption, &MakeSceneOption);
