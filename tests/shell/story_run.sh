@@ -1,0 +1,52 @@
+#!/bin/sh
+# The demo's story played from its title (story_run.keys): a new game,
+# demo-1 started by itself on the world map and demo-2 after it, a save
+# from the map menu, auto-save switched on, a walk to the meadow (its stage
+# menu opens by itself once demo-1's clear has opened the ford), the
+# meadow cleared and auto-saved, back to the title and continued from the
+# slot.  Two runs print the same trace and write the same save file; the
+# scenes follow in the expected order; the slot holds the meadow's clear.
+set -eu
+player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+make_demo=$2
+data_dump=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+keys=$(cd "$(dirname "$0")" && pwd)/story_run.keys
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$make_demo" "$work/demo" >/dev/null
+
+failed=0
+fail() {
+  echo "$1"
+  failed=1
+}
+
+for run in one two; do
+  cp -r "$work/demo" "$work/$run"
+  (cd "$work/$run" &&
+    "$player" --headless --frames 3800 --trace --input "$keys" >"$work/$run.out" 2>"$work/$run.err")
+done
+cmp -s "$work/one.out" "$work/two.out" || fail "two runs printed different traces"
+slot=user_data/story/Story01.dat
+[ -f "$work/one/$slot" ] || fail "nothing was saved in slot 1"
+cmp -s "$work/one/$slot" "$work/two/$slot" || fail "two runs saved different slots"
+
+# The scenes and their steps in order (kind, step), each once per visit:
+# title; map; demo-1 and demo-2; map; map menu (save, auto-save, resume);
+# map and its stage menu; the meadow; map; map menu to the title; title
+# (its continue list); map.
+grep '^frame=' "$work/one.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+  uniq | tr '\n' ';' >"$work/steps"
+expected="0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;\
+1 -;1 0;1 1;1 3;2 -;2 0;2 1;2 2;2 1;2 3;2 1;2 4;2 6;\
+1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;1 -;1 0;1 1;1 3;\
+2 -;2 0;2 1;2 5;2 6;0 -;0 0;0 1;0 2;0 3;1 -;1 0;1 1;"
+[ "$(cat "$work/steps")" = "$expected" ] || fail "scenes and steps: $(cat "$work/steps")"
+
+# The slot auto-saved after the meadow: stage flags 1 (demo-1) and 3 (the
+# meadow) set, auto-save on, the walker on the meadow's cell.
+(cd "$work/one" && "$data_dump" --project . print Story "$slot") >"$work/slot.json"
+grep -q '"vStageFlags": \[1, 1, 0, 1,' "$work/slot.json" || fail "the slot lacks the clears: $(grep vStageFlags "$work/slot.json" | cut -c1-60)"
+grep -q '"bAutoSave": 1,' "$work/slot.json" || fail "auto-save is not on in the slot"
+grep -q '"nMapX": 13,' "$work/slot.json" || fail "the slot is not on the meadow's cell"
+exit $failed
