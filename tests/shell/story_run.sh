@@ -6,6 +6,8 @@
 # meadow cleared and auto-saved, back to the title and continued from the
 # slot.  Two runs print the same trace and write the same save file; the
 # scenes follow in the expected order; the slot holds the meadow's clear.
+# A third run plays challenge 1 (the meadow) from the title's challenge
+# item: Challenge.dat records the clear and the next stage reached.
 set -eu
 player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$2
@@ -49,4 +51,36 @@ expected="0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4
 grep -q '"vStageFlags": \[1, 1, 0, 1,' "$work/slot.json" || fail "the slot lacks the clears: $(grep vStageFlags "$work/slot.json" | cut -c1-60)"
 grep -q '"bAutoSave": 1,' "$work/slot.json" || fail "auto-save is not on in the slot"
 grep -q '"nMapX": 13,' "$work/slot.json" || fail "the slot is not on the meadow's cell"
+
+# Challenge: two rows down from new game, the first stage of the list, to
+# its star, and back to the list.
+cat >"$work/challenge.keys" <<KEYS
+15
+1 down
+5
+1 down
+5
+1 z
+40
+1 z
+120
+350 right
+100
+1 z
+100
+KEYS
+cp -r "$work/demo" "$work/challenge"
+(cd "$work/challenge" &&
+  "$player" --headless --frames 900 --trace --input "$work/challenge.keys" \
+    >"$work/challenge.out" 2>"$work/challenge.err")
+grep '^frame=' "$work/challenge.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+  uniq | tr '\n' ';' >"$work/challenge.steps"
+expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;4 -;4 0;4 1;4 2;4 4;4 7;3 -;3 0;3 1;"
+[ "$(cat "$work/challenge.steps")" = "$expected" ] || fail "challenge: $(cat "$work/challenge.steps")"
+(cd "$work/challenge" && "$data_dump" --project . print Challenge user_data/challenge/Challenge.dat) \
+  >"$work/challenge.json"
+tr -d ' \n' <"$work/challenge.json" | grep -q '"nChallengeProgress":2,' ||
+  fail "challenge 2 is not reached"
+tr -d ' \n' <"$work/challenge.json" | grep -q '"vChallenge":\[{"bCleared":1,"nBest":0},{"bCleared":0,' ||
+  fail "challenge 1 is not recorded as cleared: $(grep -A8 vChallenge "$work/challenge.json" | tr -d ' \n')"
 exit $failed
