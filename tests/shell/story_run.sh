@@ -7,7 +7,9 @@
 # slot.  Two runs print the same trace and write the same save file; the
 # scenes follow in the expected order; the slot holds the meadow's clear.
 # A third run plays challenge 1 (the meadow) from the title's challenge
-# item: Challenge.dat records the clear and the next stage reached.
+# item: Challenge.dat records the clear and the next stage reached.  A
+# fourth opens the option page: music off, the volume one step up and a new
+# name (the dialog's scripted answer) land in Option.dat.
 set -eu
 player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$2
@@ -83,4 +85,60 @@ tr -d ' \n' <"$work/challenge.json" | grep -q '"nChallengeProgress":2,' ||
   fail "challenge 2 is not reached"
 tr -d ' \n' <"$work/challenge.json" | grep -q '"vChallenge":\[{"bCleared":1,"nBest":0},{"bCleared":0,' ||
   fail "challenge 1 is not recorded as cleared: $(grep -A8 vChallenge "$work/challenge.json" | tr -d ' \n')"
+
+# Options: five rows down from new game; music (row 1) down to off, the
+# volume (row 2) one up, the name (row 4) through the dialog, back (row 5).
+cat >"$work/option.keys" <<KEYS
+15
+1 down
+3
+1 down
+3
+1 down
+3
+1 down
+3
+1 down
+3
+1 z
+40
+1 down
+5
+1 z
+5
+1 up
+5
+1 z
+5
+1 down
+5
+1 z
+5
+1 up
+5
+1 z
+5
+1 down
+5
+1 down
+5
+1 z
+30
+1 down
+5
+1 z
+60
+KEYS
+cp -r "$work/demo" "$work/option"
+(cd "$work/option" &&
+  PLAYER_BOX_ANSWERS=text:XYZ "$player" --headless --frames 400 --trace --input "$work/option.keys" \
+    >"$work/option.out" 2>"$work/option.err")
+grep '^frame=' "$work/option.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+  uniq | tr '\n' ';' >"$work/option.steps"
+expected="0 0;0 1;0 3;5 -;5 0;5 1;5 2;0 -;0 0;0 1;"
+[ "$(cat "$work/option.steps")" = "$expected" ] || fail "options: $(cat "$work/option.steps")"
+(cd "$work/option" && "$data_dump" --project . print Option user_data/Option.dat) >"$work/option.json"
+for want in '"bBgm": 0,' '"nSeVolume": 8,' '"strRankingName": "XYZ"'; do
+  grep -qF "$want" "$work/option.json" || fail "Option.dat lacks $want: $(tr -d '\n' <"$work/option.json")"
+done
 exit $failed
