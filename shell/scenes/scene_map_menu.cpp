@@ -265,6 +265,10 @@ void cSceneMapMenu::SaveToChosenSlot(int32_t slot) {
     RequestSound(kMapMenuSoundSaved);
     return;
   }
+  ReportRefusedSave(slot);
+}
+
+void cSceneMapMenu::ReportRefusedSave(int32_t slot) {
   RequestSound(kMapMenuSoundRefused);
   ErrorBoxF("%s%02d%s", "スロット"_sj, slot + 1, "にセーブできませんでした。"_sj);
 }
@@ -296,8 +300,10 @@ void cSceneMapMenu::StepAutoSave() {
     if (MapMenuButton(1)) {
       RequestSound(kMapMenuSoundDecide);
       if (cursor.nRow == 0) {
-        g_SaveData.SaveToSlot(g_SaveData.nSlot);
+        // The switch is on in the file written too, so that a run
+        // continued from this slot saves itself; a refused file says so.
         g_SaveData.bAutoSave = 1;
+        if (g_SaveData.SaveToSlot(g_SaveData.nSlot) != 1) ReportRefusedSave(g_SaveData.nSlot);
       } else {
         g_SaveData.bAutoSave = 0;
       }

@@ -59,4 +59,6 @@ class cSceneMapMenu : public cScene {
   // The save step's confirmation; the save itself with its outcome.
   void StepSaveConfirm();
   void SaveToChosenSlot(int32_t slot);
+  // Sound 3 and the box that names the slot a save could not be written to.
+  static void ReportRefusedSave(int32_t slot);
 };

@@ -139,6 +139,42 @@ TEST_F(MapMenuScene, ASaveSoundsSavedOnlyWhenTheFileIsWritten) {
   EXPECT_EQ(saved.nSlot, 2);
 }
 
+// Switching auto-save on writes the run to its slot with the switch on, so
+// that a run continued from the slot saves itself; a refused file sounds 3
+// and says so, and the switch is on all the same.
+TEST_F(MapMenuScene, AutoSaveOnIsWrittenIntoTheSlot) {
+  StartLayer(Mode::kTexture);
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    g_SaveData.nSlot = 4;
+    g_SaveData.bAutoSave = 0;
+    if (refused) host::FailNthCall(host::FaultOp::kRename, 1, EROFS);
+    TitleWindow::sounds.clear();
+    EnterList();
+    Tap(kMenuDown);
+    Step(0, 1);
+    ASSERT_EQ(list_->m_nStep, kMapMenuStepAutoSave);
+    Step();
+    Tap(kMenuUp);
+    Step(0, 1);
+    EXPECT_EQ(list_->m_nStep, kMapMenuStepMenu);
+    EXPECT_EQ(g_SaveData.bAutoSave, 1);
+    const std::vector<std::string> boxes = TakeShownBoxes();
+    if (refused) {
+      EXPECT_EQ(TitleWindow::sounds, (std::vector<int32_t>{1, 1, 3}));
+      EXPECT_EQ(boxes,
+                std::vector<std::string>{Utf8(u8"エラー: スロット05にセーブできませんでした。")});
+    } else {
+      EXPECT_EQ(TitleWindow::sounds, (std::vector<int32_t>{1, 1}));
+      EXPECT_TRUE(boxes.empty());
+      cSaveData saved;
+      ASSERT_EQ(saved.LoadFromSlot(4), 1);
+      EXPECT_EQ(saved.bAutoSave, 1);
+    }
+    host::ClearFaults();
+  }
+}
+
 // Cancel in the menu, or its "back" item, goes to the map; the fade-out
 // leaves the scene to be entered again and the cursor stack as it was.
 TEST_F(MapMenuScene, BackToTheMapLeavesTheCursorStack) {
