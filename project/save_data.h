@@ -229,6 +229,10 @@ class cSaveData : public cRecord, public cWorldProgress {
   // the whole record written to Challenge.dat; the write's result.
   int32_t StoreChallengeClear();
   void StartNewRun();
+  // A new run's lives in game mode `mode`: both counters unlimited when the
+  // project gives the mode unlimited lives (or bUnlimited is set); else the
+  // mode's start lives, the first stage's life already taken.
+  void GiveStartLives(int32_t mode, int32_t bUnlimited = 0);
 
   // A stage's start state (save_data_play.cpp).
   void ClearCounters();

@@ -65,3 +65,12 @@ void cSaveData::StepSelection(int32_t list, int32_t n) {
   }
   nRankingSel = sel;
 }
+
+void cSaveData::GiveStartLives(int32_t mode, int32_t bUnlimited) {
+  if (bUnlimited != 0 || ModeSetting(g_SystemData.vInfiniteLives, mode) != 0) {
+    nStartLives = nLives = kUnlimitedLives;
+  } else {
+    nStartLives = ModeSetting(g_SystemData.vStartLives, mode);
+    nLives = nStartLives - 1;
+  }
+}

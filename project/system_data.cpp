@@ -313,3 +313,7 @@ int32_t cSystemData::IsStatusAtThreshold(int32_t item, int32_t value, int32_t ma
 int32_t IsStatusAtThreshold(int32_t item, int32_t value, int32_t maximum) {
   return g_SystemData.IsStatusAtThreshold(item, value, maximum);
 }
+
+int32_t ModeSetting(const std::vector<int32_t>& list, int32_t mode) {
+  return mode >= 0 && static_cast<size_t>(mode) < list.size() ? list[static_cast<size_t>(mode)] : 0;
+}

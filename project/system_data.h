@@ -142,5 +142,9 @@ extern cSystemData g_SystemData;
 // be opened, is newer than this program or is damaged.
 int32_t LoadSystemDataFile(const std::string& path);
 
+// Entry `mode` (0 story, 1 challenge, 2 free play, 3 replay) of one of the
+// settings' per-mode lists; 0 when the list has no such entry.
+int32_t ModeSetting(const std::vector<int32_t>& list, int32_t mode);
+
 // IsStatusAtThreshold of g_SystemData.
 int32_t IsStatusAtThreshold(int32_t item, int32_t value, int32_t maximum);

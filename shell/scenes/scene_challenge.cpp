@@ -82,9 +82,6 @@ const std::string& ChallengeText(int32_t index) {
                                                    : kNoChallengeText;
 }
 
-int32_t ChallengeModeValue(const std::vector<int32_t>& list) {
-  return static_cast<size_t>(kChallengeMode) < list.size() ? list[kChallengeMode] : 0;
-}
 
 // Whether challenge mode keeps rankings.
 bool ChallengeRankingsKept() {
@@ -238,12 +235,7 @@ bool cSceneChallenge::StartStage(int32_t row) {
   run.SetStage(g_Stage.m_strPath, 0, 0, 0);
   run.nStageFlag = row + 1;
   run.nChainStage = 1;
-  if (ChallengeModeValue(g_SystemData.vInfiniteLives) != 0) {
-    run.nStartLives = run.nLives = kUnlimitedLives;
-  } else {
-    run.nStartLives = ChallengeModeValue(g_SystemData.vStartLives);
-    run.nLives = run.nStartLives - 1;
-  }
+  run.GiveStartLives(kChallengeMode);
   run.bSubStage = 1;
   cSceneManager& m = g_SceneManager;
   m.m_nChallengeRow = row;

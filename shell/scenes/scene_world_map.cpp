@@ -90,9 +90,6 @@ DDSURFACEDATA& MapRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostMapClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-int32_t MapStoryValue(const std::vector<int32_t>& list) {
-  return list.empty() ? 0 : list[kStoryModeIndex];
-}
 
 // Whether story mode keeps rankings.
 int32_t StoryRankingsOn() {
@@ -378,11 +375,11 @@ void cSceneWorldMap::StartStageRun() {
   g_SaveData.nStageFlag = entry.nClearFlag;
   if (g_SystemData.bCarryLives != 0) {
     // The game scene takes one life as the stage starts.
-    g_SaveData.nStartLives = MapStoryValue(g_SystemData.vInfiniteLives) != 0
+    g_SaveData.nStartLives = ModeSetting(g_SystemData.vInfiniteLives, kStoryModeIndex) != 0
                                  ? kUnlimitedLives
                                  : g_SaveData.nLives + 1;
   } else {
-    g_SaveData.nStartLives = MapStoryValue(g_SystemData.vStartLives);
+    g_SaveData.nStartLives = ModeSetting(g_SystemData.vStartLives, kStoryModeIndex);
   }
 }
 

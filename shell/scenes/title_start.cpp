@@ -13,9 +13,6 @@ namespace {
 
 constexpr int32_t kStoryMode = 0;
 
-int32_t StoryValue(const std::vector<int32_t>& list) {
-  return list.empty() ? 0 : list[kStoryMode];
-}
 
 cScene* MakeSceneTitle() { return new cSceneTitle(); }
 cScene* MakeSceneWorldMap() { return new cSceneWorldMap(); }
@@ -30,12 +27,7 @@ void StartNewGame() {
   g_SaveData.nMapX = g_WorldMapData.nStartX;
   g_SaveData.nMapY = g_WorldMapData.nStartY;
   g_SaveData.nRunCount = 0;
-  if (StoryValue(g_SystemData.vInfiniteLives) != 0) {
-    g_SaveData.nStartLives = g_SaveData.nLives = kUnlimitedLives;
-  } else {
-    g_SaveData.nStartLives = StoryValue(g_SystemData.vStartLives);
-    g_SaveData.nLives = g_SaveData.nStartLives - 1;
-  }
+  g_SaveData.GiveStartLives(kStoryMode);
 }
 
 void InstallMenuScenes() {
