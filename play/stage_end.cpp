@@ -65,8 +65,8 @@ void StoreHeroCarryOver(const cSceneGame& game) {
 // The next stage of the stage-clear request, when the series goes on and
 // its file is found and loads: the shown number becomes its number, the
 // replay records start empty, and the game goes on with it.  Otherwise
-// false; the shown number is then the requested one, which the callers
-// put back where the Part of their play kind says.
+// false; the shown number is then the requested one, which each play
+// kind's bookkeeping puts back where it returns to its own scene.
 bool LoadNextStage(cSceneGame& game) {
   if (g_SaveData.bSubStage == 0 || game.m_nNextStage == 0) return false;
   g_SaveData.nChainStage = game.m_nNextStage;
