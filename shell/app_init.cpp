@@ -90,10 +90,9 @@ void LoadSettings() {
 
 bool InitDrawing(int32_t& showCommand) {
   if (g_nScreenBpp == 8) g_SystemIni.DD_VideoStretch = 0;
-  if (g_nScreenBpp != 32) ReportPrintf("Screen : %d bits drawn at 32 bits", g_nScreenBpp);
   const int32_t vsync = g_SystemIni.VSync != 0 ? 1 : 0;
   auto init = [&] {
-    return DDInit(g_SystemIni.Direct3D, g_hMainWindow, 640, 480, 32, vsync, g_bWindowed, 1, 60,
+    return DDInit(g_SystemIni.Direct3D, g_hMainWindow, 640, 480, g_nScreenBpp, vsync, g_bWindowed, 1, 60,
                   vsync, g_SystemSurface, g_SystemBmpDesc, kSystemSurfaceCount);
   };
   if (!init()) {

@@ -7,6 +7,7 @@
 #include "core/sysreport.h"
 #include "media/draw/dd_debug_text.h"
 #include "media/draw/dd_globals.h"
+#include "media/draw/dd_internal.h"
 #include "media/draw/dd_queue.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
@@ -82,10 +83,18 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
           : 0;
   ReportPrintf("VSync : %d", bVSync);
 
-  // The renderer draws 32-bit pixels; 16-bit and 8-bit modes are not built.
-  if (nBpp != 32) {
+  // Surfaces hold 8-bit palette indices, 16-bit or 32-bit pixels; no
+  // display mode of 24 bits exists.  Texture mode refuses 8 bits itself.
+  if (nBpp != 8 && nBpp != 16 && nBpp != 32) {
     DebugLogPrintf("DDInit : %d bpp", nBpp);
     return false;
+  }
+
+  // A window shows the desktop's pixels: surface mode draws windowed at the
+  // desktop's depth, which is 32 bits here.
+  if (!bUseDirect3D && bWindowed) {
+    c.nBpp = 32;
+    c.nBytesPerPixel = 4;
   }
 
   if (bUseDirect3D) {
@@ -109,7 +118,7 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
   SetDrawingBackEndRunning(true);
   SetDebugTextWriter(DDIsTextureMode() ? &DDOverlayText : nullptr);
   g_DisplayReportState.bWindowed = bWindowed != 0;
-  g_DisplayReportState.nBpp = nBpp;
+  g_DisplayReportState.nBpp = c.nBpp;
   g_DisplayReportState.bTextureMode = DDIsTextureMode();
   g_DisplayReportState.bSurfaceMode = DDIsSurfaceMode();
   g_DisplayReportState.nRefreshRate = static_cast<uint32_t>(nRefreshRate);
@@ -154,3 +163,12 @@ void DDRelease() {
 }
 
 void DDEnd() { DDRelease(); }
+
+D3DFORMAT DDSurfaceFormat() {
+  switch (g_DDConfig.nBpp) {
+    case 8: return FMT_P8;
+    case 16: return FMT_R5G6B5;
+    case 32: return FMT_X8R8G8B8;
+    default: return FMT_UNKNOWN;
+  }
+}

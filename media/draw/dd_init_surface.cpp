@@ -74,8 +74,7 @@ int32_t DDInitFullScreen(HWND hWnd, int32_t nWidth, int32_t nHeight, int32_t nBp
     return Fail(DDINIT_SETCOOPLEVEL_ERR, "SetCooperativeLevel Err");
   g_lpDD->nCooperativeLevel = 1;
 
-  // Only 32-bit display modes exist here.
-  if (fails(DDINIT_SETDISPLAYMODE_ERR) || nBpp != 32)
+  if (fails(DDINIT_SETDISPLAYMODE_ERR) || DDSurfaceFormat() == FMT_UNKNOWN)
     return Fail(DDINIT_SETDISPLAYMODE_ERR, "SetDisplayMode Err");
   g_lpDD->nDisplayWidth = nWidth;
   g_lpDD->nDisplayHeight = nHeight;
@@ -85,7 +84,7 @@ int32_t DDInitFullScreen(HWND hWnd, int32_t nWidth, int32_t nHeight, int32_t nBp
   // The flip chain: the front surface and one or two back buffers.
   const int32_t backBuffers = nBackBufferChoice == 1 ? 1 : 2;
   for (int32_t i = 0; i <= backBuffers && !fails(DDINIT_CREATESURFACE_ERR); ++i) {
-    std::shared_ptr<cPixelSurface> s = cPixelSurface::Make(nWidth, nHeight, FMT_X8R8G8B8);
+    std::shared_ptr<cPixelSurface> s = cPixelSurface::Make(nWidth, nHeight, DDSurfaceFormat());
     if (!s) break;
     g_lpDD->FlipChain.push_back(std::move(s));
   }
@@ -103,7 +102,16 @@ int32_t DDInitFullScreen(HWND hWnd, int32_t nWidth, int32_t nHeight, int32_t nBp
 
   if (fails(DDINIT_CREATEPALETTE_ERR)) return Fail(DDINIT_CREATEPALETTE_ERR, "CreatePalette Err");
   MakeDisplayPalette(false);
-  DDSetPixelFormatShifts(0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+  // Above 8 bits the primary's masks give the pixel format; at 8 bits the
+  // palette is attached to it and pixels are its indices.
+  if (nBpp == 8) {
+    if (fails(DDINIT_SETPALETTE_ERR)) return Fail(DDINIT_SETPALETTE_ERR, "SetPalette Err");
+    g_lpDD->bPaletteAttached = 1;
+  } else if (nBpp == 16) {
+    DDSetPixelFormatShifts(0xF800, 0x07E0, 0x001F, 0);
+  } else {
+    DDSetPixelFormatShifts(0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+  }
 
   DDHideCursor();
   return DDINIT_OK;
@@ -133,7 +141,7 @@ int32_t DDInitWindow(HWND hWnd) {
   g_lpDD->nCooperativeLevel = 0;
 
   std::shared_ptr<cPixelSurface> primary;
-  if (!fails(DDINIT_CREATESURFACE_ERR)) primary = cPixelSurface::Make(width, height, FMT_X8R8G8B8);
+  if (!fails(DDINIT_CREATESURFACE_ERR)) primary = cPixelSurface::Make(width, height, DDSurfaceFormat());
   if (!primary) return Fail(DDINIT_CREATESURFACE_ERR, "Primary CreateSurface Err");
   g_lpDD->FlipChain.push_back(primary);
   AttachChainSurface(g_DDPrimary, primary);

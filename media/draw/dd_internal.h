@@ -38,6 +38,10 @@ void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t 
 
 }  // namespace media_detail
 
+// Surface mode's pixel format at the configured depth: palette indices at
+// 8 bits, R5G6B5 at 16, X8R8G8B8 at 32; FMT_UNKNOWN at any other depth.
+D3DFORMAT DDSurfaceFormat();
+
 // Shows the mouse cursor (the display counter back to 0 or more) or hides
 // it (the counter below 0).
 void DDShowCursor();

@@ -12,6 +12,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_scene.h"
+#include "media/draw/frame_convert.h"
 #include "platform/window.h"
 
 namespace {
@@ -34,11 +35,23 @@ bool WindowSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t p
 DDPresentSink g_sink = nullptr;
 int32_t g_presentByCopy = 0;
 
+// Frames of 32 bits go to the sink as they are; others are converted
+// first, 8-bit ones through the display palette as it is now.
 void Show(const cPixelSurface* pixels, int32_t width, int32_t height) {
-  if (pixels == nullptr || pixels->Bytes() != 4) return;
+  if (pixels == nullptr) return;
   const DDPresentSink sink = g_sink != nullptr ? g_sink : &WindowSink;
-  sink(pixels->Row32(0), std::min(width, pixels->Width()), std::min(height, pixels->Height()),
-       pixels->Pitch());
+  width = std::min(width, pixels->Width());
+  height = std::min(height, pixels->Height());
+  if (pixels->Bytes() == 4) {
+    sink(pixels->Row32(0), width, height, pixels->Pitch());
+    return;
+  }
+  static std::vector<uint32_t> frame;
+  frame.resize(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0));
+  static const PALETTE kNoPalette{};
+  if (ConvertFrameTo32(*pixels, width, height, frame.data(), width,
+                       g_lpDD != nullptr ? g_lpDD->Palette : kNoPalette))
+    sink(frame.data(), width, height, width);
 }
 
 // Surface mode's flip: the chain moves on by one, the front showing what

@@ -111,7 +111,7 @@ bool CreatePlain(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_t 
                  int32_t nMemoryType, int32_t bRecreate) {
   if (!bRecreate) DDFreeSurfaceData(surface);
   DDAllocSurfaceData(surface);
-  std::shared_ptr<cPixelSurface> pixels = cPixelSurface::Make(width, height, FMT_X8R8G8B8);
+  std::shared_ptr<cPixelSurface> pixels = cPixelSurface::Make(width, height, DDSurfaceFormat());
   if (!pixels) {
     if (nMemoryType == 1) {
       ReportPrintfDebug("CreateSurface System Err");
@@ -119,7 +119,7 @@ bool CreatePlain(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_t 
     }
     // Video memory first, then system memory: one memory here, so the
     // second attempt fails as the first did.
-    pixels = cPixelSurface::Make(width, height, FMT_X8R8G8B8);
+    pixels = cPixelSurface::Make(width, height, DDSurfaceFormat());
     if (!pixels) {
       ReportPrintfDebug("CreateSurface Video -> System Err");
       return false;

@@ -32,7 +32,9 @@ class cPixelSurface {
   uint32_t* Row32(int32_t y) { return reinterpret_cast<uint32_t*>(RowBytes(y)); }
   const uint32_t* Row32(int32_t y) const { return reinterpret_cast<const uint32_t*>(RowBytes(y)); }
   uint16_t* Row16(int32_t y) { return reinterpret_cast<uint16_t*>(RowBytes(y)); }
+  const uint16_t* Row16(int32_t y) const { return reinterpret_cast<const uint16_t*>(RowBytes(y)); }
   uint8_t* Row8(int32_t y) { return RowBytes(y); }
+  const uint8_t* Row8(int32_t y) const { return RowBytes(y); }
 
   // Writes `value` into every pixel (the low bytes of it below 32 bits).
   void Fill(uint32_t value);

@@ -189,11 +189,36 @@ TEST_F(DrawingSetUp, AWindowedDesktopThatStaysOffSixtyHertzTurnsVsyncOff) {
   EXPECT_EQ(lpDTCon->d3dpp.PresentationInterval, kPresentIntervalDefault);
 }
 
-TEST_F(DrawingSetUp, OnlyThirtyTwoBitsRuns) {
-  for (int32_t bpp : {8, 16, 24}) {
-    EXPECT_FALSE(DDInit(1, g_hMainWindow, 64, 48, bpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0));
-    EXPECT_FALSE(DDInit(0, g_hMainWindow, 64, 48, bpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0));
-    EXPECT_FALSE(DDIsTextureMode() || DDIsSurfaceMode());
+TEST_F(DrawingSetUp, EachModeRunsItsDepthsWithTheirFormats) {
+  struct Row {
+    int32_t d3d, bpp, windowed;
+    bool runs;
+    D3DFORMAT back;  // the back buffer's pixels
+    int32_t bpp_kept;
+  };
+  const Row rows[] = {
+      {1, 32, 1, true, FMT_X8R8G8B8, 32},  {1, 16, 1, true, FMT_A1R5G5B5, 16},
+      {1, 16, 0, true, FMT_R5G6B5, 16},    {1, 8, 0, false, FMT_UNKNOWN, 8},
+      {1, 24, 0, false, FMT_UNKNOWN, 24},  {0, 32, 0, true, FMT_X8R8G8B8, 32},
+      {0, 16, 0, true, FMT_R5G6B5, 16},    {0, 8, 0, true, FMT_P8, 8},
+      {0, 24, 0, false, FMT_UNKNOWN, 24},
+      // A window shows the desktop's 32-bit pixels.
+      {0, 16, 1, true, FMT_X8R8G8B8, 32},  {0, 8, 1, true, FMT_X8R8G8B8, 32},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.d3d << " " << r.bpp << " " << r.windowed);
+    const bool runs = DDInit(r.d3d, g_hMainWindow, 64, 48, r.bpp, 0, r.windowed, 1, 60, 0, nullptr,
+                             nullptr, 0);
+    ASSERT_EQ(runs, r.runs);
+    if (!runs) {
+      // The caller releases what a refused set-up began.
+      EXPECT_EQ(g_DDConfig.bInitialized, 0);
+      DDRelease();
+      continue;
+    }
+    EXPECT_EQ(g_DDConfig.nBpp, r.bpp_kept);
+    EXPECT_EQ(g_DDBackBuffer.Pixels()->Format(), r.back);
+    DDRelease();
   }
 }
 
