@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_hash.h"
 #include "shell/player_options.h"
 
 // From now on time starts at 0 and moves only by sleeps, so every frame
@@ -14,10 +15,6 @@
 void InstallVirtualClock();
 void UninstallVirtualClock();
 
-// 64-bit FNV-1a over the picture's bytes: each pixel's blue, green and red
-// bytes in that order, rows top to bottom (the spare byte is no part of
-// the picture).
-uint64_t HashFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch);
 
 // Presented frames go through here on their way to the window: each is
 // counted; with --frame-hash its number and hash are printed; the frames of

@@ -11,6 +11,7 @@
 #include "media/draw/image_writer.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/draw/bmp_builder.h"
+#include "tests/media/golden_image.h"
 #include "tests/media/media_fixture.h"
 #include "tests/media/png_reader.h"
 #include "tests/support/fake_clock.h"
@@ -40,9 +41,6 @@ uint32_t DdGoldenSprite(int32_t x, int32_t y) {
   return kDdGoldenKey;
 }
 
-std::filesystem::path GoldenPath(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / (name + ".png");
-}
 
 struct Captured {
   static inline std::vector<uint32_t> frame;
@@ -141,28 +139,7 @@ TEST_P(GoldenScene, MatchesItsGoldenImage) {
   PresentFrame(60, 0);
   ASSERT_EQ(Captured::frame.size(), size_t{kW * kH});
 
-  const std::string name = std::string("scene_") + ModeName(mode);
-  const std::filesystem::path path = GoldenPath(name);
-  if (std::getenv("PLAYER_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << EncodePng(Captured::frame.data(), kW, kH);
-    GTEST_SKIP() << "wrote " << path;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing: run with PLAYER_UPDATE_GOLDEN=1 and look at it";
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int32_t w = 0, h = 0;
-  std::vector<uint32_t> golden;
-  ASSERT_TRUE(ReadStoredPng(bytes, w, h, golden));
-  ASSERT_EQ(w, kW);
-  ASSERT_EQ(h, kH);
-  int32_t differ = 0;
-  for (size_t i = 0; i < golden.size(); ++i) {
-    if (golden[i] == Captured::frame[i]) continue;
-    if (differ++ == 0)
-      ADD_FAILURE() << "first difference at (" << i % kW << ", " << i / kW << "): golden "
-                    << std::hex << golden[i] << ", drawn " << Captured::frame[i];
-  }
-  EXPECT_EQ(differ, 0);
+  ExpectGolden(std::string("scene_") + ModeName(mode), Captured::frame, kW, kH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GoldenScene, ::testing::Values(Mode::kTexture, Mode::kSurface),

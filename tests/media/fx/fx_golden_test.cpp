@@ -10,6 +10,7 @@
 #include "media/draw/drawing.h"
 #include "media/draw/image_writer.h"
 #include "tests/media/fx/fx_fixture.h"
+#include "tests/media/golden_image.h"
 #include "tests/media/png_reader.h"
 
 namespace {
@@ -32,36 +33,11 @@ uint32_t Ball(const FxBase& f, int32_t x, int32_t y) {
 
 uint32_t Checker(int32_t x, int32_t y) { return ((x / 4 + y / 4) % 2) ? 0xFF607080u : 0xFF405060u; }
 
-std::filesystem::path FxGoldenGoldenPath(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / (name + ".png");
-}
-
 // Compares the surface's colours with the golden image `name`.
 void FxExpectGolden(const std::vector<uint32_t>& raw, int32_t w, int32_t h, const std::string& name) {
   std::vector<uint32_t> drawn;
   for (uint32_t p : raw) drawn.push_back(p | 0xFF000000u);
-  ASSERT_EQ(drawn.size(), static_cast<size_t>(w * h));
-  const std::filesystem::path path = FxGoldenGoldenPath(name);
-  if (std::getenv("PLAYER_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << EncodePng(drawn.data(), w, h);
-    GTEST_SKIP() << "wrote " << path;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing: run with PLAYER_UPDATE_GOLDEN=1 and look at it";
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int32_t gw = 0, gh = 0;
-  std::vector<uint32_t> golden;
-  ASSERT_TRUE(ReadStoredPng(bytes, gw, gh, golden));
-  ASSERT_EQ(gw, w);
-  ASSERT_EQ(gh, h);
-  int32_t differ = 0;
-  for (size_t i = 0; i < golden.size(); ++i) {
-    if (golden[i] == drawn[i]) continue;
-    if (differ++ == 0)
-      ADD_FAILURE() << name << ": first difference at (" << i % w << ", " << i / w << "): golden "
-                    << std::hex << golden[i] << ", drawn " << drawn[i];
-  }
-  EXPECT_EQ(differ, 0) << name;
+  ExpectGolden(name, drawn, w, h);
 }
 
 std::string Name(const char* family, Mode mode) {
