@@ -3,12 +3,16 @@
 // the hero's boxes in their fixed colour.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_init.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/draw/surface_lock.h"
 #include "media/fx/fx_tint.h"
+#include "content/ed_cond.h"
+#include "play/draw/object_draw.h"
 #include "play/draw/sprite.h"
 #include "project/system_data.h"
 #include "tests/play/chara_draw_fixture.h"
@@ -121,6 +125,44 @@ TEST_F(PaletteScreenChara, HeroBoxesKeepTheirColourWhileTheEntriesCycle) {
       if (frame % 8 == 0) seen.push_back(Value(&g_DDBackBuffer, 20 + 2, 10 + 3));
     }
     EXPECT_EQ(seen, c.seen);
+    TearDown();
+    SetUp();
+  }
+}
+
+// So do the distance areas: one colour every frame with the switch on,
+// four colours over 32 frames with it off.
+TEST_F(PaletteScreenChara, DistanceAreasKeepTheirColourWhileTheEntriesCycle) {
+  const struct {
+    int32_t sw;
+    size_t colours;
+  } cases[] = {{1, 1}, {0, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sw);
+    StartAt(8, 640, 480);
+    g_SystemData.bPaletteAnim = c.sw;
+    NpcList.emplace_back();
+    cNpc& npc = NpcList.back();
+    npc.m_bOnScreen = 1;
+    npc.m_bActive = 1;
+    npc.m_nDrawW = npc.m_nDrawH = 32;
+    npc.m_dX = 100;
+    npc.m_dY = 200;
+    npc.UpdateRect();  // drawn from (100, 200): the lines at rows 184 and 248
+    cEdCond cond;
+    cond.m_nKind = kCondDistance;
+    cond.m_nShape = 3;  // lines above and below
+    cond.m_nValue = 1;
+    cond.m_nLeftSource = 1;
+    cond.m_nStatus = 40;
+    npc.m_Def.m_Conds = {cond};
+    std::set<uint32_t> seen;
+    for (int32_t frame = 0; frame < 32; ++frame) {
+      DrawDistanceCondAreas(&g_DDBackBuffer);
+      seen.insert(Value(&g_DDBackBuffer, 10, 184));
+    }
+    EXPECT_EQ(seen.size(), c.colours);
+    EXPECT_EQ(*seen.begin(), 40u);
     TearDown();
     SetUp();
   }
