@@ -28,15 +28,15 @@ bool SetTransparentColour(const std::string& paletteFile) {
     DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
     return false;
   }
-  // A palette screen keys by the index its pictures hold there; colour
-  // mode 1 never runs on one.
+  DDSetTransmit(colour.r, colour.g, colour.b);
+  // A palette screen keys by the index its pictures hold there (the colour
+  // above is what pictures of other depths match); colour mode 1 never runs
+  // on one.
   if (DDIsSurfaceMode() && g_DDConfig.nBpp == 8) {
     if (DDSetTransmitFromFile(paletteFile) == 0) {
       DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
       return false;
     }
-    return true;
   }
-  DDSetTransmit(colour.r, colour.g, colour.b);
   return true;
 }

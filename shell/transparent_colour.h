@@ -16,8 +16,8 @@ struct KEYCOLOUR {
 // otherwise.  False when the picture cannot be read.
 bool ChooseTransparentColour(const std::string& paletteFile, KEYCOLOUR& colour);
 
-// Chooses the colour and gives it to the drawing layer: the screen's key in
-// palette mode is the palette picture's first pixel's index, every other
-// form the colour itself.  False (debug log "DDSetTransmit失敗") when the
-// picture cannot be read.
+// Chooses the colour and gives it to the drawing layer (DDSetTransmit),
+// which makes every form of it; a palette screen also takes its key index
+// from the palette picture's first pixel (DDSetTransmitFromFile).  False
+// (debug log "DDSetTransmit失敗") when the picture cannot be read.
 bool SetTransparentColour(const std::string& paletteFile);
