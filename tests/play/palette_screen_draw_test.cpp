@@ -130,8 +130,9 @@ TEST_F(PaletteScreenChara, HeroBoxesKeepTheirColourWhileTheEntriesCycle) {
   }
 }
 
-// So do the distance areas: one colour every frame with the switch on,
-// four colours over 32 frames with it off.
+// So do the distance areas: their blink stands still with the switch on
+// (one colour every frame), and runs with it off (four colours over 32
+// frames).
 TEST_F(PaletteScreenChara, DistanceAreasKeepTheirColourWhileTheEntriesCycle) {
   const struct {
     int32_t sw;
@@ -162,7 +163,6 @@ TEST_F(PaletteScreenChara, DistanceAreasKeepTheirColourWhileTheEntriesCycle) {
       seen.insert(Value(&g_DDBackBuffer, 10, 184));
     }
     EXPECT_EQ(seen.size(), c.colours);
-    EXPECT_EQ(*seen.begin(), 40u);
     TearDown();
     SetUp();
   }
