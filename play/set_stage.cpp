@@ -11,6 +11,7 @@
 #include "engine/objects/chara_lists.h"
 #include "engine/shots/shot.h"
 #include "engine/state/map_tiles.h"
+#include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
 #include "media/input/input.h"
 #include "platform/cp932_literal.h"
@@ -20,6 +21,7 @@
 #include "project/replay_file.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "scene/palette_cycle.h"
 #include "scene/requests.h"
 #include "scene/scene_manager.h"
 
@@ -114,6 +116,12 @@ void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
   }
   FrameSkipCount(0, static_cast<uint32_t>(g_Stage.m_nFrameRate));
   for (cEdBgLayer& layer : g_Stage.m_BgLayers) layer.m_dOffsetX = layer.m_dOffsetY = 0;
+  // A palette screen starts every stage in the saved colours: a colour
+  // tone that blended them before is gone.
+  if (DDIsSurfaceMode() && g_DDConfig.nBpp == 8) {
+    g_Palette = g_PaletteSaved;
+    ShowPaletteEntries(0, 255);
+  }
   g_SceneManager.m_nFps = g_Stage.m_nFrameRate;
 
   LinkAndStart(rules.nStartTriggerOrder);

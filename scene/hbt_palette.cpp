@@ -53,6 +53,6 @@ int32_t LoadHbtPalette(int32_t variant) {
   }
   ArrangeHbtPalette(variant, g_PaletteSaved);
   g_Palette = g_PaletteSaved;
-  for (size_t i = 0; i < 255; ++i) g_lpDD->Palette[i] = g_Palette[i];
+  ShowPaletteEntries(0, 254);
   return 1;
 }

@@ -1,5 +1,7 @@
 #include "scene/palette_cycle.h"
 
+#include <algorithm>
+
 #include "media/draw/dd_globals.h"
 #include "project/system_data.h"
 
@@ -70,7 +72,7 @@ void CycleEightBitEntries() {
     for (size_t i = group; i < group + 3; ++i) g_Palette[i] = g_Palette[i + 1];
     g_Palette[group + 3] = first;
   }
-  for (size_t i = 208; i < 240; ++i) g_lpDD->Palette[i] = g_Palette[i];
+  ShowPaletteEntries(208, 239);
 }
 
 }  // namespace
@@ -100,6 +102,12 @@ void AnimatePalette() {
   } else if (DDIsSurfaceMode()) {
     if (g_SystemData.bPaletteAnim != 0 && g_DDConfig.nBpp == 8) CycleEightBitEntries();
   }
+}
+
+void ShowPaletteEntries(int32_t first, int32_t last) {
+  if (!DDIsSurfaceMode() || g_DDConfig.nBpp != 8) return;
+  for (int32_t i = std::max(first, 0); i <= std::min(last, 255); ++i)
+    g_lpDD->Palette[static_cast<size_t>(i)] = g_Palette[static_cast<size_t>(i)];
 }
 
 void ResetPaletteCycle() {

@@ -51,5 +51,10 @@ int32_t LoadHbtPalette(int32_t variant);
 // The arrangement of entries 16 to 207 alone, on `palette`.
 void ArrangeHbtPalette(int32_t variant, PALETTE& palette);
 
+// Surface mode at 8 bits: entries first..last of g_Palette set on the
+// screen, so that the next frame shows its indices in those colours.
+// Nothing at other depths and in texture mode.
+void ShowPaletteEntries(int32_t first, int32_t last);
+
 // Back to the state of program start.
 void ResetPaletteCycle();

@@ -9,10 +9,8 @@
 // the window placement act only then.
 extern uint8_t g_bMainLoopRunning;
 
-// Start-up's choices.
-extern int32_t g_bWindowed;      // WindowMode is not 0
-extern int32_t g_nScreenBpp;     // depth chosen for the drawing layer: 8, 16 or 32
-extern int32_t g_bPresentByBlt;  // surface mode: copy the back buffer (1) or flip (0)
+// Start-up's choices of window, depth and presenting are the drawing
+// layer's own: g_DDConfig.bWindowed and nBpp, and DDSetPresentByCopy.
 
 // Every flag back to its value at program start (tests).
 void ResetAppFlags();

@@ -47,6 +47,7 @@
 #include "shell/app_flags.h"
 #include "shell/dialogs/boot_dialog.h"
 #include "shell/main_window.h"
+#include "shell/transparent_colour.h"
 #include "ui/key_router.h"
 
 int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullptr;
@@ -88,12 +89,11 @@ void LoadSettings() {
   }
 }
 
-bool InitDrawing(int32_t& showCommand) {
-  if (g_nScreenBpp == 8) g_SystemIni.DD_VideoStretch = 0;
+bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
   const int32_t vsync = g_SystemIni.VSync != 0 ? 1 : 0;
   auto init = [&] {
-    return DDInit(g_SystemIni.Direct3D, g_hMainWindow, 640, 480, g_nScreenBpp, vsync, g_bWindowed, 1, 60,
-                  vsync, g_SystemSurface, g_SystemBmpDesc, kSystemSurfaceCount);
+    return DDInit(g_SystemIni.Direct3D, g_hMainWindow, 640, 480, mode.nBpp, vsync, mode.bWindowed, 1,
+                  60, vsync, g_SystemSurface, g_SystemBmpDesc, kSystemSurfaceCount);
   };
   if (!init()) {
     if (g_SystemIni.Direct3D == 0) {
@@ -128,7 +128,7 @@ bool InitDrawing(int32_t& showCommand) {
     }
   }
   // Step 21: the window shown, full screen or not.
-  if (g_bWindowed == 0) hostwin::SetFullScreen(true);
+  if (g_DDConfig.bWindowed == 0) hostwin::SetFullScreen(true);
   else if (showCommand == kShowMaximized) hostwin::Maximize();
   ReportDisplayInfo(1);
   DebugLogPrintf("%s", "DDInit成功"_sj);
@@ -146,23 +146,14 @@ bool InitPalette() {
     return false;
   }
   g_PaletteSaved = g_Palette;
-  const bool fromFile = g_SystemData.nColourMode == 0 || g_nScreenBpp == 16;
-  if (fromFile && !DDSetTransmitFromFile(g_SystemBmpDesc[0].szFileName)) {
-    DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
-    return false;
-  }
-  if (g_SystemData.nColourMode != 0)
-    DDSetTransmit(g_SystemData.rgbTransparent[0], g_SystemData.rgbTransparent[1],
-                  g_SystemData.rgbTransparent[2]);
-  return true;
+  return SetTransparentColour(g_SystemBmpDesc[0].szFileName);
 }
 
 bool InitPaletteAndSurfaces() {
   if (!InitPalette()) return false;
   if (g_SystemIni.Direct3D == 0) {
-    g_bPresentByBlt =
-        ChoosePresentByBlt(g_SystemIni, hostdisplay::RefreshRate(), g_SceneManager.m_nFps);
-    DDSetPresentByCopy(g_bPresentByBlt);
+    DDSetPresentByCopy(
+        ChoosePresentByBlt(g_SystemIni, hostdisplay::RefreshRate(), g_SceneManager.m_nFps));
   }
   const int32_t first[] = {1};
   return DDLoadSurfaces(g_SystemSurface, first, 1);
@@ -284,8 +275,6 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
   g_SceneManager.m_nFadeSpeed = 10;
   for (cInput& input : g_Input) input.SetRepeat(18, 6);
   const SCREENMODE mode = ChooseScreenMode(g_SystemIni, kDesktopBpp, ScreenOptionsOf(g_SystemData));
-  g_bWindowed = mode.bWindowed;
-  g_nScreenBpp = mode.nBpp;
   if (!mode.Valid()) {
     ErrorBox(ScreenModeErrorText(mode.error));
     return false;
@@ -294,11 +283,11 @@ bool AppInit(const std::string& stagePath, int32_t showCommand) {
   // scaled into it.
   if (mode.bResizable) hostwin::SetResizable(true);
   g_MainWnd.Attach(g_SystemData.strTitle.c_str());
-  if (!InitDrawing(showCommand)) return false;
+  if (!InitDrawing(mode, showCommand)) return false;
   if (!InitPaletteAndSurfaces()) return false;
   if (!InitFonts()) return false;
   InitInputAndOptions();
-  if (g_nScreenBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
+  if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
   InitSound();
   if (!LoadWorld()) return false;
   return StartStageAtStart();
@@ -317,7 +306,7 @@ void AppExit() {
   g_SceneManager.DeleteScenes();
   for (cFont& font : g_SystemFont) font.Release();
   for (DDSURFACEDATA& surface : g_ExtraSurface) DDReleaseSurface(&surface);
-  if (g_bWindowed)
+  if (g_DDConfig.bWindowed)
     DDEnd();
   else
     DDRelease();

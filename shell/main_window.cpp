@@ -125,7 +125,7 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
     case WM_CLOSE:
       return OnClose(hwnd);
     case WM_ACTIVATEAPP:
-      if (g_bAppActive == 0 && wParam != 0 && DDIsTextureMode() && g_bWindowed == 0)
+      if (g_bAppActive == 0 && wParam != 0 && DDIsTextureMode() && g_DDConfig.bWindowed == 0)
         SendMessageA(hwnd, WM_REQ_RESTORE, 0, 0);
       g_bAppActive = static_cast<int32_t>(wParam);
       return 0;

@@ -12,6 +12,7 @@
 #include "media/fx/fx_tint.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/scene_game.h"
+#include "scene/palette_cycle.h"
 
 namespace {
 
@@ -33,9 +34,13 @@ void DrawOverlay(int32_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 // Surface mode at 8 bits: the screen palette blended toward the colour,
-// the saved palette's weight `factor` (255 leaves it unchanged).
-void BlendScreenPalette(int32_t factor, uint8_t red, uint8_t green, uint8_t blue) {
+// the saved palette's weight the transparency `alpha`, and shown.  The
+// blend weighs by 256ths: no tone (255) is the whole saved palette, so
+// that a flash's end gives the saved colours back exactly.
+void BlendScreenPalette(int32_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+  const int32_t factor = alpha >= kNone ? 256 : alpha;
   DDBlendPalette(g_Palette, 0, 255, factor, red, green, blue, g_PaletteSaved);
+  ShowPaletteEntries(0, 255);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Colour cycling, flash colours and the 8-bit palette variants.
 #include "media/draw/dd_globals.h"
+#include "media/draw/surface_lock.h"
 #include "media/fx/fx_tint.h"
 #include "platform/message_box.h"
 #include "project/system_data.h"
@@ -134,6 +135,39 @@ TEST_F(Cycling, SurfaceModeTurnsTheCyclingGroupsEverySixthCall) {
     EXPECT_EQ(g_FlashColor[1].nColor, 0);
     DDRelease();
   }
+  g_SystemData.bPaletteAnim = savedSwitch;
+}
+
+// On a palette screen the drawn indices stay; the cycling turns the
+// screen's entries, so the next present shows them in the turned colours.
+TEST_F(Cycling, APaletteScreenShowsTheTurnedColoursAtTheNextPresent) {
+  const int32_t savedSwitch = g_SystemData.bPaletteAnim;
+  g_SystemData.bPaletteAnim = 1;
+  ASSERT_TRUE(DDInit(0, g_hMainWindow, 640, 480, 8, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
+  ASSERT_EQ(g_DDConfig.nBpp, 8);
+  ASSERT_EQ(g_lpDD->FlipChain.size(), 2u);  // each flip shows the picture drawn
+  for (int32_t i = 0; i < 256; ++i)
+    g_Palette[size_t(i)] = PALETTEENTRY{uint8_t(i), uint8_t(i ^ 0x55), uint8_t(255 - i), 0};
+  g_lpDD->Palette = g_Palette;
+  {
+    cSurfaceLock lock(&g_DDBackBuffer);
+    ASSERT_TRUE(lock.Locked());
+    lock.Put(0, 0, 208);
+    lock.Put(1, 0, 211);
+  }
+  auto shown = [](size_t x) { return PresentedFrames::last.at(x); };
+  auto colour = [](int32_t i) {
+    return uint32_t(i) << 16 | uint32_t(i ^ 0x55) << 8 | uint32_t(255 - i);
+  };
+  PresentFrame(60, 0);
+  EXPECT_EQ(shown(0), colour(208));
+  for (int32_t call = 0; call < 6; ++call) AnimatePalette();
+  PresentFrame(60, 0);  // two flips bring the drawn picture back to the front
+  PresentFrame(60, 0);
+  EXPECT_EQ(shown(0), colour(209));
+  EXPECT_EQ(shown(1), colour(208));
+  cSurfaceLock lock(&g_DDPrimary);
+  EXPECT_EQ(lock.Get(0, 0), 208u);
   g_SystemData.bPaletteAnim = savedSwitch;
 }
 

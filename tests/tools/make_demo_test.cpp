@@ -19,6 +19,7 @@
 #include "project/interface_texts.h"
 #include "project/system_data.h"
 #include "project/world_map.h"
+#include "scene/palette_cycle.h"
 #include "tests/media/media_fixture.h"
 #include "tools/make_demo/demo_bitmaps.h"
 #include "tools/make_demo/demo_palette.h"
@@ -204,6 +205,53 @@ TEST_P(DemoSurfaces, EverySystemSurfaceRowLoads) {
   for (const auto& r : sizes) {
     EXPECT_EQ(g_SystemSurface[r.row].nWidth, r.width) << r.row;
     EXPECT_EQ(g_SystemSurface[r.row].nHeight, r.height) << r.row;
+  }
+}
+
+// Entry a x 256 + b of each variant's blend table is the entry of that
+// variant's palette nearest to the half-and-half mix of a and b (squared
+// distance, lowest number on ties), among the entries a blend may give:
+// not the transparent entry 0 and not the cycling entries 208 to 239,
+// whose colours move; a colour with itself is itself.  The palette is read
+// from the palette picture and arranged as the player arranges it.
+TEST_F(DemoProject, BlendTablesMixTheColoursOfTheirVariantsPalette) {
+  ASSERT_TRUE(DDInit(0, g_hMainWindow, 640, 480, 32, 0, 1, 1, 60, 0, nullptr, nullptr, 0));
+  BmpImage image;
+  ASSERT_EQ(LoadBmpFile("bmp\\plt\\Palette.bmp", image), BmpError::kNone);
+  ASSERT_EQ(image.palette.size(), 256u);
+  PALETTE loaded{};
+  for (size_t i = 0; i < 256; ++i)
+    loaded[i] = PALETTEENTRY{image.palette[i].r, image.palette[i].g, image.palette[i].b, 0};
+  auto eligible = [](int32_t n) { return n != 0 && (n < 208 || n > 239); };
+  for (int32_t v = 0; v < demo::kPaletteVariants; ++v) {
+    SCOPED_TRACE(v);
+    PALETTE p = loaded;
+    ArrangeHbtPalette(v, p);
+    char name[32];
+    std::snprintf(name, sizeof name, "bmp\\hbt\\hbt%02d.dat", static_cast<int>(v));
+    const std::string table = ReadAll(name);
+    ASSERT_EQ(table.size(), 65536u);
+    // Four tables whole, the others on every seventeenth row.
+    const bool whole = v == 0 || v == 5 || v == 12 || v == 23;
+    for (int32_t a = 0; a < 256; a += whole ? 1 : 17) {
+      for (int32_t b = 0; b < 256; ++b) {
+        int32_t want = a;
+        if (a != b) {
+          const int32_t r = (p[size_t(a)].peRed + p[size_t(b)].peRed) / 2;
+          const int32_t g = (p[size_t(a)].peGreen + p[size_t(b)].peGreen) / 2;
+          const int32_t bl = (p[size_t(a)].peBlue + p[size_t(b)].peBlue) / 2;
+          int32_t best = -1;
+          for (int32_t n = 0; n < 256; ++n) {
+            if (!eligible(n)) continue;
+            const int32_t dr = p[size_t(n)].peRed - r, dg = p[size_t(n)].peGreen - g,
+                          db = p[size_t(n)].peBlue - bl;
+            const int32_t d = dr * dr + dg * dg + db * db;
+            if (best < 0 || d < best) best = d, want = n;
+          }
+        }
+        ASSERT_EQ(uint8_t(table[size_t(a * 256 + b)]), want) << a << " " << b;
+      }
+    }
   }
 }
 

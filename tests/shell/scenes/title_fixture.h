@@ -123,10 +123,12 @@ class TitleFixture : public ManagerFixture {
   }
 
   // The layer with the system table, the palette and the transparent
-  // colour as start-up sets them; with `fonts` the system fonts too.
-  void StartLayer(Mode mode, bool fonts = false) {
-    ASSERT_TRUE(DDInit(mode == Mode::kTexture ? 1 : 0, g_hMainWindow, 640, 480, 32, 0, 1, 1, 60, 0,
-                       g_SystemSurface, g_SystemBmpDesc, kSystemSurfaceCount));
+  // colour as start-up sets them; with `fonts` the system fonts too.  At
+  // 32 bits in a window, at other depths full screen.
+  void StartLayer(Mode mode, bool fonts = false, int32_t bpp = 32) {
+    ASSERT_TRUE(DDInit(mode == Mode::kTexture ? 1 : 0, g_hMainWindow, 640, 480, bpp, 0,
+                       bpp == 32 ? 1 : 0, 1, 60, 0, g_SystemSurface, g_SystemBmpDesc,
+                       kSystemSurfaceCount));
     LinkSystemAliases();
     ASSERT_EQ(DDLoadPaletteFromFile(g_Palette, g_SystemBmpDesc[0].szFileName), 1);
     g_PaletteSaved = g_Palette;
