@@ -1,6 +1,7 @@
 #include "media/text/font_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "media/draw/dd_globals.h"
@@ -14,6 +15,43 @@ int32_t EmOf(int32_t value) {
   return static_cast<int32_t>(v > fontface::kMaxEm ? fontface::kMaxEm : v);
 }
 
+// 8 bits: the first palette entry of exactly the colour, else the nearest
+// (squared distance, the lowest number on ties).
+uint32_t NearestPaletteNumber(uint32_t red, uint32_t green, uint32_t blue) {
+  uint32_t best = 0;
+  int64_t bestDistance = INT64_MAX;
+  for (uint32_t i = 0; i < 256; ++i) {
+    const PALETTEENTRY& e = g_Palette[i];
+    const int64_t dr = int64_t{e.peRed} - red, dg = int64_t{e.peGreen} - green,
+                  db = int64_t{e.peBlue} - blue;
+    const int64_t distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+      if (distance == 0) break;
+    }
+  }
+  return best;
+}
+
+// A byte entering a field of maximum m.
+uint32_t IntoField(uint32_t c, int32_t max) {
+  return max <= 0 ? 0 : (c * static_cast<uint32_t>(max) + 127) / 255;
+}
+
+// The value of text pixels below 32 bits: 8 bits a palette number; 16 bits
+// each byte put into its field, in texture mode with the alpha bit, or in
+// the full-screen back buffer's own format.
+uint32_t TextValue(const PIXELRULES& rules, uint32_t red, uint32_t green, uint32_t blue) {
+  if (rules.nBpp == 8) return NearestPaletteNumber(red, green, blue);
+  const bool back = rules.bTexture && rules.bFullScreenBack;
+  const PIXELFORMATINFO& f = back ? rules.fmtBack : rules.fmtTexture;
+  uint32_t v = IntoField(red, f.nMaxR) << f.nShiftR | IntoField(green, f.nMaxG) << f.nShiftG |
+               IntoField(blue, f.nMaxB) << f.nShiftB;
+  if (rules.bTexture && !back) v |= (static_cast<uint32_t>(f.nMaxA) & 1) << f.nShiftA;
+  return v;
+}
+
 // One glyph's set pixels written into the locked surface, clipped to it
 // and to `clip`.
 void PutGlyph(const cSurfaceLock& lock, const PIXELRULES& rules, const fontface::GLYPHBITMAP& g,
@@ -23,13 +61,15 @@ void PutGlyph(const cSurfaceLock& lock, const PIXELRULES& rules, const fontface:
   const int64_t x1 = std::min<int64_t>({left + g.nWidth, lock.m_nWidth, clip.right});
   const int64_t y1 = std::min<int64_t>({top + g.nHeight, lock.m_nHeight, clip.bottom});
   const uint32_t r = (rgb >> 16) & 0xFF, gr = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  const bool wide = rules.nBpp == 32;
+  const uint32_t value = wide ? 0 : TextValue(rules, r, gr, b);
   for (int64_t y = y0; y < y1; ++y) {
     const uint8_t* bits = g.Bits.data() + static_cast<size_t>(y - top) * g.nWidth;
     const int32_t row = static_cast<int32_t>(y);
     for (int64_t x = x0; x < x1; ++x) {
       if (bits[x - left] == 0) continue;
       const int32_t column = static_cast<int32_t>(x);
-      lock.Put(column, row, ComposePixel(rules, lock.Get(column, row), r, gr, b));
+      lock.Put(column, row, wide ? ComposePixel(rules, lock.Get(column, row), r, gr, b) : value);
     }
   }
 }
