@@ -284,6 +284,54 @@ TEST_F(FxDepth, TextureSixteenBitsWritesEachTargetsFormat) {
   }
 }
 
+// Texture mode at 16 bits turns pictures as quads (a render-target source)
+// and pixel by pixel (a plain-texture source): an opaque texel lands as a
+// blit puts it (green doubled into the full-screen back buffer's R5G6B5),
+// a translucent one is mixed as bytes, a texel without alpha is left out.
+TEST_F(FxDepth, TurnedPicturesAtSixteenBitsInTextureMode) {
+  const uint32_t red = Pack1555(31, 0, 0), green = Pack1555(0, 31, 0), dim = Pack1555(1, 2, 3);
+  const std::vector<uint32_t> texels = {red, green, 0x7FFF, dim};
+  const struct {
+    DepthRun run;
+    bool back;
+    int32_t memType;      // of the source
+    bool translucent;     // the vertex colour's alpha 128 taken into the texel's
+    uint32_t blue;        // what the destination holds
+    std::vector<uint32_t> row;  // destination x = 8..11 of row 3
+  } rows[] = {
+      {kTexture16Window, false, DTMEMORYTYPE_VIDEO_RT, false, Pack1555(0, 0, 31),
+       {red, green, Pack1555(0, 0, 31), dim}},
+      {kTexture16Full, true, DTMEMORYTYPE_VIDEO_RT, false, Pack565(0, 0, 31),
+       {Pack565(31, 0, 0), Pack565(0, 62, 0), Pack565(0, 0, 31), Pack565(1, 4, 3)}},
+      {kTexture16Full, true, DTMEMORYTYPE_SYSTEM, false, Pack565(0, 0, 31),
+       {Pack565(31, 0, 0), Pack565(0, 62, 0), Pack565(0, 0, 31), Pack565(1, 4, 3)}},
+      {kTexture16Window, false, DTMEMORYTYPE_VIDEO_RT, true, Pack1555(0, 0, 31),
+       {Pack1555(16, 0, 15), Pack1555(0, 16, 15), Pack1555(0, 0, 31), Pack1555(0, 1, 17)}},
+      {kTexture16Full, true, DTMEMORYTYPE_VIDEO_RT, true, Pack565(0, 0, 31),
+       {Pack565(16, 0, 15), Pack565(0, 32, 15), Pack565(0, 0, 31), Pack565(0, 2, 17)}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.run.name) + (row.back ? " back " : " plain ") +
+                 std::to_string(row.memType) + (row.translucent ? " translucent" : ""));
+    Run(row.run);
+    g_DDTransmit = 0x7FFF;
+    if (row.translucent) {
+      lpDTCon->dwDiffuse = 0x80FFFFFFu;
+      lpDTCon->nAlphaOp = 4;  // MODULATE
+    }
+    DDSURFACEDATA& src =
+        Made(4, 2, [&](int32_t x, int32_t) { return texels[static_cast<size_t>(x)]; }, row.memType);
+    DDSURFACEDATA* dst = row.back ? &g_DDBackBuffer : &Filled(16, 8, 0);
+    Paint(dst, [&](int32_t, int32_t) { return row.blue; });
+    ASSERT_EQ(DDRotateBlt(dst, 10, 4, 4, 2, 2, 1, 0, &src, 0, 0, 1), 1);
+    std::vector<uint32_t> got;
+    for (int32_t x = 8; x < 12; ++x) got.push_back(At(dst, x, 3));
+    EXPECT_EQ(got, row.row);
+    EXPECT_EQ(At(dst, 7, 3), row.blue);
+    EXPECT_EQ(At(dst, 8, 2), row.blue);
+  }
+}
+
 // Reading a palette from pixels: surface mode at 16 bits keeps the raw
 // components, texture mode at 16 bits widens those of pixels with alpha,
 // 8 bits reads nothing.
