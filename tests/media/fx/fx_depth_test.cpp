@@ -419,3 +419,37 @@ TEST_F(FxDepth, PaletteFadeAtEightBitsRecoloursTheNextPresent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Surface mode at 16 bits: a fade keeps the picture at its first step and
+// paints every step from it onto the back buffer.
+TEST_F(FxDepth, PictureFadeAtSixteenBits) {
+  Run(kSurface16);
+  DDResetFades();
+  auto fadeOut = [](int32_t finish) {
+    return DDFadeOut(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, finish) & 0xFF;
+  };
+  Paint(&g_DDBackBuffer, [](int32_t, int32_t) { return 0xFFFFu; });
+  EXPECT_EQ(fadeOut(0), 0);  // angle 90: the picture itself
+  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0xFFFFu);
+  for (int32_t i = 0; i < 3; ++i) fadeOut(0);
+  // Angle 50: factor 196, each byte 195 of 255.
+  EXPECT_EQ(fadeOut(0), 0);
+  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), Pack565(23, 48, 23));
+  EXPECT_EQ(fadeOut(1), 1);
+  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0u);
+  // Fading in keeps the picture drawn since.
+  Paint(&g_DDBackBuffer, [](int32_t, int32_t) { return 0xFFFFu; });
+  auto fadeIn = [](int32_t finish) {
+    return DDFadeIn(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, finish) & 0xFF;
+  };
+  EXPECT_EQ(fadeIn(0), 0);
+  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0u);
+  EXPECT_EQ(fadeIn(0), 0);  // angle 10: factor 44, each byte 43
+  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), Pack565(5, 10, 5));
+  EXPECT_EQ(fadeIn(1), 1);
+  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0xFFFFu);
+}
+
+}  // namespace
