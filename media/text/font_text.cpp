@@ -53,16 +53,15 @@ uint32_t TextValue(const PIXELRULES& rules, uint32_t red, uint32_t green, uint32
 }
 
 // One glyph's set pixels written into the locked surface, clipped to it
-// and to `clip`.
+// and to `clip`: at 32 bits the colour 0xRRGGBB, below that `value`.
 void PutGlyph(const cSurfaceLock& lock, const PIXELRULES& rules, const fontface::GLYPHBITMAP& g,
-              int64_t left, int64_t top, uint32_t rgb, const RECT& clip) {
+              int64_t left, int64_t top, uint32_t rgb, uint32_t value, const RECT& clip) {
   const int64_t x0 = std::max<int64_t>({left, 0, clip.left});
   const int64_t y0 = std::max<int64_t>({top, 0, clip.top});
   const int64_t x1 = std::min<int64_t>({left + g.nWidth, lock.m_nWidth, clip.right});
   const int64_t y1 = std::min<int64_t>({top + g.nHeight, lock.m_nHeight, clip.bottom});
   const uint32_t r = (rgb >> 16) & 0xFF, gr = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   const bool wide = rules.nBpp == 32;
-  const uint32_t value = wide ? 0 : TextValue(rules, r, gr, b);
   for (int64_t y = y0; y < y1; ++y) {
     const uint8_t* bits = g.Bits.data() + static_cast<size_t>(y - top) * g.nWidth;
     const int32_t row = static_cast<int32_t>(y);
@@ -123,13 +122,15 @@ void FontTextOut(DDSURFACEDATA* surface, const FONTFACE& face, int32_t x, int32_
   if (!lock.Locked()) return;
   const RECT bounds = clip != nullptr ? *clip : RECT{0, 0, lock.m_nWidth, lock.m_nHeight};
   const PIXELRULES rules = DDPixelRules(lock.m_lpSD);
+  const uint32_t value =
+      rules.nBpp == 32 ? 0 : TextValue(rules, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   int64_t pen = x;
   const int64_t baseline = int64_t{y} + face.Metrics.nAscent;
   for (size_t i = 0; i < line.size();) {
     const int32_t n = FontCharBytes(line, i);
     const fontface::GLYPHBITMAP& g = fontface::Glyph(face.Size, FontCharCode(line, i, n));
     i += static_cast<size_t>(n);
-    PutGlyph(lock, rules, g, pen + g.nLeft, baseline - g.nTop, rgb, bounds);
+    PutGlyph(lock, rules, g, pen + g.nLeft, baseline - g.nTop, rgb, value, bounds);
     pen += g.nAdvance;
     if (pen - face.Size.nEmWidth >= lock.m_nWidth) break;  // nothing further can show
   }
