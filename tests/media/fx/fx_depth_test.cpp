@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "media/draw/frame_convert.h"
+#include "core/frame_timing.h"
+#include "media/draw/dd_present.h"
 #include "media/fx/fx_blur.h"
 #include "media/fx/fx_geometry.h"
 #include "media/fx/fx_palette.h"
 #include "media/fx/fx_tint.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/fx/fx_fixture.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -384,6 +386,30 @@ TEST_F(FxDepth, PaletteBlendAndTurnAtEveryDepth) {
   }
 }
 
+// The frames presented while one lives, on a clock that moves only by the
+// present's own waits.
+struct FadeFrames {
+  static inline std::vector<uint32_t> last;
+  static bool Sink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
+    last.clear();
+    for (int32_t y = 0; y < height; ++y)
+      last.insert(last.end(), pixels + static_cast<size_t>(y) * pitch,
+                  pixels + static_cast<size_t>(y) * pitch + width);
+    return true;
+  }
+  FadeFrames() {
+    ResetFrameTiming();
+    DDSetPresentSink(&Sink);
+    DDSetPresentByCopy(0);
+  }
+  ~FadeFrames() {
+    DDSetPresentSink(nullptr);
+    DDSetPresentByCopy(0);
+    ResetFrameTiming();
+  }
+  testing_support::FakeClock clock{1000};
+};
+
 // 8 bits: a fade sets entries of the screen palette; the numbers drawn stay
 // and the next present shows them in the faded colours.
 TEST_F(FxDepth, PaletteFadeAtEightBitsRecoloursTheNextPresent) {
@@ -392,12 +418,14 @@ TEST_F(FxDepth, PaletteFadeAtEightBitsRecoloursTheNextPresent) {
     g_PaletteSaved[i] = g_Palette[i] = PALETTEENTRY{200, 100, static_cast<uint8_t>(i), 0};
   Paint(&g_DDBackBuffer, [](int32_t x, int32_t) { return x & 0xFF; });
   const std::vector<uint32_t> drawn = Raw(&g_DDBackBuffer);
-  auto shown = [](int32_t x) {
-    const cPixelSurface& back = *g_DDBackBuffer.Pixels();
-    std::vector<uint32_t> frame(static_cast<size_t>(back.Width()) * back.Height());
-    EXPECT_TRUE(ConvertFrameTo32(back, back.Width(), back.Height(), frame.data(), back.Width(),
-                                 g_lpDD->Palette));
-    return frame[static_cast<size_t>(x)] & 0xFFFFFFu;
+  // What the next present shows at (x, 0); both pictures of the flip
+  // chain hold what was drawn.
+  FadeFrames frames;
+  PresentFrame(60, 0);
+  Paint(&g_DDBackBuffer, [](int32_t x, int32_t) { return x & 0xFF; });
+  auto shown = [&](int32_t x) {
+    PresentFrame(60, 0);
+    return frames.last.at(static_cast<size_t>(x)) & 0xFFFFFFu;
   };
   DDResetFades();
   // Angle 90 first: the saved colours, flagged.
