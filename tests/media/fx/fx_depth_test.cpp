@@ -169,6 +169,10 @@ TEST_F(FxDepth, MosaicByNumberAndNoBlurAtEightBits) {
   EXPECT_EQ(DDBlur(&blurred, 0, 0, 4, 2, 1, 1, &src, 0, 0, 1), 1);
   EXPECT_EQ(Raw(&blurred), std::vector<uint32_t>(8, 9));
   EXPECT_NE(DebugLog().find("8ビットぼかしは不可能！"_sj), std::string::npos);
+  // Neither the picture fade nor the colour change draws at 8 bits.
+  EXPECT_EQ(DDFade_UnPal(&blurred, 0, 255, 255, 255, &src), 1);
+  EXPECT_EQ(DDChangeColor(&blurred, 0, 0, 4, 2, 0, 255, 0, 0), 1);
+  EXPECT_EQ(Raw(&blurred), std::vector<uint32_t>(8, 9));
 }
 
 // The lens and the rotation copy raw values at 8 and 16 bits in surface
