@@ -257,14 +257,18 @@ TEST_F(FxDepth, TextureSixteenBitsWritesEachTargetsFormat) {
     uint32_t mosaic;  // green's block
     uint32_t half;    // red over green, half and half
     uint32_t opaque;  // the block of 0x2000
+    uint32_t blur;    // red and green averaged (radius 1)
   } rows[] = {
-      {kTexture16Window, false, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000},
-      {kTexture16Window, true, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000},
-      {kTexture16Full, false, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000},
+      {kTexture16Window, false, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000,
+       Pack1555(15, 15, 0)},
+      {kTexture16Window, true, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000,
+       Pack1555(15, 15, 0)},
+      {kTexture16Full, false, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000,
+       Pack1555(15, 15, 0)},
       // The back buffer holds R5G6B5: the half of red over green reads the
       // destination's 6-bit green.
       {kTexture16Full, true, Pack565(15, 0, 0), Pack565(0, 62, 0), Pack565(15, 31, 0),
-       Pack565(8, 0, 0)},
+       Pack565(8, 0, 0), Pack565(15, 30, 0)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.run.name) + (row.back ? " back" : " plain"));
@@ -287,6 +291,16 @@ TEST_F(FxDepth, TextureSixteenBitsWritesEachTargetsFormat) {
     Paint(dst, [&](int32_t, int32_t) { return greenThere; });
     ASSERT_EQ(DDHalfAlphaBlt(dst, 0, 0, 1, 1, &src, 0, 0, 1, nullptr), 1);
     EXPECT_EQ(At(dst, 0, 0), row.half);
+    ASSERT_EQ(DDBlur(dst, 0, 0, 2, 1, 1, 1, &src, 0, 0, 1), 1);
+    const uint32_t redThere = row.back && !row.run.windowed ? Pack565(31, 0, 0) : red;
+    EXPECT_EQ(At(dst, 0, 0), redThere);  // alone in its window
+    EXPECT_EQ(At(dst, 1, 0), row.blur);
+    // The lens copies as the mosaic does (depth 0: the centre's texel,
+    // its own on the circle).
+    Paint(dst, [&](int32_t, int32_t) { return greenThere; });
+    ASSERT_EQ(DDLensBlt(dst, 1, 0, 1, 0, &src, 1, 0, 1, 0), 1);
+    EXPECT_EQ(At(dst, 0, 0), redThere);
+    EXPECT_EQ(At(dst, 1, 0), row.mosaic);
   }
 }
 
