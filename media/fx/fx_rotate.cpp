@@ -81,18 +81,21 @@ uint32_t TurnTexel(const TURNPIXELS& px, int64_t x, int64_t y, bool srcAlpha, ui
   return TurnWiden(px.fTexture, p);
 }
 
-// Writes `out` (ARGB from the stage) at (x, y): alpha 255 as it is (an
-// untouched opaque texel as a blit copies it), other alphas but 0 blended
-// over the pixel there.
-template <typename TexelT, typename TargetT>
-void TurnPut(const TURNPIXELS& px, int64_t x, int64_t y, uint32_t out, uint32_t raw, bool untouched,
-             bool dstAlpha) {
-  TargetT* row;
+// Row y of the target.
+template <typename TargetT>
+TargetT* TurnRow(const TURNPIXELS& px, int64_t y) {
   if constexpr (sizeof(TargetT) == 4)
-    row = px.target->Row32(static_cast<int32_t>(y));
+    return px.target->Row32(static_cast<int32_t>(y));
   else
-    row = px.target->Row16(static_cast<int32_t>(y));
-  TargetT& at = row[x];
+    return px.target->Row16(static_cast<int32_t>(y));
+}
+
+// Writes `out` (ARGB from the stage) into the pixel `at`: alpha 255 as it
+// is (an untouched opaque texel as a blit copies it), other alphas but 0
+// blended over the pixel there.
+template <typename TexelT, typename TargetT>
+void TurnPut(const TURNPIXELS& px, TargetT& at, uint32_t out, uint32_t raw, bool untouched,
+             bool dstAlpha) {
   const uint32_t a = out >> 24;
   if (a == 0) return;
   if constexpr (sizeof(TargetT) == 4) {
@@ -156,6 +159,7 @@ void DrawTurnedQuadOf(DDSURFACEDATA* dst, const TURNPIXELS& px, int32_t x, int32
   const double scaleX = static_cast<double>(sw) / w, scaleY = static_cast<double>(sh) / h;
   const bool identity = ClassifyStage(stage) == StageKind::kIdentity;
   for (int64_t Y = y0; Y <= y1; ++Y) {
+    TargetT* row = TurnRow<TargetT>(px, Y);
     // The point of the rectangle under pixel (X, Y): turned back from
     // (X - ax, Y - ay), linear in X.
     const double qy = static_cast<double>(Y) - ay;
@@ -168,7 +172,7 @@ void DrawTurnedQuadOf(DDSURFACEDATA* dst, const TURNPIXELS& px, int32_t x, int32
       uint32_t raw = 0;
       const uint32_t argb = TurnTexel<TexelT>(px, tx, ty, srcAlpha, &raw);
       const uint32_t out = identity ? argb : StageOutput(stage, argb);
-      TurnPut<TexelT, TargetT>(px, X, Y, out, raw, identity, dstAlpha);
+      TurnPut<TexelT, TargetT>(px, row[X], out, raw, identity, dstAlpha);
     }
   }
 }
