@@ -5,10 +5,10 @@
 
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
-#include "media/fx/fx_frame.h"
-#include "media/fx/fx_palette.h"
 #include "media/draw/quad_raster.h"
 #include "media/draw/surface_lock.h"
+#include "media/fx/fx_frame.h"
+#include "media/fx/fx_palette.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
-#include "media/fx/fx_geometry.h"
-#include "media/fx/fx_loops.h"
 #include "media/draw/pixel_format.h"
 #include "media/draw/pixel_surface.h"
 #include "media/draw/quad_raster.h"
+#include "media/fx/fx_geometry.h"
+#include "media/fx/fx_loops.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ PIXELFORMATINFO TurnFormat16(D3DFORMAT format) {
 
 uint32_t TurnWiden(const PIXELFORMATINFO& f, uint32_t p) {
   auto c = [p](int32_t shift, int32_t max) {
-    return max <= 0 ? 0u : ((p >> shift) & static_cast<uint32_t>(max)) * 255 / static_cast<uint32_t>(max);
+    return max <= 0
+               ? 0u
+               : ((p >> shift) & static_cast<uint32_t>(max)) * 255 / static_cast<uint32_t>(max);
   };
   const uint32_t a = f.nMaxA == 0 ? 255u : c(f.nShiftA, f.nMaxA);
   return a << 24 | c(f.nShiftR, f.nMaxR) << 16 | c(f.nShiftG, f.nMaxG) << 8 | c(f.nShiftB, f.nMaxB);
@@ -191,8 +193,8 @@ void DrawTurnedQuad(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y
     copy = cPixelSurface::Make(px.texture->Width(), px.texture->Height(), px.texture->Format());
     if (!copy) return;
     std::memcpy(copy->Bits(), px.texture->Bits(),
-                static_cast<size_t>(px.texture->Pitch()) * static_cast<size_t>(px.texture->Height()) *
-                    static_cast<size_t>(tb));
+                static_cast<size_t>(px.texture->Pitch()) *
+                    static_cast<size_t>(px.texture->Height()) * static_cast<size_t>(tb));
     px.texture = copy.get();
   }
   px.fTexture = TurnFormat16(px.texture->Format());

@@ -63,7 +63,9 @@ bool cFont::Create(const std::string& szFace, int32_t nWidth, int32_t nHeight, i
       // The palette holds the screen format's own ranges: widened to bytes.
       const PIXELFORMATINFO& f = g_PixelFormatTexture;
       auto widen = [](uint32_t v, int32_t max) {
-        return max <= 0 ? 0u : std::min(v, static_cast<uint32_t>(max)) * 255 / static_cast<uint32_t>(max);
+        return max <= 0
+                   ? 0u
+                   : std::min(v, static_cast<uint32_t>(max)) * 255 / static_cast<uint32_t>(max);
       };
       red = widen(red, f.nMaxR), green = widen(green, f.nMaxG), blue = widen(blue, f.nMaxB);
     }

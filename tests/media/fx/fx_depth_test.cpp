@@ -1,7 +1,6 @@
-// The per-pixel effects on surfaces of 8 and 16 bits made by the layer
-// itself: surface mode full screen at 8 bits (palette numbers) and 16 bits
-// (R5G6B5), texture mode at 16 bits (A1R5G5B5 textures; the back buffer
-// R5G6B5 full screen, A1R5G5B5 in a window).
+// The per-pixel effects and palette effects at 8 bits, the copies of the
+// lens and the rotation, and the transparency and write rules of each mode
+// and depth below 32 bits.
 #include <string>
 #include <vector>
 
@@ -12,69 +11,16 @@
 #include "media/fx/fx_palette.h"
 #include "media/fx/fx_tint.h"
 #include "platform/cp932_literal.h"
-#include "tests/media/fx/fx_fixture.h"
+#include "tests/media/fx/fx_depth_fixture.h"
 #include "tests/support/fake_clock.h"
 
 namespace {
 
-// One way of running the layer below 32 bits.
-struct DepthRun {
-  const char* name;
-  int32_t d3d, bpp, windowed;
-};
-constexpr DepthRun kSurface8{"surface 8", 0, 8, 0};
-constexpr DepthRun kSurface16{"surface 16", 0, 16, 0};
-constexpr DepthRun kTexture16Full{"texture 16 full screen", 1, 16, 0};
-constexpr DepthRun kTexture16Window{"texture 16 window", 1, 16, 1};
-
-class FxDepth : public MediaFixture {
- protected:
-  void Run(const DepthRun& run) {
-    for (DDSURFACEDATA& s : surfaces_) DDReleaseSurface(&s);
-    surfaces_.clear();
-    DDRelease();
-    ASSERT_TRUE(DDInit(run.d3d, g_hMainWindow, 64, 48, run.bpp, 0, run.windowed, 1, 60, 0,
-                       nullptr, nullptr, 0))
-        << run.name;
-    ASSERT_EQ(g_DDConfig.nBpp, run.bpp);
-  }
-  // A surface of the running depth painted pixel by pixel (raw values).
-  DDSURFACEDATA& Made(int32_t w, int32_t h, const PixelFn& f,
-                      int32_t memType = DTMEMORYTYPE_VIDEO_RT) {
-    DDSURFACEDATA& s = surfaces_.emplace_back();
-    EXPECT_TRUE(DDCreateSurface(&s, w, h, 0, 0, memType, 0, 0));
-    Paint(&s, f);
-    return s;
-  }
-  DDSURFACEDATA& Filled(int32_t w, int32_t h, uint32_t value) {
-    return Made(w, h, [value](int32_t, int32_t) { return value; });
-  }
-  void TearDown() override {
-    for (DDSURFACEDATA& s : surfaces_) DDReleaseSurface(&s);
-    surfaces_.clear();
-    MediaFixture::TearDown();
-  }
-  std::vector<DDSURFACEDATA> surfaces_ = std::vector<DDSURFACEDATA>();
-
- public:
-  FxDepth() { surfaces_.reserve(64); }
-};
-
-uint32_t Pack565(uint32_t r, uint32_t g, uint32_t b) { return r << 11 | g << 5 | b; }
-uint32_t Pack1555(uint32_t r, uint32_t g, uint32_t b) { return 0x8000u | r << 10 | g << 5 | b; }
-
-// A blend table whose steps are easy to follow and never settle at once:
-// entry a x 256 + b is (3a + b + 1) mod 256.
-void FillDepthBlendTable() {
-  for (uint32_t a = 0; a < 256; ++a)
-    for (uint32_t b = 0; b < 256; ++b) g_BlendTable[a * 256 + b] = (3 * a + b + 1) & 0xFF;
-}
-
 TEST_F(FxDepth, LocksTransparencyAndWritesFollowModeAndDepth) {
   const struct {
     DepthRun run;
-    bool back;         // the back buffer, else a plain surface
-    int32_t bytes;     // of a locked pixel
+    bool back;          // the back buffer, else a plain surface
+    int32_t bytes;      // of a locked pixel
     uint32_t transmit;  // g_DDTransmit (surface mode)
     std::vector<std::pair<uint32_t, bool>> transparent;
     uint32_t r, g, b;  // a computed colour in the texture format's ranges
@@ -85,9 +31,23 @@ TEST_F(FxDepth, LocksTransparencyAndWritesFollowModeAndDepth) {
       {kSurface16, false, 2, 0xF81F, {{0xF81F, true}, {0, false}}, 31, 40, 3, Pack565(31, 40, 3)},
       {kSurface16, true, 2, 0xF81F, {{0xF81F, true}, {0xF81E, false}}, 1, 63, 0, Pack565(1, 63, 0)},
       // Texture mode: bits 15 and 13 both clear; 0x2000 stays opaque.
-      {kTexture16Window, false, 2, 0, {{0x2000, false}, {0, true}, {0x1FFF, true}, {0x8000, false}},
-       31, 31, 0, Pack1555(31, 31, 0)},
-      {kTexture16Window, true, 2, 0, {{0x2000, false}, {0x5FFF, true}}, 3, 17, 9,
+      {kTexture16Window,
+       false,
+       2,
+       0,
+       {{0x2000, false}, {0, true}, {0x1FFF, true}, {0x8000, false}},
+       31,
+       31,
+       0,
+       Pack1555(31, 31, 0)},
+      {kTexture16Window,
+       true,
+       2,
+       0,
+       {{0x2000, false}, {0x5FFF, true}},
+       3,
+       17,
+       9,
        Pack1555(3, 17, 9)},
       {kTexture16Full, false, 2, 0, {{0x2000, false}, {0, true}}, 31, 31, 0, Pack1555(31, 31, 0)},
       // The full-screen back buffer: R5G6B5, green doubled, no alpha.
@@ -202,156 +162,6 @@ TEST_F(FxDepth, LensAndRotationCopyRawValues) {
   }
 }
 
-// Surface mode at 16 bits: components widened to 0..255 (x 255 / maximum),
-// mixed, narrowed back (x maximum / 255); the palette holds the format's
-// own ranges.
-TEST_F(FxDepth, SurfaceSixteenBitsMixesWidenedComponents) {
-  Run(kSurface16);
-  const uint32_t key = 0xF81F;
-  g_DDTransmit = key;
-  g_Palette[7] = PALETTEENTRY{31, 0, 10, 0};
-  const uint32_t source = Pack565(0, 50, 31);
-  // Tint: target (255, 0, 82); source (0, 202, 255).
-  const struct {
-    int32_t strength;
-    uint32_t written;
-  } tints[] = {{1, Pack565(15, 24, 20)}, {2, Pack565(23, 12, 15)}};
-  for (const auto& t : tints) {
-    DDSURFACEDATA& src = Made(2, 1, [&](int32_t x, int32_t) { return x == 0 ? source : key; });
-    DDSURFACEDATA& dst = Filled(2, 1, 0x1111);
-    ASSERT_EQ(DDTintBlt(&dst, 0, 0, 2, 1, &src, 0, 0, 1, g_Palette, &g_BlendTable, 7, t.strength),
-              1);
-    EXPECT_EQ(Raw(&dst), (std::vector<uint32_t>{t.written, 0x1111})) << t.strength;
-  }
-  // Half alpha: the key destination takes the source; white over blue.
-  DDSURFACEDATA& src = Made(3, 1, [&](int32_t x, int32_t) { return x == 2 ? key : 0xFFE0u; });
-  DDSURFACEDATA& dst = Made(3, 1, [&](int32_t x, int32_t) { return x == 0 ? key : 0x001Fu; });
-  ASSERT_EQ(DDHalfAlphaBlt(&dst, 0, 0, 3, 1, &src, 0, 0, 1, nullptr), 1);
-  EXPECT_EQ(Raw(&dst), (std::vector<uint32_t>{0xFFE0, Pack565(15, 31, 15), 0x001F}));
-  // Mosaic and blur: white and black average to 127 of 255.
-  DDSURFACEDATA& pair = Made(2, 1, [](int32_t x, int32_t) { return x == 0 ? 0xFFFFu : 0u; });
-  DDSURFACEDATA& mosaic = Filled(2, 1, 0x1111);
-  ASSERT_EQ(DDMosaic(&mosaic, 0, 0, 2, 1, 2, &pair, 0, 0, 1), 1);
-  EXPECT_EQ(Raw(&mosaic), (std::vector<uint32_t>{0x7BEF, 0x7BEF}));
-  DDSURFACEDATA& blur = Filled(2, 1, 0x1111);
-  ASSERT_EQ(DDBlur(&blur, 0, 0, 2, 1, 1, 1, &pair, 0, 0, 1), 1);
-  EXPECT_EQ(Raw(&blur), (std::vector<uint32_t>{0xFFFF, Pack565(15, 31, 15)}));
-  // The picture fade: factor 128 toward black, factor 0 the colour itself.
-  DDSURFACEDATA& faded = Filled(2, 1, 0x1111);
-  ASSERT_EQ(DDFade_UnPal(&faded, 128, 0, 0, 0, &pair), 1);
-  EXPECT_EQ(Raw(&faded), (std::vector<uint32_t>{0x7BEF, 0}));
-  ASSERT_EQ(DDFade_UnPal(&faded, 0, 255, 0, 255, &pair), 1);
-  EXPECT_EQ(Raw(&faded), (std::vector<uint32_t>{key, key}));
-}
-
-// Texture mode at 16 bits, the pixel path (a plain-texture source):
-// textures take A1R5G5B5 with the alpha bit, the full-screen back buffer
-// R5G6B5 with green doubled; transparent texels are those with bits 15
-// and 13 clear.
-TEST_F(FxDepth, TextureSixteenBitsWritesEachTargetsFormat) {
-  const uint32_t red = Pack1555(31, 0, 0), green = Pack1555(0, 31, 0);
-  const struct {
-    DepthRun run;
-    bool back;
-    uint32_t tint;    // red tinted toward black, strength 1
-    uint32_t mosaic;  // green's block
-    uint32_t half;    // red over green, half and half
-    uint32_t opaque;  // the block of 0x2000
-    uint32_t blur;    // red and green averaged (radius 1)
-  } rows[] = {
-      {kTexture16Window, false, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000,
-       Pack1555(15, 15, 0)},
-      {kTexture16Window, true, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000,
-       Pack1555(15, 15, 0)},
-      {kTexture16Full, false, Pack1555(15, 0, 0), green, Pack1555(15, 15, 0), 0x2000,
-       Pack1555(15, 15, 0)},
-      // The back buffer holds R5G6B5: the half of red over green reads the
-      // destination's 6-bit green.
-      {kTexture16Full, true, Pack565(15, 0, 0), Pack565(0, 62, 0), Pack565(15, 31, 0),
-       Pack565(8, 0, 0), Pack565(15, 30, 0)},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.run.name) + (row.back ? " back" : " plain"));
-    Run(row.run);
-    g_Palette[3] = PALETTEENTRY{0, 0, 0, 0};
-    DDSURFACEDATA& src = Made(
-        4, 1, [&](int32_t x, int32_t) { return x == 0 ? red : x == 1 ? green : 0x2000u * (x - 2); },
-        DTMEMORYTYPE_SYSTEM);
-    DDSURFACEDATA* dst = row.back ? &g_DDBackBuffer : &Filled(4, 1, 0);
-    const uint32_t greenThere = row.back && !row.run.windowed ? Pack565(0, 62, 0) : green;
-    Paint(dst, [&](int32_t, int32_t) { return greenThere; });
-    ASSERT_EQ(DDTintBlt(dst, 0, 0, 1, 1, &src, 0, 0, 1, g_Palette, &g_BlendTable, 3, 1), 1);
-    EXPECT_EQ(At(dst, 0, 0), row.tint);
-    ASSERT_EQ(DDMosaic(dst, 1, 0, 1, 1, 1, &src, 1, 0, 1), 1);
-    EXPECT_EQ(At(dst, 1, 0), row.mosaic);
-    // 0x0000 is transparent, 0x2000 opaque.
-    ASSERT_EQ(DDMosaic(dst, 2, 0, 2, 1, 1, &src, 2, 0, 1), 1);
-    EXPECT_EQ(At(dst, 2, 0), greenThere);
-    EXPECT_EQ(At(dst, 3, 0), row.opaque);
-    Paint(dst, [&](int32_t, int32_t) { return greenThere; });
-    ASSERT_EQ(DDHalfAlphaBlt(dst, 0, 0, 1, 1, &src, 0, 0, 1, nullptr), 1);
-    EXPECT_EQ(At(dst, 0, 0), row.half);
-    ASSERT_EQ(DDBlur(dst, 0, 0, 2, 1, 1, 1, &src, 0, 0, 1), 1);
-    const uint32_t redThere = row.back && !row.run.windowed ? Pack565(31, 0, 0) : red;
-    EXPECT_EQ(At(dst, 0, 0), redThere);  // alone in its window
-    EXPECT_EQ(At(dst, 1, 0), row.blur);
-    // The lens copies as the mosaic does (depth 0: the centre's texel,
-    // its own on the circle).
-    Paint(dst, [&](int32_t, int32_t) { return greenThere; });
-    ASSERT_EQ(DDLensBlt(dst, 1, 0, 1, 0, &src, 1, 0, 1, 0), 1);
-    EXPECT_EQ(At(dst, 0, 0), redThere);
-    EXPECT_EQ(At(dst, 1, 0), row.mosaic);
-  }
-}
-
-// Texture mode at 16 bits turns pictures as quads (a render-target source)
-// and pixel by pixel (a plain-texture source): an opaque texel lands as a
-// blit puts it (green doubled into the full-screen back buffer's R5G6B5),
-// a translucent one is mixed as bytes, a texel without alpha is left out.
-TEST_F(FxDepth, TurnedPicturesAtSixteenBitsInTextureMode) {
-  const uint32_t red = Pack1555(31, 0, 0), green = Pack1555(0, 31, 0), dim = Pack1555(1, 2, 3);
-  const std::vector<uint32_t> texels = {red, green, 0x7FFF, dim};
-  const struct {
-    DepthRun run;
-    bool back;
-    int32_t memType;      // of the source
-    bool translucent;     // the vertex colour's alpha 128 taken into the texel's
-    uint32_t blue;        // what the destination holds
-    std::vector<uint32_t> row;  // destination x = 8..11 of row 3
-  } rows[] = {
-      {kTexture16Window, false, DTMEMORYTYPE_VIDEO_RT, false, Pack1555(0, 0, 31),
-       {red, green, Pack1555(0, 0, 31), dim}},
-      {kTexture16Full, true, DTMEMORYTYPE_VIDEO_RT, false, Pack565(0, 0, 31),
-       {Pack565(31, 0, 0), Pack565(0, 62, 0), Pack565(0, 0, 31), Pack565(1, 4, 3)}},
-      {kTexture16Full, true, DTMEMORYTYPE_SYSTEM, false, Pack565(0, 0, 31),
-       {Pack565(31, 0, 0), Pack565(0, 62, 0), Pack565(0, 0, 31), Pack565(1, 4, 3)}},
-      {kTexture16Window, false, DTMEMORYTYPE_VIDEO_RT, true, Pack1555(0, 0, 31),
-       {Pack1555(16, 0, 15), Pack1555(0, 16, 15), Pack1555(0, 0, 31), Pack1555(0, 1, 17)}},
-      {kTexture16Full, true, DTMEMORYTYPE_VIDEO_RT, true, Pack565(0, 0, 31),
-       {Pack565(16, 0, 15), Pack565(0, 32, 15), Pack565(0, 0, 31), Pack565(0, 2, 17)}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.run.name) + (row.back ? " back " : " plain ") +
-                 std::to_string(row.memType) + (row.translucent ? " translucent" : ""));
-    Run(row.run);
-    g_DDTransmit = 0x7FFF;
-    if (row.translucent) {
-      lpDTCon->dwDiffuse = 0x80FFFFFFu;
-      lpDTCon->nAlphaOp = 4;  // MODULATE
-    }
-    DDSURFACEDATA& src =
-        Made(4, 2, [&](int32_t x, int32_t) { return texels[static_cast<size_t>(x)]; }, row.memType);
-    DDSURFACEDATA* dst = row.back ? &g_DDBackBuffer : &Filled(16, 8, 0);
-    Paint(dst, [&](int32_t, int32_t) { return row.blue; });
-    ASSERT_EQ(DDRotateBlt(dst, 10, 4, 4, 2, 2, 1, 0, &src, 0, 0, 1), 1);
-    std::vector<uint32_t> got;
-    for (int32_t x = 8; x < 12; ++x) got.push_back(At(dst, x, 3));
-    EXPECT_EQ(got, row.row);
-    EXPECT_EQ(At(dst, 7, 3), row.blue);
-    EXPECT_EQ(At(dst, 8, 2), row.blue);
-  }
-}
-
 // Reading a palette from pixels: surface mode at 16 bits keeps the raw
 // components, texture mode at 16 bits widens those of pixels with alpha,
 // 8 bits reads nothing.
@@ -385,8 +195,7 @@ TEST_F(FxDepth, PaletteFromPixelsAtEachDepth) {
 // Blending and turning palettes are the same at every depth the layer runs.
 TEST_F(FxDepth, PaletteBlendAndTurnAtEveryDepth) {
   PALETTE source;
-  for (int32_t i = 0; i < 256; ++i)
-    source[i] = PALETTEENTRY{static_cast<uint8_t>(i), 0, 200, 0};
+  for (int32_t i = 0; i < 256; ++i) source[i] = PALETTEENTRY{static_cast<uint8_t>(i), 0, 200, 0};
   for (const DepthRun& run : {kSurface8, kSurface16, kTexture16Full}) {
     SCOPED_TRACE(run.name);
     Run(run);
@@ -462,40 +271,6 @@ TEST_F(FxDepth, PaletteFadeAtEightBitsRecoloursTheNextPresent) {
   EXPECT_EQ(DDFadeIn(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, 1) & 0xFF, 1);
   EXPECT_EQ(shown(40), Rgb(200, 100, 40));
   EXPECT_EQ(Raw(&g_DDBackBuffer), drawn);
-}
-
-}  // namespace
-
-namespace {
-
-// Surface mode at 16 bits: a fade keeps the picture at its first step and
-// paints every step from it onto the back buffer.
-TEST_F(FxDepth, PictureFadeAtSixteenBits) {
-  Run(kSurface16);
-  DDResetFades();
-  auto fadeOut = [](int32_t finish) {
-    return DDFadeOut(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, finish) & 0xFF;
-  };
-  Paint(&g_DDBackBuffer, [](int32_t, int32_t) { return 0xFFFFu; });
-  EXPECT_EQ(fadeOut(0), 0);  // angle 90: the picture itself
-  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0xFFFFu);
-  for (int32_t i = 0; i < 3; ++i) fadeOut(0);
-  // Angle 50: factor 196, each byte 195 of 255.
-  EXPECT_EQ(fadeOut(0), 0);
-  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), Pack565(23, 48, 23));
-  EXPECT_EQ(fadeOut(1), 1);
-  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0u);
-  // Fading in keeps the picture drawn since.
-  Paint(&g_DDBackBuffer, [](int32_t, int32_t) { return 0xFFFFu; });
-  auto fadeIn = [](int32_t finish) {
-    return DDFadeIn(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, finish) & 0xFF;
-  };
-  EXPECT_EQ(fadeIn(0), 0);
-  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0u);
-  EXPECT_EQ(fadeIn(0), 0);  // angle 10: factor 44, each byte 43
-  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), Pack565(5, 10, 5));
-  EXPECT_EQ(fadeIn(1), 1);
-  EXPECT_EQ(At(&g_DDBackBuffer, 5, 5), 0xFFFFu);
 }
 
 }  // namespace

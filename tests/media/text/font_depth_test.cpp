@@ -86,24 +86,53 @@ TEST_F(FontDepth, GlyphPixelsTakeTheDepthsValueOfTheColour) {
     std::vector<std::pair<int32_t, PALETTEENTRY>> later;    // set after
     uint32_t ink;
   } rows[] = {
-      {"8: the first equal entry", kTextSurface8, false,
-       {{241, {240, 240, 224, 0}}, {100, {240, 240, 224, 0}}, {200, {240, 240, 224, 0}}}, {}, 100},
+      {"8: the first equal entry",
+       kTextSurface8,
+       false,
+       {{241, {240, 240, 224, 0}}, {100, {240, 240, 224, 0}}, {200, {240, 240, 224, 0}}},
+       {},
+       100},
       {"8: its own entry", kTextSurface8, false, {{241, {240, 240, 224, 0}}}, {}, 241},
-      {"8: the nearest entry", kTextSurface8, false, {{241, {240, 240, 224, 0}}},
-       {{241, {0, 0, 0, 0}}, {30, {250, 250, 250, 0}}, {31, {238, 241, 222, 0}},
+      {"8: the nearest entry",
+       kTextSurface8,
+       false,
+       {{241, {240, 240, 224, 0}}},
+       {{241, {0, 0, 0, 0}},
+        {30, {250, 250, 250, 0}},
+        {31, {238, 241, 222, 0}},
         {32, {238, 241, 222, 0}}},
        31},
       {"16 surface", kTextSurface16, false, {{241, {31, 20, 10, 0}}}, {}, TextPack565(31, 20, 10)},
-      {"16 surface, back buffer", kTextSurface16, true, {{241, {3, 63, 0, 0}}}, {},
+      {"16 surface, back buffer",
+       kTextSurface16,
+       true,
+       {{241, {3, 63, 0, 0}}},
+       {},
        TextPack565(3, 63, 0)},
-      {"16 texture, window", kTextTexture16Window, false, {{241, {200, 100, 50, 0}}}, {},
+      {"16 texture, window",
+       kTextTexture16Window,
+       false,
+       {{241, {200, 100, 50, 0}}},
+       {},
        TextPack1555(24, 12, 6)},
-      {"16 texture, window back buffer", kTextTexture16Window, true,
-       {{241, {200, 100, 50, 0}}}, {}, TextPack1555(24, 12, 6)},
-      {"16 texture, full screen", kTextTexture16Full, false, {{241, {200, 100, 50, 0}}}, {},
+      {"16 texture, window back buffer",
+       kTextTexture16Window,
+       true,
+       {{241, {200, 100, 50, 0}}},
+       {},
        TextPack1555(24, 12, 6)},
-      {"16 texture, full-screen back buffer", kTextTexture16Full, true,
-       {{241, {200, 100, 50, 0}}}, {}, TextPack565(24, 25, 6)},
+      {"16 texture, full screen",
+       kTextTexture16Full,
+       false,
+       {{241, {200, 100, 50, 0}}},
+       {},
+       TextPack1555(24, 12, 6)},
+      {"16 texture, full-screen back buffer",
+       kTextTexture16Full,
+       true,
+       {{241, {200, 100, 50, 0}}},
+       {},
+       TextPack565(24, 25, 6)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -118,7 +147,10 @@ TEST_F(FontDepth, GlyphPixelsTakeTheDepthsValueOfTheColour) {
       Paint(target, [&](int32_t, int32_t) { return background; });
     else
       target = &Canvas(background);
-    font.LayoutText(target, 2, 2, nullptr, 0, 0, "A"_sj "あ"_sj, 0);
+    font.LayoutText(target, 2, 2, nullptr, 0, 0,
+                    "A"_sj
+                    "あ"_sj,
+                    0);
     int32_t count = 0;
     EXPECT_EQ(Ink(target, background, &count), std::set<uint32_t>{row.ink});
     EXPECT_GT(count, 20);
