@@ -1,12 +1,14 @@
 // DDFadeOut and DDFadeIn.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "media/draw/dd_blit.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
-#include "media/fx/fx_palette.h"
 #include "media/draw/quad_raster.h"
 #include "media/draw/surface_lock.h"
+#include "media/fx/fx_frame.h"
+#include "media/fx/fx_palette.h"
 
 namespace {
 
@@ -36,10 +38,21 @@ void DarkenBack(double angle) {
   DDRestoreRenderTarget();
 }
 
-// Surface mode: the picture kept for the fade.
+// Surface mode: the picture kept for the fade, an opaque copy of the whole
+// back buffer.  Both surfaces hold the screen's pixels, so the copy is of
+// raw rows at every depth (a lost surface copies nothing).
 void KeepPicture() {
-  DDBlt(&g_DDOffScreen, 0, 0, g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight, &g_DDBackBuffer, 0, 0,
-        0);
+  cFxLocks locks(&g_DDOffScreen, &g_DDBackBuffer);
+  if (!locks.Locked() || locks.dst.nBytes != locks.src.nBytes) return;
+  const int64_t w = std::min(locks.dst.nWidth, locks.src.nWidth);
+  const int64_t h = std::min(locks.dst.nHeight, locks.src.nHeight);
+  if (w <= 0) return;
+  auto row = [](const FXVIEW& v, int64_t y) {
+    return static_cast<uint8_t*>(v.pBits) +
+           static_cast<size_t>(y) * static_cast<size_t>(v.nPitch) * static_cast<size_t>(v.nBytes);
+  };
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(locks.dst.nBytes);
+  for (int64_t y = 0; y < h; ++y) std::memcpy(row(locks.dst, y), row(locks.src, y), bytes);
 }
 
 // Surface mode: one step at the angle.  8 bits: the palette entries from

@@ -7,9 +7,11 @@
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
+#include "media/draw/pixel_format.h"
+#include "media/draw/pixel_surface.h"
+#include "media/draw/quad_raster.h"
 #include "media/fx/fx_geometry.h"
 #include "media/fx/fx_loops.h"
-#include "media/draw/quad_raster.h"
 
 namespace {
 
@@ -21,6 +23,95 @@ int64_t Fixed(double v) { return static_cast<int64_t>(v * 1024.0); }
 // A double made a whole pixel position, kept far inside int64.
 int64_t Pixel(double v) { return static_cast<int64_t>(std::clamp(v, -1.0e12, 1.0e12)); }
 
+// Texture mode's pixels as ARGB and back.  32 bits as they are (a format
+// without alpha opaque).  16 bits: each field widened as v x 255 / max and
+// narrowed as (c x max + 127) / 255, a format without alpha opaque; an
+// opaque texel the stage leaves alone is put as a blit puts it (the same
+// format as it is; A1R5G5B5 into R5G6B5 with green doubled).
+struct TURNPIXELS {
+  cPixelSurface* target = nullptr;
+  const cPixelSurface* texture = nullptr;
+  PIXELFORMATINFO fTarget;
+  PIXELFORMATINFO fTexture;
+};
+
+PIXELFORMATINFO TurnFormat16(D3DFORMAT format) {
+  return format == FMT_R5G6B5 ? PixelFormatFromMasks(0xF800, 0x07E0, 0x001F, 0)
+                              : PixelFormatFromMasks(0x7C00, 0x03E0, 0x001F, 0x8000);
+}
+
+uint32_t TurnWiden(const PIXELFORMATINFO& f, uint32_t p) {
+  auto c = [p](int32_t shift, int32_t max) {
+    return max <= 0
+               ? 0u
+               : ((p >> shift) & static_cast<uint32_t>(max)) * 255 / static_cast<uint32_t>(max);
+  };
+  const uint32_t a = f.nMaxA == 0 ? 255u : c(f.nShiftA, f.nMaxA);
+  return a << 24 | c(f.nShiftR, f.nMaxR) << 16 | c(f.nShiftG, f.nMaxG) << 8 | c(f.nShiftB, f.nMaxB);
+}
+
+uint32_t TurnNarrow(const PIXELFORMATINFO& f, uint32_t argb) {
+  auto c = [argb](int32_t at, int32_t shift, int32_t max) {
+    if (max <= 0) return 0u;
+    return (((argb >> at) & 0xFF) * static_cast<uint32_t>(max) + 127) / 255 << shift;
+  };
+  return c(24, f.nShiftA, f.nMaxA) | c(16, f.nShiftR, f.nMaxR) | c(8, f.nShiftG, f.nMaxG) |
+         c(0, f.nShiftB, f.nMaxB);
+}
+
+// An opaque 16-bit texel as a blit copies it into the target's format.
+uint32_t TurnCopy16(const PIXELFORMATINFO& from, const PIXELFORMATINFO& to, uint32_t p) {
+  auto c = [p](int32_t shift, int32_t max) { return (p >> shift) & static_cast<uint32_t>(max); };
+  uint32_t green = c(from.nShiftG, from.nMaxG);
+  if (to.nMaxG > from.nMaxG) green <<= 1;
+  return (c(from.nShiftR, from.nMaxR) & static_cast<uint32_t>(to.nMaxR)) << to.nShiftR |
+         (green & static_cast<uint32_t>(to.nMaxG)) << to.nShiftG |
+         (c(from.nShiftB, from.nMaxB) & static_cast<uint32_t>(to.nMaxB)) << to.nShiftB |
+         static_cast<uint32_t>(to.nMaxA) << to.nShiftA;
+}
+
+// The texel at (x, y) as ARGB, and its raw value.
+template <typename TexelT>
+uint32_t TurnTexel(const TURNPIXELS& px, int64_t x, int64_t y, bool srcAlpha, uint32_t* raw) {
+  uint32_t p;
+  if constexpr (sizeof(TexelT) == 4)
+    p = px.texture->Row32(static_cast<int32_t>(y))[x];
+  else
+    p = px.texture->Row16(static_cast<int32_t>(y))[x];
+  *raw = p;
+  if constexpr (sizeof(TexelT) == 4) return srcAlpha ? p : p | 0xFF000000u;
+  return TurnWiden(px.fTexture, p);
+}
+
+// Row y of the target.
+template <typename TargetT>
+TargetT* TurnRow(const TURNPIXELS& px, int64_t y) {
+  if constexpr (sizeof(TargetT) == 4)
+    return px.target->Row32(static_cast<int32_t>(y));
+  else
+    return px.target->Row16(static_cast<int32_t>(y));
+}
+
+// Writes `out` (ARGB from the stage) into the pixel `at`: alpha 255 as it
+// is (an untouched opaque texel as a blit copies it), other alphas but 0
+// blended over the pixel there.
+template <typename TexelT, typename TargetT>
+void TurnPut(const TURNPIXELS& px, TargetT& at, uint32_t out, uint32_t raw, bool untouched,
+             bool dstAlpha) {
+  const uint32_t a = out >> 24;
+  if (a == 0) return;
+  if constexpr (sizeof(TargetT) == 4) {
+    at = a == 255 ? out : BlendOver(out, at, dstAlpha);
+  } else {
+    if (a == 255 && untouched && sizeof(TexelT) == 2) {
+      at = static_cast<TargetT>(TurnCopy16(px.fTexture, px.fTarget, raw));
+      return;
+    }
+    const uint32_t mixed = a == 255 ? out : BlendOver(out, TurnWiden(px.fTarget, at), true);
+    at = static_cast<TargetT>(TurnNarrow(px.fTarget, mixed));
+  }
+}
+
 // Texture mode: the source rectangle (sx, sy, sw, sh; a negative extent
 // reads backwards) drawn as a quad turned by `angle` about its point
 // (cx, cy), whose corner (px, py) lands on
@@ -29,22 +120,12 @@ int64_t Pixel(double v) { return static_cast<int64_t>(std::clamp(v, -1.0e12, 1.0
 // falls inside the quad; its texel is the one under the centre, the
 // texture repeating past its edges, through the stage and blended by alpha
 // (alpha 255 written as it is).
-void DrawTurnedQuad(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, int32_t w,
-                    int32_t h, int32_t cx, int32_t cy, int32_t angle, int32_t sx, int32_t sy,
-                    int32_t sw, int32_t sh) {
-  cPixelSurface* target = dst->lpDT->lpSurface.get();
-  const cPixelSurface* texture = src->lpDT->lpSurface.get();
-  if (target == nullptr || texture == nullptr || target->Bytes() != 4 || texture->Bytes() != 4)
-    return;
-  if (w < 1 || h < 1) return;
-  std::shared_ptr<cPixelSurface> copy;
-  if (texture == target) {
-    copy = cPixelSurface::Make(texture->Width(), texture->Height(), texture->Format());
-    if (!copy) return;
-    std::memcpy(copy->Bits(), texture->Bits(),
-                static_cast<size_t>(texture->Pitch()) * static_cast<size_t>(texture->Height()) * 4);
-    texture = copy.get();
-  }
+template <typename TexelT, typename TargetT>
+void DrawTurnedQuadOf(DDSURFACEDATA* dst, const TURNPIXELS& px, int32_t x, int32_t y, int32_t w,
+                      int32_t h, int32_t cx, int32_t cy, int32_t angle, int32_t sx, int32_t sy,
+                      int32_t sw, int32_t sh) {
+  const cPixelSurface* texture = px.texture;
+  cPixelSurface* target = px.target;
   TEXSTAGE stage;
   stage.nColorOp = lpDTCon->nColorOp;
   stage.nAlphaOp = lpDTCon->nAlphaOp;
@@ -56,9 +137,9 @@ void DrawTurnedQuad(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y
   const double c = std::cos(t), s = std::sin(t);
   const double ax = x - 0.5 + (int64_t{cx} - w / 2), ay = y - 0.5 + (int64_t{cy} - h / 2);
   double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-  for (int32_t px : {0, w}) {
-    for (int32_t py : {0, h}) {
-      const double u = static_cast<double>(px) - cx, v = static_cast<double>(py) - cy;
+  for (int32_t qpx : {0, w}) {
+    for (int32_t qpy : {0, h}) {
+      const double u = static_cast<double>(qpx) - cx, v = static_cast<double>(qpy) - cy;
       const double qx = ax + u * c - v * s, qy = ay + u * s + v * c;
       minX = std::min(minX, qx), maxX = std::max(maxX, qx);
       minY = std::min(minY, qy), maxY = std::max(maxY, qy);
@@ -80,26 +161,48 @@ void DrawTurnedQuad(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y
   const double scaleX = static_cast<double>(sw) / w, scaleY = static_cast<double>(sh) / h;
   const bool identity = ClassifyStage(stage) == StageKind::kIdentity;
   for (int64_t Y = y0; Y <= y1; ++Y) {
-    uint32_t* row = target->Row32(static_cast<int32_t>(Y));
+    TargetT* row = TurnRow<TargetT>(px, Y);
     // The point of the rectangle under pixel (X, Y): turned back from
     // (X - ax, Y - ay), linear in X.
     const double qy = static_cast<double>(Y) - ay;
     const double rowX = cx + qy * s - ax * c, rowY = cy + qy * c + ax * s;
     for (int64_t X = x0; X <= x1; ++X) {
-      const double px = rowX + static_cast<double>(X) * c;
-      const double py = rowY - static_cast<double>(X) * s;
-      if (!(px >= 0 && px < w && py >= 0 && py < h)) continue;
-      const int64_t tx = texel(sx + px * scaleX, texW), ty = texel(sy + py * scaleY, texH);
-      uint32_t t = texture->Row32(static_cast<int32_t>(ty))[tx];
-      if (!srcAlpha) t |= 0xFF000000u;
-      const uint32_t out = identity ? t : StageOutput(stage, t);
-      const uint32_t a = out >> 24;
-      if (a == 255)
-        row[X] = out;
-      else if (a != 0)
-        row[X] = BlendOver(out, row[X], dstAlpha);
+      const double qpx = rowX + static_cast<double>(X) * c;
+      const double qpy = rowY - static_cast<double>(X) * s;
+      if (!(qpx >= 0 && qpx < w && qpy >= 0 && qpy < h)) continue;
+      const int64_t tx = texel(sx + qpx * scaleX, texW), ty = texel(sy + qpy * scaleY, texH);
+      uint32_t raw = 0;
+      const uint32_t argb = TurnTexel<TexelT>(px, tx, ty, srcAlpha, &raw);
+      const uint32_t out = identity ? argb : StageOutput(stage, argb);
+      TurnPut<TexelT, TargetT>(px, row[X], out, raw, identity, dstAlpha);
     }
   }
+}
+
+void DrawTurnedQuad(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, int32_t w,
+                    int32_t h, int32_t cx, int32_t cy, int32_t angle, int32_t sx, int32_t sy,
+                    int32_t sw, int32_t sh) {
+  TURNPIXELS px;
+  px.target = dst->lpDT->lpSurface.get();
+  px.texture = src->lpDT->lpSurface.get();
+  if (px.target == nullptr || px.texture == nullptr || w < 1 || h < 1) return;
+  const int32_t tb = px.texture->Bytes(), db = px.target->Bytes();
+  if ((tb != 4 && tb != 2) || (db != 4 && db != 2)) return;
+  std::shared_ptr<cPixelSurface> copy;
+  if (px.texture == px.target) {
+    copy = cPixelSurface::Make(px.texture->Width(), px.texture->Height(), px.texture->Format());
+    if (!copy) return;
+    std::memcpy(copy->Bits(), px.texture->Bits(),
+                static_cast<size_t>(px.texture->Pitch()) *
+                    static_cast<size_t>(px.texture->Height()) * static_cast<size_t>(tb));
+    px.texture = copy.get();
+  }
+  px.fTexture = TurnFormat16(px.texture->Format());
+  px.fTarget = TurnFormat16(px.target->Format());
+  if (tb == 4 && db == 4)
+    DrawTurnedQuadOf<uint32_t, uint32_t>(dst, px, x, y, w, h, cx, cy, angle, sx, sy, sw, sh);
+  else if (tb == 2 && db == 2)
+    DrawTurnedQuadOf<uint16_t, uint16_t>(dst, px, x, y, w, h, cx, cy, angle, sx, sy, sw, sh);
 }
 
 }  // namespace
@@ -134,7 +237,7 @@ void FxRotateLoop(const FXVIEW& dst, const FXVIEW& src, const FXRECT& r, int64_t
       if (!src.Inside(r.sx + fx, r.sy + fy)) continue;
       const uint32_t p = src.Get(r.sx + fx, r.sy + fy);
       if (transparent && p == rules.dwTransmit) continue;
-      dst.Put(r.x + u, r.y + v, p);
+      dst.Put(r.x + u, r.y + v, FxCopyValue(rules, p));
     }
   }
 }

@@ -55,10 +55,22 @@ bool cFont::Create(const std::string& szFace, int32_t nWidth, int32_t nHeight, i
   m_nLineHeight = nLineHeight;
   m_nColorNum = nColor;
   const PALETTEENTRY e = nColor >= 0 && nColor <= 255 ? g_Palette[nColor] : PALETTEENTRY{};
-  if (DDIsTextureMode())
+  if (DDIsTextureMode()) {
     m_dwColor = 0xFF000000u | uint32_t{e.peRed} << 16 | uint32_t{e.peGreen} << 8 | e.peBlue;
-  else
-    m_dwColor = uint32_t{e.peBlue} << 16 | uint32_t{e.peGreen} << 8 | e.peRed;
+  } else {
+    uint32_t red = e.peRed, green = e.peGreen, blue = e.peBlue;
+    if (g_DDConfig.nBpp == 16) {
+      // The palette holds the screen format's own ranges: widened to bytes.
+      const PIXELFORMATINFO& f = g_PixelFormatTexture;
+      auto widen = [](uint32_t v, int32_t max) {
+        return max <= 0
+                   ? 0u
+                   : std::min(v, static_cast<uint32_t>(max)) * 255 / static_cast<uint32_t>(max);
+      };
+      red = widen(red, f.nMaxR), green = widen(green, f.nMaxG), blue = widen(blue, f.nMaxB);
+    }
+    m_dwColor = blue << 16 | green << 8 | red;
+  }
   m_lpFrameSurface = lpFrameSurface;
   m_nFrameSize = nFrameSize;
   m_nFrameColor = nFrameColor;
