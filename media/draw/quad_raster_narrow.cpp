@@ -1,0 +1,237 @@
+#include "media/draw/quad_raster_narrow.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "media/draw/pixel_convert16.h"
+
+namespace raster_detail {
+
+namespace {
+
+// The part of [start, start + extent) inside [0, limit).
+struct NarrowSpan {
+  int32_t lo = 0;
+  int32_t hi = 0;
+  int32_t Size() const { return hi - lo; }
+};
+NarrowSpan VisibleNarrow(int32_t start, int32_t extent, int32_t limit) {
+  const int64_t lo = std::max<int64_t>(start, 0);
+  const int64_t hi = std::min<int64_t>(int64_t{start} + extent, limit);
+  return NarrowSpan{static_cast<int32_t>(lo), static_cast<int32_t>(std::max(lo, hi))};
+}
+
+// How a 16-bit source's pixels widen for a target of `target` format.
+Wide16 WideKindOf(D3DFORMAT source, D3DFORMAT target) {
+  if (source == FMT_R5G6B5) return Wide16::kR5G6B5;
+  return target == FMT_R5G6B5 ? Wide16::kA1R5G5B5ToR5G6B5 : Wide16::kA1R5G5B5;
+}
+
+// A 32-bit copy of the rectangle (x, y, w, h) of a 16-bit surface.
+std::shared_ptr<cPixelSurface> WidenRect(const cPixelSurface& s, int32_t x, int32_t y, int32_t w,
+                                         int32_t h, Wide16 kind) {
+  std::shared_ptr<cPixelSurface> wide = cPixelSurface::Make(w, h, WideFormatOf(s.Format()));
+  if (!wide) return nullptr;
+  for (int32_t row = 0; row < h; ++row) WidenRow16(kind, wide->Row32(row), s.Row16(y + row) + x, w);
+  return wide;
+}
+
+// The widened pixels narrowed back into the target at (x, y).
+void NarrowBack(cPixelSurface& target, const cPixelSurface& wide, int32_t x, int32_t y) {
+  for (int32_t row = 0; row < wide.Height(); ++row)
+    NarrowRow16(target.Format(), target.Row16(y + row) + x, wide.Row32(row), wide.Width());
+}
+
+// The source positions an axis of a quad reads: [s, s + sl) or, read
+// backwards, [s + sl, s).  When they all lie inside the source only they
+// are widened (no position can then wrap); otherwise the whole axis.
+void ReadSpan(int32_t s, int32_t sl, int32_t size, int32_t* lo, int32_t* n) {
+  const int64_t a = std::min<int64_t>(s, int64_t{s} + sl);
+  const int64_t b = std::max<int64_t>(s, int64_t{s} + sl);
+  if (a >= 0 && b <= size && b > a) {
+    *lo = static_cast<int32_t>(a);
+    *n = static_cast<int32_t>(b - a);
+  } else {
+    *lo = 0;
+    *n = size;
+  }
+}
+
+// The target of a narrow draw: the visible part of a 16-bit target
+// widened, or a 32-bit target as it is.
+struct WideTarget {
+  std::shared_ptr<cPixelSurface> wide;
+  cPixelSurface* pixels = nullptr;
+  int32_t x0 = 0;
+  int32_t y0 = 0;
+  int32_t clipW = 0;
+  int32_t clipH = 0;
+
+  bool Open(cPixelSurface& target, int32_t clipW_, int32_t clipH_, int32_t x, int32_t y, int32_t w,
+            int32_t h) {
+    const NarrowSpan xs = VisibleNarrow(x, w, std::min(clipW_, target.Width()));
+    const NarrowSpan ys = VisibleNarrow(y, h, std::min(clipH_, target.Height()));
+    if (xs.Size() <= 0 || ys.Size() <= 0) return false;
+    if (target.Bytes() == 4) {
+      pixels = &target;
+      clipW = clipW_;
+      clipH = clipH_;
+      return true;
+    }
+    if (target.Bytes() != 2) return false;
+    wide = WidenRect(target, xs.lo, ys.lo, xs.Size(), ys.Size(),
+                     WideKindOf(target.Format(), target.Format()));
+    if (!wide) return false;
+    pixels = wide.get();
+    x0 = xs.lo;
+    y0 = ys.lo;
+    clipW = xs.Size();
+    clipH = ys.Size();
+    return true;
+  }
+  void Close(cPixelSurface& target) {
+    if (wide) NarrowBack(target, *wide, x0, y0);
+  }
+};
+
+// Pixel conversions of a raw 16-bit copy between the two formats.
+enum class RawConv { kNone, kDoubleGreen, kHalveGreen };
+
+template <typename T, RawConv C>
+inline T ConvertRaw(T p) {
+  if constexpr (C == RawConv::kDoubleGreen)  // A1R5G5B5 -> R5G6B5
+    return static_cast<T>((p & 0x7C00u) << 1 | (p & 0x03E0u) << 1 | (p & 0x001Fu));
+  if constexpr (C == RawConv::kHalveGreen)  // R5G6B5 -> A1R5G5B5, opaque
+    return static_cast<T>(0x8000u | (p & 0xF800u) >> 1 | (p & 0x07C0u) >> 1 | (p & 0x001Fu));
+  return p;
+}
+
+template <typename T, RawConv C, COPYKEY::Kind K>
+void CopyMapped(cPixelSurface& target, const cPixelSurface& source, NarrowSpan xs, NarrowSpan ys,
+                const std::vector<int32_t>& cols, const std::vector<int32_t>& rows,
+                const COPYKEY& key) {
+  const uint32_t mask = key.dwMask, value = key.dwValue;
+  for (int32_t i = 0; i < ys.Size(); ++i) {
+    const int32_t sy = rows[static_cast<size_t>(i)];
+    if (sy < 0) continue;
+    const T* s = reinterpret_cast<const T*>(sizeof(T) == 2
+                                                ? static_cast<const void*>(source.Row16(sy))
+                                                : static_cast<const void*>(source.Row8(sy)));
+    T* d = reinterpret_cast<T*>(sizeof(T) == 2 ? static_cast<void*>(target.Row16(ys.lo + i))
+                                               : static_cast<void*>(target.Row8(ys.lo + i))) +
+           xs.lo;
+    for (int32_t k = 0; k < xs.Size(); ++k) {
+      const int32_t sx = cols[static_cast<size_t>(k)];
+      if (sx < 0) continue;
+      const T p = s[sx];
+      if constexpr (K == COPYKEY::kAlphaZero) {
+        if ((p & 0xA000u) == 0) continue;
+      }
+      if constexpr (K == COPYKEY::kValue) {
+        if ((p & mask) == value) continue;
+      }
+      d[k] = ConvertRaw<T, C>(p);
+    }
+  }
+}
+
+template <typename T, RawConv C>
+void CopyMappedKeyed(cPixelSurface& target, const cPixelSurface& source, NarrowSpan xs,
+                     NarrowSpan ys, const std::vector<int32_t>& cols,
+                     const std::vector<int32_t>& rows, const COPYKEY& key) {
+  switch (key.nKind) {
+    case COPYKEY::kNone: CopyMapped<T, C, COPYKEY::kNone>(target, source, xs, ys, cols, rows, key); break;
+    case COPYKEY::kAlphaZero:
+      CopyMapped<T, C, COPYKEY::kAlphaZero>(target, source, xs, ys, cols, rows, key);
+      break;
+    case COPYKEY::kValue: CopyMapped<T, C, COPYKEY::kValue>(target, source, xs, ys, cols, rows, key); break;
+  }
+}
+
+}  // namespace
+
+void DrawTexturedQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH,
+                            const QUADRECT& q, const cPixelSurface& texture,
+                            const TEXSTAGE& stage) {
+  if (texture.Bytes() != 2 && texture.Bytes() != 4) return;
+  WideTarget t;
+  if (!t.Open(target, clipW, clipH, q.x, q.y, q.w, q.h)) return;
+  QUADRECT wq = q;
+  wq.x -= t.x0;
+  wq.y -= t.y0;
+  std::shared_ptr<cPixelSurface> wideSource;
+  const cPixelSurface* source = &texture;
+  if (texture.Bytes() == 2) {
+    int32_t bx = 0, bw = 0, by = 0, bh = 0;
+    ReadSpan(q.sx, q.sw, texture.Width(), &bx, &bw);
+    ReadSpan(q.sy, q.sh, texture.Height(), &by, &bh);
+    wideSource = WidenRect(texture, bx, by, bw, bh, WideKindOf(texture.Format(), target.Format()));
+    if (!wideSource) return;
+    source = wideSource.get();
+    wq.sx -= bx;
+    wq.sy -= by;
+  }
+  DrawTexturedQuad(*t.pixels, t.clipW, t.clipH, wq, *source, stage);
+  t.Close(target);
+}
+
+void DrawColorQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x,
+                         int32_t y, int32_t w, int32_t h, uint32_t argb) {
+  if (target.Bytes() != 2) return;
+  const uint32_t a = argb >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    ClearRect(target, clipW, clipH, x, y, w, h, Narrow16(argb, target.Format()));
+    return;
+  }
+  WideTarget t;
+  if (!t.Open(target, clipW, clipH, x, y, w, h)) return;
+  DrawColorQuad(*t.pixels, t.clipW, t.clipH, x - t.x0, y - t.y0, w, h, argb);
+  t.Close(target);
+}
+
+void CopyRectNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
+                    const cPixelSurface& source, int32_t srcW, int32_t srcH, SampleRule rule,
+                    const COPYKEY& key) {
+  if (target.Bytes() != source.Bytes() || (target.Bytes() != 1 && target.Bytes() != 2)) return;
+  const NarrowSpan xs = VisibleNarrow(q.x, q.w, std::min(clipW, target.Width()));
+  const NarrowSpan ys = VisibleNarrow(q.y, q.h, std::min(clipH, target.Height()));
+  const int32_t w = std::min(srcW, source.Width());
+  const int32_t h = std::min(srcH, source.Height());
+  if (xs.Size() <= 0 || ys.Size() <= 0 || w <= 0 || h <= 0) return;
+  // A source that is the target is read as it was before the copy.
+  std::shared_ptr<cPixelSurface> keep;
+  const cPixelSurface* src = &source;
+  if (&source == &target) {
+    keep = cPixelSurface::Make(source.Width(), source.Height(), source.Format());
+    if (!keep) return;
+    std::memcpy(keep->Bits(), source.Bits(),
+                static_cast<size_t>(source.Pitch()) * static_cast<size_t>(source.Height()) *
+                    static_cast<size_t>(source.Bytes()));
+    src = keep.get();
+  }
+  std::vector<int32_t> cols, rows;
+  SourcePositions(cols, xs.lo, xs.hi, q.x, q.w, q.sx, q.sw, rule, w, false);
+  SourcePositions(rows, ys.lo, ys.hi, q.y, q.h, q.sy, q.sh, rule, h, false);
+  if (target.Bytes() == 1) {
+    COPYKEY raw = key;
+    if (raw.nKind == COPYKEY::kAlphaZero) raw.nKind = COPYKEY::kNone;  // indices have no alpha
+    CopyMappedKeyed<uint8_t, RawConv::kNone>(target, *src, xs, ys, cols, rows, raw);
+    return;
+  }
+  // 16 bits: A1R5G5B5 onto R5G6B5 has its green doubled; R5G6B5 onto
+  // A1R5G5B5 halved and opaque; nothing of an R5G6B5 source is transparent
+  // by alpha.
+  COPYKEY k = key;
+  if (k.nKind == COPYKEY::kAlphaZero && source.Format() == FMT_R5G6B5) k.nKind = COPYKEY::kNone;
+  const D3DFORMAT from = source.Format(), to = target.Format();
+  if (from == FMT_A1R5G5B5 && to == FMT_R5G6B5)
+    CopyMappedKeyed<uint16_t, RawConv::kDoubleGreen>(target, *src, xs, ys, cols, rows, k);
+  else if (from == FMT_R5G6B5 && to == FMT_A1R5G5B5)
+    CopyMappedKeyed<uint16_t, RawConv::kHalveGreen>(target, *src, xs, ys, cols, rows, k);
+  else
+    CopyMappedKeyed<uint16_t, RawConv::kNone>(target, *src, xs, ys, cols, rows, k);
+}
+
+}  // namespace raster_detail
