@@ -63,8 +63,9 @@ void FillTexture(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t w, int32_
   if (dt->bColorKey && color == transparent) {
     // A quad could not make pixels transparent: the rectangle is cleared.
     if (DDBeginScene() && DDSetRenderTarget(surface))
-      pixels.FillRect(s.left, s.top, s.right - s.left, s.bottom - s.top,
-                      PixelOfArgb(pixels.HasAlpha() ? color : color | 0xFF000000u, pixels.Format()));
+      pixels.FillRect(
+          s.left, s.top, s.right - s.left, s.bottom - s.top,
+          PixelOfArgb(pixels.HasAlpha() ? color : color | 0xFF000000u, pixels.Format()));
     DDRestoreRenderTarget();
     return;
   }

@@ -140,7 +140,8 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
       ReportPrintfDebug("%s(%s)", "上記の理由でテクスチャの描画が失敗する可能性があります。"_sj,
                         file.c_str());
     // The loader's key: the 16-bit form of the transparent colour at 16 bits.
-    const RGBTRIPLE& rgb = g_DDConfig.nBpp == 16 ? lpDTCon->rgbTransmit16 : lpDTCon->rgbTransmit;
+    const RGBTRIPLE& rgb =
+        g_DDConfig.nBpp == 16 ? lpDTCon->rgbTransmit16 : lpDTCon->rgbTransmit;
     const uint32_t key =
         0xFF000000u | uint32_t{rgb.rgbtRed} << 16 | uint32_t{rgb.rgbtGreen} << 8 | rgb.rgbtBlue;
 

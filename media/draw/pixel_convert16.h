@@ -12,7 +12,6 @@
 // A1R5G5B5 drawn onto an R5G6B5 target has its 5-bit green doubled into
 // the 6 bits (kA1R5G5B5ToR5G6B5): widened as 2g x 255 / 63, it narrows to
 // exactly 2g.
-#include <array>
 #include <cstdint>
 
 #include "media/draw/pixel_format.h"
@@ -25,26 +24,15 @@ enum class Wide16 {
 
 namespace pixel16_detail {
 
-// Field value -> byte for maxima 31 and 63, and byte -> field.
-struct Tables16 {
-  std::array<uint32_t, 32> wide5{};
-  std::array<uint32_t, 64> wide6{};
-  std::array<uint32_t, 32> wide5Doubled{};  // 2v x 255 / 63
-  std::array<uint16_t, 256> narrow5{};
-  std::array<uint16_t, 256> narrow6{};
-  constexpr Tables16() {
-    for (uint32_t v = 0; v < 32; ++v) {
-      wide5[v] = v * 255 / 31;
-      wide5Doubled[v] = 2 * v * 255 / 63;
-    }
-    for (uint32_t v = 0; v < 64; ++v) wide6[v] = v * 255 / 63;
-    for (uint32_t c = 0; c < 256; ++c) {
-      narrow5[c] = static_cast<uint16_t>((c * 31 + 127) / 255);
-      narrow6[c] = static_cast<uint16_t>((c * 63 + 127) / 255);
-    }
-  }
-};
-inline constexpr Tables16 kTables16{};
+// The divisions by multiplying and shifting, exact over every value each
+// is given (the loops stay free of tables, so they run as vector code):
+// v x 255 / 31, v x 255 / 63, 2v x 255 / 63 for fields v, and
+// (c x 31 + 127) / 255, (c x 63 + 127) / 255 for bytes c.
+inline __attribute__((always_inline)) uint32_t Wide5(uint32_t v) { return (v * 1053) >> 7; }
+inline uint32_t Wide6(uint32_t v) { return (v * 4145) >> 10; }
+inline uint32_t Wide5Doubled(uint32_t v) { return (v * 4145) >> 9; }
+inline uint32_t Narrow5(uint32_t c) { return ((c * 31 + 127) * 2057) >> 19; }
+inline uint32_t Narrow6(uint32_t c) { return ((c * 63 + 127) * 257) >> 16; }
 
 }  // namespace pixel16_detail
 
@@ -55,42 +43,49 @@ inline D3DFORMAT WideFormatOf(D3DFORMAT format) {
 
 // One pixel widened.
 template <Wide16 K>
-inline uint32_t Widen16(uint32_t p) {
-  const auto& t = pixel16_detail::kTables16;
+inline __attribute__((always_inline)) uint32_t Widen16(uint32_t p) {
+  using namespace pixel16_detail;
   if constexpr (K == Wide16::kR5G6B5)
-    return 0xFF000000u | t.wide5[(p >> 11) & 31] << 16 | t.wide6[(p >> 5) & 63] << 8 |
-           t.wide5[p & 31];
-  const uint32_t a = (p & 0x8000u) != 0 ? 0xFF000000u : 0u;
-  const uint32_t g = K == Wide16::kA1R5G5B5 ? t.wide5[(p >> 5) & 31] : t.wide5Doubled[(p >> 5) & 31];
-  return a | t.wide5[(p >> 10) & 31] << 16 | g << 8 | t.wide5[p & 31];
+    return 0xFF000000u | Wide5((p >> 11) & 31) << 16 | Wide6((p >> 5) & 63) << 8 | Wide5(p & 31);
+  const uint32_t a = 0u - ((p >> 15) & 1);  // all ones for the alpha bit
+  const uint32_t g = K == Wide16::kA1R5G5B5 ? Wide5((p >> 5) & 31) : Wide5Doubled((p >> 5) & 31);
+  return (a & 0xFF000000u) | Wide5((p >> 10) & 31) << 16 | g << 8 | Wide5(p & 31);
 }
 
 template <Wide16 K>
-inline void WidenRow(uint32_t* __restrict d, const uint16_t* __restrict s, int32_t n) {
+inline __attribute__((always_inline)) void WidenRow(uint32_t* __restrict d,
+                                                    const uint16_t* __restrict s, int32_t n) {
   for (int32_t i = 0; i < n; ++i) d[i] = Widen16<K>(s[i]);
 }
 
 // A row widened, the kind chosen once for the row.
 inline void WidenRow16(Wide16 kind, uint32_t* d, const uint16_t* s, int32_t n) {
   switch (kind) {
-    case Wide16::kA1R5G5B5: WidenRow<Wide16::kA1R5G5B5>(d, s, n); break;
-    case Wide16::kR5G6B5: WidenRow<Wide16::kR5G6B5>(d, s, n); break;
-    case Wide16::kA1R5G5B5ToR5G6B5: WidenRow<Wide16::kA1R5G5B5ToR5G6B5>(d, s, n); break;
+    case Wide16::kA1R5G5B5:
+      WidenRow<Wide16::kA1R5G5B5>(d, s, n);
+      break;
+    case Wide16::kR5G6B5:
+      WidenRow<Wide16::kR5G6B5>(d, s, n);
+      break;
+    case Wide16::kA1R5G5B5ToR5G6B5:
+      WidenRow<Wide16::kA1R5G5B5ToR5G6B5>(d, s, n);
+      break;
   }
 }
 
 // An ARGB colour narrowed into a 16-bit format (A1R5G5B5 or R5G6B5).
-inline uint16_t Narrow16(uint32_t argb, D3DFORMAT format) {
-  const auto& t = pixel16_detail::kTables16;
+inline __attribute__((always_inline)) uint16_t Narrow16(uint32_t argb, D3DFORMAT format) {
+  using namespace pixel16_detail;
   const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   if (format == FMT_R5G6B5)
-    return static_cast<uint16_t>(t.narrow5[r] << 11 | t.narrow6[g] << 5 | t.narrow5[b]);
-  const uint32_t a = (argb >> 24) >= 128 ? 0x8000u : 0u;
-  return static_cast<uint16_t>(a | t.narrow5[r] << 10 | t.narrow5[g] << 5 | t.narrow5[b]);
+    return static_cast<uint16_t>(Narrow5(r) << 11 | Narrow6(g) << 5 | Narrow5(b));
+  const uint32_t a = (argb >> 16) & 0x8000u;  // alpha 128 and above
+  return static_cast<uint16_t>(a | Narrow5(r) << 10 | Narrow5(g) << 5 | Narrow5(b));
 }
 
 template <D3DFORMAT F>
-inline void NarrowRow(uint16_t* __restrict d, const uint32_t* __restrict s, int32_t n) {
+inline __attribute__((always_inline)) void NarrowRow(uint16_t* __restrict d,
+                                                     const uint32_t* __restrict s, int32_t n) {
   for (int32_t i = 0; i < n; ++i) d[i] = Narrow16(s[i], F);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "media/draw/pixel_convert16.h"
+#include "media/draw/row_kernels.h"
 
 namespace raster_detail {
 
@@ -28,40 +29,91 @@ Wide16 WideKindOf(D3DFORMAT source, D3DFORMAT target) {
   return target == FMT_R5G6B5 ? Wide16::kA1R5G5B5ToR5G6B5 : Wide16::kA1R5G5B5;
 }
 
-// A 32-bit copy of the rectangle (x, y, w, h) of a 16-bit surface.
-std::shared_ptr<cPixelSurface> WidenRect(const cPixelSurface& s, int32_t x, int32_t y, int32_t w,
-                                         int32_t h, Wide16 kind) {
-  std::shared_ptr<cPixelSurface> wide = cPixelSurface::Make(w, h, WideFormatOf(s.Format()));
-  if (!wide) return nullptr;
-  for (int32_t row = 0; row < h; ++row) WidenRow16(kind, wide->Row32(row), s.Row16(y + row) + x, w);
+// Rows widened and narrowed, the conversion chosen once for the rows.
+template <Wide16 K>
+ROW_BODY void WidenRowsOf(uint32_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w,
+                          int32_t h) {
+  for (int32_t row = 0; row < h; ++row, d += dPitch, s += sPitch) WidenRow<K>(d, s, w);
+}
+ROW_KERNEL void WidenRows(Wide16 kind, uint32_t* d, int32_t dPitch, const uint16_t* s,
+                          int32_t sPitch, int32_t w, int32_t h) {
+  switch (kind) {
+    case Wide16::kA1R5G5B5:
+      WidenRowsOf<Wide16::kA1R5G5B5>(d, dPitch, s, sPitch, w, h);
+      break;
+    case Wide16::kR5G6B5:
+      WidenRowsOf<Wide16::kR5G6B5>(d, dPitch, s, sPitch, w, h);
+      break;
+    case Wide16::kA1R5G5B5ToR5G6B5:
+      WidenRowsOf<Wide16::kA1R5G5B5ToR5G6B5>(d, dPitch, s, sPitch, w, h);
+      break;
+  }
+}
+template <D3DFORMAT F>
+ROW_BODY void NarrowRowsOf(uint16_t* d, int32_t dPitch, const uint32_t* s, int32_t sPitch,
+                           int32_t w, int32_t h) {
+  for (int32_t row = 0; row < h; ++row, d += dPitch, s += sPitch) NarrowRow<F>(d, s, w);
+}
+ROW_KERNEL void NarrowRows(D3DFORMAT format, uint16_t* d, int32_t dPitch, const uint32_t* s,
+                           int32_t sPitch, int32_t w, int32_t h) {
+  if (format == FMT_R5G6B5)
+    NarrowRowsOf<FMT_R5G6B5>(d, dPitch, s, sPitch, w, h);
+  else
+    NarrowRowsOf<FMT_A1R5G5B5>(d, dPitch, s, sPitch, w, h);
+}
+
+// Widened pixels kept from draw to draw (one for targets, one for
+// sources), growing to the largest size asked, so that draws allocate
+// only when they are larger than every draw before.
+enum ScratchSlot { kTargetScratch, kSourceScratch };
+cPixelSurface* Scratch(ScratchSlot slot, int32_t w, int32_t h, D3DFORMAT format) {
+  thread_local std::shared_ptr<cPixelSurface> kept[2];
+  std::shared_ptr<cPixelSurface>& s = kept[slot];
+  if (!s || s->Format() != format || s->Width() < w || s->Height() < h)
+    s = cPixelSurface::Make(s && s->Format() == format ? std::max(w, s->Width()) : w,
+                            s && s->Format() == format ? std::max(h, s->Height()) : h, format);
+  return s.get();
+}
+
+// The rectangle (x, y, w, h) of a 16-bit surface widened into the
+// top-left corner of a scratch surface; null when there is no memory.
+cPixelSurface* WidenRect(ScratchSlot slot, const cPixelSurface& s, int32_t x, int32_t y, int32_t w,
+                         int32_t h, Wide16 kind) {
+  cPixelSurface* wide = Scratch(slot, w, h, WideFormatOf(s.Format()));
+  if (wide == nullptr) return nullptr;
+  WidenRows(kind, wide->Row32(0), wide->Pitch(), s.Row16(y) + x, s.Pitch(), w, h);
   return wide;
 }
 
-// The widened pixels narrowed back into the target at (x, y).
-void NarrowBack(cPixelSurface& target, const cPixelSurface& wide, int32_t x, int32_t y) {
-  for (int32_t row = 0; row < wide.Height(); ++row)
-    NarrowRow16(target.Format(), target.Row16(y + row) + x, wide.Row32(row), wide.Width());
+// The top-left w x h of widened pixels narrowed back into the target at
+// (x, y).
+void NarrowBack(cPixelSurface& target, const cPixelSurface& wide, int32_t x, int32_t y, int32_t w,
+                int32_t h) {
+  NarrowRows(target.Format(), target.Row16(y) + x, target.Pitch(), wide.Row32(0), wide.Pitch(), w,
+             h);
 }
 
 // The source positions an axis of a quad reads: [s, s + sl) or, read
 // backwards, [s + sl, s).  When they all lie inside the source only they
-// are widened (no position can then wrap); otherwise the whole axis.
-void ReadSpan(int32_t s, int32_t sl, int32_t size, int32_t* lo, int32_t* n) {
+// are widened (no position can then wrap: true); otherwise the whole
+// axis (false).
+bool ReadSpan(int32_t s, int32_t sl, int32_t size, int32_t* lo, int32_t* n) {
   const int64_t a = std::min<int64_t>(s, int64_t{s} + sl);
   const int64_t b = std::max<int64_t>(s, int64_t{s} + sl);
   if (a >= 0 && b <= size && b > a) {
     *lo = static_cast<int32_t>(a);
     *n = static_cast<int32_t>(b - a);
-  } else {
-    *lo = 0;
-    *n = size;
+    return true;
   }
+  *lo = 0;
+  *n = size;
+  return false;
 }
 
 // The target of a narrow draw: the visible part of a 16-bit target
 // widened, or a 32-bit target as it is.
 struct WideTarget {
-  std::shared_ptr<cPixelSurface> wide;
+  cPixelSurface* wide = nullptr;
   cPixelSurface* pixels = nullptr;
   int32_t x0 = 0;
   int32_t y0 = 0;
@@ -80,10 +132,10 @@ struct WideTarget {
       return true;
     }
     if (target.Bytes() != 2) return false;
-    wide = WidenRect(target, xs.lo, ys.lo, xs.Size(), ys.Size(),
+    wide = WidenRect(kTargetScratch, target, xs.lo, ys.lo, xs.Size(), ys.Size(),
                      WideKindOf(target.Format(), target.Format()));
-    if (!wide) return false;
-    pixels = wide.get();
+    if (wide == nullptr) return false;
+    pixels = wide;
     x0 = xs.lo;
     y0 = ys.lo;
     clipW = xs.Size();
@@ -91,7 +143,7 @@ struct WideTarget {
     return true;
   }
   void Close(cPixelSurface& target) {
-    if (wide) NarrowBack(target, *wide, x0, y0);
+    if (wide != nullptr) NarrowBack(target, *wide, x0, y0, clipW, clipH);
   }
 };
 
@@ -115,9 +167,9 @@ void CopyMapped(cPixelSurface& target, const cPixelSurface& source, NarrowSpan x
   for (int32_t i = 0; i < ys.Size(); ++i) {
     const int32_t sy = rows[static_cast<size_t>(i)];
     if (sy < 0) continue;
-    const T* s = reinterpret_cast<const T*>(sizeof(T) == 2
-                                                ? static_cast<const void*>(source.Row16(sy))
-                                                : static_cast<const void*>(source.Row8(sy)));
+    const T* s =
+        reinterpret_cast<const T*>(sizeof(T) == 2 ? static_cast<const void*>(source.Row16(sy))
+                                                  : static_cast<const void*>(source.Row8(sy)));
     T* d = reinterpret_cast<T*>(sizeof(T) == 2 ? static_cast<void*>(target.Row16(ys.lo + i))
                                                : static_cast<void*>(target.Row8(ys.lo + i))) +
            xs.lo;
@@ -141,43 +193,57 @@ void CopyMappedKeyed(cPixelSurface& target, const cPixelSurface& source, NarrowS
                      NarrowSpan ys, const std::vector<int32_t>& cols,
                      const std::vector<int32_t>& rows, const COPYKEY& key) {
   switch (key.nKind) {
-    case COPYKEY::kNone: CopyMapped<T, C, COPYKEY::kNone>(target, source, xs, ys, cols, rows, key); break;
+    case COPYKEY::kNone:
+      CopyMapped<T, C, COPYKEY::kNone>(target, source, xs, ys, cols, rows, key);
+      break;
     case COPYKEY::kAlphaZero:
       CopyMapped<T, C, COPYKEY::kAlphaZero>(target, source, xs, ys, cols, rows, key);
       break;
-    case COPYKEY::kValue: CopyMapped<T, C, COPYKEY::kValue>(target, source, xs, ys, cols, rows, key); break;
+    case COPYKEY::kValue:
+      CopyMapped<T, C, COPYKEY::kValue>(target, source, xs, ys, cols, rows, key);
+      break;
   }
 }
 
 }  // namespace
 
-void DrawTexturedQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH,
-                            const QUADRECT& q, const cPixelSurface& texture,
-                            const TEXSTAGE& stage) {
+void DrawTexturedQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
+                            const cPixelSurface& texture, const TEXSTAGE& stage) {
   if (texture.Bytes() != 2 && texture.Bytes() != 4) return;
   WideTarget t;
   if (!t.Open(target, clipW, clipH, q.x, q.y, q.w, q.h)) return;
   QUADRECT wq = q;
   wq.x -= t.x0;
   wq.y -= t.y0;
-  std::shared_ptr<cPixelSurface> wideSource;
+  std::shared_ptr<cPixelSurface> wholeSource;
   const cPixelSurface* source = &texture;
   if (texture.Bytes() == 2) {
     int32_t bx = 0, bw = 0, by = 0, bh = 0;
-    ReadSpan(q.sx, q.sw, texture.Width(), &bx, &bw);
-    ReadSpan(q.sy, q.sh, texture.Height(), &by, &bh);
-    wideSource = WidenRect(texture, bx, by, bw, bh, WideKindOf(texture.Format(), target.Format()));
-    if (!wideSource) return;
-    source = wideSource.get();
-    wq.sx -= bx;
-    wq.sy -= by;
+    const bool insideX = ReadSpan(q.sx, q.sw, texture.Width(), &bx, &bw);
+    const bool insideY = ReadSpan(q.sy, q.sh, texture.Height(), &by, &bh);
+    const Wide16 kind = WideKindOf(texture.Format(), target.Format());
+    if (!insideX || !insideY) {
+      // Positions may wrap around the source: it is widened at its size.
+      wholeSource = cPixelSurface::Make(bw, bh, WideFormatOf(texture.Format()));
+      if (!wholeSource) return;
+      WidenRows(kind, wholeSource->Row32(0), wholeSource->Pitch(), texture.Row16(0),
+                texture.Pitch(), bw, bh);
+      source = wholeSource.get();
+    } else {
+      // Every position read lies inside the part widened: a larger
+      // scratch surface reads the same.
+      source = WidenRect(kSourceScratch, texture, bx, by, bw, bh, kind);
+      if (source == nullptr) return;
+      wq.sx -= bx;
+      wq.sy -= by;
+    }
   }
   DrawTexturedQuad(*t.pixels, t.clipW, t.clipH, wq, *source, stage);
   t.Close(target);
 }
 
-void DrawColorQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x,
-                         int32_t y, int32_t w, int32_t h, uint32_t argb) {
+void DrawColorQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,
+                         int32_t w, int32_t h, uint32_t argb) {
   if (target.Bytes() != 2) return;
   const uint32_t a = argb >> 24;
   if (a == 0) return;

@@ -17,11 +17,10 @@ namespace raster_detail {
 void SourcePositions(std::vector<int32_t>& out, int32_t lo, int32_t hi, int32_t d, int32_t dl,
                      int32_t s, int32_t sl, SampleRule rule, int32_t size, bool wrap);
 
-void DrawTexturedQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH,
-                            const QUADRECT& q, const cPixelSurface& texture,
-                            const TEXSTAGE& stage);
-void DrawColorQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x,
-                         int32_t y, int32_t w, int32_t h, uint32_t argb);
+void DrawTexturedQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
+                            const cPixelSurface& texture, const TEXSTAGE& stage);
+void DrawColorQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,
+                         int32_t w, int32_t h, uint32_t argb);
 void CopyRectNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
                     const cPixelSurface& source, int32_t srcW, int32_t srcH, SampleRule rule,
                     const COPYKEY& key);

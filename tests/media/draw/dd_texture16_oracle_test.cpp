@@ -62,14 +62,15 @@ class TextureOracle : public MediaFixture {
     }
     DDSURFACEDATA sprite, plain, mirrored, sheet, view, background, canvas;
     EXPECT_EQ(DDCreateSurfaceFromFile(&sprite, "sprite.bmp", 1, bpp, 0, 0, 0, 0, 0, 0, 0), 0);
-    EXPECT_EQ(DDCreateSurfaceFromFile(&plain, "sprite.bmp", 1, bpp, 1, DTMEMORYTYPE_SYSTEM, 0, 0,
-                                      0, 0, 0),
+    EXPECT_EQ(DDCreateSurfaceFromFile(&plain, "sprite.bmp", 1, bpp, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0,
+                                      0, 0),
               0);
     EXPECT_EQ(DDCreateSurfaceFromFile(&mirrored, "sheet.bmp", 1, bpp, 0, 0, 0, 0, 8, 0, 0), 0);
     EXPECT_EQ(DDCreateSurfaceFromFile(&sheet, "sheet.bmp", 1, bpp, 0, 0, 0, 0, 0, 0, 0), 0);
     view.lpAlias = &sheet;
     EXPECT_EQ(DDCreateSurfaceFromFile(&view, "sheet.bmp", 1, bpp, 0, 0, 1, 0, 8, 0, 0), 0);
-    EXPECT_TRUE(DDCreateSurface(&background, kOracleW, kOracleH, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    EXPECT_TRUE(
+        DDCreateSurface(&background, kOracleW, kOracleH, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
     EXPECT_TRUE(DDCreateSurface(&canvas, 32, 24, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
 
     DDSURFACEDATA* back = &g_DDBackBuffer;
@@ -155,8 +156,7 @@ TEST_F(TextureOracle, SixteenBitFramesAreTheThirtyTwoBitFrameThroughTheFields) {
       if (frame16[i] != expected[i]) {
         ++wrong;
         ADD_FAILURE() << "pixel (" << i % kOracleW << ", " << i / kOracleW << "): " << std::hex
-                      << frame16[i] << " for " << expected[i] << " (32 bits: " << frame32[i]
-                      << ")";
+                      << frame16[i] << " for " << expected[i] << " (32 bits: " << frame32[i] << ")";
       }
   }
 }

@@ -35,6 +35,16 @@ TEST(Texture16Conversion, BytesEnterAndLeaveTheFieldsByOneRule) {
   };
   for (const auto& r : rows)
     EXPECT_EQ(Narrow16(r.argb, r.format), r.pixel) << std::hex << r.argb << " " << r.format;
+  // Each byte enters a field as (c x m + 127) / 255; each field leaves it
+  // as v x 255 / m.
+  for (uint32_t c = 0; c < 256; ++c) {
+    ASSERT_EQ(Narrow16(0xFF000000u | c << 8, FMT_R5G6B5), (c * 63 + 127) / 255 << 5) << c;
+    ASSERT_EQ(Narrow16(c << 16, FMT_A1R5G5B5), (c * 31 + 127) / 255 << 10) << c;
+  }
+  for (uint32_t v = 0; v < 64; ++v) {
+    ASSERT_EQ(Widen16<Wide16::kR5G6B5>(v << 5), 0xFF000000u | v * 255 / 63 << 8) << v;
+    if (v < 32) ASSERT_EQ(Widen16<Wide16::kA1R5G5B5>(v), v * 255 / 31) << v;
+  }
   // Every pixel widened and narrowed again is the pixel it was.
   for (uint32_t v = 0; v < 0x10000; ++v) {
     ASSERT_EQ(Narrow16(Widen16<Wide16::kA1R5G5B5>(v), FMT_A1R5G5B5), v) << std::hex << v;
@@ -91,8 +101,8 @@ TEST_F(Texture16, ThePixelPathTestsBitsFifteenAndThirteenAndDoublesGreenForTheSc
       {false, true, 0, {0x0000, 0x4000, 0x07C0, 0x3FDF}},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + (r.back ? " back" : " texture") +
-                 " flag " + std::to_string(r.flag));
+    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + (r.back ? " back" : " texture") + " flag " +
+                 std::to_string(r.flag));
     ASSERT_TRUE(Init16(r.windowed));
     DDSURFACEDATA plain;
     ASSERT_TRUE(DDCreateSurface(&plain, 4, 1, 1, 1, DTMEMORYTYPE_SYSTEM, 0, 0));
@@ -131,7 +141,8 @@ TEST_F(Texture16, EveryFormOfTheTransparentColourComesFromOneColour) {
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.bpp) + " " + ScreenName(r.windowed) +
                  (r.fromFile ? " from the file" : ""));
-    ASSERT_TRUE(DDInit(1, g_hMainWindow, 64, 48, r.bpp, 0, r.windowed, 1, 60, 0, nullptr, nullptr, 0));
+    ASSERT_TRUE(
+        DDInit(1, g_hMainWindow, 64, 48, r.bpp, 0, r.windowed, 1, 60, 0, nullptr, nullptr, 0));
     g_DDTransmit = 0x1234;
     if (r.fromFile)
       ASSERT_EQ(DDSetTransmitFromFile("pal.bmp"), 1);
@@ -167,11 +178,11 @@ TEST_F(Texture16, FillsAndClearsWriteTheTargetsFormat) {
     Op op;
     uint32_t out;
   } rows[] = {
-      {false, 0, kPalette1, 0x64B8},        {true, 0, kPalette1, 0xB258},
-      {false, 1, kPalette1, 0xB258},        {false, 1, kPalette0, 0x0000},
-      {false, 1, kHalfRed, 0xC00F},         {false, 1, kHalfRedBatched, 0xC00F},
-      {false, 2, kNearlyRed, 0xF800},       {false, 0, kOpaqueKeyedBlit, 0xF81F},
-      {true, 0, kOpaqueKeyedBlit, 0xFC1F},  {false, 1, kOpaqueKeyedBlit, 0x0000},
+      {false, 0, kPalette1, 0x64B8},       {true, 0, kPalette1, 0xB258},
+      {false, 1, kPalette1, 0xB258},       {false, 1, kPalette0, 0x0000},
+      {false, 1, kHalfRed, 0xC00F},        {false, 1, kHalfRedBatched, 0xC00F},
+      {false, 2, kNearlyRed, 0xF800},      {false, 0, kOpaqueKeyedBlit, 0xF81F},
+      {true, 0, kOpaqueKeyedBlit, 0xFC1F}, {false, 1, kOpaqueKeyedBlit, 0x0000},
   };
   Write("keyed.bmp", Bmp24(2, 1, [](int32_t x, int32_t) { return x == 0 ? kKey16 : 0xFFFFFFu; }));
   for (const auto& r : rows) {
@@ -189,17 +200,27 @@ TEST_F(Texture16, FillsAndClearsWriteTheTargetsFormat) {
     const uint32_t blue = r.target == 0 && !r.windowed ? 0x001F : 0x801F;
     Paint(target, [&](int32_t, int32_t) { return blue; });
     switch (r.op) {
-      case kPalette1: DDFillRect(target, 1, 1, 2, 2, 1); break;
-      case kPalette0: DDFillRect(target, 1, 1, 2, 2, 0); break;
-      case kHalfRed: DDFillRectColor(target, 1, 1, 2, 2, 0x80FF0000u); break;
+      case kPalette1:
+        DDFillRect(target, 1, 1, 2, 2, 1);
+        break;
+      case kPalette0:
+        DDFillRect(target, 1, 1, 2, 2, 0);
+        break;
+      case kHalfRed:
+        DDFillRectColor(target, 1, 1, 2, 2, 0x80FF0000u);
+        break;
       case kHalfRedBatched:
         DDBeginQuadBatch();
         DDFillRectColor(target, 1, 1, 2, 2, 0x80FF0000u);
         EXPECT_EQ(At(target, 1, 1), blue);
         DDEndQuadBatch();
         break;
-      case kNearlyRed: DDFillRectColor(target, 1, 1, 2, 2, 0xFFFE0000u); break;
-      case kOpaqueKeyedBlit: DDBlt(target, 1, 1, 2, 1, &sprite, 0, 0, 0); break;
+      case kNearlyRed:
+        DDFillRectColor(target, 1, 1, 2, 2, 0xFFFE0000u);
+        break;
+      case kOpaqueKeyedBlit:
+        DDBlt(target, 1, 1, 2, 1, &sprite, 0, 0, 0);
+        break;
     }
     EXPECT_EQ(At(target, 1, 1), r.out) << std::hex << At(target, 1, 1);
     EXPECT_EQ(At(target, 0, 0), blue);
