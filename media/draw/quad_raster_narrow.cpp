@@ -148,7 +148,8 @@ struct WideTarget {
 };
 
 // Pixel conversions of a raw 16-bit copy between the two formats.
-enum class RawConv { kNone, kDoubleGreen, kHalveGreen };
+// kSetAlpha: A1R5G5B5 onto itself, made opaque.
+enum class RawConv { kNone, kDoubleGreen, kHalveGreen, kSetAlpha };
 
 template <typename T, RawConv C>
 inline T ConvertRaw(T p) {
@@ -156,6 +157,7 @@ inline T ConvertRaw(T p) {
     return static_cast<T>((p & 0x7C00u) << 1 | (p & 0x03E0u) << 1 | (p & 0x001Fu));
   if constexpr (C == RawConv::kHalveGreen)  // R5G6B5 -> A1R5G5B5, opaque
     return static_cast<T>(0x8000u | (p & 0xF800u) >> 1 | (p & 0x07C0u) >> 1 | (p & 0x001Fu));
+  if constexpr (C == RawConv::kSetAlpha) return static_cast<T>(p | 0x8000u);
   return p;
 }
 
@@ -205,11 +207,62 @@ void CopyMappedKeyed(cPixelSurface& target, const cPixelSurface& source, NarrowS
   }
 }
 
+// The source, or a copy of it as it was when it is the target itself.
+const cPixelSurface* Unaliased(const cPixelSurface& source, const cPixelSurface& target,
+                               std::shared_ptr<cPixelSurface>& keep) {
+  if (&source != &target) return &source;
+  keep = cPixelSurface::Make(source.Width(), source.Height(), source.Format());
+  if (!keep) return nullptr;
+  std::memcpy(keep->Bits(), source.Bits(),
+              static_cast<size_t>(source.Pitch()) * static_cast<size_t>(source.Height()) *
+                  static_cast<size_t>(source.Bytes()));
+  return keep.get();
+}
+
+// A quad of an A1R5G5B5 texture on a 16-bit target through a stage that
+// passes the texels on (or makes them opaque): each texel has alpha 0 or
+// 255 once widened, so it is left out or written as widening and
+// narrowing would give it, which is the texel itself (green doubled on
+// R5G6B5).  The same pixels as the widened draw, with no widening.
+void DrawTexelCopy(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
+                   const cPixelSurface& texture, bool opaque) {
+  const NarrowSpan xs = VisibleNarrow(q.x, q.w, std::min(clipW, target.Width()));
+  const NarrowSpan ys = VisibleNarrow(q.y, q.h, std::min(clipH, target.Height()));
+  if (xs.Size() <= 0 || ys.Size() <= 0) return;
+  std::shared_ptr<cPixelSurface> keep;
+  const cPixelSurface* src = Unaliased(texture, target, keep);
+  if (src == nullptr) return;
+  thread_local std::vector<int32_t> cols, rows;
+  SourcePositions(cols, xs.lo, xs.hi, q.x, q.w, q.sx, q.sw, SampleRule::kCentre, src->Width(),
+                  true);
+  SourcePositions(rows, ys.lo, ys.hi, q.y, q.h, q.sy, q.sh, SampleRule::kCentre, src->Height(),
+                  true);
+  COPYKEY key;
+  if (!opaque) {
+    key.nKind = COPYKEY::kValue;  // alpha bit clear: left out
+    key.dwMask = 0x8000u;
+    key.dwValue = 0;
+  }
+  if (target.Format() == FMT_R5G6B5)
+    CopyMappedKeyed<uint16_t, RawConv::kDoubleGreen>(target, *src, xs, ys, cols, rows, key);
+  else if (opaque)
+    CopyMappedKeyed<uint16_t, RawConv::kSetAlpha>(target, *src, xs, ys, cols, rows, key);
+  else
+    CopyMappedKeyed<uint16_t, RawConv::kNone>(target, *src, xs, ys, cols, rows, key);
+}
+
 }  // namespace
 
 void DrawTexturedQuadNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
                             const cPixelSurface& texture, const TEXSTAGE& stage) {
   if (texture.Bytes() != 2 && texture.Bytes() != 4) return;
+  if (texture.Format() == FMT_A1R5G5B5 && target.Bytes() == 2) {
+    const StageKind kind = ClassifyStage(stage);
+    if (kind == StageKind::kIdentity || kind == StageKind::kOpaque) {
+      DrawTexelCopy(target, clipW, clipH, q, texture, kind == StageKind::kOpaque);
+      return;
+    }
+  }
   WideTarget t;
   if (!t.Open(target, clipW, clipH, q.x, q.y, q.w, q.h)) return;
   QUADRECT wq = q;
@@ -268,16 +321,9 @@ void CopyRectNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const Q
   if (xs.Size() <= 0 || ys.Size() <= 0 || w <= 0 || h <= 0) return;
   // A source that is the target is read as it was before the copy.
   std::shared_ptr<cPixelSurface> keep;
-  const cPixelSurface* src = &source;
-  if (&source == &target) {
-    keep = cPixelSurface::Make(source.Width(), source.Height(), source.Format());
-    if (!keep) return;
-    std::memcpy(keep->Bits(), source.Bits(),
-                static_cast<size_t>(source.Pitch()) * static_cast<size_t>(source.Height()) *
-                    static_cast<size_t>(source.Bytes()));
-    src = keep.get();
-  }
-  std::vector<int32_t> cols, rows;
+  const cPixelSurface* src = Unaliased(source, target, keep);
+  if (src == nullptr) return;
+  thread_local std::vector<int32_t> cols, rows;
   SourcePositions(cols, xs.lo, xs.hi, q.x, q.w, q.sx, q.sw, rule, w, false);
   SourcePositions(rows, ys.lo, ys.hi, q.y, q.h, q.sy, q.sh, rule, h, false);
   if (target.Bytes() == 1) {

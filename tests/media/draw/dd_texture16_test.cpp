@@ -43,7 +43,9 @@ TEST(Texture16Conversion, BytesEnterAndLeaveTheFieldsByOneRule) {
   }
   for (uint32_t v = 0; v < 64; ++v) {
     ASSERT_EQ(Widen16<Wide16::kR5G6B5>(v << 5), 0xFF000000u | v * 255 / 63 << 8) << v;
-    if (v < 32) ASSERT_EQ(Widen16<Wide16::kA1R5G5B5>(v), v * 255 / 31) << v;
+    if (v < 32) {
+      ASSERT_EQ(Widen16<Wide16::kA1R5G5B5>(v), v * 255 / 31) << v;
+    }
   }
   // Every pixel widened and narrowed again is the pixel it was.
   for (uint32_t v = 0; v < 0x10000; ++v) {
@@ -228,6 +230,33 @@ TEST_F(Texture16, FillsAndClearsWriteTheTargetsFormat) {
     DDReleaseSurface(&keyed);
     DDReleaseSurface(&plain);
     DDReleaseSurface(&sprite);
+    DDRelease();
+  }
+}
+
+// A white texel at half the vertex alpha over opaque blue: blended as at
+// 32 bits on the widened pixels, then narrowed.
+TEST_F(Texture16, ATranslucentBlitBlendsTheWidenedPixels) {
+  const struct {
+    bool windowed;
+    bool back;
+    uint32_t out;
+  } rows[] = {{false, true, 0x83FF}, {true, true, 0xC21F}, {false, false, 0xC21F}};
+  Write("white.bmp", Bmp24(2, 2, [](int32_t, int32_t) { return 0xFFFFFFu; }));
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + (r.back ? " back" : " work"));
+    ASSERT_TRUE(Init16(r.windowed));
+    DDSURFACEDATA white;
+    ASSERT_EQ(DDCreateSurfaceFromFile(&white, "white.bmp", 1, 16, 0, 0, 0, 0, 0, 0, 0), 0);
+    DDSURFACEDATA* target = r.back ? &g_DDBackBuffer : &g_DDWorkSD;
+    const uint32_t blue = r.back && !r.windowed ? 0x001F : 0x801F;
+    Paint(target, [&](int32_t, int32_t) { return blue; });
+    DDSetAlphaOp(D3DTOP_MODULATE);
+    DDBltEx(target, 1, 1, 2, 2, &white, 0, 0, 1, DDBLTEXPARAM{0x80FFFFFFu, D3DTOP_MODULATE});
+    DDResetAlphaOp();
+    EXPECT_EQ(At(target, 1, 1), r.out) << std::hex << At(target, 1, 1);
+    EXPECT_EQ(At(target, 0, 0), blue);
+    DDReleaseSurface(&white);
     DDRelease();
   }
 }
