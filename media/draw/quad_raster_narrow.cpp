@@ -161,31 +161,59 @@ inline T ConvertRaw(T p) {
   return p;
 }
 
+// Whether the pixel is drawn by the key.
+template <typename T, COPYKEY::Kind K>
+inline bool KeyPasses(T p, uint32_t mask, uint32_t value) {
+  if constexpr (K == COPYKEY::kAlphaZero) return (p & 0xA000u) != 0;
+  if constexpr (K == COPYKEY::kValue) return (p & mask) != value;
+  return true;
+}
+
+template <typename T>
+inline T* RowOf(cPixelSurface& s, int32_t y) {
+  if constexpr (sizeof(T) == 2)
+    return s.Row16(y);
+  else
+    return s.Row8(y);
+}
+template <typename T>
+inline const T* RowOf(const cPixelSurface& s, int32_t y) {
+  if constexpr (sizeof(T) == 2)
+    return s.Row16(y);
+  else
+    return s.Row8(y);
+}
+
+// The copy's rows.  Columns that read the source one to one (`first`
+// >= 0: column k reads first + k) take a loop without branches.
 template <typename T, RawConv C, COPYKEY::Kind K>
 void CopyMapped(cPixelSurface& target, const cPixelSurface& source, NarrowSpan xs, NarrowSpan ys,
                 const std::vector<int32_t>& cols, const std::vector<int32_t>& rows,
                 const COPYKEY& key) {
   const uint32_t mask = key.dwMask, value = key.dwValue;
+  const int32_t n = xs.Size();
+  const bool straight =
+      cols[0] >= 0 && cols[static_cast<size_t>(n - 1)] == cols[0] + n - 1 &&
+      std::adjacent_find(cols.begin(), cols.begin() + n,
+                         [](int32_t a, int32_t b) { return b != a + 1; }) == cols.begin() + n;
   for (int32_t i = 0; i < ys.Size(); ++i) {
     const int32_t sy = rows[static_cast<size_t>(i)];
     if (sy < 0) continue;
-    const T* s =
-        reinterpret_cast<const T*>(sizeof(T) == 2 ? static_cast<const void*>(source.Row16(sy))
-                                                  : static_cast<const void*>(source.Row8(sy)));
-    T* d = reinterpret_cast<T*>(sizeof(T) == 2 ? static_cast<void*>(target.Row16(ys.lo + i))
-                                               : static_cast<void*>(target.Row8(ys.lo + i))) +
-           xs.lo;
-    for (int32_t k = 0; k < xs.Size(); ++k) {
+    const T* s = RowOf<T>(source, sy);
+    T* __restrict d = RowOf<T>(target, ys.lo + i) + xs.lo;
+    if (straight) {
+      const T* __restrict from = s + cols[0];
+      for (int32_t k = 0; k < n; ++k) {
+        const T p = from[k];
+        d[k] = KeyPasses<T, K>(p, mask, value) ? ConvertRaw<T, C>(p) : d[k];
+      }
+      continue;
+    }
+    for (int32_t k = 0; k < n; ++k) {
       const int32_t sx = cols[static_cast<size_t>(k)];
       if (sx < 0) continue;
       const T p = s[sx];
-      if constexpr (K == COPYKEY::kAlphaZero) {
-        if ((p & 0xA000u) == 0) continue;
-      }
-      if constexpr (K == COPYKEY::kValue) {
-        if ((p & mask) == value) continue;
-      }
-      d[k] = ConvertRaw<T, C>(p);
+      if (KeyPasses<T, K>(p, mask, value)) d[k] = ConvertRaw<T, C>(p);
     }
   }
 }
