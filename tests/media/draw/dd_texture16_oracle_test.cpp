@@ -114,7 +114,7 @@ class TextureOracle : public MediaFixture {
 };
 
 // A byte through a field of maximum m and back.
-uint32_t Through(uint32_t c, uint32_t m) { return (c * m + 127) / 255 * 255 / m; }
+uint32_t ThroughField16(uint32_t c, uint32_t m) { return (c * m + 127) / 255 * 255 / m; }
 
 // The 32-bit frame put through the 16-bit rules: texels enter 5-bit
 // fields, and an R5G6B5 back buffer takes their green doubled; the fill
@@ -125,12 +125,12 @@ std::vector<uint32_t> Expected16(const std::vector<uint32_t>& frame32, bool wind
     const int32_t x = int32_t(i % kOracleW), y = int32_t(i / kOracleW);
     const uint32_t p = frame32[i];
     const uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
-    uint32_t g16 = Through(g, 31);
+    uint32_t g16 = ThroughField16(g, 31);
     if (!windowed) {
       const bool fill = x >= kFillX && y >= kFillY;
-      g16 = fill ? Through(g, 63) : (g * 31 + 127) / 255 * 2 * 255 / 63;
+      g16 = fill ? ThroughField16(g, 63) : (g * 31 + 127) / 255 * 2 * 255 / 63;
     }
-    out.push_back(Through(r, 31) << 16 | g16 << 8 | Through(b, 31));
+    out.push_back(ThroughField16(r, 31) << 16 | g16 << 8 | ThroughField16(b, 31));
   }
   return out;
 }

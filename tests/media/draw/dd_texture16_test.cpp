@@ -16,7 +16,7 @@ class Texture16 : public MediaFixture {
   }
 };
 
-const char* ScreenName(bool windowed) { return windowed ? "windowed" : "full screen"; }
+const char* Screen16Name(bool windowed) { return windowed ? "windowed" : "full screen"; }
 
 constexpr uint32_t kKey16 = 0xFF00FF;
 
@@ -71,7 +71,7 @@ TEST_F(Texture16, LoadingKeysTheTransparentColourAndNarrowsEveryOther) {
   // the key's fields.
   const std::vector<uint32_t> texels = {0x0000, 0xFC1F, 0x88CA, 0xFFFF};
   for (bool windowed : {true, false}) {
-    SCOPED_TRACE(ScreenName(windowed));
+    SCOPED_TRACE(Screen16Name(windowed));
     ASSERT_TRUE(Init16(windowed));
     DDSetTransmit(255, 0, 255);
     for (const char* file : {"row24.bmp", "row8.bmp"})
@@ -103,7 +103,7 @@ TEST_F(Texture16, ThePixelPathTestsBitsFifteenAndThirteenAndDoublesGreenForTheSc
       {false, true, 0, {0x0000, 0x4000, 0x07C0, 0x3FDF}},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + (r.back ? " back" : " texture") + " flag " +
+    SCOPED_TRACE(std::string(Screen16Name(r.windowed)) + (r.back ? " back" : " texture") + " flag " +
                  std::to_string(r.flag));
     ASSERT_TRUE(Init16(r.windowed));
     DDSURFACEDATA plain;
@@ -141,7 +141,7 @@ TEST_F(Texture16, EveryFormOfTheTransparentColourComesFromOneColour) {
       {16, true, true, 0xB258, 0},   {32, true, false, 0, 0},      {32, true, true, 0, 0},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::to_string(r.bpp) + " " + ScreenName(r.windowed) +
+    SCOPED_TRACE(std::to_string(r.bpp) + " " + Screen16Name(r.windowed) +
                  (r.fromFile ? " from the file" : ""));
     ASSERT_TRUE(
         DDInit(1, g_hMainWindow, 64, 48, r.bpp, 0, r.windowed, 1, 60, 0, nullptr, nullptr, 0));
@@ -188,7 +188,7 @@ TEST_F(Texture16, FillsAndClearsWriteTheTargetsFormat) {
   };
   Write("keyed.bmp", Bmp24(2, 1, [](int32_t x, int32_t) { return x == 0 ? kKey16 : 0xFFFFFFu; }));
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + " target " + std::to_string(r.target) +
+    SCOPED_TRACE(std::string(Screen16Name(r.windowed)) + " target " + std::to_string(r.target) +
                  " op " + std::to_string(r.op));
     ASSERT_TRUE(Init16(r.windowed));
     DDSetTransmit(255, 0, 255);
@@ -244,7 +244,7 @@ TEST_F(Texture16, ATranslucentBlitBlendsTheWidenedPixels) {
   } rows[] = {{false, true, 0x83FF}, {true, true, 0xC21F}, {false, false, 0xC21F}};
   Write("white.bmp", Bmp24(2, 2, [](int32_t, int32_t) { return 0xFFFFFFu; }));
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + (r.back ? " back" : " work"));
+    SCOPED_TRACE(std::string(Screen16Name(r.windowed)) + (r.back ? " back" : " work"));
     ASSERT_TRUE(Init16(r.windowed));
     DDSURFACEDATA white;
     ASSERT_EQ(DDCreateSurfaceFromFile(&white, "white.bmp", 1, 16, 0, 0, 0, 0, 0, 0, 0), 0);
@@ -268,7 +268,7 @@ TEST_F(Texture16, LocksReadAndWriteSixteenBitPixelsByTheirRules) {
     uint32_t white;  // the colour (31, 31, 31) as written
   } rows[] = {{false, true, 0xFFDF}, {false, false, 0xFFFF}, {true, true, 0xFFFF}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(ScreenName(r.windowed)) + (r.back ? " back" : " work"));
+    SCOPED_TRACE(std::string(Screen16Name(r.windowed)) + (r.back ? " back" : " work"));
     ASSERT_TRUE(Init16(r.windowed));
     DDSURFACEDATA* s = r.back ? &g_DDBackBuffer : &g_DDWorkSD;
     {
