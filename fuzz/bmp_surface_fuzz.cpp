@@ -1,4 +1,5 @@
-// Fuzz target: a bitmap file into surfaces in both modes of the renderer.
+// Fuzz target: a bitmap file into surfaces in both modes of the renderer
+// (texture mode also at 16 bits).
 // The file is decoded from memory, then, in texture mode and in surface
 // mode each, loaded as a surface (with and without the colour key and the
 // palette-index map, mirrored by frames), read back, recopied after a
@@ -46,8 +47,8 @@ Options OptionsOf(const uint8_t* data, size_t size) {
   return o;
 }
 
-void InMode(bool texture, const Options& o) {
-  if (!DDInit(texture ? 1 : 0, g_hMainWindow, 64, 48, 32, 0, 1, 1, 60, 0, nullptr, nullptr, 0)) {
+void InMode(bool texture, const Options& o, int32_t bpp = 32) {
+  if (!DDInit(texture ? 1 : 0, g_hMainWindow, 64, 48, bpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0)) {
     DDRelease();
     return;
   }
@@ -108,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteGameFile("pic.bmp", data, size);
   const Options o = OptionsOf(data, size);
   InMode(true, o);
+  InMode(true, o, 16);
   InMode(false, o);
 
   DDTestResetHooks();

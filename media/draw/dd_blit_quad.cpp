@@ -1,6 +1,7 @@
 // Texture mode's blit quads and clears on render targets.
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_internal.h"
+#include "media/draw/pixel_convert16.h"
 
 namespace media_detail {
 
@@ -13,7 +14,7 @@ void ClearToTransparent(DDSURFACEDATA* target, const QUADRECT& r) {
   cPixelSurface& pixels = *target->lpDT->lpSurface;
   const uint32_t value = TransparentValueOf(target);
   ClearRect(pixels, target->nWidth, target->nHeight, r.x, r.y, r.w, r.h,
-            pixels.HasAlpha() ? value : value | 0xFF000000u);
+            PixelOfArgb(pixels.HasAlpha() ? value : value | 0xFF000000u, pixels.Format()));
 }
 
 void DrawBlitQuad(DDSURFACEDATA* target, DDSURFACEDATA* source, const QUADRECT& r,

@@ -7,6 +7,7 @@
 #include "media/draw/dd_queue.h"
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_scene.h"
+#include "media/draw/pixel_convert16.h"
 #include "media/draw/quad_raster.h"
 #include "media/draw/surface_lock.h"
 
@@ -57,14 +58,14 @@ void FillTexture(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t w, int32_
     pixels.FillRect(s.left, s.top, s.right - s.left, s.bottom - s.top, value);
     return;
   }
-  if (bpp != 32) return;
   const uint32_t transparent =
       surface == &g_DDBackBuffer ? lpDTCon->dwTransmitBack : lpDTCon->dwTransmitTex;
   if (dt->bColorKey && color == transparent) {
     // A quad could not make pixels transparent: the rectangle is cleared.
     if (DDBeginScene() && DDSetRenderTarget(surface))
-      pixels.FillRect(s.left, s.top, s.right - s.left, s.bottom - s.top,
-                      pixels.HasAlpha() ? color : color | 0xFF000000u);
+      pixels.FillRect(
+          s.left, s.top, s.right - s.left, s.bottom - s.top,
+          PixelOfArgb(pixels.HasAlpha() ? color : color | 0xFF000000u, pixels.Format()));
     DDRestoreRenderTarget();
     return;
   }

@@ -4,6 +4,7 @@
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/pixel_convert16.h"
 #include "media/draw/surface_lock.h"
 #include "platform/cp932_literal.h"
 
@@ -64,8 +65,10 @@ uint32_t DDPalToRGB16(uint32_t n) {
 void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
   const int32_t bpp = g_DDConfig.nBpp;
   if (DDIsTextureMode()) {
+    // Every form of the transparent colour comes from the one colour given.
     DTCONTEXT& t = *lpDTCon;
     t.rgbTransmit = RGBTRIPLE{cbBlue, cbGreen, cbRed};
+    t.rgbTransmit16 = t.rgbTransmit;
     DebugLogPrintf(
         "SetTrans lpDTCon->rgbTransmit.rgbtRed = %d,lpDTCon->rgbTransmit.rgbtGreen = "
         "%d,lpDTCon->rgbTransmit.rgbtBlue = %d",
@@ -74,12 +77,10 @@ void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
     t.dwTransmitBack = 0xFF000000u | uint32_t{cbRed} << 16 | uint32_t{cbGreen} << 8 | cbBlue;
     t.wTransmit_16 = 0;
     if (bpp == 16) {
-      const PIXELFORMATINFO& f = g_PixelFormatBack;
-      t.wTransmitBack_16 =
-          static_cast<uint16_t>((cbRed & static_cast<uint32_t>(f.nMaxR)) << f.nShiftR |
-                                (cbGreen & static_cast<uint32_t>(f.nMaxG)) << f.nShiftG |
-                                (cbBlue & static_cast<uint32_t>(f.nMaxB)) << f.nShiftB |
-                                static_cast<uint32_t>(f.nMaxA) << f.nShiftA);
+      // The opaque colour in the back buffer's format, each byte scaled
+      // into its field as the back buffer is cleared with it.
+      t.wTransmitBack_16 = Narrow16(t.dwTransmitBack, t.fmtBackBuffer);
+      g_DDTransmit = t.wTransmit_16;
     } else if (bpp == 32) {
       t.wTransmitBack_16 = 0;
       g_DDTransmit = t.dwTransmitTex;
@@ -101,6 +102,21 @@ void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
 }
 
 int32_t DDSetTransmitFromFile(const std::string& file) {
+  if (DDIsTextureMode()) {
+    // The colour of the file's first pixel as bytes, whatever the depth.
+    BmpImage image;
+    if (LoadBmpFile(file, image) != BmpError::kNone || image.pixels.empty()) {
+      DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
+      return 0;
+    }
+    const uint32_t first = image.pixels[0];
+    DDSetTransmit(static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                  static_cast<uint8_t>(first));
+    if (g_DDConfig.nBpp == 16)
+      DebugLogPrintf("SetTrans(%s) lpDTCon->wTransmit_16 = (%x)", file.c_str(),
+                     uint32_t{lpDTCon->wTransmit_16});
+    return 1;
+  }
   TemporarySurface temp;
   if (temp.Load(file) != DDSURF_OK) {
     DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
@@ -115,18 +131,7 @@ int32_t DDSetTransmitFromFile(const std::string& file) {
   const uint8_t red = static_cast<uint8_t>(pixel >> 16);
   const uint8_t green = static_cast<uint8_t>(pixel >> 8);
   const uint8_t blue = static_cast<uint8_t>(pixel);
-  if (DDIsTextureMode()) {
-    if (g_DDConfig.nBpp == 32) {
-      // A first pixel in the transparent colour already was keyed to 0 by
-      // the loader; the colour stays what it is.
-      if ((pixel >> 24) == 0) {
-        const RGBTRIPLE t = lpDTCon->rgbTransmit;
-        DDSetTransmit(t.rgbtRed, t.rgbtGreen, t.rgbtBlue);
-      } else {
-        DDSetTransmit(red, green, blue);
-      }
-    }
-  } else if (DDIsSurfaceMode()) {
+  if (DDIsSurfaceMode()) {
     g_DDTransmit = pixel;
     if (g_DDConfig.nBpp == 32 && g_lpDDState != nullptr)
       g_lpDDState->rgbTransmit = RGBTRIPLE{blue, green, red};

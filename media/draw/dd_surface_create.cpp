@@ -7,6 +7,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_palette.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/pixel_convert16.h"
 #include "platform/cp932_literal.h"
 
 namespace media_detail {
@@ -39,7 +40,8 @@ int32_t NormalMemType(int32_t nMemType) {
 }
 
 void ClearRenderTarget(DDSURFACEDATA* surface) {
-  surface->lpDT->lpSurface->Fill(lpDTCon->dwTransmitBack);
+  cPixelSurface& pixels = *surface->lpDT->lpSurface;
+  pixels.Fill(PixelOfArgb(lpDTCon->dwTransmitBack, pixels.Format()));
   if (g_lpDevice != nullptr) g_lpDevice->lpRenderTarget = lpDTCon->lpRestoreTarget;
 }
 

@@ -10,6 +10,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_scene.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/pixel_convert16.h"
 #include "media/draw/surface_lock.h"
 #include "platform/cp932_literal.h"
 
@@ -84,8 +85,20 @@ int32_t FromFileSurfaceMode(DDSURFACEDATA* surface, const BmpImage* decoded,
 }
 
 // The bitmap's pixels into a texture; texels of the colour key (opaque
-// ARGB) become 0, transparent black.
+// ARGB) become 0, transparent black.  A 16-bit texture (A1R5G5B5) takes
+// every other colour narrowed, so a colour one step from the key stays
+// opaque whatever it narrows to.
 void CopyKeyed(cPixelSurface& texture, const BmpImage& image, uint32_t key) {
+  if (texture.Bytes() == 2) {
+    for (int32_t y = 0; y < image.nHeight; ++y) {
+      const uint32_t* src = &image.pixels[static_cast<size_t>(y) * image.nWidth];
+      uint16_t* dst = texture.Row16(y);
+      for (int32_t x = 0; x < image.nWidth; ++x)
+        dst[x] = src[x] == key ? uint16_t{0} : Narrow16(src[x], FMT_A1R5G5B5);
+    }
+    return;
+  }
+  if (texture.Bytes() != 4) return;
   for (int32_t y = 0; y < image.nHeight; ++y) {
     const uint32_t* src = &image.pixels[static_cast<size_t>(y) * image.nWidth];
     uint32_t* dst = texture.Row32(y);
@@ -126,7 +139,9 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
     if (!DDCheckTextureSize(texW, texH))
       ReportPrintfDebug("%s(%s)", "上記の理由でテクスチャの描画が失敗する可能性があります。"_sj,
                         file.c_str());
-    const RGBTRIPLE& rgb = lpDTCon->rgbTransmit;
+    // The loader's key: the 16-bit form of the transparent colour at 16 bits.
+    const RGBTRIPLE& rgb =
+        g_DDConfig.nBpp == 16 ? lpDTCon->rgbTransmit16 : lpDTCon->rgbTransmit;
     const uint32_t key =
         0xFF000000u | uint32_t{rgb.rgbtRed} << 16 | uint32_t{rgb.rgbtGreen} << 8 | rgb.rgbtBlue;
 
@@ -263,7 +278,8 @@ bool DDCreateMirror(DDSURFACEDATA* surface, DDSURFACEDATA* source, int32_t nMirr
   if (nMirrorWidth <= 0 || nMirrorHeight != 0) return true;
   if (surface == nullptr || source == nullptr || !DDIsTextureMode()) return true;
   if (DDSetRenderTarget(surface)) {
-    surface->lpDT->lpSurface->Fill(lpDTCon->dwTransmitTex);
+    cPixelSurface& pixels = *surface->lpDT->lpSurface;
+    pixels.Fill(PixelOfArgb(lpDTCon->dwTransmitTex, pixels.Format()));
     DDRestoreRenderTarget();
   }
   // Each whole frame drawn turned round onto itself: the source read from
@@ -321,8 +337,24 @@ int32_t DDBuildPaletteIndexMap(DDSURFACEDATA* surface) {
                                [](const auto& a, uint32_t v) { return a.first < v; });
     return it != colours.end() && it->first == rgb ? it->second : 0;  // no entry: 0
   };
+  auto exact = [&](uint32_t rgb) {
+    return std::binary_search(colours.begin(), colours.end(), std::make_pair(rgb, uint8_t{0}),
+                              [](const auto& a, const auto& b) { return a.first < b.first; });
+  };
   const PIXELFORMATINFO& f = g_PixelFormatTexture;
   const bool keyed16 = lock.m_nBpp == 16 && surface->lpDT && surface->lpDT->bColorKey;
+  // Texture mode at 16 bits: a texel whose expanded colour is no entry's
+  // (its fields lost the low bits of the entry it was loaded from) maps to
+  // the first entry that narrows to the same texel.
+  std::vector<int16_t> narrowed;
+  if (lock.m_nBpp == 16 && surface->lpDT) {
+    narrowed.assign(0x8000, -1);
+    for (int32_t i = 255; i >= 0; --i) {
+      const PALETTEENTRY& e = g_Palette[static_cast<size_t>(i)];
+      const uint32_t rgb = uint32_t{e.peRed} << 16 | uint32_t{e.peGreen} << 8 | e.peBlue;
+      narrowed[Narrow16(0xFF000000u | rgb, FMT_A1R5G5B5) & 0x7FFFu] = static_cast<int16_t>(i);
+    }
+  }
   std::vector<uint8_t> out(static_cast<size_t>(lock.m_nHeight) * lock.m_nPitch, 0);
   for (int32_t y = 0; y < lock.m_nHeight; ++y) {
     for (int32_t x = 0; x < lock.m_nWidth; ++x) {
@@ -338,7 +370,10 @@ int32_t DDBuildPaletteIndexMap(DDSURFACEDATA* surface) {
         rgb = expand(f.nShiftR, f.nMaxR) << 16 | expand(f.nShiftG, f.nMaxG) << 8 |
               expand(f.nShiftB, f.nMaxB);
       }
-      out[static_cast<size_t>(y) * lock.m_nPitch + x] = lookup(rgb);
+      uint8_t index = lookup(rgb);
+      if (index == 0 && !narrowed.empty() && !exact(rgb) && narrowed[p & 0x7FFFu] >= 0)
+        index = static_cast<uint8_t>(narrowed[p & 0x7FFFu]);
+      out[static_cast<size_t>(y) * lock.m_nPitch + x] = index;
     }
   }
   *map = std::move(out);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/draw/quad_raster_narrow.h"
 #include "media/draw/row_kernels.h"
 
 namespace {
@@ -353,10 +354,19 @@ WIDE_KERNEL void ColorRows(uint32_t* d, int32_t pitch, int32_t n, int32_t rows, 
 
 }  // namespace
 
+void raster_detail::SourcePositions(std::vector<int32_t>& out, int32_t lo, int32_t hi, int32_t d,
+                                    int32_t dl, int32_t s, int32_t sl, SampleRule rule,
+                                    int32_t size, bool wrap) {
+  AxisMap(out, QuadRasterSpan{lo, hi}, d, dl, s, sl, rule, size, wrap);
+}
+
 void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
                       const cPixelSurface& texture, const TEXSTAGE& stage) {
-  if (target.Bytes() != 4 || texture.Bytes() != 4 || q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0)
+  if (q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0) return;
+  if (target.Bytes() != 4 || texture.Bytes() != 4) {
+    raster_detail::DrawTexturedQuadNarrow(target, clipW, clipH, q, texture, stage);
     return;
+  }
   const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
   const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;
@@ -384,7 +394,11 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
 
 void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,
                    int32_t w, int32_t h, uint32_t argb) {
-  if (target.Bytes() != 4 || w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return;
+  if (target.Bytes() != 4) {
+    raster_detail::DrawColorQuadNarrow(target, clipW, clipH, x, y, w, h, argb);
+    return;
+  }
   const uint32_t a = argb >> 24;
   if (a == 0) return;
   if (a == 255) {
@@ -410,8 +424,11 @@ void ClearRect(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, i
 void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
               const cPixelSurface& source, int32_t srcW, int32_t srcH, SampleRule rule,
               const COPYKEY& key, uint32_t orMask) {
-  if (target.Bytes() != 4 || source.Bytes() != 4 || q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0)
+  if (q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0) return;
+  if (target.Bytes() != 4 || source.Bytes() != 4) {
+    raster_detail::CopyRectNarrow(target, clipW, clipH, q, source, srcW, srcH, rule, key);
     return;
+  }
   const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
   const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;

@@ -1,6 +1,9 @@
 #pragma once
 // The rasteriser under every blit, fill and clear of both modes: rectangles
-// of 32-bit pixels drawn into a target surface.
+// of 32-bit pixels drawn into a target surface.  Quads and colour quads on
+// 16-bit surfaces are drawn by the same 32-bit rules on widened copies of
+// the pixels they touch, narrowed back after the draw (pixel_convert16.h);
+// copies of 8-bit and 16-bit pixels stay raw.
 //
 // Only target pixels inside [0, clipW) x [0, clipH) (the target's logical
 // size, never more than its pixels) are written; a rectangle may hang out on
@@ -44,7 +47,7 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
 void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,
                    int32_t w, int32_t h, uint32_t argb);
 
-// Writes `value` into the rectangle.
+// Writes `value`, a pixel of the target's format, into the rectangle.
 void ClearRect(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y, int32_t w,
                int32_t h, uint32_t value);
 
@@ -57,7 +60,10 @@ struct COPYKEY {
 
 // Raw copies: source pixels are written as they are (ORed with `orMask`),
 // skipping those the key leaves out and positions outside
-// [0, srcW) x [0, srcH) of the source.
+// [0, srcW) x [0, srcH) of the source.  Both surfaces have one depth.  At
+// 16 bits kAlphaZero leaves out pixels with bits 15 and 13 both 0, and an
+// A1R5G5B5 pixel copied onto R5G6B5 has its green doubled into the 6 bits
+// (R5G6B5 onto A1R5G5B5: halved, opaque); `orMask` is for 32 bits only.
 void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
               const cPixelSurface& source, int32_t srcW, int32_t srcH, SampleRule rule,
               const COPYKEY& key, uint32_t orMask);
