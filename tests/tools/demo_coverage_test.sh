@@ -2,12 +2,13 @@
 # The coverage report of the demo: data_dump reads the generated project
 # and prints every vocabulary with each value's uses.
 #
-# STRICT=1 also demands that the demo uses every value (exit status 0).
-# The demo does not yet; its growth turns this on here once it does.
+# STRICT=1 also demands that the demo uses every value (exit status 0);
+# it was off while the demo was growing toward that, and is on since the
+# gallery stage completed it.
 set -eu
 make_demo=$1
 data_dump=$2
-STRICT=0
+STRICT=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
