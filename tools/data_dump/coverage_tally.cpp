@@ -1,6 +1,8 @@
 #include "tools/data_dump/coverage_tally.h"
 
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "content/cmd_kinds.h"
 #include "content/cmd_labels.h"
@@ -88,7 +90,7 @@ const CoverageVocabularyDef kCoverageVocabularies[] = {
     {Vocab::kMessageDisplay, "message display mode", 0,
      [] { return LabelsUntilEmpty(g_MessageTimeLabels); }},
     {Vocab::kMessageOption, "message form", 0,
-     [] { return CoverageLabels{"stops the game", "replaces by ID", "erases by ID"}; }},
+     [] { return CoverageLabels{"stops the game", "shown or replaced by ID", "erased by ID"}; }},
     {Vocab::kPicture, "picture command", 0,
      [] { return CoverageLabels{"show", "show or replace by ID", "erase by ID", "erase all"}; }},
     {Vocab::kMusic, "music", 0, [] { return CoverageLabels{"MIDI file", "Ogg file"}; }},

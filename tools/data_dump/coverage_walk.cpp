@@ -1,5 +1,6 @@
 #include "tools/data_dump/coverage_walk.h"
 
+#include <string>
 #include <vector>
 
 #include "content/cmd_kinds.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string Place(const std::string& where, const char* what, size_t index) {
+std::string CoveragePlace(const std::string& where, const char* what, size_t index) {
   const char* joint = where.empty() ? "" : where.back() == ':' ? " " : ", ";
   return where + joint + what + " " + std::to_string(index + 1);
 }
@@ -22,7 +23,7 @@ int32_t CoverageParam(const cEdCmd& cmd, size_t index) {
 
 void NoteConds(CoverageTally& tally, const std::vector<cEdCond>& conds, const std::string& where) {
   for (size_t i = 0; i < conds.size(); ++i)
-    tally.Note(Vocab::kCondition, conds[i].m_nKind, Place(where, "condition", i));
+    tally.Note(Vocab::kCondition, conds[i].m_nKind, CoveragePlace(where, "condition", i));
 }
 
 // A database entry's file as music: MIDI or Ogg by its extension.
@@ -110,20 +111,20 @@ void WalkCharaCoverage(CoverageTally& tally, const cEdChara& chara, const std::s
   NoteEffectKind(tally, Vocab::kDrawMode, g_Database.m_CharaEffect, chara.m_sCharaEffect2,
                  where + " (death effect)");
   for (size_t i = 0; i < chara.m_Flows.size(); ++i)
-    WalkCoverageFlow(tally, chara.m_Flows[i], Place(where, "flow", i));
+    WalkCoverageFlow(tally, chara.m_Flows[i], CoveragePlace(where, "flow", i));
 }
 
 void WalkItemCoverage(CoverageTally& tally, const cEdItem& item, const std::string& where) {
   NoteConds(tally, item.m_Conds, where);
   NoteSound(tally, item.m_sSound, where + " (taken)");
   for (size_t i = 0; i < item.m_Cmds.size(); ++i)
-    WalkCoverageCmd(tally, item.m_Cmds[i], Place(where, "command", i));
+    WalkCoverageCmd(tally, item.m_Cmds[i], CoveragePlace(where, "command", i));
 }
 
 template <class T>
-void WalkList(CoverageTally& tally, const std::vector<T>& list, const std::string& where,
+void WalkCoverageList(CoverageTally& tally, const std::vector<T>& list, const std::string& where,
               const char* what, void (*walk)(CoverageTally&, const T&, const std::string&)) {
-  for (size_t i = 0; i < list.size(); ++i) walk(tally, list[i], Place(where, what, i));
+  for (size_t i = 0; i < list.size(); ++i) walk(tally, list[i], CoveragePlace(where, what, i));
 }
 
 void WalkBlockCoverage(CoverageTally& tally, const cEdBlock& block, const std::string& where) {
@@ -141,26 +142,26 @@ void WalkCoverageCmd(CoverageTally& tally, const cEdCmd& cmd, const std::string&
   for (const CoverageCmdRule& rule : kCoverageCmdRules)
     if (rule.actionKind == kind) rule.note(tally, cmd, where);
   for (size_t i = 0; i < cmd.m_Flows.size(); ++i)
-    WalkCoverageFlow(tally, cmd.m_Flows[i], Place(where, "flow", i));
+    WalkCoverageFlow(tally, cmd.m_Flows[i], CoveragePlace(where, "flow", i));
 }
 
 void WalkCoverageFlow(CoverageTally& tally, const cEdFlow& flow, const std::string& where) {
   tally.Note(Vocab::kTrigger, flow.m_nTrigger, where);
   NoteConds(tally, flow.m_Conds, where);
   for (size_t i = 0; i < flow.m_Cmds.size(); ++i)
-    WalkCoverageCmd(tally, flow.m_Cmds[i], Place(where, "command", i));
+    WalkCoverageCmd(tally, flow.m_Cmds[i], CoveragePlace(where, "command", i));
 }
 
 void WalkCoveragePalette(CoverageTally& tally, const cEdPalette& palette, const std::string& where) {
-  WalkList<cEdBlock>(tally, palette.m_Blocks, where, "block", WalkBlockCoverage);
-  WalkList<cEdChara>(tally, palette.m_Charas, where, "chara", WalkCharaCoverage);
-  WalkList<cEdItem>(tally, palette.m_Items, where, "item", WalkItemCoverage);
+  WalkCoverageList<cEdBlock>(tally, palette.m_Blocks, where, "block", WalkBlockCoverage);
+  WalkCoverageList<cEdChara>(tally, palette.m_Charas, where, "chara", WalkCharaCoverage);
+  WalkCoverageList<cEdItem>(tally, palette.m_Items, where, "item", WalkItemCoverage);
 }
 
 void WalkCoverageStage(CoverageTally& tally, const cEdStage& stage, const std::string& where) {
   NoteMusic(tally, stage.m_nBgm, where + " (stage music)");
   WalkCoveragePalette(tally, stage.m_Palette, where + " palette");
-  WalkList<cEdBlock>(tally, stage.m_PlacedBlocks, where, "placed block", WalkBlockCoverage);
-  WalkList<cEdChara>(tally, stage.m_PlacedCharas, where, "placed chara", WalkCharaCoverage);
-  WalkList<cEdItem>(tally, stage.m_PlacedItems, where, "placed item", WalkItemCoverage);
+  WalkCoverageList<cEdBlock>(tally, stage.m_PlacedBlocks, where, "placed block", WalkBlockCoverage);
+  WalkCoverageList<cEdChara>(tally, stage.m_PlacedCharas, where, "placed chara", WalkCharaCoverage);
+  WalkCoverageList<cEdItem>(tally, stage.m_PlacedItems, where, "placed item", WalkItemCoverage);
 }

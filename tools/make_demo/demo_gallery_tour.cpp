@@ -1,4 +1,5 @@
 // The gallery's conductor and the tour it runs once.
+#include <iterator>
 #include <utility>
 #include <vector>
 
