@@ -10,6 +10,7 @@
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "media/sound/bgm_vox.h"
 #include "media/sound/midi_file.h"
 #include "media/sound/sound_wave.h"
 #include "platform/host_files.h"
@@ -22,6 +23,7 @@
 #include "scene/palette_cycle.h"
 #include "tests/media/media_fixture.h"
 #include "tools/make_demo/demo_bitmaps.h"
+#include "tools/make_demo/demo_gallery.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_project.h"
 #include "tools/make_demo/demo_sounds.h"
@@ -131,6 +133,13 @@ TEST_F(DemoProject, SystemSoundsAndMusicLoad) {
     DSFreeWave(wave);
   }
   EXPECT_TRUE(cMidiFile(demo::kTitleMusicFile).HasImage());
+  // The gallery's music in both forms.
+  EXPECT_TRUE(cMidiFile(demo::kGalleryMidiFile).HasImage());
+  IVoxPlayer* vox = CreateVox();
+  ASSERT_NE(vox, nullptr);
+  vox->Reset();
+  EXPECT_TRUE(vox->Load(demo::kGalleryOggFile));
+  vox->Destroy();
 }
 
 TEST_F(DemoProject, BitmapsShareThePaletteAndBlendTablesAreWhole) {

@@ -10,6 +10,12 @@
 //       against them; otherwise against the program's defaults.
 //   data_dump write-defaults FOLDER
 //       makes FOLDER a project holding the program's defaults of every kind
+//   data_dump --project FOLDER coverage
+//       the coverage report: for each vocabulary of the game data (command
+//       kinds, triggers, condition kinds, draw modes, ...) every value with
+//       how often FOLDER's flows and stages use it and where first, or
+//       UNUSED.  Exit status 0 when every value is used, 3 when some value
+//       is unused, 1 when the project cannot be read.
 //
 // The printout shows texts as the player reads them, without carriage
 // returns; --save writes them as the file holds them, so that a file of
@@ -25,6 +31,8 @@
 #include "platform/text_codec.h"
 #include "project/database_view.h"
 #include "project/file_paths.h"
+#include "tools/data_dump/coverage_tally.h"
+#include "tools/data_dump/coverage_walk.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/json_writer.h"
 #include "tools/data_dump/project_load.h"
@@ -35,7 +43,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: data_dump kinds\n"
                "       data_dump [--project FOLDER] print KIND FILE [--save OUT]\n"
-               "       data_dump write-defaults FOLDER\n");
+               "       data_dump write-defaults FOLDER\n"
+               "       data_dump --project FOLDER coverage\n");
   return 2;
 }
 
@@ -123,6 +132,18 @@ int WriteDefaults(const std::string& folder) {
   return WriteDefaultProject() ? 0 : 1;
 }
 
+// The exit status of a report with unused values.
+constexpr int kCoverageUnusedStatus = 3;
+
+int Coverage(const std::string& project) {
+  if (!LoadProject(project)) return 1;
+  CoverageTally tally;
+  if (!WalkCoverageProject(tally)) return 1;
+  const std::string report = CoverageReport(tally);
+  std::fwrite(report.data(), 1, report.size(), stdout);
+  return tally.UnusedCount() == 0 ? 0 : kCoverageUnusedStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +162,7 @@ int main(int argc, char** argv) {
   if (project.empty() && command == "kinds" && count == 1) return ListKinds();
   if (project.empty() && command == "write-defaults" && count == 2)
     return WriteDefaults(argv[first + 1]);
+  if (!project.empty() && command == "coverage" && count == 1) return Coverage(project);
   if (command == "print" &&
       (count == 3 || (count == 5 && std::string(argv[first + 3]) == "--save")))
     return Print(project, argv[first + 1], argv[first + 2], count == 5 ? argv[first + 4] : "");

@@ -9,6 +9,7 @@
 #include "project/system_data.h"
 #include "project/world_map.h"
 #include "tools/make_demo/demo_files.h"
+#include "tools/make_demo/demo_gallery.h"
 #include "tools/make_demo/demo_project.h"
 #include "tools/make_demo/demo_show.h"
 #include "tools/make_demo/demo_sounds.h"
@@ -48,6 +49,7 @@ bool WriteDatabases(bool bDefaultFolder) {
   d.m_Sound[1].m_strName = "Jump";
   d.m_Sound[1].m_strFile = kJumpSoundFile;
   AddShowEntries(d);
+  AddGalleryEntries(d);
   auto save = [&](auto& list, int32_t entry) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);

@@ -4,6 +4,7 @@
 
 #include "tools/make_demo/demo_bitmaps.h"
 #include "tools/make_demo/demo_files.h"
+#include "tools/make_demo/demo_gallery.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_sounds.h"
 #include "tools/make_demo/demo_show.h"
@@ -44,7 +45,8 @@ bool WriteDemoProject(const DemoOptions& options) {
   return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() && WritePalettes() &&
          WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
          WriteShowBitmaps() && WriteShowStage(options.bDefaultFolder) &&
-         WriteStoryStages(options.bDefaultFolder);
+         WriteStoryStages(options.bDefaultFolder) && WriteGalleryMusic() &&
+         WriteGalleryStage(options.bDefaultFolder);
 }
 
 }  // namespace demo

@@ -34,6 +34,7 @@ bool WriteSounds();
 // The stage data\stg4\demo-1.stg4_809 (or in default\; demo_stage.h).
 bool WriteDemoStage(bool bDefaultFolder);
 // Then the show stage demo-2 and its pictures (demo_show.h), and the
-// stages of the story and the challenge (demo_world.h).
+// stages of the story and the challenge (demo_world.h), and the gallery
+// with its music (demo_gallery.h).
 
 }  // namespace demo
