@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "media/draw/row_kernels.h"
+
 namespace {
 
 // Source columns of a stretched row, kept from copy to copy.
@@ -30,24 +32,37 @@ int32_t PlainSource(int32_t at, int32_t d, int32_t dl, int32_t s, int32_t sl, in
   return pos < 0 || pos >= size ? -1 : static_cast<int32_t>(pos);
 }
 
-// One copy: the rows of pixels of type T, keyed or not.  Columns either
-// run one to one inside the source (`straight`, from `firstCol`) or through
-// the column map.
+// One copy's rows: where they are and where they read.
+struct PLAINDRAW {
+  void* dst = nullptr;  // pixel (0, 0) of the target
+  int32_t dstPitch = 0;
+  const void* src = nullptr;  // pixel (0, 0) of the source
+  int32_t srcPitch = 0;
+  PlainSpan xs, ys;
+  QUADRECT q;
+  int32_t srcH = 0;
+  bool straight = false;  // columns one to one from firstCol, else g_plainCols
+  int32_t firstCol = 0;
+  bool keyed = false;
+  uint32_t key = 0;
+};
+
+// The rows of pixels of type T, keyed or not.  A keyed pixel is chosen by
+// a select, not a branch, so that the loop becomes vector code.
 template <typename T, bool Keyed>
-void PlainRows(T* dst, int32_t dstPitch, const T* src, int32_t srcPitch, PlainSpan xs, PlainSpan ys,
-               const QUADRECT& q, int32_t srcH, bool straight, int32_t firstCol, T key) {
-  const int32_t n = xs.hi - xs.lo;
+ROW_BODY void PlainRowsOf(const PLAINDRAW& c) {
+  const int32_t n = c.xs.hi - c.xs.lo;
   const int32_t* cols = g_plainCols.data();
-  for (int32_t y = ys.lo; y < ys.hi; ++y) {
-    const int32_t sy = PlainSource(y, q.y, q.h, q.sy, q.sh, srcH);
+  const T key = static_cast<T>(c.key);
+  for (int32_t y = c.ys.lo; y < c.ys.hi; ++y) {
+    const int32_t sy = PlainSource(y, c.q.y, c.q.h, c.q.sy, c.q.sh, c.srcH);
     if (sy < 0) continue;
-    T* __restrict d = dst + static_cast<size_t>(y) * static_cast<size_t>(dstPitch) + xs.lo;
-    const T* __restrict row = src + static_cast<size_t>(sy) * static_cast<size_t>(srcPitch);
-    if (straight) {
-      const T* __restrict s = row + firstCol;
+    T* __restrict d = static_cast<T*>(c.dst) + static_cast<size_t>(y) * c.dstPitch + c.xs.lo;
+    const T* __restrict row = static_cast<const T*>(c.src) + static_cast<size_t>(sy) * c.srcPitch;
+    if (c.straight) {
+      const T* __restrict s = row + c.firstCol;
       if constexpr (Keyed) {
-        for (int32_t k = 0; k < n; ++k)
-          if (s[k] != key) d[k] = s[k];
+        for (int32_t k = 0; k < n; ++k) d[k] = s[k] == key ? d[k] : s[k];
       } else {
         std::memcpy(d, s, static_cast<size_t>(n) * sizeof(T));
       }
@@ -60,6 +75,22 @@ void PlainRows(T* dst, int32_t dstPitch, const T* src, int32_t srcPitch, PlainSp
       }
     }
   }
+}
+
+ROW_KERNEL void PlainRows8(const PLAINDRAW& draw) {
+  const PLAINDRAW c = draw;
+  if (c.keyed)
+    PlainRowsOf<uint8_t, true>(c);
+  else
+    PlainRowsOf<uint8_t, false>(c);
+}
+
+ROW_KERNEL void PlainRows16(const PLAINDRAW& draw) {
+  const PLAINDRAW c = draw;
+  if (c.keyed)
+    PlainRowsOf<uint16_t, true>(c);
+  else
+    PlainRowsOf<uint16_t, false>(c);
 }
 
 template <typename T>
@@ -84,14 +115,23 @@ void PlainCopyOf(cPixelSurface& target, PlainSpan xs, PlainSpan ys, const QUADRE
     for (int32_t x = xs.lo; x < xs.hi; ++x)
       g_plainCols[static_cast<size_t>(x - xs.lo)] = PlainSource(x, q.x, q.w, q.sx, q.sw, srcW);
   }
-  T* dst = static_cast<T*>(target.Bits());
-  const int32_t col = static_cast<int32_t>(straight ? firstCol : 0);
-  if (bKeyed)
-    PlainRows<T, true>(dst, target.Pitch(), src, source.Pitch(), xs, ys, q, srcH, straight, col,
-                       static_cast<T>(dwKey));
+  PLAINDRAW c;
+  c.dst = target.Bits();
+  c.dstPitch = target.Pitch();
+  c.src = src;
+  c.srcPitch = source.Pitch();
+  c.xs = xs;
+  c.ys = ys;
+  c.q = q;
+  c.srcH = srcH;
+  c.straight = straight;
+  c.firstCol = static_cast<int32_t>(straight ? firstCol : 0);
+  c.keyed = bKeyed;
+  c.key = dwKey;
+  if (sizeof(T) == 1)
+    PlainRows8(c);
   else
-    PlainRows<T, false>(dst, target.Pitch(), src, source.Pitch(), xs, ys, q, srcH, straight, col,
-                        T{0});
+    PlainRows16(c);
 }
 
 }  // namespace

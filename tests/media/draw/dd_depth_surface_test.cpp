@@ -4,6 +4,7 @@
 // recovery.
 #include "media/draw/dd_palette.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/frame_convert.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/draw/depth_helpers.h"
 
@@ -278,6 +279,32 @@ TEST_F(DepthSurfaces, SixteenBitIndexMapsLookUpTheFormatsOwnComponents) {
             (std::vector<uint8_t>{0, first(7), first(200), first(100)}));
   EXPECT_NE(first(200), 0);
   DDReleaseSurface(&s);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DepthFrames, SixteenBitFramesExpandEachFieldAsVTimes255OverItsMaximum) {
+  struct Row {
+    D3DFORMAT format;
+    int32_t shiftR, maxR, shiftG, maxG;
+  };
+  for (const Row& r : {Row{FMT_R5G6B5, 11, 31, 5, 63}, Row{FMT_A1R5G5B5, 10, 31, 5, 31}}) {
+    std::shared_ptr<cPixelSurface> all = cPixelSurface::Make(256, 256, r.format);
+    ASSERT_TRUE(all);
+    for (int32_t v = 0; v < 65536; ++v) all->Row16(v / 256)[v % 256] = static_cast<uint16_t>(v);
+    std::vector<uint32_t> out(65536);
+    ASSERT_TRUE(ConvertFrameTo32(*all, 256, 256, out.data(), 256, PALETTE{}));
+    int32_t wrong = 0;
+    for (uint32_t v = 0; v < 65536; ++v) {
+      const uint32_t red = (v >> r.shiftR & uint32_t(r.maxR)) * 255 / uint32_t(r.maxR);
+      const uint32_t green = (v >> r.shiftG & uint32_t(r.maxG)) * 255 / uint32_t(r.maxG);
+      const uint32_t blue = (v & 31) * 255 / 31;
+      wrong += out[v] != (0xFF000000u | red << 16 | green << 8 | blue);
+    }
+    EXPECT_EQ(wrong, 0) << r.format;
+  }
 }
 
 }  // namespace
