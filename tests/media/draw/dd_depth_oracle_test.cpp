@@ -92,7 +92,9 @@ TEST_F(DepthOracle, EachDepthShowsTheThirtyTwoBitPicture) {
   for (uint32_t i = 0; i < 256; ++i) {
     if (i == kOracleKeyIndex) continue;
     ASSERT_NE(DepthPack565(OracleColour(i)), 0xF81Fu) << i;
-    if (i != 0) ASSERT_NE(DepthPack565(OracleColour(i)), 0u) << i;
+    if (i != 0) {
+      ASSERT_NE(DepthPack565(OracleColour(i)), 0u) << i;
+    }
   }
   Write("Pal.bmp", DepthPaletteBmp(OracleColours(), kOracleKeyIndex));
   Write("Sprite.bmp", Bmp8(16, 16, OracleColours(), OracleSprite));

@@ -213,7 +213,9 @@ TEST_F(DepthSurfaces, PaletteNumbersFillAsIndicesAndPackedComponents) {
     ASSERT_TRUE(InitAt(r.bpp));
     g_Palette[9] = PALETTEENTRY{3, 40, 17, 0};  // at 16 bits in the format's ranges
     EXPECT_EQ(PalNumToRGB(9), r.want);
-    if (r.bpp == 16) EXPECT_EQ(DDPalToRGB16(9), r.want);
+    if (r.bpp == 16) {
+      EXPECT_EQ(DDPalToRGB16(9), r.want);
+    }
     DDSURFACEDATA s;
     ASSERT_TRUE(DDCreateSurface(&s, 8, 8, 0, 0, 0, 0, 0));
     DDFillRect(&s, 1, 1, 2, 2, 9);
