@@ -1,5 +1,5 @@
 // Fuzz target: a bitmap file into surfaces in both modes of the renderer
-// (texture mode also at 16 bits).
+// (texture mode also at 16 bits, surface mode at 32, 16 and 8 bits).
 // The file is decoded from memory, then, in texture mode and in surface
 // mode each, loaded as a surface (with and without the colour key and the
 // palette-index map, mirrored by frames), read back, recopied after a
@@ -47,8 +47,12 @@ Options OptionsOf(const uint8_t* data, size_t size) {
   return o;
 }
 
-void InMode(bool texture, const Options& o, int32_t bpp = 32) {
-  if (!DDInit(texture ? 1 : 0, g_hMainWindow, 64, 48, bpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0)) {
+// Texture mode windowed at 32 bits or full screen at 16; surface mode
+// windowed at 32 bits or full screen at 8 and 16 (palette indices, R5G6B5).
+void InMode(bool texture, int32_t bpp, const Options& o) {
+  const int32_t windowed = bpp == 32 ? 1 : 0;
+  if (!DDInit(texture ? 1 : 0, g_hMainWindow, 64, 48, bpp, 0, windowed, 1, 60, 0, nullptr, nullptr,
+              0)) {
     DDRelease();
     return;
   }
@@ -56,7 +60,7 @@ void InMode(bool texture, const Options& o, int32_t bpp = 32) {
   std::vector<uint32_t> pixels;
   {
     DDSURFACEDATA plain;
-    if (DDCreateSurfaceFromFile(&plain, "pic.bmp", o.colorKey, 32, 0, o.memType, 0, o.indexMap, 0,
+    if (DDCreateSurfaceFromFile(&plain, "pic.bmp", o.colorKey, bpp, 0, o.memType, 0, o.indexMap, 0,
                                 0, 0) == DDSURF_OK) {
       DDReadSurfacePixels(&plain, pixels, nullptr, nullptr);
       // The display lost and made again: the surface reloaded from its file.
@@ -66,11 +70,11 @@ void InMode(bool texture, const Options& o, int32_t bpp = 32) {
       } else {
         DDTestLoseSurfaces();
         DDRestoreLost(&plain);
-        DDRecopySurface(&plain, 32);
+        DDRecopySurface(&plain, bpp);
       }
       if (o.alias) {
         DDSURFACEDATA alias;
-        DDCreateSurfaceFromFile(&alias, "pic.bmp", o.colorKey, 32, 0, o.memType, 1, 0,
+        DDCreateSurfaceFromFile(&alias, "pic.bmp", o.colorKey, bpp, 0, o.memType, 1, 0,
                                 o.mirrorWidth, 0, 0);
         DDReleaseSurface(&alias);
       }
@@ -79,7 +83,7 @@ void InMode(bool texture, const Options& o, int32_t bpp = 32) {
   }
   {
     DDSURFACEDATA mirrored;
-    if (DDCreateSurfaceFromFile(&mirrored, "pic.bmp", o.colorKey, 32, 1, o.memType, 0, o.indexMap,
+    if (DDCreateSurfaceFromFile(&mirrored, "pic.bmp", o.colorKey, bpp, 1, o.memType, 0, o.indexMap,
                                 o.mirrorWidth, o.mirrorHeight, 0) == DDSURF_OK)
       DDReadSurfacePixels(&mirrored, pixels, nullptr, nullptr);
     DDReleaseSurface(&mirrored);
@@ -108,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DecodeBmp(data, size, image);
   fuzz::WriteGameFile("pic.bmp", data, size);
   const Options o = OptionsOf(data, size);
-  InMode(true, o);
-  InMode(true, o, 16);
-  InMode(false, o);
+  InMode(true, 32, o);
+  InMode(true, 16, o);
+  for (const int32_t bpp : {32, 16, 8}) InMode(false, bpp, o);
 
   DDTestResetHooks();
   hostcursor::ResetCursor();

@@ -1,10 +1,14 @@
 // Surface mode's blits: raw pixel values, the source's colour key compared
-// on the colour bits (the spare byte of a 32-bit pixel is not part of it).
+// on the colour bits (the spare byte of a 32-bit pixel is not part of it;
+// palette indices and 16-bit pixels compare whole).  The pixel size is
+// looked at once per blit: 32-bit pixels go through CopyRect, indices and
+// 16-bit pixels through CopyPlainRect.
 // Stretched blits sample at pixel centres; a source rectangle given
 // backwards is refused, as the platform refuses an inverted rectangle.
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_restore.h"
+#include "media/draw/plain_copy.h"
 
 namespace media_detail {
 
@@ -16,8 +20,14 @@ void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t 
   if (DDIsSurfaceLost(target) || DDIsSurfaceLost(source)) return;
   if (!DDClipBlt(target, &r.x, &r.y, &r.w, &r.h, source, &r.sx, &r.sy, &r.sw, &r.sh)) return;
   if (r.sw < 0 || r.sh < 0) return;
+  const bool keyed = bTransparent && source->lpDDraw->bColorKey;
+  if (to->Bytes() != 4) {
+    CopyPlainRect(*to, target->nWidth, target->nHeight, r, *from, source->nWidth, source->nHeight,
+                  keyed, source->lpDDraw->dwColorKey);
+    return;
+  }
   COPYKEY key;
-  if (bTransparent && source->lpDDraw->bColorKey) {
+  if (keyed) {
     key.nKind = COPYKEY::kValue;
     key.dwMask = 0x00FFFFFFu;
     key.dwValue = source->lpDDraw->dwColorKey & key.dwMask;

@@ -102,6 +102,9 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
   } else {
     int32_t code;
     g_lpDDState = new DDSTATE;
+    // A new state: its transparent colour black, the value it packs to 0
+    // (a value of another depth's set-up would mean nothing here).
+    g_DDTransmit = 0;
     if (!bWindowed)
       code = DDInitFullScreen(hWnd, nWidth, nHeight, nBpp, nBackBufferChoice);
     else

@@ -1,5 +1,8 @@
 #include "media/draw/dd_palette.h"
 
+#include <algorithm>
+
+#include "core/msgbox.h"
 #include "core/report.h"
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_globals.h"
@@ -24,16 +27,62 @@ uint32_t Pack16(const PALETTEENTRY& e, const PIXELFORMATINFO& f) {
 struct TemporarySurface {
   DDSURFACEDATA surface;
   ~TemporarySurface() { DDReleaseSurface(&surface); }
-  int32_t Load(const std::string& file) {
-    return DDCreateSurfaceFromFile(&surface, file, 0, g_DDConfig.nBpp, 1, DTMEMORYTYPE_SYSTEM, 0, 0,
-                                   0, 0, 0);
-  }
   // From the file's picture, decoded already.
   int32_t Load(const BmpImage& image, const std::string& file) {
     return DDCreateSurfaceFromImage(&surface, image, file, 0, g_DDConfig.nBpp, 1,
                                     DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0);
   }
 };
+
+// Surface mode: every form of the transparent colour from one colour: both
+// byte triples of the state record and, above 8 bits, the pixel value (at
+// 16 bits each component scaled as component x maximum / 255, as bitmaps
+// are converted).  At 8 bits the value is an index, set on its own.
+void SetSurfaceKey(uint8_t red, uint8_t green, uint8_t blue) {
+  if (g_lpDDState != nullptr) {
+    g_lpDDState->rgbTransmit = RGBTRIPLE{blue, green, red};
+    g_lpDDState->rgbTransmit16 = RGBTRIPLE{blue, green, red};
+  }
+  const int32_t bpp = g_DDConfig.nBpp;
+  if (bpp == 16) {
+    const PIXELFORMATINFO& f = g_PixelFormatTexture;
+    const uint32_t r = red * static_cast<uint32_t>(f.nMaxR) / 255;
+    const uint32_t g = green * static_cast<uint32_t>(f.nMaxG) / 255;
+    const uint32_t b = blue * static_cast<uint32_t>(f.nMaxB) / 255;
+    g_DDTransmit = r << f.nShiftR | g << f.nShiftG | b << f.nShiftB;
+  } else if (bpp == 32) {
+    g_DDTransmit = uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
+  }
+}
+
+// Palette mode: the table from a bitmap, and the display palette from the
+// table (all 256 entries).  An 8-bit file gives its colour table; any other
+// file its pixels, entry 16 r + c from pixel (c, 8 + r).  Entries 0..9 and
+// 246..255 are PC_EXPLICIT, the others PC_RESERVED.
+void PaletteFromBitmap(PALETTE& palette, const BmpImage& image) {
+  if (image.nBitCount == 8) {
+    const size_t n = std::min<size_t>(image.palette.size(), 256);
+    for (size_t i = 0; i < n; ++i) {
+      const BmpColor& c = image.palette[i];
+      palette[i].peRed = c.r;
+      palette[i].peGreen = c.g;
+      palette[i].peBlue = c.b;
+    }
+  } else {
+    for (int32_t r = 0; r < 16 && 8 + r < image.nHeight; ++r) {
+      for (int32_t c = 0; c < 16 && c < image.nWidth; ++c) {
+        const uint32_t p = image.pixels[static_cast<size_t>(8 + r) * image.nWidth + c];
+        PALETTEENTRY& e = palette[static_cast<size_t>(16 * r + c)];
+        e.peRed = static_cast<uint8_t>(p >> 16);
+        e.peGreen = static_cast<uint8_t>(p >> 8);
+        e.peBlue = static_cast<uint8_t>(p);
+      }
+    }
+  }
+  for (size_t i = 0; i < 256; ++i)
+    palette[i].peFlags = i <= 9 || i >= 246 ? PC_EXPLICIT : PC_RESERVED;
+  g_lpDD->Palette = palette;
+}
 
 }  // namespace
 
@@ -88,53 +137,45 @@ void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
     return;
   }
   if (!DDIsSurfaceMode()) return;
+  SetSurfaceKey(cbRed, cbGreen, cbBlue);
   if (bpp == 16) {
-    const PIXELFORMATINFO& f = g_PixelFormatTexture;
-    const uint32_t r = cbRed * static_cast<uint32_t>(f.nMaxR) / 255;
-    const uint32_t g = cbGreen * static_cast<uint32_t>(f.nMaxG) / 255;
-    const uint32_t b = cbBlue * static_cast<uint32_t>(f.nMaxB) / 255;
-    g_DDTransmit = r << f.nShiftR | g << f.nShiftG | b << f.nShiftB;
     DebugLogPrintf("%s", "※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！"_sj);
-  } else if (bpp == 32) {
-    g_DDTransmit = uint32_t{cbRed} << 16 | uint32_t{cbGreen} << 8 | cbBlue;
-    if (g_lpDDState != nullptr) g_lpDDState->rgbTransmit = RGBTRIPLE{cbBlue, cbGreen, cbRed};
+    const PIXELFORMATINFO& f = g_PixelFormatTexture;
+    auto back = [](uint32_t v, int32_t shift, int32_t max) {
+      return static_cast<int32_t>(((v >> shift) & static_cast<uint32_t>(max)) * 255 /
+                                  static_cast<uint32_t>(max));
+    };
+    DebugErrorBoxF("Tr %d RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", static_cast<int32_t>(g_DDTransmit),
+                   cbRed, cbGreen, cbBlue, back(g_DDTransmit, f.nShiftR, f.nMaxR),
+                   back(g_DDTransmit, f.nShiftG, f.nMaxG), back(g_DDTransmit, f.nShiftB, f.nMaxB));
   }
 }
 
 int32_t DDSetTransmitFromFile(const std::string& file) {
-  if (DDIsTextureMode()) {
-    // The colour of the file's first pixel as bytes, whatever the depth.
-    BmpImage image;
-    if (LoadBmpFile(file, image) != BmpError::kNone || image.pixels.empty()) {
-      DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
-      return 0;
-    }
-    const uint32_t first = image.pixels[0];
-    DDSetTransmit(static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
-                  static_cast<uint8_t>(first));
-    if (g_DDConfig.nBpp == 16)
-      DebugLogPrintf("SetTrans(%s) lpDTCon->wTransmit_16 = (%x)", file.c_str(),
-                     uint32_t{lpDTCon->wTransmit_16});
-    return 1;
-  }
-  TemporarySurface temp;
-  if (temp.Load(file) != DDSURF_OK) {
+  BmpImage image;
+  if (LoadBmpFile(file, image) != BmpError::kNone || image.pixels.empty()) {
     DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
     return 0;
   }
-  cSurfaceLock lock(&temp.surface);
-  if (!lock.Locked() || !lock.Inside(0, 0)) {
-    DebugLogPrintf("%s", "Lock 失敗！"_sj);
-    return 0;
-  }
-  const uint32_t pixel = lock.Get(0, 0);
-  const uint8_t red = static_cast<uint8_t>(pixel >> 16);
-  const uint8_t green = static_cast<uint8_t>(pixel >> 8);
-  const uint8_t blue = static_cast<uint8_t>(pixel);
+  // Every form of the key comes from the colour of the file's first pixel
+  // as bytes, whatever the depth.
+  const uint32_t first = image.pixels[0];
+  const uint8_t red = static_cast<uint8_t>(first >> 16);
+  const uint8_t green = static_cast<uint8_t>(first >> 8);
+  const uint8_t blue = static_cast<uint8_t>(first);
   if (DDIsSurfaceMode()) {
-    g_DDTransmit = pixel;
-    if (g_DDConfig.nBpp == 32 && g_lpDDState != nullptr)
-      g_lpDDState->rgbTransmit = RGBTRIPLE{blue, green, red};
+    // At 8 bits the key is the index the pixel has there (an 8-bit
+    // file's), else index 0.
+    SetSurfaceKey(red, green, blue);
+    if (g_DDConfig.nBpp == 8)
+      g_DDTransmit = image.nBitCount == 8 && !image.indices.empty() ? image.indices[0] : 0;
+    return 1;
+  }
+  if (DDIsTextureMode()) {
+    DDSetTransmit(red, green, blue);
+    if (g_DDConfig.nBpp == 16)
+      DebugLogPrintf("SetTrans(%s) lpDTCon->wTransmit_16 = (%x)", file.c_str(),
+                     uint32_t{lpDTCon->wTransmit_16});
   }
   return 1;
 }
@@ -143,7 +184,9 @@ int32_t DDLoadPaletteFromFile(PALETTE& palette, const std::string& file) {
   BmpImage image;
   if (LoadBmpFile(file, image) != BmpError::kNone) return 0;
   const int32_t bpp = g_DDConfig.nBpp;
-  if (bpp == 16 || bpp == 24 || bpp == 32) {
+  if (bpp == 8) {
+    if (DDIsSurfaceMode()) PaletteFromBitmap(palette, image);
+  } else if (bpp == 16 || bpp == 24 || bpp == 32) {
     TemporarySurface temp;
     if (temp.Load(image, file) == DDSURF_OK) DDSetPalette_UnPal(palette, &temp.surface);
   }

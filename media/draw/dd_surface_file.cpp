@@ -4,6 +4,7 @@
 
 #include "core/msgbox.h"
 #include "core/report.h"
+#include "media/draw/bitmap_depths.h"
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_globals.h"
@@ -18,34 +19,22 @@ using namespace media_detail;
 
 namespace {
 
-// Where pixel `i` of a row (or column) reads from when frames of `frame`
-// pixels are mirrored: inside each whole frame it is turned round; the
-// part of a last frame that is not whole stays as it is.
-int32_t MirrorIndex(int32_t i, int32_t frame, int32_t length) {
-  if (frame <= 0) return i;
-  const int32_t end = (i / frame + 1) * frame;
-  if (end > length) return i;
-  return end - i % frame - 1;
+// The transparent colour as surface mode's bitmaps meet it.
+BITMAPKEY SurfaceBitmapKey() {
+  BITMAPKEY key;
+  if (g_lpDDState != nullptr) key.rgb = g_lpDDState->rgbTransmit16;
+  key.dwValue = g_DDTransmit;
+  return key;
 }
 
-// Surface mode: the bitmap's colours into the surface, as the screen's
-// device context copies them (the spare byte 0), mirrored by frames.
-bool CopyImage(DDSURFACEDATA* surface, const BmpImage& image, int32_t nMirrorWidth,
-               int32_t nMirrorHeight) {
+// Surface mode: the bitmap's pixels into the surface at the screen's depth,
+// mirrored by frames.
+bool CopyImage(DDSURFACEDATA* surface, const BmpImage& image, const std::string& file,
+               int32_t nMirrorWidth, int32_t nMirrorHeight) {
   cSurfaceLock lock(surface);
   if (!lock.Locked()) return false;
-  if (lock.m_nBpp == 32) {
-    const int32_t w = std::min(lock.m_nWidth, image.nWidth);
-    const int32_t h = std::min(lock.m_nHeight, image.nHeight);
-    for (int32_t y = 0; y < h; ++y) {
-      const int32_t sy = MirrorIndex(y, nMirrorHeight, image.nHeight);
-      const uint32_t* src = &image.pixels[static_cast<size_t>(sy) * image.nWidth];
-      uint32_t* dst = lock.Row32(y);
-      for (int32_t x = 0; x < w; ++x)
-        dst[x] = src[MirrorIndex(x, nMirrorWidth, image.nWidth)] & 0x00FFFFFFu;
-    }
-  }
-  return true;
+  return CopySurfaceBitmap(lock, image, file, nMirrorWidth, nMirrorHeight, SurfaceBitmapKey(),
+                           g_Palette, g_PixelFormatTexture);
 }
 
 std::vector<uint8_t>* IndexMapOf(DDSURFACEDATA* surface) {
@@ -57,7 +46,7 @@ std::vector<uint8_t>* IndexMapOf(DDSURFACEDATA* surface) {
 int32_t FinishSurfaceMode(DDSURFACEDATA* surface, const BmpImage& image, const std::string& file,
                           int32_t nBpp, int32_t bIndexMap, int32_t nMirrorWidth,
                           int32_t nMirrorHeight) {
-  if (!CopyImage(surface, image, nMirrorWidth, nMirrorHeight)) return 0;
+  if (!CopyImage(surface, image, file, nMirrorWidth, nMirrorHeight)) return 0;
   surface->nMirrorWidth = nMirrorWidth;
   surface->nMirrorHeight = nMirrorHeight;
   surface->szFileName = file;
@@ -355,6 +344,11 @@ int32_t DDBuildPaletteIndexMap(DDSURFACEDATA* surface) {
       narrowed[Narrow16(0xFF000000u | rgb, FMT_A1R5G5B5) & 0x7FFFu] = static_cast<int16_t>(i);
     }
   }
+  // Surface mode at 16 bits: the palette holds the pixel format's own
+  // components, so pixels are looked up as they are; a colour-keyed
+  // surface's transparent pixels map to 0.
+  const bool plain16 = lock.m_nBpp == 16 && surface->lpDDraw;
+  const bool plainKeyed = plain16 && surface->lpDDraw->bColorKey;
   std::vector<uint8_t> out(static_cast<size_t>(lock.m_nHeight) * lock.m_nPitch, 0);
   for (int32_t y = 0; y < lock.m_nHeight; ++y) {
     for (int32_t x = 0; x < lock.m_nWidth; ++x) {
@@ -362,10 +356,11 @@ int32_t DDBuildPaletteIndexMap(DDSURFACEDATA* surface) {
       uint32_t rgb = p & 0x00FFFFFFu;
       if (lock.m_nBpp == 16) {
         if (keyed16 && p == 0) continue;
+        if (plainKeyed && p == (surface->lpDDraw->dwColorKey & 0xFFFFu)) continue;
         auto expand = [&](int32_t shift, int32_t max) {
-          return max == 0 ? 0u
-                          : ((p >> shift) & static_cast<uint32_t>(max)) * 255 /
-                                static_cast<uint32_t>(max);
+          if (max == 0) return 0u;
+          const uint32_t v = (p >> shift) & static_cast<uint32_t>(max);
+          return plain16 ? v : v * 255 / static_cast<uint32_t>(max);
         };
         rgb = expand(f.nShiftR, f.nMaxR) << 16 | expand(f.nShiftG, f.nMaxG) << 8 |
               expand(f.nShiftB, f.nMaxB);

@@ -3,29 +3,33 @@
 #include <array>
 #include <cstring>
 
+#include "media/draw/row_kernels.h"
+
 namespace {
 
-// One 16-bit pixel as X8R8G8B8, for every pixel value of a format.
-class Expand16 {
- public:
-  Expand16(int32_t shiftR, int32_t maxR, int32_t shiftG, int32_t maxG, int32_t maxB) {
-    for (uint32_t v = 0; v < 65536u; ++v) {
-      const uint32_t r = ((v >> shiftR) & static_cast<uint32_t>(maxR)) * 255u / maxR;
-      const uint32_t g = ((v >> shiftG) & static_cast<uint32_t>(maxG)) * 255u / maxG;
-      const uint32_t b = (v & static_cast<uint32_t>(maxB)) * 255u / maxB;
-      table_[v] = 0xFF000000u | r << 16 | g << 8 | b;
-    }
+// A field of 5 bits as v x 255 / 31 and one of 6 bits as v x 255 / 63,
+// exactly, by a multiply and a shift (checked for every v), so that the
+// rows below become vector code.
+inline uint32_t Expand5(uint32_t v) { return v * 1053 >> 7; }
+inline uint32_t Expand6(uint32_t v) { return (v * 259 + 3) >> 6; }
+
+ROW_KERNEL void ExpandR5G6B5(uint32_t* __restrict d, const uint16_t* __restrict s, int32_t n) {
+  for (int32_t x = 0; x < n; ++x) {
+    const uint32_t v = s[x];
+    d[x] = 0xFF000000u | Expand5(v >> 11) << 16 | Expand6(v >> 5 & 63) << 8 | Expand5(v & 31);
   }
-  uint32_t operator[](uint16_t v) const { return table_[v]; }
+}
 
- private:
-  std::array<uint32_t, 65536> table_{};
-};
+ROW_KERNEL void ExpandA1R5G5B5(uint32_t* __restrict d, const uint16_t* __restrict s, int32_t n) {
+  for (int32_t x = 0; x < n; ++x) {
+    const uint32_t v = s[x];
+    d[x] = 0xFF000000u | Expand5(v >> 10 & 31) << 16 | Expand5(v >> 5 & 31) << 8 | Expand5(v & 31);
+  }
+}
 
-const Expand16& ExpandOf(D3DFORMAT format) {
-  static const Expand16 r5g6b5(11, 31, 5, 63, 31);
-  static const Expand16 a1r5g5b5(10, 31, 5, 31, 31);
-  return format == FMT_R5G6B5 ? r5g6b5 : a1r5g5b5;
+ROW_KERNEL void LookUpIndices(uint32_t* __restrict d, const uint8_t* __restrict s, int32_t n,
+                              const uint32_t* __restrict colours) {
+  for (int32_t x = 0; x < n; ++x) d[x] = colours[s[x]];
 }
 
 }  // namespace
@@ -41,11 +45,13 @@ bool ConvertFrameTo32(const cPixelSurface& from, int32_t width, int32_t height, 
       return true;
     case FMT_R5G6B5:
     case FMT_A1R5G5B5: {
-      const Expand16& expand = ExpandOf(from.Format());
+      const bool r5g6b5 = from.Format() == FMT_R5G6B5;
       for (int32_t y = 0; y < height; ++y) {
-        const uint16_t* s = from.Row16(y);
         uint32_t* d = to + static_cast<size_t>(y) * toPitch;
-        for (int32_t x = 0; x < width; ++x) d[x] = expand[s[x]];
+        if (r5g6b5)
+          ExpandR5G6B5(d, from.Row16(y), width);
+        else
+          ExpandA1R5G5B5(d, from.Row16(y), width);
       }
       return true;
     }
@@ -54,11 +60,8 @@ bool ConvertFrameTo32(const cPixelSurface& from, int32_t width, int32_t height, 
       for (int32_t i = 0; i < 256; ++i)
         colours[i] = 0xFF000000u | static_cast<uint32_t>(palette[i].peRed) << 16 |
                      static_cast<uint32_t>(palette[i].peGreen) << 8 | palette[i].peBlue;
-      for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* s = from.Row8(y);
-        uint32_t* d = to + static_cast<size_t>(y) * toPitch;
-        for (int32_t x = 0; x < width; ++x) d[x] = colours[s[x]];
-      }
+      for (int32_t y = 0; y < height; ++y)
+        LookUpIndices(to + static_cast<size_t>(y) * toPitch, from.Row8(y), width, colours.data());
       return true;
     }
     default: return false;

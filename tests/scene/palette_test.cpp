@@ -176,6 +176,14 @@ PALETTEENTRY Entry(int32_t i) {
   return PALETTEENTRY{uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
 }
 
+// Entry i as the palette file loads it at 8 bits: 0..9 and 246..255
+// PC_EXPLICIT, the others PC_RESERVED.
+PALETTEENTRY Loaded(int32_t i) {
+  PALETTEENTRY e = Entry(i);
+  e.peFlags = i <= 9 || i >= 246 ? PC_EXPLICIT : PC_RESERVED;
+  return e;
+}
+
 class HbtPalette : public ManagerFixture {
  protected:
   void SetUp() override {
@@ -225,14 +233,16 @@ TEST_F(HbtPalette, VariantsTurnOrFillTheTwelveBlocks) {
     EXPECT_EQ(std::string(g_BlendTable.begin(), g_BlendTable.end()), blend_);
     for (int32_t i = 0; i < 256; ++i) {
       SCOPED_TRACE(i);
-      const PALETTEENTRY want = i >= 16 && i <= 207 ? Entry(c.source(i)) : Entry(i);
+      const PALETTEENTRY want = i >= 16 && i <= 207 ? Loaded(c.source(i)) : Loaded(i);
       EXPECT_EQ(Pack(g_Palette[size_t(i)]), Pack(want));
       EXPECT_EQ(Pack(g_PaletteSaved[size_t(i)]), Pack(want));
       if (i < 255) {
         EXPECT_EQ(Pack(g_lpDD->Palette[size_t(i)]), Pack(want));
       }
     }
-    EXPECT_EQ(Pack(g_lpDD->Palette[255]), 0x04010203u);  // entry 255 is not set
+    // Entry 255 as the palette file's load set it (the arrangement sets
+    // 0..254 only).
+    EXPECT_EQ(Pack(g_lpDD->Palette[255]), Pack(Loaded(255)));
     DDRelease();
   }
 }
