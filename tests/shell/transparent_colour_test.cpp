@@ -109,10 +109,8 @@ TEST_F(StartTransparentColour, EveryModeAndDepthTakesTheOneColour) {
   }
 }
 
-// A palette screen keys by index: the one of the first pixel.  Off until
-// the 8-bit loader keeps a picture's indices (the layer reads the first
-// pixel through it).
-TEST_F(StartTransparentColour, DISABLED_APaletteScreenKeysByTheFirstPixelsIndex) {
+// A palette screen keys by index: the one of the first pixel.
+TEST_F(StartTransparentColour, APaletteScreenKeysByTheFirstPixelsIndex) {
   ASSERT_TRUE(DDInit(0, g_hMainWindow, 640, 480, 8, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
   ASSERT_TRUE(SetTransparentColour("bmp\\Palette8.bmp"));
   EXPECT_EQ(g_DDTransmit, uint32_t{kFirstPixelIndex});
