@@ -5,6 +5,12 @@
 //                                               each rectangle
 //   picture_check other FILE RRGGBB X,Y,W,H...  pixels of any other colour
 //   picture_check pixel FILE X,Y              the colour of one pixel
+//   picture_check golden FILE DIR NAME [X,Y,W,H]
+//                                             the picture (or the part of
+//                                             it in the rectangle) against
+//                                             DIR/NAME.png and NAME.hash:
+//                                             exits 1 naming the difference
+//                                             and writes NAME.actual.png
 //   picture_check diff A B [X,Y,W,H]...       pixels that differ: first the
 //                                             number outside every
 //                                             rectangle, then the number
@@ -21,6 +27,7 @@
 #include <vector>
 
 #include "media/draw/bmp_reader.h"
+#include "tests/media/golden_compare.h"
 
 namespace {
 
@@ -94,6 +101,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: picture_check count|other FILE RRGGBB X,Y,W,H...\n"
                "       picture_check pixel FILE X,Y\n"
+               "       picture_check golden FILE DIR NAME [X,Y,W,H]\n"
                "       picture_check diff A B [X,Y,W,H]...\n");
   return 2;
 }
@@ -123,6 +131,22 @@ int main(int argc, char** argv) {
     if (v[0] >= a.nWidth || v[1] >= a.nHeight) return Usage();
     std::printf("%06x\n", Rgb(a, v[0], v[1]));
     return 0;
+  }
+  if (what == "golden") {
+    if (args.size() != 4 && args.size() != 5) return Usage();
+    if (!Load(args[1], a)) return 2;
+    CheckRect r{0, 0, a.nWidth, a.nHeight};
+    if (args.size() == 5 && !ParseRect(args[4], r)) return Usage();
+    if (r.x + r.w > a.nWidth || r.y + r.h > a.nHeight || r.w < 1 || r.h < 1) return Usage();
+    std::vector<uint32_t> part;
+    for (int64_t y = r.y; y < r.y + r.h; ++y)
+      for (int64_t x = r.x; x < r.x + r.w; ++x) part.push_back(0xFF000000u | Rgb(a, x, y));
+    const GoldenOutcome outcome = CompareWithGolden(args[2], args[3], part,
+                                                    static_cast<int32_t>(r.w),
+                                                    static_cast<int32_t>(r.h));
+    if (outcome.bSame && !outcome.bWritten) return 0;
+    std::fprintf(outcome.bSame ? stdout : stderr, "%s\n", outcome.strMessage.c_str());
+    return outcome.bSame ? 0 : 1;
   }
   if (what != "diff") return Usage();
   std::vector<CheckRect> rects(args.size() - 3);
