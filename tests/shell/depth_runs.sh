@@ -3,8 +3,9 @@
 # the project's colour mode chooses) and at 16 bits, and in texture mode at
 # 16 bits: the title and the second stage (walked through, past the orb's
 # colour tone) run headless to their last frame, at the depth asked for.
-# The title's fade-in (a palette fade at 8 bits) and the stage under its
-# colour tone are compared with golden pictures per depth and mode
+# The title's fade-in (a palette fade at 8 bits), the stage under its
+# colour tone, and the gallery's conductor drawn through a lens and
+# blurred are compared with golden pictures per depth and mode
 # (tests/shell/golden/depth_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
 set -eu
 golden=$(cd "$(dirname "$0")" && pwd)/golden
@@ -46,7 +47,13 @@ RUN
   grep -q ' kind=4 step=2 ' "$work/stage-$bits" || { echo "$bits bits: the stage was not played"; exit 1; }
   drawn=$(grep '^frame [0-9]* hash ' "$work/stage-$bits" | cut -d' ' -f4 | sort -u | wc -l)
   [ "$drawn" -gt 100 ] || { echo "$name: only $drawn different frames in the stage"; exit 1; }
+  # The gallery's tour draws its conductor through a lens on frame 1280
+  # and blurred on frame 1425.
+  "$player" --headless --frames 1425 --project . --dump-frame 1280 "$work/lens.bmp" \
+    --dump-frame 1425 "$work/blur.bmp" data/stg4/gallery.stg4 >/dev/null
   cd "$work"
+  "$picture_check" golden lens.bmp "$golden" "depth_${name}_lens" 104,272,64,64
+  "$picture_check" golden blur.bmp "$golden" "depth_${name}_blur" 104,272,64,64
   # The upper half shows the sky, the clouds and the message box.
   "$picture_check" golden fade.bmp "$golden" "depth_${name}_title_fade_in" 0,0,640,240
   "$picture_check" golden tone.bmp "$golden" "depth_${name}_colour_tone" 0,0,640,240
