@@ -1,6 +1,7 @@
 #include "media/draw/pixel_surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
@@ -13,13 +14,10 @@ std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height
   const int32_t pitch = (width * bytes + 3) / 4 * 4 / bytes;
   std::shared_ptr<cPixelSurface> surface(new (std::nothrow) cPixelSurface);
   if (!surface) return nullptr;
-  try {
-    surface->m_Words.assign(
-        static_cast<size_t>(pitch) * static_cast<size_t>(bytes) * static_cast<size_t>(height) / 4,
-        0u);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  const size_t words =
+      static_cast<size_t>(pitch) * static_cast<size_t>(bytes) * static_cast<size_t>(height) / 4;
+  surface->m_Words.reset(static_cast<uint32_t*>(std::calloc(words, sizeof(uint32_t))));
+  if (!surface->m_Words) return nullptr;
   surface->m_nWidth = width;
   surface->m_nHeight = height;
   surface->m_nPitch = pitch;
