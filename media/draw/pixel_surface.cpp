@@ -29,6 +29,8 @@ std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height
 void cPixelSurface::Fill(uint32_t value) { FillRect(0, 0, m_nWidth, m_nHeight, value); }
 
 void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value) {
+  const uint32_t stored = m_nBytes == 4 ? value : m_nBytes == 2 ? value & 0xFFFFu : value & 0xFFu;
+  if (stored == 0 && m_bUntouched) return;
   for (int32_t row = y; row < y + height; ++row) {
     switch (m_nBytes) {
       case 4: std::fill_n(Row32(row) + x, width, value); break;
