@@ -27,7 +27,8 @@ cChara* FindCharaByKey(int32_t key);
 // takes it again in every step (what is added comes at the end, as in the
 // list).
 const std::vector<cNpc*>& BlockCharasOf(std::list<cNpc>& list);
-// The computer characters may have changed (cNpc and cChara::Init say so).
+// The computer characters may have changed (cNpc and cChara::Init say so;
+// code that changes a live character's definition in place calls it).
 void NoteNpcsChanged();
 // Empties the lists, the map grid and the search switch (tests and a
 // stage that starts again).
