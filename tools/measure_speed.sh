@@ -4,11 +4,12 @@
 #   bash tools/measure_speed.sh [--no-bench] [RUNS]
 # Start-up: the whole process, headless (dummy drivers), to the first
 # presented frame of the title and of a directly started stage
-# (--frames 1), the best of RUNS (5) runs, from /usr/bin/time -v's wall
-# clock (to 10 ms) and a nanosecond clock around it.  Memory: the peak
-# resident size of a heavy stage played for 3600 frames.  Then the frame
-# and stage-load benchmarks (bench_stage) and the blits (bench_blit), each
-# a ratio to one memcpy of a 640 x 480 x 4 frame measured in the same run.
+# (--frames 1): the best wall time of RUNS (5) runs, measured around
+# /usr/bin/time -v, and the least CPU time (user and system) of them.
+# Memory: the peak resident size (/usr/bin/time -v) of each, and of a heavy
+# stage played for 3600 frames.  Then the frame and stage-load benchmarks
+# (bench_stage) and the blits (bench_blit), each a ratio to one memcpy of a
+# 640 x 480 x 4 frame measured in the same run.
 # The machine's load average is printed first: compare figures only from
 # runs under a like load.
 set -euo pipefail
@@ -28,7 +29,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PLAYER_TEST_MODE=1
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 "$build/tools/make_demo" --heavy-stage "$work/demo" >/dev/null
 
-# One run: prints "WALL_MS PEAK_KIB".
+# One run: prints "WALL_MS PEAK_KIB CPU_MS" (CPU: user and system time,
+# which a busy machine disturbs less than the wall clock).
 run_once() {
   local start end
   start=$(date +%s%N)
@@ -37,21 +39,24 @@ run_once() {
   end=$(date +%s%N)
   local peak
   peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-  echo "$(((end - start) / 1000000)) $peak"
+  local cpu
+  cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {printf "%d", s * 1000}' "$work/time")
+  echo "$(((end - start) / 1000000)) $peak $cpu"
 }
 
 # The best wall time and the largest peak of RUNS runs.
 measure() {
   local label=$1
   shift
-  local best=999999 peak=0 ms kib
+  local best=999999 bestCpu=999999 peak=0 ms kib cpu
   for ((i = 0; i < runs; ++i)); do
-    read -r ms kib < <(run_once "$@")
+    read -r ms kib cpu < <(run_once "$@")
     ((ms < best)) && best=$ms
+    ((cpu < bestCpu)) && bestCpu=$cpu
     ((kib > peak)) && peak=$kib
   done
-  printf '%-34s %6d ms  peak %6d KiB (%.1f MB)\n' "$label" "$best" "$peak" \
-    "$(echo "$peak * 1024 / 1000000" | bc -l)"
+  printf '%-34s %6d ms (cpu %6d ms)  peak %6d KiB (%.1f MB)\n' "$label" "$best" "$bestCpu" \
+    "$peak" "$(echo "$peak * 1024 / 1000000" | bc -l)"
 }
 
 measure "start-up to the first title frame" --frames 1
