@@ -21,9 +21,13 @@ struct State {
   bool active = false;
   std::deque<Event> pending;  // made by the window itself, given before SDL's
   std::vector<uint32_t> lastFrame;  // empty until the first present
+  // Unwatched: the last overlay given, while it is what the window shows.
+  std::vector<uint32_t> overlay;
+  bool overlayShown = false;
   bool textInput = false;
 };
 State g;
+bool g_unwatched = false;  // outlives the window
 
 void SetError(std::string* error, const char* what) {
   if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
@@ -249,7 +253,11 @@ bool IsMinimized() {
   return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+void SetUnwatched(bool unwatched) { g_unwatched = unwatched; }
+
 namespace {
+constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;
+
 bool Show(const uint32_t* pixels) {
   if (g.texture == nullptr) return false;
   if (SDL_UpdateTexture(g.texture, nullptr, pixels, kFrameWidth * 4) != 0) return false;
@@ -263,12 +271,19 @@ bool Show(const uint32_t* pixels) {
 
 bool Present(const uint32_t* pixels) {
   if (g.texture == nullptr) return false;
-  g.lastFrame.resize(static_cast<size_t>(kFrameWidth) * kFrameHeight);
-  std::memcpy(g.lastFrame.data(), pixels, g.lastFrame.size() * sizeof(uint32_t));
-  return Show(pixels);
+  g.lastFrame.resize(kFramePixels);
+  std::memcpy(g.lastFrame.data(), pixels, kFramePixels * sizeof(uint32_t));
+  g.overlayShown = false;
+  return g_unwatched || Show(pixels);
 }
 
-bool PresentOverlay(const uint32_t* pixels) { return Show(pixels); }
+bool PresentOverlay(const uint32_t* pixels) {
+  if (!g_unwatched) return Show(pixels);
+  if (g.texture == nullptr) return false;
+  g.overlay.assign(pixels, pixels + kFramePixels);
+  g.overlayShown = true;
+  return true;
+}
 
 bool LastFrame(std::vector<uint32_t>& pixels) {
   if (g.texture == nullptr || g.lastFrame.empty()) return false;
@@ -313,6 +328,10 @@ bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length) {
 bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
   if (g.texture == nullptr || SDL_GetRendererOutputSize(g.renderer, &width, &height) != 0)
     return false;
+  if (g_unwatched) {
+    const std::vector<uint32_t>& shown = g.overlayShown ? g.overlay : g.lastFrame;
+    if (shown.size() == kFramePixels && !Show(shown.data())) return false;
+  }
   // Drawn again without presenting: what the last present showed.
   SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
   SDL_RenderClear(g.renderer);

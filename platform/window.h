@@ -90,6 +90,12 @@ bool PresentOverlay(const uint32_t* pixels);
 // was presented since the window opened.
 bool LastFrame(std::vector<uint32_t>& pixels);
 
+// A window nobody watches (a headless run): from now on Present and
+// PresentOverlay keep what they are given but leave the renderer alone,
+// and ReadBack draws what was last given before it reads.  Every call
+// answers as before; only the work nobody would see is left out.
+void SetUnwatched(bool unwatched);
+
 // The picture the window shows for the last frame, as the renderer makes
 // it (output size, scaled and letterboxed when full screen); for tests.
 bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);

@@ -1,7 +1,9 @@
 #include "shell/headless.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 #include "core/timer.h"
 #include "media/draw/dd_present.h"
@@ -44,17 +46,26 @@ bool PresentSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t 
   const uint32_t number = ++o.nPresented;
   if (o.bHash)
     std::printf("frame %u hash %016" PRIx64 "\n", number, HashFrame(pixels, width, height, pitch));
-  // A 640 x 480 frame, rows packed.
-  o.frame.assign(static_cast<size_t>(hostwin::kFrameWidth) * hostwin::kFrameHeight, 0);
-  for (int32_t y = 0; y < height && y < hostwin::kFrameHeight; ++y)
-    for (int32_t x = 0; x < width && x < hostwin::kFrameWidth; ++x)
-      o.frame[static_cast<size_t>(y) * hostwin::kFrameWidth + static_cast<size_t>(x)] =
-          pixels[static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x)];
+  // A 640 x 480 frame, rows packed: the pixels themselves when they are
+  // one, else a copy row by row, 0 outside the picture.
+  constexpr int32_t kW = hostwin::kFrameWidth;
+  constexpr int32_t kH = hostwin::kFrameHeight;
+  const uint32_t* frame = pixels;
+  if (width != kW || height < kH || pitch != kW) {
+    const int32_t rows = std::min(height, kH);
+    const size_t rowPixels = static_cast<size_t>(std::clamp(width, 0, kW));
+    if (width < kW || height < kH) o.frame.assign(static_cast<size_t>(kW) * kH, 0);
+    else o.frame.resize(static_cast<size_t>(kW) * kH);
+    for (int32_t y = 0; y < rows; ++y)
+      std::memcpy(&o.frame[static_cast<size_t>(y) * kW],
+                  pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch),
+                  rowPixels * sizeof(uint32_t));
+    frame = o.frame.data();
+  }
   for (size_t i = 0; i < o.dumps.size(); ++i)
-    if (static_cast<uint32_t>(o.dumps[i].nFrame) == number &&
-        SaveFrameBmp(o.dumps[i].path, o.frame.data()))
+    if (static_cast<uint32_t>(o.dumps[i].nFrame) == number && SaveFrameBmp(o.dumps[i].path, frame))
       o.saved[i] = true;
-  return hostwin::Present(o.frame.data());
+  return hostwin::Present(frame);
 }
 
 }  // namespace

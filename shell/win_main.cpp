@@ -137,7 +137,9 @@ int32_t RunPlayer(const PlayerOptions& options) {
   }
   hostsig::InstallCloseSignalHandler();
 
-  // Steps 6 to 8: the window, centred.
+  // Steps 6 to 8: the window, centred.  A headless run's window is never
+  // seen: its frames are kept, hashed and saved, not drawn.
+  hostwin::SetUnwatched(options.bHeadless);
   std::string error;
   if (!hostwin::Open("", false, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());

@@ -94,6 +94,7 @@ void cChara::Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t p
   m_SpGauge = cGaugeAnim{};
   m_vVar.assign(kCharaVarCount, 0);
   if (def != nullptr) {
+    NoteNpcsChanged();  // the definition says whether it is a block character
     m_Def = *def;
     m_nHp = m_Def.m_nMaxHp;
     m_nSp = m_Def.m_nMaxSp;

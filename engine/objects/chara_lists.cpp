@@ -8,6 +8,32 @@ std::list<cNpc> NpcList;
 std::list<cItem> ItemList;
 int32_t g_bSearchOnScreen = 0;
 
+namespace {
+
+struct BlockCharaIndex {
+  const std::list<cNpc>* list = nullptr;
+  uint64_t generation = 0;
+  std::vector<cNpc*> blocks;
+};
+BlockCharaIndex g_BlockCharas;
+uint64_t g_nNpcGeneration = 1;
+
+}  // namespace
+
+void NoteNpcsChanged() { ++g_nNpcGeneration; }
+
+const std::vector<cNpc*>& BlockCharasOf(std::list<cNpc>& list) {
+  BlockCharaIndex& index = g_BlockCharas;
+  if (index.list != &list || index.generation != g_nNpcGeneration) {
+    index.blocks.clear();
+    for (cNpc& npc : list)
+      if (npc.IsBlockChara()) index.blocks.push_back(&npc);
+    index.list = &list;
+    index.generation = g_nNpcGeneration;
+  }
+  return index.blocks;
+}
+
 cHero* TheHero() { return HeroList.empty() ? nullptr : &HeroList.front(); }
 
 cChara* FindCharaByKey(int32_t key) {

@@ -3,6 +3,7 @@
 // character by value in placement and summoning order.
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "engine/objects/hero.h"
 #include "engine/objects/item.h"
@@ -18,6 +19,17 @@ cHero* TheHero();
 // The character whose key is `key`: the heroes first, then the computer's
 // characters; null when there is none.
 cChara* FindCharaByKey(int32_t key);
+// The block characters of `list` (cChara::IsBlockChara), in the list's
+// order, so that the solid-contact rules look at those few instead of
+// every character.  Kept between calls; made again once a computer
+// character was made, copied, given a definition or destroyed anywhere.
+// The reference lasts until then: a loop whose steps may make characters
+// takes it again in every step (what is added comes at the end, as in the
+// list).
+const std::vector<cNpc*>& BlockCharasOf(std::list<cNpc>& list);
+// The computer characters may have changed (cNpc and cChara::Init say so;
+// code that changes a live character's definition in place calls it).
+void NoteNpcsChanged();
 // Empties the lists, the map grid and the search switch (tests and a
 // stage that starts again).
 void ClearEngineObjects();

@@ -2,8 +2,17 @@
 
 #include "content/ed_cmd.h"
 #include "content/ed_stage.h"
+#include "engine/objects/chara_lists.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
+
+cNpcPresence::cNpcPresence() { NoteNpcsChanged(); }
+cNpcPresence::cNpcPresence(const cNpcPresence&) { NoteNpcsChanged(); }
+cNpcPresence& cNpcPresence::operator=(const cNpcPresence&) {
+  NoteNpcsChanged();
+  return *this;
+}
+cNpcPresence::~cNpcPresence() { NoteNpcsChanged(); }
 
 cNpc::cNpc() { m_nOperation = 1; }
 

@@ -11,6 +11,15 @@
 
 void UpdateBoxEdges(cChara& chara);
 
+// Tells the block-character index (chara_lists.h) whenever a computer
+// character is made, copied or destroyed.
+struct cNpcPresence {
+  cNpcPresence();
+  cNpcPresence(const cNpcPresence&);
+  cNpcPresence& operator=(const cNpcPresence&);
+  ~cNpcPresence();
+};
+
 class cNpc : public cChara {
  public:
   cNpc();
@@ -26,6 +35,7 @@ class cNpc : public cChara {
   int32_t m_bVanish = 0;
   int32_t m_bEmbedded = 0;
   cItem m_Item;  // the carried item; none while its kind is 0
+  cNpcPresence m_Presence;
 
   // Builds the character from its definition (scale 0 taken as 1), with
   // its boxes from the stage's sizes, its carried item (may be null) and

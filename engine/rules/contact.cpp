@@ -12,6 +12,7 @@
 #include "engine/rules/contact_blocks.h"
 #include "engine/state/game_state.h"
 
+using contact::AnySolidFor;
 using contact::BoxOf;
 using contact::cBox;
 using contact::IsSolidFor;
@@ -48,9 +49,7 @@ void ClearBlockFlag(cChara& c) {
 
 // Another block character than `key` (and than `c`) meets `box`.
 bool BlockCharaIn(const cChara& c, const cBox& box, int32_t key, std::list<cNpc>& list) {
-  for (cNpc& b : list)
-    if (IsSolidFor(b, &c) && b.m_nKey != key && Meet(box, BoxOf(b))) return true;
-  return false;
+  return AnySolidFor(list, &c, [&](cNpc& b) { return b.m_nKey != key && Meet(box, BoxOf(b)); });
 }
 
 bool Rides(const cChara& c, const cNpc* b) {
@@ -61,10 +60,9 @@ int32_t CollideFlyer(cGameState& g, cChara& c, std::list<cNpc>& list) {
   cCand left, right, up, down;
   bool touched = false;
   const cBox cb = BoxOf(c);
-  for (cNpc& b : list) {
-    if (!IsSolidFor(b, &c)) continue;
+  AnySolidFor(list, &c, [&](cNpc& b) {
     const cBox bb = BoxOf(b);
-    if (!Meet(cb, bb)) continue;
+    if (!Meet(cb, bb)) return false;
     touched = true;
     if (OverlapW(cb, bb) > OverlapH(cb, bb)) {
       if (CentreBefore(bb.t, bb.b, cb.t, cb.b)) {
@@ -81,7 +79,8 @@ int32_t CollideFlyer(cGameState& g, cChara& c, std::list<cNpc>& list) {
       c.m_bHitR = 1;
       right.Take(bb.l - c.m_nWidth, b, b.m_dVx, false);
     }
-  }
+    return false;
+  });
   if (touched) c.RunTrigger(kTriggerTouchedBlockChara);
   if (c.m_cFlyMode == 2) return left.set || right.set || up.set || down.set ? kCrushed : 0;
   if (left.set) {
@@ -261,15 +260,15 @@ bool ApplyWalker(cGameState& g, cChara& c, const cWalkerCands& k, double startX,
     c.OnMovedX();
     const cBox cb = BoxOf(c);
     const cBox u{cb.l, cb.t, cb.r, cb.t + c.m_nHeight / 2};
-    for (cNpc& b : list) {
-      if (!IsSolidFor(b, &c) || !Meet(u, BoxOf(b))) continue;
+    AnySolidFor(list, &c, [&](cNpc& b) {
+      if (!Meet(u, BoxOf(b))) return false;
       if (b.m_dVy > 0) c.m_bHitT = 1;
       c.m_dVy = b.m_dVy;
       c.m_dY = b.m_dBottom + 1;
       c.OnMovedY();
       c.m_bHitL = c.m_bHitR = 0;
-      break;
-    }
+      return true;
+    });
   }
   if (k.touched) c.RunTrigger(kTriggerTouchedBlockChara);
   if (c.m_bOnBlockChara) {
@@ -328,10 +327,10 @@ int32_t cGameState::CollideCharas(cChara& c, std::list<cNpc>& list) {
   if (c.m_bFlying) return c.m_cFlyMode == 0 ? 0 : CollideFlyer(*this, c, list);
   const double start[4] = {c.m_dX, c.m_dY, c.m_dRight, c.m_dBottom};
   cWalkerCands k;
-  for (cNpc& b : list) {
-    if (!IsSolidFor(b, &c) || !Meet(BoxOf(c), BoxOf(b))) continue;
-    WalkerMeets(c, b, k);
-  }
+  AnySolidFor(list, &c, [&](cNpc& b) {
+    if (Meet(BoxOf(c), BoxOf(b))) WalkerMeets(c, b, k);
+    return false;
+  });
   const bool landed = ApplyWalker(*this, c, k, start[0], list);
   if ((c.m_bHitL && c.m_bHitR) || (c.m_bHitT && c.m_bHitB) || WouldTouchBlockChara(c, start, list))
     return kCrushed;

@@ -51,6 +51,7 @@ void RememberRide(cChara& c, const cNpc& b) {
 
 }  // namespace contact
 
+using contact::AnySolidFor;
 using contact::BoxOf;
 using contact::cBox;
 using contact::IsSolidFor;
@@ -67,8 +68,8 @@ void cGameState::PushOutOfBlockCharas(cChara& c, int32_t vertical, std::list<cNp
   double upY = 0, downY = 0, leftX = 0, rightX = 0;
   bool pushed = false;
   const cBox cb = BoxOf(c);
-  for (cNpc& b : list) {
-    if (!IsSolidFor(b, &c) || !Meet(cb, BoxOf(b))) continue;
+  AnySolidFor(list, &c, [&](cNpc& b) {
+    if (!Meet(cb, BoxOf(b))) return false;
     if (vertical) {
       if (BlockCentreBefore(b.m_dY, b.m_dBottom, c.m_dY, c.m_dBottom)) {
         upY = up ? std::max(upY, b.m_dBottom + 1) : b.m_dBottom + 1;
@@ -87,7 +88,8 @@ void cGameState::PushOutOfBlockCharas(cChara& c, int32_t vertical, std::list<cNp
       }
       if (!(c.m_bOnBlockChara && b.m_nKey == c.m_nRideKey)) pushed = true;
     }
-  }
+    return false;
+  });
   if (up) {
     c.m_bHitT = 1;
     c.m_dY = upY;
@@ -129,9 +131,9 @@ int32_t cGameState::CarryRider(cChara& c, std::list<cNpc>& list) {
 
 int32_t cGameState::IsBlockCharaInBox(cChara& c, int32_t key, std::list<cNpc>& list) {
   const cBox cb = BoxOf(c);
-  for (cNpc& b : list)
-    if (IsSolidFor(b, &c) && b.m_nKey != key && Meet(cb, BoxOf(b))) return 1;
-  return 0;
+  return AnySolidFor(list, &c, [&](cNpc& b) { return b.m_nKey != key && Meet(cb, BoxOf(b)); })
+             ? 1
+             : 0;
 }
 
 int32_t cGameState::IsStillRiding(cChara& c, std::list<cNpc>& list) {
@@ -143,18 +145,21 @@ int32_t cGameState::IsStillRiding(cChara& c, std::list<cNpc>& list) {
 
 cNpc* cGameState::FindBlockCharaBelow(cChara& c, std::list<cNpc>& list) {
   const cBox reach = FeetReach(c);
-  for (cNpc& b : list)
-    if (IsSolidFor(b, &c) && Meet(reach, BoxOf(b))) return &b;
-  return nullptr;
+  cNpc* below = nullptr;
+  AnySolidFor(list, &c, [&](cNpc& b) {
+    if (!Meet(reach, BoxOf(b))) return false;
+    below = &b;
+    return true;
+  });
+  return below;
 }
 
 int32_t cGameState::WouldTouchBlockChara(cChara& c, const double* box, std::list<cNpc>& list) {
   if (c.m_bFlying && c.m_cFlyMode == 0) return 0;
   const auto inside = [&](double x, double y) {
-    for (cNpc& b : list)
-      if (IsSolidFor(b, &c) && b.m_dX <= x && x <= b.m_dRight && b.m_dY <= y && y <= b.m_dBottom)
-        return true;
-    return false;
+    return AnySolidFor(list, &c, [&](cNpc& b) {
+      return b.m_dX <= x && x <= b.m_dRight && b.m_dY <= y && y <= b.m_dBottom;
+    });
   };
   const double now[4][2] = {{c.m_dX, c.m_dY},
                             {c.m_dRight, c.m_dY},

@@ -8,6 +8,7 @@
 #include "engine/objects/chara_lists.h"
 #include "engine/objects/hero.h"
 #include "engine/objects/npc.h"
+#include "engine/rules/contact_blocks.h"
 #include "engine/state/game_state.h"
 #include "engine/state/map_tiles.h"
 
@@ -58,9 +59,9 @@ int32_t cGameState::IsAreaBlocked(cChara& c) {
 }
 
 int32_t cGameState::OverlapsBlockChara(cChara& c, std::list<cNpc>& list) {
-  for (cNpc& b : list) {
-    if (&b == &c || !b.m_bActive || b.m_bDead || !b.IsBlockChara()) continue;
-    if (c.OverlapsBox(b.m_dX, b.m_dY, b.m_dRight, b.m_dBottom)) return 1;
-  }
-  return 0;
+  return contact::AnySolidFor(list, &c, [&](cNpc& b) {
+           return c.OverlapsBox(b.m_dX, b.m_dY, b.m_dRight, b.m_dBottom) != 0;
+         })
+             ? 1
+             : 0;
 }

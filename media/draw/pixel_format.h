@@ -58,9 +58,10 @@ inline uint32_t BlendByte(uint32_t src, uint32_t dst, uint32_t a) {
 // components at a time (the sums stay below 2^16 in their 16-bit lanes, and
 // (t + (t >> 8)) >> 8 with t = v + 128 is (v + 127) / 255 for every v up to
 // 255 x 255).  A destination without alpha keeps 0xFF in its spare byte.
-// Always inlined: the row loops that call it are vector code only with it
-// inside them, however large the unit compiled around them grows.
-inline __attribute__((always_inline)) uint32_t BlendOver(uint32_t src, uint32_t dst, bool dstHasAlpha) {
+// Always inlined: the row loops that call it are vectorised only then, and
+// the compiler's own choice changes with whatever else a batch holds.
+__attribute__((always_inline)) inline uint32_t BlendOver(uint32_t src, uint32_t dst,
+                                                         bool dstHasAlpha) {
   const uint32_t a = src >> 24;
   const uint32_t na = 255 - a;
   uint32_t rb = (src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * na + 0x00800080u;

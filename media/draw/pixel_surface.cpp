@@ -1,6 +1,7 @@
 #include "media/draw/pixel_surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
@@ -13,13 +14,10 @@ std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height
   const int32_t pitch = (width * bytes + 3) / 4 * 4 / bytes;
   std::shared_ptr<cPixelSurface> surface(new (std::nothrow) cPixelSurface);
   if (!surface) return nullptr;
-  try {
-    surface->m_Words.assign(
-        static_cast<size_t>(pitch) * static_cast<size_t>(bytes) * static_cast<size_t>(height) / 4,
-        0u);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  const size_t words =
+      static_cast<size_t>(pitch) * static_cast<size_t>(bytes) * static_cast<size_t>(height) / 4;
+  surface->m_Words.reset(static_cast<uint32_t*>(std::calloc(words, sizeof(uint32_t))));
+  if (!surface->m_Words) return nullptr;
   surface->m_nWidth = width;
   surface->m_nHeight = height;
   surface->m_nPitch = pitch;
@@ -31,6 +29,8 @@ std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height
 void cPixelSurface::Fill(uint32_t value) { FillRect(0, 0, m_nWidth, m_nHeight, value); }
 
 void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value) {
+  const uint32_t stored = m_nBytes == 4 ? value : m_nBytes == 2 ? value & 0xFFFFu : value & 0xFFu;
+  if (stored == 0 && m_bUntouched) return;
   for (int32_t row = y; row < y + height; ++row) {
     switch (m_nBytes) {
       case 4: std::fill_n(Row32(row) + x, width, value); break;

@@ -4,8 +4,8 @@
 // apart.  Both back ends keep their textures, back buffers and off-screen
 // surfaces in it.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "media/draw/pixel_format.h"
 
@@ -27,24 +27,34 @@ class cPixelSurface {
   D3DFORMAT Format() const { return m_Format; }
   bool HasAlpha() const { return FormatHasAlpha(m_Format); }
 
-  void* Bits() { return m_Words.data(); }
-  const void* Bits() const { return m_Words.data(); }
-  uint32_t* Row32(int32_t y) { return reinterpret_cast<uint32_t*>(RowBytes(y)); }
+  // The writable views mark the surface as possibly drawn on.
+  void* Bits() {
+    m_bUntouched = false;
+    return m_Words.get();
+  }
+  const void* Bits() const { return m_Words.get(); }
+  uint32_t* Row32(int32_t y) { return reinterpret_cast<uint32_t*>(WritableRow(y)); }
   const uint32_t* Row32(int32_t y) const { return reinterpret_cast<const uint32_t*>(RowBytes(y)); }
-  uint16_t* Row16(int32_t y) { return reinterpret_cast<uint16_t*>(RowBytes(y)); }
+  uint16_t* Row16(int32_t y) { return reinterpret_cast<uint16_t*>(WritableRow(y)); }
   const uint16_t* Row16(int32_t y) const { return reinterpret_cast<const uint16_t*>(RowBytes(y)); }
-  uint8_t* Row8(int32_t y) { return RowBytes(y); }
+  uint8_t* Row8(int32_t y) { return WritableRow(y); }
   const uint8_t* Row8(int32_t y) const { return RowBytes(y); }
 
   // Writes `value` into every pixel (the low bytes of it below 32 bits).
+  // Writing 0 into a surface nothing was drawn on since it was made costs
+  // nothing: it is 0 already.
   void Fill(uint32_t value);
   // Writes `value` into the pixels of a rectangle that lies inside.
   void FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value);
 
  private:
   cPixelSurface() = default;
+  uint8_t* WritableRow(int32_t y) {
+    m_bUntouched = false;
+    return RowBytes(y);
+  }
   uint8_t* RowBytes(int32_t y) {
-    return reinterpret_cast<uint8_t*>(m_Words.data()) +
+    return reinterpret_cast<uint8_t*>(m_Words.get()) +
            static_cast<size_t>(y) * static_cast<size_t>(m_nPitch) * static_cast<size_t>(m_nBytes);
   }
   const uint8_t* RowBytes(int32_t y) const { return const_cast<cPixelSurface*>(this)->RowBytes(y); }
@@ -54,5 +64,15 @@ class cPixelSurface {
   int32_t m_nPitch = 0;
   int32_t m_nBytes = 0;
   D3DFORMAT m_Format = FMT_UNKNOWN;
-  std::vector<uint32_t> m_Words;  // whole words keep every row aligned
+  // Every bit is still the 0 it was made with: no writable view was given
+  // out and nothing but 0 was filled in.
+  bool m_bUntouched = true;
+  struct FreeWords {
+    void operator()(uint32_t* words) const { std::free(words); }
+  };
+  // Whole words keep every row aligned.  The memory comes zeroed from
+  // calloc, which takes fresh pages from the system as they are (already
+  // 0) instead of writing them: a large surface costs no time and no
+  // resident memory until it is drawn on.
+  std::unique_ptr<uint32_t[], FreeWords> m_Words;
 };

@@ -89,3 +89,32 @@ TEST_F(ContactTest, FlyerByBlockMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The block characters the solid-contact rules look at follow every change
+// of the characters: made, given another definition, destroyed, and a
+// list of another stage.
+TEST_F(ContactTest, TheBlockCharactersFollowTheCharacters) {
+  EngineWorld world(kContactMap, 1, 0.5, 1);
+  cEdChara blockDef = MakeCharaDef(1, 10, 1);
+  blockDef.m_nSetting127 = 1;
+  const cEdChara plainDef = MakeCharaDef(1, 10, 0);
+  cNpc& a = world.AddNpc(blockDef, 0, 0);
+  world.AddNpc(plainDef, 0, 0);
+  cNpc& c = world.AddNpc(blockDef, 0, 0);
+  EXPECT_EQ(BlockCharasOf(NpcList), (std::vector<cNpc*>{&a, &c}));
+  cNpc& d = world.AddNpc(blockDef, 0, 0);
+  EXPECT_EQ(BlockCharasOf(NpcList), (std::vector<cNpc*>{&a, &c, &d}));
+  c.Init(&plainDef, 0, 0, 0, 0, 0);
+  EXPECT_EQ(BlockCharasOf(NpcList), (std::vector<cNpc*>{&a, &d}));
+  NpcList.pop_front();
+  EXPECT_EQ(BlockCharasOf(NpcList), (std::vector<cNpc*>{&d}));
+  std::list<cNpc> other(1);
+  other.front().Init(&blockDef, 0, 0, 0, 0, 0);
+  EXPECT_EQ(BlockCharasOf(other), (std::vector<cNpc*>{&other.front()}));
+  NpcList.clear();
+  EXPECT_TRUE(BlockCharasOf(NpcList).empty());
+}
+
+}  // namespace

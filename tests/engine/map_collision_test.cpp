@@ -347,6 +347,7 @@ TEST_F(MapCollisionTest, AreaBlockedByTilesAndBlockCharacters) {
   n.SetFlyType(0);
   SetKind(EngineWorld::Tile(5, 5), 0);
   block.m_Def.m_nSetting127 = 1;
+  NoteNpcsChanged();  // a definition changed in place is announced
   block.m_bActive = 1;
   block.m_dX = n.m_dRight;  // the boxes share one column
   block.OnMovedX();

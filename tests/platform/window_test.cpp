@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp932_literal.h"
@@ -104,22 +105,35 @@ TEST_F(GameWindow, TypedTextAndCompositionsArriveAsEvents) {
   EXPECT_FALSE(hostwin::TextInputActive());
 }
 
+// Watched or not (a headless run's window), the same answers: the last
+// frame is kept apart from an overlay, and the window shows the latest.
 TEST_F(GameWindow, AnOverlayLeavesTheLastFrameAlone) {
-  std::string error;
-  std::vector<uint32_t> kept;
-  EXPECT_FALSE(hostwin::LastFrame(kept));
-  ASSERT_TRUE(hostwin::Open("frames", false, &error)) << error;
-  EXPECT_FALSE(hostwin::LastFrame(kept));
-  std::fill(frame_.begin(), frame_.end(), 0xFF112233u);
-  ASSERT_TRUE(hostwin::Present(frame_.data()));
-  std::vector<uint32_t> overlay(frame_.size(), 0xFF445566u);
-  ASSERT_TRUE(hostwin::PresentOverlay(overlay.data()));
-  ASSERT_TRUE(hostwin::LastFrame(kept));
-  EXPECT_EQ(kept, frame_);
-  std::vector<uint32_t> shown;
-  int32_t w = 0, h = 0;
-  ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
-  EXPECT_EQ(shown[0] & 0xFFFFFFu, 0x445566u);
+  for (const bool unwatched : {false, true}) {
+    SCOPED_TRACE(unwatched ? "unwatched" : "watched");
+    hostwin::SetUnwatched(unwatched);
+    std::string error;
+    std::vector<uint32_t> kept;
+    EXPECT_FALSE(hostwin::LastFrame(kept));
+    ASSERT_TRUE(hostwin::Open("frames", false, &error)) << error;
+    EXPECT_FALSE(hostwin::LastFrame(kept));
+    std::fill(frame_.begin(), frame_.end(), 0xFF112233u);
+    ASSERT_TRUE(hostwin::Present(frame_.data()));
+    std::vector<uint32_t> overlay(frame_.size(), 0xFF445566u);
+    ASSERT_TRUE(hostwin::PresentOverlay(overlay.data()));
+    ASSERT_TRUE(hostwin::LastFrame(kept));
+    EXPECT_EQ(kept, frame_);
+    std::vector<uint32_t> shown;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
+    EXPECT_EQ(shown[0] & 0xFFFFFFu, 0x445566u);
+    frame_[0] = 0xFF778899u;
+    ASSERT_TRUE(hostwin::Present(frame_.data()));
+    ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
+    EXPECT_EQ(shown[0] & 0xFFFFFFu, 0x778899u);
+    EXPECT_EQ(shown[1] & 0xFFFFFFu, 0x112233u);
+    hostwin::Close();
+  }
+  hostwin::SetUnwatched(false);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "media/draw/pixel_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+uint32_t PixelSurfaceSum(cPixelSurface& s) {
+  uint32_t sum = 0;
+  const cPixelSurface& view = s;
+  for (int32_t y = 0; y < view.Height(); ++y)
+    for (int32_t x = 0; x < view.Width(); ++x) sum += view.Row32(y)[x] != 0 ? 1 : 0;
+  return sum;
+}
+
+// A new surface is 0; a fill of 0 makes it 0 again whatever was drawn on it
+// in between (through a row, the whole memory or a fill), and not before.
+TEST(PixelSurface, AFillOfZeroClearsWhatWasDrawn) {
+  const struct {
+    const char* how;
+    void (*draw)(cPixelSurface&);
+  } ways[] = {
+      {"nothing", [](cPixelSurface&) {}},
+      {"a row", [](cPixelSurface& s) { s.Row32(3)[5] = 7; }},
+      {"the bits", [](cPixelSurface& s) { static_cast<uint32_t*>(s.Bits())[1] = 9; }},
+      {"a fill", [](cPixelSurface& s) { s.FillRect(2, 2, 3, 3, 0xFF000000u); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    auto s = cPixelSurface::Make(17, 9, FMT_A8R8G8B8);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(PixelSurfaceSum(*s), 0u);
+    way.draw(*s);
+    s->FillRect(0, 0, 1, 1, 0);
+    s->Fill(0);
+    EXPECT_EQ(PixelSurfaceSum(*s), 0u);
+    s->Fill(0x01000000u);
+    EXPECT_EQ(PixelSurfaceSum(*s), 17u * 9u);
+    s->Fill(0);
+    EXPECT_EQ(PixelSurfaceSum(*s), 0u);
+  }
+}
+
+}  // namespace
