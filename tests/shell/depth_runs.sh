@@ -8,23 +8,11 @@
 # blurred are compared with golden pictures per depth and mode
 # (tests/shell/golden/depth_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
 set -eu
-golden=$(cd "$(dirname "$0")" && pwd)/golden
+here=$(cd "$(dirname "$0")" && pwd)
+golden=$here/golden
 picture_check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 . "$(dirname "$0")/demo_work.sh"
-cat >"$work/keys" <<KEYS
-91
-39 right
-30
-6 z
-40
-60 right
-4 right x
-20 right
-4 right x
-20 right
-4 right x
-60 right
-KEYS
+cp "$here/demo2_walk.keys" "$work/keys"
 for run in surface:0:0:8 surface:0:16:16 texture:1:16:16; do
   IFS=: read -r mode d3d ask bits <<RUN
 $run

@@ -13,6 +13,7 @@
 # - the orb's colour tone: surface mode at 32 bits ends it at once, texture
 #   mode tints the whole screen while it lasts.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$2
 check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
@@ -23,23 +24,8 @@ sed -i -e 's/^Direct3D=.*/Direct3D=1/' -e 's/^Exit/ShowFps=1\nExit/' "$work/text
 cp -r "$work/texture" "$work/surface"
 sed -i 's/^Direct3D=.*/Direct3D=0/' "$work/surface/System.ini"
 
-# The second stage, after the fade-in and the ready caption: close the
-# guide's greeting, walk right shooting, past
-# the notes and over the orb.
-cat >"$work/keys" <<KEYS
-91
-39 right
-30
-6 z
-40
-60 right
-4 right x
-20 right
-4 right x
-20 right
-4 right x
-60 right
-KEYS
+# The second stage walked through (demo2_walk.keys).
+cp "$here/demo2_walk.keys" "$work/keys"
 for mode in texture surface; do
   (cd "$work/$mode" &&
     "$player" --headless --frames 190 --dump-frame 190 "$work/$mode-1-100.bmp" \
