@@ -3,9 +3,11 @@
 # demo-1 started by itself on the world map and demo-2 after it, a save
 # from the map menu, auto-save switched on, a walk to the meadow (its stage
 # menu opens by itself once demo-1's clear has opened the ford), the
-# meadow cleared and auto-saved, back to the title and continued from the
-# slot.  Two runs print the same trace and write the same save file; the
-# scenes follow in the expected order; the slot holds the meadow's clear.
+# meadow cleared, a walk up to the ridge (opened by the meadow's clear) and
+# the ridge cleared, a walk down to the boss (opened by the ridge's clear)
+# and the boss beaten, each auto-saved, back to the title and continued
+# from the slot.  Two runs print the same trace and write the same save
+# file; the scenes follow in the expected order; the slot holds the clears.
 # A third run plays challenge 1 (the meadow) from the title's challenge
 # item: Challenge.dat records the clear and the next stage reached.  A
 # fourth opens the option page: music off, the volume one step up and a new
@@ -28,7 +30,7 @@ fail() {
 for run in one two; do
   cp -r "$work/demo" "$work/$run"
   (cd "$work/$run" &&
-    "$player" --headless --frames 3800 --trace --input "$keys" >"$work/$run.out" 2>"$work/$run.err")
+    "$player" --headless --frames 6200 --trace --input "$keys" >"$work/$run.out" 2>"$work/$run.err")
 done
 cmp -s "$work/one.out" "$work/two.out" || fail "two runs printed different traces"
 slot=user_data/story/Story01.dat
@@ -37,22 +39,25 @@ cmp -s "$work/one/$slot" "$work/two/$slot" || fail "two runs saved different slo
 
 # The scenes and their steps in order (kind, step), each once per visit:
 # title; map; demo-1 and demo-2; map; map menu (save, auto-save, resume);
-# map and its stage menu; the meadow; map; map menu to the title; title
-# (its continue list); map.
+# map and its stage menu; the meadow; the same for the ridge and the boss;
+# map; map menu to the title; title (its continue list); map.
 grep '^frame=' "$work/one.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
   uniq | tr '\n' ';' >"$work/steps"
 expected="0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;\
 1 -;1 0;1 1;1 3;2 -;2 0;2 1;2 2;2 1;2 3;2 1;2 4;2 6;\
+1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;\
 1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;1 -;1 0;1 1;1 3;\
 2 -;2 0;2 1;2 5;2 6;0 -;0 0;0 1;0 2;0 3;1 -;1 0;1 1;"
 [ "$(cat "$work/steps")" = "$expected" ] || fail "scenes and steps: $(cat "$work/steps")"
 
-# The slot auto-saved after the meadow: stage flags 1 (demo-1) and 3 (the
-# meadow) set, auto-save on, the walker on the meadow's cell.
+# The slot auto-saved after the boss: stage flags 1 (demo-1), 3 (the
+# meadow), 4 (the ridge) and 5 (the boss) set, auto-save on, the walker on
+# the boss's cell.
 (cd "$work/one" && "$data_dump" --project . print Story "$slot") >"$work/slot.json"
-grep -q '"vStageFlags": \[1, 1, 0, 1,' "$work/slot.json" || fail "the slot lacks the clears: $(grep vStageFlags "$work/slot.json" | cut -c1-60)"
+grep -q '"vStageFlags": \[1, 1, 0, 1, 1, 1, 0,' "$work/slot.json" || fail "the slot lacks the clears: $(grep vStageFlags "$work/slot.json" | cut -c1-60)"
 grep -q '"bAutoSave": 1,' "$work/slot.json" || fail "auto-save is not on in the slot"
-grep -q '"nMapX": 13,' "$work/slot.json" || fail "the slot is not on the meadow's cell"
+grep -q '"nMapX": 16,' "$work/slot.json" && grep -q '"nMapY": 11,' "$work/slot.json" ||
+  fail "the slot is not on the boss's cell"
 
 # Challenge: two rows down from new game, the first stage of the list, to
 # its star, and back to the list.

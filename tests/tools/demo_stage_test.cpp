@@ -333,9 +333,11 @@ TEST_F(DemoStage, TheWorldMapReadsBackWithItsStageIcons) {
       {3, 7, "Demo 1", "data\\stg4\\demo-1.stg4", 1, 0, 0, 0},
       {9, 7, "Demo 2", "data\\stg4\\demo-2.stg4", 2, 0, 1, 1},
       {13, 7, "Meadow", "data\\stg4\\meadow.stg4", 3, 1, 0, 1},
+      {16, 4, "Ridge", "data\\stg4\\ridge.stg4", 4, 3, 0, 0},
+      {16, 11, "Boss", "data\\stg4\\boss.stg4", 5, 4, 0, 1},
   };
   ASSERT_EQ(map.vIcon.size(), std::size(expected));
-  const DemoProgress fresh({0}), afterFirst({0, 1});
+  const DemoProgress fresh({0}), afterFirst({0, 1}), afterRidge({0, 1, 3, 4});
   for (size_t i = 0; i < std::size(expected); ++i) {
     const auto& e = expected[i];
     const cWorldIcon* icon = map.FindIcon(e.x, e.y);
@@ -352,7 +354,8 @@ TEST_F(DemoStage, TheWorldMapReadsBackWithItsStageIcons) {
     EXPECT_EQ(entry.bReplay, e.replay);
     EXPECT_EQ(entry.nAfterClear, kAfterClearNothing);
     EXPECT_EQ(GetActiveEntry(icon, fresh) != nullptr, e.needFlag == 0) << i;
-    EXPECT_EQ(GetActiveEntry(icon, afterFirst), &entry) << i;
+    EXPECT_EQ(GetActiveEntry(icon, afterFirst) != nullptr, e.needFlag <= 1) << i;
+    EXPECT_EQ(GetActiveEntry(icon, afterRidge), &entry) << i;
     EXPECT_EQ(LoadStageFile(entry.strStageFile, 1, &g_Stage2), 1) << e.stage;
     EXPECT_EQ(map.IsStageOnMap(WorldStageKey(entry.strStageFile), 0, 0, 0), 1);
   }

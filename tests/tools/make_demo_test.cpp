@@ -210,7 +210,7 @@ TEST_P(DemoSurfaces, EverySystemSurfaceRowLoads) {
   } sizes[] = {{1, 128, 160},  {2, 480, 480},  {4, 480, 640},  {20, 128, 480},
                {40, 480, 128}, {42, 240, 64},  {43, 64, 480},  {45, 640, 480},
                {46, 640, 20},  {47, 640, 480}, {48, 224, 224}, {49, 128, 208},
-               {50, 416, 16},  {51, 320, 192}, {52, 160, 64},  {53, 64, 128}};
+               {50, 416, 16},  {51, 320, 192}, {52, 160, 64},  {53, 64, 160}};
   for (const auto& r : sizes) {
     EXPECT_EQ(g_SystemSurface[r.row].nWidth, r.width) << r.row;
     EXPECT_EQ(g_SystemSurface[r.row].nHeight, r.height) << r.row;

@@ -124,8 +124,8 @@ Canvas DrawWorldChips() {
 }
 
 Canvas DrawWorldEvents() {
-  Canvas c(64, 128);
-  for (int32_t row = 0; row < 4; ++row) {
+  Canvas c(64, 160);
+  for (int32_t row = 0; row < 5; ++row) {
     const int32_t y = 32 * row;
     const int32_t ramp = row * 3 % kRampCount;
     for (int32_t cleared = 0; cleared < 2; ++cleared) {

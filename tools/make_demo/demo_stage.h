@@ -42,6 +42,17 @@ constexpr const char* kMeadowStageFile = "stg4\\meadow.stg4_809";
 const std::vector<std::string>& MeadowStageMap();
 void BuildMeadowStage(cEdStage& stage);
 
+// A stage of the demo's kind from a map of those letters: the demo's
+// blocks, characters and items, its speed, time limit and sky.
+void BuildStageFromMap(cEdStage& stage, const std::vector<std::string>& map, const char* name);
+
+// The ridge, a short stage of the story's map with walkers, the shooter,
+// a springboard over a spiked pit and the star.
+constexpr const char* kRidgeStageName = "ridge.stg4";
+constexpr const char* kRidgeStageFile = "stg4\\ridge.stg4_809";
+const std::vector<std::string>& RidgeStageMap();
+void BuildRidgeStage(cEdStage& stage);
+
 // Writes the stage `build` makes to `file` below the data folder (or
 // default\).
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&));

@@ -4,6 +4,7 @@
 
 #include "content/ed_stage.h"
 #include "project/world_map.h"
+#include "tools/make_demo/demo_boss.h"
 #include "tools/make_demo/demo_stage.h"
 
 namespace demo {
@@ -48,14 +49,14 @@ const std::vector<std::string>& DemoWorldMap() {
       "MMT,,,,,,T,,,~~,,TMM",
       "M,,,,***,,,,,~~,,,,M",
       "M,T,,***,,T,,~~,T,,M",
-      "M,,,,,.,,,,,,~~,,,,M",
-      "M,,T,,.,,,,T,~~,,T,M",
+      "M,,,,,.,,,,,,~~,.,,M",
+      "M,,T,,.,,,,T,~~,.T,M",
       "M,,,,,.,,,,,,~~,*,,M",
       "M,H..........~=***,M",
       "M,,,,,,,,T,,,~~,*,,M",
-      "M,T,,,,,,,,,,~~,,,,M",
-      "M,,,,T,,,,,T,~~,,T,M",
-      "M,,,,,,,,,,,,~~,,,,M",
+      "M,T,,,,,,,,,,~~,.,,M",
+      "M,,,,T,,,,,T,~~,.T,M",
+      "M,,,,,,,,,,,,~~,.,,M",
       "MT,,,,,T,,,,,~~,T,,M",
       "MM,,,,,,,,,,,~~,,,MM",
       "MMMMMMMMMMMMMMMMMMMM",
@@ -68,6 +69,8 @@ const std::vector<DemoWorldIcon>& DemoWorldIcons() {
       {kDemoWorldStartX, kDemoWorldStartY, "Demo 1", "data\\stg4\\demo-1.stg4", 0, 1, 0, 0, 0},
       {9, 7, "Demo 2", "data\\stg4\\demo-2.stg4", 1, 2, 0, 1, 1},
       {13, 7, "Meadow", "data\\stg4\\meadow.stg4", 2, 3, 1, 0, 1},
+      {16, 4, "Ridge", "data\\stg4\\ridge.stg4", 3, 4, 3, 0, 0},
+      {16, 11, "Boss", "data\\stg4\\boss.stg4", 4, 5, 4, 0, 1},
   };
   return icons;
 }
@@ -90,7 +93,9 @@ void BuildDemoWorldMap(cWorldMapData& map) {
 bool WriteStoryStages(bool bDefaultFolder) {
   return WriteStage(bDefaultFolder, kMeadowStageFile, &BuildMeadowStage) &&
          WriteStage(bDefaultFolder, kChallengeStageFiles[0], &BuildMeadowStage) &&
-         WriteStage(bDefaultFolder, kChallengeStageFiles[1], &BuildDemoStage);
+         WriteStage(bDefaultFolder, kChallengeStageFiles[1], &BuildDemoStage) &&
+         WriteStage(bDefaultFolder, kRidgeStageFile, &BuildRidgeStage) &&
+         WriteStage(bDefaultFolder, kBossStageFile, &BuildBossStage);
 }
 
 }  // namespace demo

@@ -1,5 +1,5 @@
 #pragma once
-// The demo's story: a small world map with three stage icons, and the two
+// The demo's story: a small world map with five stage icons, and the two
 // challenge stages.
 //
 // The map is 20 x 15 cells.  A sand road runs along row 7 from a house in
@@ -15,6 +15,12 @@
 //           the first stage is cleared the water stops the walker there;
 //           afterwards its menu opens as soon as the walker steps on it,
 //           and the bridge beyond it leads to the flowers on the far bank.
+//   (16, 4) "Ridge": the ridge stage; clear flag 4; active once the meadow
+//           (flag 3) is cleared; up a sand path north of the flowers; not
+//           replayed once cleared.
+//   (16, 11) "Boss": the boss stage; clear flag 5; active once the ridge
+//           (flag 4) is cleared; down a sand path south of the flowers;
+//           replayable.
 #include <cstdint>
 #include <string>
 #include <vector>

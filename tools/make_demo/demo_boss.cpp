@@ -1,0 +1,147 @@
+// The boss stage: its arena, the boss and its attacks.
+#include "tools/make_demo/demo_boss.h"
+
+#include <string>
+
+#include "content/ed_block.h"
+#include "content/ed_stage.h"
+#include "tools/make_demo/demo_cmds.h"
+#include "tools/make_demo/demo_palette.h"
+#include "tools/make_demo/demo_stage.h"
+
+namespace demo {
+namespace {
+
+constexpr int32_t kBossArenaWidth = 20;  // tiles: one screen
+constexpr int32_t kBossArenaHeight = 15;
+constexpr int16_t kBossWallBlock = 82;
+constexpr int16_t kBossGroundBlock = 33;
+constexpr int16_t kBossPicture = 6;  // the shooter's column, three times as large
+constexpr int8_t kBossScale = 3;
+constexpr uint16_t kBossShotPicture = 2;
+constexpr uint8_t kBossFaction = 1;
+constexpr uint8_t kBossDirUp = 6;
+constexpr uint8_t kBossDirDown = 7;
+constexpr int32_t kBossHitLevel = 11;
+constexpr int32_t kBossTimeLimit = 300;
+constexpr int32_t kBossHeroInvincible = 60;
+
+cEdBlock BossBlock(const char* name, int16_t picture) {
+  cEdBlock b;
+  b.m_strName = name;
+  b.m_sGraphic = picture;
+  b.m_nCollision = kBlockSolid;
+  return b;
+}
+
+template <class T>
+T BossAt(T def, int32_t x, int32_t y) {
+  def.m_wTileX = static_cast<uint16_t>(x);
+  def.m_wTileY = static_cast<uint16_t>(y);
+  return def;
+}
+
+// A volley of `count` shots in `formation` (0 straight, 2 a fan, 4 a
+// burst all around), aimed at the hero when `aimed`.
+cEdCmd BossVolley(uint8_t formation, uint8_t count, bool aimed, int16_t speed, int16_t value) {
+  cEdCmd c = Shoot(kBossShotPicture, aimed ? 1 : 0, speed, 40);
+  cEdShot& s = *c.m_pShot;
+  s.m_nFormation = formation;
+  s.m_nCount = count;
+  s.m_sFormationValue[0] = value;
+  s.m_nThroughBlocks = 1;
+  return c;
+}
+
+cEdCmd BossMove(uint8_t direction, int16_t tenths) {
+  return Walk(kCmdLinearMove, direction, 15, tenths, true);
+}
+
+// HP at or below half of its maximum.
+cEdCond BossHalfHp() {
+  cEdCond c;
+  c.m_nKind = kCondStatus;
+  c.m_nLeftSource = 0;
+  c.m_nSubject = 0;
+  c.m_nStatus = 1;  // HP
+  c.m_nRightSource = 0;
+  c.m_nValue = 50;
+  c.m_bPercent = 1;
+  c.m_nOperator = 3;
+  return c;
+}
+
+cEdChara BossChara() {
+  cEdChara c = Computer("Boss", kBossPicture, kBossFaction);
+  c.m_cScale = kBossScale;
+  c.m_nFlying = 1;
+  c.m_nActivity = 3;
+  c.m_nMaxHp = kBossHp;
+  c.m_nRamPower = 1;
+  c.m_nScore = kBossScore;
+  c.m_nCarriedItem = -2;  // the goal star, added when placed
+  cEdFlow rage = Flow({Cmd(kCmdWait, 30), BossVolley(4, 8, false, 20, 0)});
+  rage.m_Conds = {BossHalfHp()};
+  c.m_Flows = {
+      Flow({Cmd(kCmdTurn, 0, {2}), BossVolley(2, 5, false, 25, 15), Cmd(kCmdWait, 10),
+            BossMove(kBossDirUp, 10), BossVolley(0, 3, false, 30, 0), Cmd(kCmdWait, 5),
+            BossMove(kBossDirDown, 10), Cmd(kCmdWait, 5), BossMove(kDirLeft, 15),
+            BossVolley(0, 1, true, 30, 0), Cmd(kCmdWait, 4), BossVolley(0, 1, true, 30, 0),
+            BossMove(kDirRight, 15), Cmd(kCmdWait, 10)}),
+      rage,
+  };
+  return c;
+}
+
+cEdChara BossHero() {
+  cEdChara c = DemoHero();
+  c.m_nMaxHp = kBossHeroHp;
+  return c;
+}
+
+void BossArena(cEdStage& stage) {
+  const cEdBlock ground = BossBlock("Ground", kBossGroundBlock);
+  const cEdBlock wall = BossBlock("Bricks", kBossWallBlock);
+  for (int32_t x = 0; x < kBossArenaWidth; ++x) {
+    stage.m_PlacedBlocks.push_back(BossAt(ground, x, kBossArenaHeight - 2));
+    stage.m_PlacedBlocks.push_back(BossAt(ground, x, kBossArenaHeight - 1));
+  }
+  for (int32_t y = 0; y < kBossArenaHeight - 2; ++y) {
+    stage.m_PlacedBlocks.push_back(BossAt(wall, 0, y));
+    stage.m_PlacedBlocks.push_back(BossAt(wall, kBossArenaWidth - 1, y));
+  }
+  // Two ledges, each with a heart on it.
+  for (int32_t x = 3; x < 6; ++x) stage.m_PlacedBlocks.push_back(BossAt(wall, x, 9));
+  for (int32_t x = 8; x < 11; ++x) stage.m_PlacedBlocks.push_back(BossAt(wall, x, 6));
+}
+
+}  // namespace
+
+void BuildBossStage(cEdStage& stage) {
+  stage.Clear();
+  stage.m_strName = "Boss";
+  stage.m_nWidth = kBossArenaWidth;
+  stage.m_nHeight = kBossArenaHeight;
+  stage.SetHitLevel(kBossHitLevel);
+  stage.m_bTimeLimit = 1;
+  stage.m_nTimeLimit = kBossTimeLimit;
+  stage.m_nInvinciblePlayer = kBossHeroInvincible;
+  stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 6);
+  stage.m_Names.resize(kStageNameEntries);
+  stage.m_Palette.m_Blocks.push_back(BossBlock("Ground", kBossGroundBlock));
+  stage.m_Palette.m_Blocks.push_back(BossBlock("Bricks", kBossWallBlock));
+  stage.m_Palette.m_Charas.push_back(BossHero());
+  stage.m_Palette.m_Charas.push_back(BossChara());
+  stage.m_Palette.m_Items.push_back(DemoItem('h'));
+  stage.m_Palette.m_Items.push_back(DemoItem('G'));
+  stage.m_PlacedCharas.push_back(BossAt(BossHero(), 2, kBossArenaHeight - 3));
+  BossArena(stage);
+  stage.m_PlacedItems.push_back(BossAt(DemoItem('h'), 4, 8));
+  stage.m_PlacedItems.push_back(BossAt(DemoItem('h'), 9, 5));
+  cEdChara boss = BossAt(BossChara(), 14, kBossArenaHeight - 3);
+  boss.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
+  stage.m_PlacedItems.push_back(BossAt(DemoItem('G'), 14, kBossArenaHeight - 3));
+  stage.m_PlacedCharas.push_back(boss);
+}
+
+}  // namespace demo
