@@ -58,6 +58,8 @@ constexpr size_t kFrameBytes = 640 * 480 * 4;
 constexpr const char* kBenchStage = "data\\stg4\\bench-1.stg4_809";
 constexpr const char* kBigStage = "data\\stg4\\big-1.stg4_809";
 constexpr const char* kDemoStage = "data\\stg4\\demo-1.stg4";
+// The demo's boss fight.
+constexpr const char* kBossStage = "data\\stg4\\boss.stg4";
 constexpr int32_t kBigObjects = 500;
 constexpr int16_t kBackdropBlock = 1;  // a picture of the block sheet that lets all pass
 constexpr int32_t kBlinkers = 20;
@@ -295,6 +297,8 @@ void BM_HeavyFrameSurface(benchmark::State& s) { StageFrame(s, Mode::kSurface, k
 void BM_HeavyPresentSurface(benchmark::State& s) { Present(s, Mode::kSurface, kBenchStage); }
 void BM_DemoFrameTexture(benchmark::State& s) { StageFrame(s, Mode::kTexture, kDemoStage); }
 void BM_DemoFrameSurface(benchmark::State& s) { StageFrame(s, Mode::kSurface, kDemoStage); }
+void BM_BossFrameTexture(benchmark::State& s) { StageFrame(s, Mode::kTexture, kBossStage); }
+void BM_BossFrameSurface(benchmark::State& s) { StageFrame(s, Mode::kSurface, kBossStage); }
 
 // Nanoseconds of reading the file's bytes, the best of a few rounds.
 double ReadNs(const std::string& path) {
@@ -341,6 +345,8 @@ BENCHMARK(BM_HeavyFrameSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyPresentSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DemoFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DemoFrameSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BossFrameTexture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BossFrameSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadBigStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
