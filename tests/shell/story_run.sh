@@ -8,7 +8,8 @@
 # and the boss beaten, each auto-saved, back to the title and continued
 # from the slot.  Two runs print the same trace and write the same save
 # file; the scenes follow in the expected order; the slot holds the clears.
-# A third run plays challenge 1 (the meadow) from the title's challenge
+# The story once more in palette mode follows the same scenes and saves
+# the same slot.  A third run plays challenge 1 (the meadow) from the title's challenge
 # item: Challenge.dat records the clear and the next stage reached.  A
 # fourth opens the option page: music off, the volume one step up and a new
 # name (the dialog's scripted answer) land in Option.dat.
@@ -58,6 +59,20 @@ grep -q '"vStageFlags": \[1, 1, 0, 1, 1, 1, 0,' "$work/slot.json" || fail "the s
 grep -q '"bAutoSave": 1,' "$work/slot.json" || fail "auto-save is not on in the slot"
 grep -q '"nMapX": 16,' "$work/slot.json" && grep -q '"nMapY": 11,' "$work/slot.json" ||
   fail "the slot is not on the boss's cell"
+
+# The same story in palette mode (surface mode full screen at 8 bits, by
+# the project's colour mode): its fades take frames of their own, so its
+# trace is its own, but the scenes follow in the same order and the slot
+# saved is the same file.
+cp -r "$work/demo" "$work/eight"
+printf 'Direct3D=0\nWindowMode=0\nBpp=0\nExit\n' >"$work/eight/System.ini"
+(cd "$work/eight" &&
+  "$player" --headless --frames 6200 --trace --input "$keys" >"$work/eight.out" 2>"$work/eight.err")
+grep -q '^Bpp : 8' "$work/eight/Report_Game.txt" || fail "the palette-mode run is not at 8 bits"
+grep '^frame=' "$work/eight.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+  uniq | tr '\n' ';' >"$work/eight.steps"
+[ "$(cat "$work/eight.steps")" = "$expected" ] || fail "palette mode, scenes and steps: $(cat "$work/eight.steps")"
+cmp -s "$work/one/$slot" "$work/eight/$slot" || fail "palette mode saved another slot"
 
 # Challenge: two rows down from new game, the first stage of the list, to
 # its star, and back to the list.
