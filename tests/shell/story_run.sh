@@ -10,7 +10,8 @@
 # file; the scenes follow in the expected order; the slot holds the clears.
 # The story once more in palette mode follows the same scenes and saves
 # the same slot.  A third run plays challenge 1 (the meadow) from the title's challenge
-# item: Challenge.dat records the clear and the next stage reached.  A
+# item: Challenge.dat records the clear and the next stage reached, and
+# the name entered at the result is in the stage's ranking file.  A
 # fourth opens the option page: music off, the volume one step up and a new
 # name (the dialog's scripted answer) land in Option.dat.
 set -eu
@@ -75,7 +76,8 @@ grep '^frame=' "$work/eight.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([
 cmp -s "$work/one/$slot" "$work/eight/$slot" || fail "palette mode saved another slot"
 
 # Challenge: two rows down from new game, the first stage of the list, to
-# its star, and back to the list.
+# its star, F3 at the result for the rankings (the name asked is the
+# test's answer), the table closed, and back to the list.
 cat >"$work/challenge.keys" <<KEYS
 15
 1 down
@@ -88,12 +90,16 @@ cat >"$work/challenge.keys" <<KEYS
 120
 350 right
 100
+1 f3
+60
+1 z
+60
 1 z
 100
 KEYS
 cp -r "$work/demo" "$work/challenge"
 (cd "$work/challenge" &&
-  "$player" --headless --frames 900 --trace --input "$work/challenge.keys" \
+  PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 --trace --input "$work/challenge.keys" \
     >"$work/challenge.out" 2>"$work/challenge.err")
 grep '^frame=' "$work/challenge.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
   uniq | tr '\n' ';' >"$work/challenge.steps"
@@ -101,6 +107,7 @@ expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;4 -;4 0;4 1;4 2;4 4;4 7;3 -;3 0;3 1;"
 [ "$(cat "$work/challenge.steps")" = "$expected" ] || fail "challenge: $(cat "$work/challenge.steps")"
 (cd "$work/challenge" && "$data_dump" --project . print Challenge user_data/challenge/Challenge.dat) \
   >"$work/challenge.json"
+grep -q CHA "$work/challenge/user_data/challenge/c01.rkg" || fail "the name is not in c01.rkg"
 tr -d ' \n' <"$work/challenge.json" | grep -q '"nChallengeProgress":2,' ||
   fail "challenge 2 is not reached"
 tr -d ' \n' <"$work/challenge.json" | grep -q '"vChallenge":\[{"bCleared":1,"nBest":0},{"bCleared":0,' ||
