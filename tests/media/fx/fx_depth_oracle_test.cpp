@@ -67,15 +67,15 @@ void DrawFxOracleScene(int32_t bpp) {
   DDQuarterBlt(back, 2, 60, 24, 24, &sprite, 0, 0, 3, 1);
   DDDrawFramedBox(back, 36, 62, 16, 12, &picture, 2, 120);
 
-  // Text drawn straight and from glyph sheets.
+  // Text composed on the font's work surface and blitted, drawn straight
+  // and from glyph sheets.
   std::list<cFont> fonts;
   for (int32_t fast : {0, 1}) {
     cFont& f = fonts.emplace_back();
     EXPECT_TRUE(f.Create("ＭＳ ゴシック"_sj, 0, 16, 16, 18, 200, nullptr, 0, 0, nullptr, fast));
-    f.LayoutText(back, 60, 58 + 18 * fast, nullptr, 0, 0,
-                 "Ab"_sj
-                 "あ漢"_sj,
-                 0);
+    f.Draw(back, 60, 58 + 18 * fast,
+           "Ab"_sj
+           "あ漢"_sj);
   }
   fonts.clear();
   DDReleaseSurface(&sprite);
