@@ -77,6 +77,14 @@ class TextureOracle : public MediaFixture {
 
     DDSURFACEDATA* back = &g_DDBackBuffer;
     DDFillSurface(&background, 5);
+    // Text from glyph sheets on the background picture.
+    cFont sheets;
+    EXPECT_TRUE(sheets.Create("ＭＳ ゴシック"_sj, 0, 12, 12, 14, 8, nullptr, 0, 0, nullptr, 1));
+    EXPECT_TRUE(sheets.UsesSheets());
+    sheets.Draw(&background, 34, 33,
+                "Tx"_sj
+                "字"_sj);
+    sheets.Release();
     DDBlt(back, 0, 0, kOracleW, kOracleH, &background, 0, 0, 0);
     DDBlt(back, 2, 2, 8, 6, &sprite, 0, 0, 1);                  // keyed
     DDBlt(back, 12, 2, 8, 6, &sprite, 0, 0, 0);                 // opaque: the key shows
@@ -153,6 +161,10 @@ TEST_F(TextureOracle, SixteenBitFramesAreTheThirtyTwoBitFrameThroughTheFields) {
   EXPECT_EQ(frame32[2 * kOracleW + 12], 0xFF00FFu);
   EXPECT_EQ(frame32[kOracleW - 1], 0x0A141Eu);
   EXPECT_GT(std::count(frame32.begin() + 33 * kOracleW, frame32.end(), 0xFAC803u), 30);
+  int32_t sheetInk = 0;
+  for (int32_t y = 33; y < kOracleH; ++y)
+    for (int32_t x = 34; x < kOracleW; ++x) sheetInk += frame32[y * kOracleW + x] == 0x4080C0u;
+  EXPECT_GT(sheetInk, 30);
   std::vector<uint32_t> colours = frame32;
   std::sort(colours.begin(), colours.end());
   EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 10);
