@@ -48,13 +48,13 @@ uint32_t FxOraclePicture(int32_t x, int32_t y) {
   return (x + y) % 5 == 0 ? kFxOracleKey : static_cast<uint32_t>(1 + (x * 11 + y * 17) % 250);
 }
 
-void DrawFxOracleScene(int32_t bpp) {
+// Draws the scene on `back` (the back buffer, or texture mode's canvas).
+void DrawFxOracleScene(int32_t bpp, DDSURFACEDATA* back) {
   DDSURFACEDATA sprite, picture;
   EXPECT_EQ(DDCreateSurfaceFromFile(&sprite, "FxSprite.bmp", 1, bpp, 0, 0, 0, 0, 0, 0, 0),
             DDSURF_OK);
   EXPECT_EQ(DDCreateSurfaceFromFile(&picture, "FxPicture.bmp", 0, bpp, 1, 0, 0, 0, 0, 0, 0),
             DDSURF_OK);
-  DDSURFACEDATA* back = &g_DDBackBuffer;
   DDFillSurface(back, 37);
   DDBltDisc(back, 14, 14, 12, 12, 10, 0, &sprite, 12, 12, 1);
   DDBltDisc(back, 42, 14, 12, 10, 12, 3, &picture, 10, 8, 0);
@@ -80,7 +80,6 @@ void DrawFxOracleScene(int32_t bpp) {
   fonts.clear();
   DDReleaseSurface(&sprite);
   DDReleaseSurface(&picture);
-  PresentFrame(60, 0);
 }
 
 TEST_F(FxSurfaceOracle, EffectsAndTextShowTheThirtyTwoBitPictureAtEachDepth) {
@@ -96,7 +95,8 @@ TEST_F(FxSurfaceOracle, EffectsAndTextShowTheThirtyTwoBitPictureAtEachDepth) {
     ASSERT_EQ(DDLoadPaletteFromFile(g_Palette, "FxPal.bmp"), 1);
     g_PaletteSaved = g_Palette;
     ASSERT_EQ(DDSetTransmitFromFile("FxPal.bmp"), 1);
-    DrawFxOracleScene(depths[k]);
+    DrawFxOracleScene(depths[k], &g_DDBackBuffer);
+    PresentFrame(60, 0);
     frames[k] = shown_;
     ASSERT_EQ(frames[k].size(), size_t{kFxOracleW * kFxOracleH});
     DDRelease();
@@ -116,6 +116,54 @@ TEST_F(FxSurfaceOracle, EffectsAndTextShowTheThirtyTwoBitPictureAtEachDepth) {
       if (frames[k][i] != want && ++wrong <= 4)
         ADD_FAILURE() << "at " << i % kFxOracleW << "," << i / kFxOracleW << std::hex << ": "
                       << frames[k][i] << " for " << want;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// Texture mode draws the same scene on a render-target canvas shown
+// opaque: at 16 bits each byte enters the canvas's 5-bit field as
+// (c x 31 + 127) / 255, and a full-screen back buffer takes the 5-bit green
+// doubled into its 6 bits.
+TEST_F(FxSurfaceOracle, EffectsAndTextInTextureModeAtSixteenBits) {
+  Write("FxSprite.bmp", Bmp8(24, 24, FxOracleColours(), FxOracleSprite));
+  Write("FxPicture.bmp", Bmp8(20, 20, FxOracleColours(), FxOraclePicture));
+  auto frame = [](int32_t bpp, int32_t windowed) {
+    EXPECT_TRUE(DDInit(1, g_hMainWindow, kFxOracleW, kFxOracleH, bpp, 0, windowed, 1, 60, 0,
+                       nullptr, nullptr, 0));
+    for (uint32_t i = 0; i < 256; ++i) {
+      const uint32_t c = FxOracleColour(i);
+      g_Palette[i] = PALETTEENTRY{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 0};
+    }
+    g_PaletteSaved = g_Palette;
+    DDSetTransmit(255, 0, 255);
+    DDSURFACEDATA canvas;
+    EXPECT_TRUE(
+        DDCreateSurface(&canvas, kFxOracleW, kFxOracleH, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    DrawFxOracleScene(bpp, &canvas);
+    DDBlt(&g_DDBackBuffer, 0, 0, kFxOracleW, kFxOracleH, &canvas, 0, 0, 0);
+    DDReleaseSurface(&canvas);
+    PresentFrame(60, 0);
+    DDRelease();
+    return shown_;
+  };
+  const std::vector<uint32_t> frame32 = frame(32, 1);
+  ASSERT_EQ(frame32.size(), size_t{kFxOracleW * kFxOracleH});
+  EXPECT_GT(std::count(frame32.begin(), frame32.end(), FxOracleColour(200)), 100);
+  EXPECT_GT(std::count(frame32.begin(), frame32.end(), FxOracleColour(120)), 20);
+  auto field = [](uint32_t c, uint32_t m) { return (c * m + 127) / 255 * 255 / m; };
+  for (int32_t windowed : {1, 0}) {
+    SCOPED_TRACE(windowed ? "window" : "full screen");
+    const std::vector<uint32_t> frame16 = frame(16, windowed);
+    ASSERT_EQ(frame16.size(), frame32.size());
+    int32_t wrong = 0;
+    for (size_t i = 0; i < frame32.size(); ++i) {
+      const uint32_t p = frame32[i], g = p >> 8 & 0xFF;
+      const uint32_t g16 = windowed ? field(g, 31) : (g * 31 + 127) / 255 * 2 * 255 / 63;
+      const uint32_t want = field(p >> 16 & 0xFF, 31) << 16 | g16 << 8 | field(p & 0xFF, 31);
+      if (frame16[i] != want && ++wrong <= 4)
+        ADD_FAILURE() << "at " << i % kFxOracleW << "," << i / kFxOracleW << std::hex << ": "
+                      << frame16[i] << " for " << want << " (32 bits " << p << ")";
     }
     EXPECT_EQ(wrong, 0);
   }
