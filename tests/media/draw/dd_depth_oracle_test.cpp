@@ -1,6 +1,6 @@
 // One scene drawn in surface mode at 32, 16 and 8 bits from 8-bit bitmaps
 // on one palette: opaque, keyed, mirrored, stretched and queued blits,
-// blits between surfaces and palette fills.  At 8 bits the frame shown is
+// blits between surfaces, palette fills and a line of text.  At 8 bits the frame shown is
 // the 32-bit one; at 16 bits it is the 32-bit one with each component put
 // into its field as bitmaps are converted (c x m / 255) and shown again
 // (v x 255 / m).
@@ -9,6 +9,8 @@
 #include "media/draw/dd_palette.h"
 #include "media/draw/dd_queue.h"
 #include "media/draw/dd_surface.h"
+#include "media/text/font.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/depth_helpers.h"
 
 namespace {
@@ -79,6 +81,12 @@ void DrawOracleScene(int32_t bpp) {
   DDBlt(back, 10, 30, 16, 16, &sprite, 0, 0, 1);
   DDFlushQueue();
   DDBlt(back, 30, 30, 20, 10, back, 0, 0, 0);  // the back buffer onto itself
+  cFont font;
+  EXPECT_TRUE(font.Create("ＭＳ ゴシック"_sj, 0, 12, 12, 14, 252, nullptr, 0, 0, nullptr, 0));
+  font.Draw(back, 8, 32,
+            "Tx"_sj
+            "字"_sj);
+  font.Release();
 
   DDReleaseSurface(&sprite);
   DDReleaseSurface(&mirrored);
@@ -117,6 +125,7 @@ TEST_F(DepthOracle, EachDepthShowsTheThirtyTwoBitPicture) {
   // the background and the sprites.
   EXPECT_NE(std::count(frames[0].begin(), frames[0].end(), 0xFF00FFu), 0);
   EXPECT_NE(std::count(frames[0].begin(), frames[0].end(), OracleColour(37)), 0);
+  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), OracleColour(252)), 30);
 
   std::vector<uint32_t> want16;
   for (uint32_t p : frames[0]) want16.push_back(OracleThrough16(p));

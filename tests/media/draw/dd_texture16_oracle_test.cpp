@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/frame_timing.h"
+#include "media/text/font.h"
+#include "platform/cp932_literal.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
@@ -75,6 +77,14 @@ class TextureOracle : public MediaFixture {
 
     DDSURFACEDATA* back = &g_DDBackBuffer;
     DDFillSurface(&background, 5);
+    // Text from glyph sheets on the background picture.
+    cFont sheets;
+    EXPECT_TRUE(sheets.Create("ＭＳ ゴシック"_sj, 0, 12, 12, 14, 8, nullptr, 0, 0, nullptr, 1));
+    EXPECT_TRUE(sheets.UsesSheets());
+    sheets.Draw(&background, 34, 33,
+                "Tx"_sj
+                "字"_sj);
+    sheets.Release();
     DDBlt(back, 0, 0, kOracleW, kOracleH, &background, 0, 0, 0);
     DDBlt(back, 2, 2, 8, 6, &sprite, 0, 0, 1);                  // keyed
     DDBlt(back, 12, 2, 8, 6, &sprite, 0, 0, 0);                 // opaque: the key shows
@@ -100,6 +110,14 @@ class TextureOracle : public MediaFixture {
     DDFillRect(&canvas, 20, 10, 6, 6, 8);
     DDFillRect(&canvas, 22, 0, 3, 20, 9);
     DDEndQuadBatch();
+    // Text on the canvas: its colour enters the canvas's fields as a
+    // texel's would.
+    cFont font;
+    EXPECT_TRUE(font.Create("ＭＳ ゴシック"_sj, 0, 12, 12, 14, 7, nullptr, 0, 0, nullptr, 0));
+    font.Draw(&canvas, 1, 9,
+              "Tx"_sj
+              "字"_sj);
+    font.Release();
     DDBlt(back, 0, 24, 32, 24, &canvas, 0, 0, 1);
     DDBlt(back, 40, 26, 8, 6, &plain, 0, 0, 1);  // the pixel-by-pixel path
     DDFillRect(back, kFillX, kFillY, 8, 8, 6);
@@ -142,6 +160,11 @@ TEST_F(TextureOracle, SixteenBitFramesAreTheThirtyTwoBitFrameThroughTheFields) {
   // the opaque blit met keyed texels, and the background elsewhere.
   EXPECT_EQ(frame32[2 * kOracleW + 12], 0xFF00FFu);
   EXPECT_EQ(frame32[kOracleW - 1], 0x0A141Eu);
+  EXPECT_GT(std::count(frame32.begin() + 33 * kOracleW, frame32.end(), 0xFAC803u), 30);
+  int32_t sheetInk = 0;
+  for (int32_t y = 33; y < kOracleH; ++y)
+    for (int32_t x = 34; x < kOracleW; ++x) sheetInk += frame32[y * kOracleW + x] == 0x4080C0u;
+  EXPECT_GT(sheetInk, 30);
   std::vector<uint32_t> colours = frame32;
   std::sort(colours.begin(), colours.end());
   EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 10);
