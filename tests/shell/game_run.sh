@@ -6,12 +6,13 @@
 # trace and the same frame hashes; the scenes follow each other in the
 # expected order; the name lands in the ranking file; and the pictures of
 # the title, a ready caption, the result panel and the ranking table are
-# drawn alike in texture and surface mode.
+# drawn alike in texture and surface mode, and as their golden pictures.
 set -eu
 player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$2
 check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 keys=$(cd "$(dirname "$0")" && pwd)/game_run.keys
+golden=$(cd "$(dirname "$0")" && pwd)/golden
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$make_demo" "$work/demo" >/dev/null
@@ -81,6 +82,14 @@ for mode in texture surface; do
   [ "$n" -ge 300 ] || fail "$mode: $n white pixels in the result panel"
   n=$("$check" count "$mode-table.bmp" ffffff "$ranking")
   [ "$n" -ge 300 ] || fail "$mode: $n white pixels in the ranking table"
+done
+# The same regions against their golden pictures and hashes
+# (tests/shell/golden/game_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
+for mode in texture surface; do
+  "$check" golden "$mode-title.bmp" "$golden" "game_${mode}_title_menu" "$menu" || failed=1
+  "$check" golden "$mode-ready.bmp" "$golden" "game_${mode}_ready_caption" "$caption" || failed=1
+  "$check" golden "$mode-panel.bmp" "$golden" "game_${mode}_result_panel" "$result" || failed=1
+  "$check" golden "$mode-table.bmp" "$golden" "game_${mode}_ranking_table" "$ranking" || failed=1
 done
 # The modes may differ in the frame rate; in the texts by a few pixels
 # (surface mode draws them from glyph sheets); nowhere else.
