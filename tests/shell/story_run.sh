@@ -13,7 +13,8 @@
 # item: Challenge.dat records the clear and the next stage reached, and
 # the name entered at the result is in the stage's ranking file.  A
 # fourth opens the option page: music off, the volume one step up and a new
-# name (the dialog's scripted answer) land in Option.dat.
+# name (the dialog's scripted answer) land in Option.dat.  The challenge
+# and option runs are each played twice and print and write the same.
 set -eu
 player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$2
@@ -97,10 +98,17 @@ cat >"$work/challenge.keys" <<KEYS
 1 z
 100
 KEYS
-cp -r "$work/demo" "$work/challenge"
-(cd "$work/challenge" &&
-  PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 --trace --input "$work/challenge.keys" \
-    >"$work/challenge.out" 2>"$work/challenge.err")
+for run in challenge challenge2; do
+  cp -r "$work/demo" "$work/$run"
+  (cd "$work/$run" &&
+    PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 --trace \
+      --input "$work/challenge.keys" >"$work/$run.out" 2>"$work/$run.err")
+done
+cmp -s "$work/challenge.out" "$work/challenge2.out" || fail "two challenge runs printed different traces"
+for file in Challenge.dat c01.rkg; do
+  cmp -s "$work/challenge/user_data/challenge/$file" "$work/challenge2/user_data/challenge/$file" ||
+    fail "two challenge runs wrote different $file"
+done
 grep '^frame=' "$work/challenge.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
   uniq | tr '\n' ';' >"$work/challenge.steps"
 expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;4 -;4 0;4 1;4 2;4 4;4 7;3 -;3 0;3 1;"
@@ -156,10 +164,15 @@ cat >"$work/option.keys" <<KEYS
 1 z
 60
 KEYS
-cp -r "$work/demo" "$work/option"
-(cd "$work/option" &&
-  PLAYER_BOX_ANSWERS=text:XYZ "$player" --headless --frames 400 --trace --input "$work/option.keys" \
-    >"$work/option.out" 2>"$work/option.err")
+for run in option option2; do
+  cp -r "$work/demo" "$work/$run"
+  (cd "$work/$run" &&
+    PLAYER_BOX_ANSWERS=text:XYZ "$player" --headless --frames 400 --trace \
+      --input "$work/option.keys" >"$work/$run.out" 2>"$work/$run.err")
+done
+cmp -s "$work/option.out" "$work/option2.out" || fail "two option runs printed different traces"
+cmp -s "$work/option/user_data/Option.dat" "$work/option2/user_data/Option.dat" ||
+  fail "two option runs wrote different Option.dat"
 grep '^frame=' "$work/option.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
   uniq | tr '\n' ';' >"$work/option.steps"
 expected="0 0;0 1;0 3;5 -;5 0;5 1;5 2;0 -;0 0;0 1;"
