@@ -17,37 +17,15 @@ namespace {
 
 using DepthOracle = DepthFixture;
 
-constexpr uint32_t kOracleKeyIndex = 9;
-
-// The scene's palette: entry 9 the key colour (magenta), entry 0 black; no
-// other entry equals the key or packs to its 16-bit value, and none but
-// black packs to 0.
-uint32_t OracleColour(uint32_t i) {
-  if (i == kOracleKeyIndex) return 0xFF00FF;
-  if (i == 0) return 0x000000;
-  const uint32_t r = (i * 53 + 17) & 0xFF, g = (i * 101 + 3) & 0xFF, b = (i * 197 + 91) & 0xFF;
-  return r << 16 | (g | 0x20) << 8 | b;
-}
-std::vector<uint32_t> OracleColours() {
-  std::vector<uint32_t> out;
-  for (uint32_t i = 0; i < 256; ++i) out.push_back(OracleColour(i));
-  return out;
-}
-
-uint32_t OracleThrough16(uint32_t rgb) {
-  auto field = [](uint32_t c, uint32_t m) { return c * m / 255 * 255 / m; };
-  return field(rgb >> 16 & 0xFF, 31) << 16 | field(rgb >> 8 & 0xFF, 63) << 8 | field(rgb & 0xFF, 31);
-}
-
 // A sprite: the key index outside a disc, a pattern of entries inside.
 uint32_t OracleSprite(int32_t x, int32_t y) {
   const int32_t dx = 2 * x - 15, dy = 2 * y - 15;
-  if (dx * dx + dy * dy > 15 * 15) return kOracleKeyIndex;
+  if (dx * dx + dy * dy > 15 * 15) return kDepthOracleKey;
   return static_cast<uint32_t>(20 + (x * 7 + y * 3) % 200);
 }
 // An opaque picture with the key index among its pixels.
 uint32_t OraclePicture(int32_t x, int32_t y) {
-  return (x + y) % 5 == 0 ? kOracleKeyIndex : static_cast<uint32_t>(1 + (x * 11 + y * 17) % 250);
+  return (x + y) % 5 == 0 ? kDepthOracleKey : static_cast<uint32_t>(1 + (x * 11 + y * 17) % 250);
 }
 
 // Draws the scene and presents it.
@@ -66,13 +44,13 @@ void DrawOracleScene(int32_t bpp) {
   DDFillRect(back, -5, -5, 12, 12, 0);
   DDPutPixel(back, 63, 47, 200);
   DDCircle(back, 50, 12, 9, 77);
-  DDBlt(back, 2, 2, 20, 14, &picture, 0, 0, 0);               // opaque, key pixels included
-  DDBlt(back, 24, 4, 16, 16, &sprite, 0, 0, 1);               // keyed
-  DDBlt(back, -6, 20, 16, 16, &sprite, 0, 0, 1);              // clipped on the left
-  DDBlt(back, 44, 2, 16, 16, &mirrored, 0, 0, 1);             // mirrored frames
-  DDStretchBlt(back, 4, 24, 24, 20, &sprite, 0, 0, 16, 16, 1);  // stretched
+  DDBlt(back, 2, 2, 20, 14, &picture, 0, 0, 0);                  // opaque, key pixels included
+  DDBlt(back, 24, 4, 16, 16, &sprite, 0, 0, 1);                  // keyed
+  DDBlt(back, -6, 20, 16, 16, &sprite, 0, 0, 1);                 // clipped on the left
+  DDBlt(back, 44, 2, 16, 16, &mirrored, 0, 0, 1);                // mirrored frames
+  DDStretchBlt(back, 4, 24, 24, 20, &sprite, 0, 0, 16, 16, 1);   // stretched
   DDStretchBlt(back, 56, 36, 10, 9, &picture, 3, 2, 17, 13, 0);  // shrunk, hanging out
-  DDFillSurface(&work, kOracleKeyIndex);
+  DDFillSurface(&work, kDepthOracleKey);
   DDFillRect(&work, 4, 4, 8, 8, 150);
   DDBlt(&work, 6, 6, 16, 16, &sprite, 0, 0, 1);
   DDBeginQueue(1);
@@ -96,17 +74,10 @@ void DrawOracleScene(int32_t bpp) {
 }
 
 TEST_F(DepthOracle, EachDepthShowsTheThirtyTwoBitPicture) {
-  // The palette is as promised.
-  for (uint32_t i = 0; i < 256; ++i) {
-    if (i == kOracleKeyIndex) continue;
-    ASSERT_NE(DepthPack565(OracleColour(i)), 0xF81Fu) << i;
-    if (i != 0) {
-      ASSERT_NE(DepthPack565(OracleColour(i)), 0u) << i;
-    }
-  }
-  Write("Pal.bmp", DepthPaletteBmp(OracleColours(), kOracleKeyIndex));
-  Write("Sprite.bmp", Bmp8(16, 16, OracleColours(), OracleSprite));
-  Write("Picture.bmp", Bmp8(20, 14, OracleColours(), OraclePicture));
+  ASSERT_NO_FATAL_FAILURE(CheckDepthOraclePalette());
+  Write("Pal.bmp", DepthPaletteBmp(DepthOracleColours(), kDepthOracleKey));
+  Write("Sprite.bmp", Bmp8(16, 16, DepthOracleColours(), OracleSprite));
+  Write("Picture.bmp", Bmp8(20, 14, DepthOracleColours(), OraclePicture));
 
   std::vector<uint32_t> frames[3];
   const int32_t depths[3] = {32, 16, 8};
@@ -124,17 +95,17 @@ TEST_F(DepthOracle, EachDepthShowsTheThirtyTwoBitPicture) {
   // The scene shows every kind of pixel: the key colour (opaque copies),
   // the background and the sprites.
   EXPECT_NE(std::count(frames[0].begin(), frames[0].end(), 0xFF00FFu), 0);
-  EXPECT_NE(std::count(frames[0].begin(), frames[0].end(), OracleColour(37)), 0);
-  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), OracleColour(252)), 30);
+  EXPECT_NE(std::count(frames[0].begin(), frames[0].end(), DepthOracleColour(37)), 0);
+  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), DepthOracleColour(252)), 30);
 
   std::vector<uint32_t> want16;
-  for (uint32_t p : frames[0]) want16.push_back(OracleThrough16(p));
+  for (uint32_t p : frames[0]) want16.push_back(DepthThrough16(p));
   int32_t wrong16 = 0, wrong8 = 0;
   for (size_t i = 0; i < frames[0].size(); ++i) {
     const bool bad16 = frames[1][i] != want16[i];
     if (bad16 && ++wrong16 <= 3)
-      ADD_FAILURE() << "16 bits at " << i % 64 << "," << i / 64 << std::hex << ": "
-                    << frames[1][i] << " for " << frames[0][i];
+      ADD_FAILURE() << "16 bits at " << i % 64 << "," << i / 64 << std::hex << ": " << frames[1][i]
+                    << " for " << frames[0][i];
     wrong8 += frames[2][i] != frames[0][i];
   }
   EXPECT_EQ(wrong16, 0);

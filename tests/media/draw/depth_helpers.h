@@ -39,6 +39,42 @@ inline uint32_t DepthPack565(uint32_t rgb) {
          (rgb & 0xFF) * 31 / 255;
 }
 
+// The cross-depth scenes' palette: entry 9 the key colour (magenta),
+// entry 0 black; every other entry differs from the others, from the key
+// and from its 16-bit value, and none but black packs to 0.
+constexpr uint32_t kDepthOracleKey = 9;
+inline uint32_t DepthOracleColour(uint32_t i) {
+  if (i == kDepthOracleKey) return 0xFF00FF;
+  if (i == 0) return 0x000000;
+  const uint32_t r = (i * 53 + 17) & 0xFF, g = (i * 101 + 3) & 0xFF, b = (i * 197 + 91) & 0xFF;
+  return r << 16 | (g | 0x20) << 8 | b;
+}
+inline std::vector<uint32_t> DepthOracleColours() {
+  std::vector<uint32_t> out;
+  for (uint32_t i = 0; i < 256; ++i) out.push_back(DepthOracleColour(i));
+  return out;
+}
+// Fails the test unless the palette keeps the promises above.
+inline void CheckDepthOraclePalette() {
+  const std::vector<uint32_t> colours = DepthOracleColours();
+  for (uint32_t i = 0; i < 256; ++i) {
+    if (i == kDepthOracleKey) continue;
+    ASSERT_NE(DepthPack565(colours[i]), 0xF81Fu) << i;
+    if (i != 0) {
+      ASSERT_NE(DepthPack565(colours[i]), 0u) << i;
+    }
+    for (uint32_t j = 0; j < i; ++j) ASSERT_NE(colours[i], colours[j]) << j << " " << i;
+  }
+}
+
+// A colour through 16 bits: each component put into its field as bitmaps
+// are converted (c x m / 255) and shown again (v x 255 / m).
+inline uint32_t DepthThrough16(uint32_t rgb) {
+  auto field = [](uint32_t c, uint32_t m) { return c * m / 255 * 255 / m; };
+  return field(rgb >> 16 & 0xFF, 31) << 16 | field(rgb >> 8 & 0xFF, 63) << 8 |
+         field(rgb & 0xFF, 31);
+}
+
 class DepthFixture : public MediaFixture {
  protected:
   static inline std::vector<uint32_t> shown_;

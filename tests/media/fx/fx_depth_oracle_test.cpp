@@ -19,33 +19,15 @@ namespace {
 
 using FxSurfaceOracle = DepthFixture;
 
-constexpr uint32_t kFxOracleKey = 9;
 constexpr int32_t kFxOracleW = 128, kFxOracleH = 96;
 
-// Entry 9 the key colour, entry 0 black; no other entry equals the key or
-// packs to its 16-bit value, and no two entries are equal.
-uint32_t FxOracleColour(uint32_t i) {
-  if (i == kFxOracleKey) return 0xFF00FF;
-  if (i == 0) return 0x000000;
-  const uint32_t r = (i * 53 + 17) & 0xFF, g = (i * 101 + 3) & 0xFF, b = (i * 197 + 91) & 0xFF;
-  return r << 16 | (g | 0x20) << 8 | b;
-}
-std::vector<uint32_t> FxOracleColours() {
-  std::vector<uint32_t> out;
-  for (uint32_t i = 0; i < 256; ++i) out.push_back(FxOracleColour(i));
-  return out;
-}
-uint32_t FxOracleThrough16(uint32_t rgb) {
-  auto field = [](uint32_t c, uint32_t m) { return c * m / 255 * 255 / m; };
-  return field(rgb >> 16 & 0xFF, 31) << 16 | field(rgb >> 8 & 0xFF, 63) << 8 | field(rgb & 0xFF, 31);
-}
 uint32_t FxOracleSprite(int32_t x, int32_t y) {
   const int32_t dx = 2 * x - 23, dy = 2 * y - 23;
-  if (dx * dx + dy * dy > 23 * 23) return kFxOracleKey;
+  if (dx * dx + dy * dy > 23 * 23) return kDepthOracleKey;
   return static_cast<uint32_t>(20 + (x * 7 + y * 3) % 200);
 }
 uint32_t FxOraclePicture(int32_t x, int32_t y) {
-  return (x + y) % 5 == 0 ? kFxOracleKey : static_cast<uint32_t>(1 + (x * 11 + y * 17) % 250);
+  return (x + y) % 5 == 0 ? kDepthOracleKey : static_cast<uint32_t>(1 + (x * 11 + y * 17) % 250);
 }
 
 // Draws the scene on `back` (the back buffer, or texture mode's canvas).
@@ -83,9 +65,10 @@ void DrawFxOracleScene(int32_t bpp, DDSURFACEDATA* back) {
 }
 
 TEST_F(FxSurfaceOracle, EffectsAndTextShowTheThirtyTwoBitPictureAtEachDepth) {
-  Write("FxPal.bmp", DepthPaletteBmp(FxOracleColours(), kFxOracleKey));
-  Write("FxSprite.bmp", Bmp8(24, 24, FxOracleColours(), FxOracleSprite));
-  Write("FxPicture.bmp", Bmp8(20, 20, FxOracleColours(), FxOraclePicture));
+  ASSERT_NO_FATAL_FAILURE(CheckDepthOraclePalette());
+  Write("FxPal.bmp", DepthPaletteBmp(DepthOracleColours(), kDepthOracleKey));
+  Write("FxSprite.bmp", Bmp8(24, 24, DepthOracleColours(), FxOracleSprite));
+  Write("FxPicture.bmp", Bmp8(20, 20, DepthOracleColours(), FxOraclePicture));
 
   std::vector<uint32_t> frames[3];
   const int32_t depths[3] = {32, 16, 8};
@@ -103,16 +86,16 @@ TEST_F(FxSurfaceOracle, EffectsAndTextShowTheThirtyTwoBitPictureAtEachDepth) {
   }
   // Every piece drew: the text's colour, the frame's and the key shown by
   // the opaque pieces.
-  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), FxOracleColour(200)), 100);
-  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), FxOracleColour(120)), 20);
+  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), DepthOracleColour(200)), 100);
+  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), DepthOracleColour(120)), 20);
   EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), 0xFF00FFu), 20);
-  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), FxOracleColour(37)), 1000);
+  EXPECT_GT(std::count(frames[0].begin(), frames[0].end(), DepthOracleColour(37)), 1000);
 
   for (int32_t k = 1; k < 3; ++k) {
     SCOPED_TRACE(depths[k]);
     int32_t wrong = 0;
     for (size_t i = 0; i < frames[0].size(); ++i) {
-      const uint32_t want = k == 1 ? FxOracleThrough16(frames[0][i]) : frames[0][i];
+      const uint32_t want = k == 1 ? DepthThrough16(frames[0][i]) : frames[0][i];
       if (frames[k][i] != want && ++wrong <= 4)
         ADD_FAILURE() << "at " << i % kFxOracleW << "," << i / kFxOracleW << std::hex << ": "
                       << frames[k][i] << " for " << want;
@@ -126,13 +109,13 @@ TEST_F(FxSurfaceOracle, EffectsAndTextShowTheThirtyTwoBitPictureAtEachDepth) {
 // (c x 31 + 127) / 255, and a full-screen back buffer takes the 5-bit green
 // doubled into its 6 bits.
 TEST_F(FxSurfaceOracle, EffectsAndTextInTextureModeAtSixteenBits) {
-  Write("FxSprite.bmp", Bmp8(24, 24, FxOracleColours(), FxOracleSprite));
-  Write("FxPicture.bmp", Bmp8(20, 20, FxOracleColours(), FxOraclePicture));
+  Write("FxSprite.bmp", Bmp8(24, 24, DepthOracleColours(), FxOracleSprite));
+  Write("FxPicture.bmp", Bmp8(20, 20, DepthOracleColours(), FxOraclePicture));
   auto frame = [](int32_t bpp, int32_t windowed) {
     EXPECT_TRUE(DDInit(1, g_hMainWindow, kFxOracleW, kFxOracleH, bpp, 0, windowed, 1, 60, 0,
                        nullptr, nullptr, 0));
     for (uint32_t i = 0; i < 256; ++i) {
-      const uint32_t c = FxOracleColour(i);
+      const uint32_t c = DepthOracleColour(i);
       g_Palette[i] = PALETTEENTRY{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 0};
     }
     g_PaletteSaved = g_Palette;
@@ -149,8 +132,8 @@ TEST_F(FxSurfaceOracle, EffectsAndTextInTextureModeAtSixteenBits) {
   };
   const std::vector<uint32_t> frame32 = frame(32, 1);
   ASSERT_EQ(frame32.size(), size_t{kFxOracleW * kFxOracleH});
-  EXPECT_GT(std::count(frame32.begin(), frame32.end(), FxOracleColour(200)), 100);
-  EXPECT_GT(std::count(frame32.begin(), frame32.end(), FxOracleColour(120)), 20);
+  EXPECT_GT(std::count(frame32.begin(), frame32.end(), DepthOracleColour(200)), 100);
+  EXPECT_GT(std::count(frame32.begin(), frame32.end(), DepthOracleColour(120)), 20);
   auto field = [](uint32_t c, uint32_t m) { return (c * m + 127) / 255 * 255 / m; };
   for (int32_t windowed : {1, 0}) {
     SCOPED_TRACE(windowed ? "window" : "full screen");
