@@ -98,6 +98,45 @@ const std::string& MapMenuItemText(int32_t kind) {
 
 void MapMenuClear() { DDFillRect(&g_DDBackBuffer, 0, 0, 640, 480, kMapMenuBackColour); }
 
+// A two-row choice (the interface texts `text` and `text` + 1) centred at
+// the choice line: what a frame of it came to.
+enum MapMenuChoice : int32_t {
+  kMapChoiceOpen,
+  kMapChoiceFirst,
+  kMapChoiceSecond,
+  kMapChoiceCancel
+};
+
+// The choice's cursor, fresh, on `row`.
+void MapMenuChoiceStart(int32_t row) {
+  MENUCURSORPOS& cursor = g_MenuCursor.Current();
+  cursor = MENUCURSORPOS{};
+  cursor.nRow = row;
+}
+
+// A frame of the choice: the cursor moves with its sound; decide gives the
+// row under the cursor and cancel gives up, each with its sound; else the
+// page is drawn with the cursor and the choice stays open.
+MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
+  const int32_t x = GetTextBlockLeft(kMapMenuCentreX, text, 2, 1);
+  const uint16_t dir = MapMenuDir();
+  g_MenuCursor.MoveGrid(dir, x, kMapMenuChoiceY, 0, kMapMenuLine, 1, 2);
+  DSPlayCursor(dir, 2, kMapMenuCursorSound);
+  const MENUCURSORPOS& cursor = g_MenuCursor.Current();
+  if (MapMenuButton(1)) {
+    RequestSound(kMapMenuSoundDecide);
+    return cursor.nRow == 0 ? kMapChoiceFirst : kMapChoiceSecond;
+  }
+  if (MapMenuButton(2)) {
+    RequestSound(kMapMenuSoundCancel);
+    return kMapChoiceCancel;
+  }
+  MapMenuClear();
+  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuChoiceY, text, 2, 1);
+  MapMenuSmallCursor(cursor.x, cursor.y);
+  return kMapChoiceOpen;
+}
+
 }  // namespace
 
 cSceneMapMenu::cSceneMapMenu() {
@@ -274,10 +313,8 @@ void cSceneMapMenu::ReportRefusedSave(int32_t slot) {
 }
 
 void cSceneMapMenu::StepAutoSave() {
-  MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if (m_nStepState == kAutoSetUp) {
-    cursor = MENUCURSORPOS{};
-    cursor.nRow = g_SaveData.bAutoSave != 0 ? 0 : 1;
+    MapMenuChoiceStart(g_SaveData.bAutoSave != 0 ? 0 : 1);
     m_nStepState = g_SaveData.nSlot == -1 ? kAutoNoSlot : kAutoChoice;
   }
   if (m_nStepState == kAutoNoSlot) {
@@ -292,31 +329,23 @@ void cSceneMapMenu::StepAutoSave() {
     DrawTextBlock(&g_DDBackBuffer, x, kMapMenuNoticeY, kMapMenuTextNoSlot, 1, 0);
     return;
   }
-  const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextAutoSave, 2, 1);
-  const uint16_t dir = MapMenuDir();
-  g_MenuCursor.MoveGrid(dir, x, kMapMenuChoiceY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
-  if (MapMenuButton(1) || MapMenuButton(2)) {
-    if (MapMenuButton(1)) {
-      RequestSound(kMapMenuSoundDecide);
-      if (cursor.nRow == 0) {
-        // The switch is on in the file written too, so that a run
-        // continued from this slot saves itself; a refused file says so.
-        g_SaveData.bAutoSave = 1;
-        if (g_SaveData.SaveToSlot(g_SaveData.nSlot) != 1) ReportRefusedSave(g_SaveData.nSlot);
-      } else {
-        g_SaveData.bAutoSave = 0;
-      }
-    } else {
-      RequestSound(kMapMenuSoundCancel);
-    }
-    g_MenuCursor.Pop(1);
-    SetStep(kMapMenuStepMenu);
-    return;
+  switch (MapMenuTwoRowChoice(kMapMenuTextAutoSave)) {
+    case kMapChoiceFirst:
+      // The switch is on in the file written too, so that a run continued
+      // from this slot saves itself; a refused file says so.
+      g_SaveData.bAutoSave = 1;
+      if (g_SaveData.SaveToSlot(g_SaveData.nSlot) != 1) ReportRefusedSave(g_SaveData.nSlot);
+      break;
+    case kMapChoiceSecond:
+      g_SaveData.bAutoSave = 0;
+      break;
+    case kMapChoiceCancel:
+      break;
+    case kMapChoiceOpen:
+      return;
   }
-  MapMenuClear();
-  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuChoiceY, kMapMenuTextAutoSave, 2, 1);
-  MapMenuSmallCursor(cursor.x, cursor.y);
+  g_MenuCursor.Pop(1);
+  SetStep(kMapMenuStepMenu);
 }
 
 void cSceneMapMenu::StepResume() {
@@ -325,36 +354,19 @@ void cSceneMapMenu::StepResume() {
 }
 
 void cSceneMapMenu::StepToTitle() {
-  MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if (m_nStepState == 0) {
-    cursor = MENUCURSORPOS{};
-    cursor.nRow = 1;
+    MapMenuChoiceStart(1);
     m_nStepState = 1;
   }
-  const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextToTitle, 2, 1);
-  const uint16_t dir = MapMenuDir();
-  g_MenuCursor.MoveGrid(dir, x, kMapMenuChoiceY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
-    if (cursor.nRow == 0) {
-      g_SceneManager.m_nNextKind = kSceneTitle;
-      SetStep(kMapMenuStepFadeOut);
-    } else {
-      g_MenuCursor.Pop(1);
-      SetStep(kMapMenuStepMenu);
-    }
+  const MapMenuChoice choice = MapMenuTwoRowChoice(kMapMenuTextToTitle);
+  if (choice == kMapChoiceOpen) return;
+  if (choice == kMapChoiceFirst) {
+    g_SceneManager.m_nNextKind = kSceneTitle;
+    SetStep(kMapMenuStepFadeOut);
     return;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
-    g_MenuCursor.Pop(1);
-    SetStep(kMapMenuStepMenu);
-    return;
-  }
-  MapMenuClear();
-  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuChoiceY, kMapMenuTextToTitle, 2, 1);
-  MapMenuSmallCursor(cursor.x, cursor.y);
+  g_MenuCursor.Pop(1);
+  SetStep(kMapMenuStepMenu);
 }
 
 void cSceneMapMenu::FadeOut() {
