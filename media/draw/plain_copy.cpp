@@ -4,11 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "media/draw/row_kernels.h"
+#include "media/draw/raw_rows.h"
 
 namespace {
 
-// Source columns of a stretched row, kept from copy to copy.
+// Source rows and the columns of a stretched row, kept from copy to copy.
+thread_local std::vector<int32_t> g_plainRows;
 thread_local std::vector<int32_t> g_plainCols;
 // A source that is the target itself, as it was.
 thread_local std::vector<uint32_t> g_plainSnapshot;
@@ -32,106 +33,53 @@ int32_t PlainSource(int32_t at, int32_t d, int32_t dl, int32_t s, int32_t sl, in
   return pos < 0 || pos >= size ? -1 : static_cast<int32_t>(pos);
 }
 
-// One copy's rows: where they are and where they read.
-struct PLAINDRAW {
-  void* dst = nullptr;  // pixel (0, 0) of the target
-  int32_t dstPitch = 0;
-  const void* src = nullptr;  // pixel (0, 0) of the source
-  int32_t srcPitch = 0;
-  PlainSpan xs, ys;
-  QUADRECT q;
-  int32_t srcH = 0;
-  bool straight = false;  // columns one to one from firstCol, else g_plainCols
-  int32_t firstCol = 0;
-  bool keyed = false;
-  uint32_t key = 0;
-};
-
-// The rows of pixels of type T, keyed or not.  A keyed pixel is chosen by
-// a select, not a branch, so that the loop becomes vector code.
-template <typename T, bool Keyed>
-ROW_BODY void PlainRowsOf(const PLAINDRAW& c) {
-  const int32_t n = c.xs.hi - c.xs.lo;
-  const int32_t* cols = g_plainCols.data();
-  const T key = static_cast<T>(c.key);
-  for (int32_t y = c.ys.lo; y < c.ys.hi; ++y) {
-    const int32_t sy = PlainSource(y, c.q.y, c.q.h, c.q.sy, c.q.sh, c.srcH);
-    if (sy < 0) continue;
-    T* __restrict d = static_cast<T*>(c.dst) + static_cast<size_t>(y) * c.dstPitch + c.xs.lo;
-    const T* __restrict row = static_cast<const T*>(c.src) + static_cast<size_t>(sy) * c.srcPitch;
-    if (c.straight) {
-      const T* __restrict s = row + c.firstCol;
-      if constexpr (Keyed) {
-        for (int32_t k = 0; k < n; ++k) d[k] = s[k] == key ? d[k] : s[k];
-      } else {
-        std::memcpy(d, s, static_cast<size_t>(n) * sizeof(T));
-      }
-    } else {
-      for (int32_t k = 0; k < n; ++k) {
-        const int32_t sx = cols[k];
-        if (sx < 0) continue;
-        const T v = row[sx];
-        if (!Keyed || v != key) d[k] = v;
-      }
-    }
-  }
-}
-
-ROW_KERNEL void PlainRows8(const PLAINDRAW& draw) {
-  const PLAINDRAW c = draw;
-  if (c.keyed)
-    PlainRowsOf<uint8_t, true>(c);
-  else
-    PlainRowsOf<uint8_t, false>(c);
-}
-
-ROW_KERNEL void PlainRows16(const PLAINDRAW& draw) {
-  const PLAINDRAW c = draw;
-  if (c.keyed)
-    PlainRowsOf<uint16_t, true>(c);
-  else
-    PlainRowsOf<uint16_t, false>(c);
-}
-
 template <typename T>
 void PlainCopyOf(cPixelSurface& target, PlainSpan xs, PlainSpan ys, const QUADRECT& q,
                  const cPixelSurface& source, int32_t srcW, int32_t srcH, bool bKeyed,
                  uint32_t dwKey) {
   const T* src = static_cast<const T*>(source.Bits());
   if (&source == &target) {
-    const size_t bytes = static_cast<size_t>(source.Pitch()) * static_cast<size_t>(source.Height()) *
-                         sizeof(T);
+    const size_t bytes =
+        static_cast<size_t>(source.Pitch()) * static_cast<size_t>(source.Height()) * sizeof(T);
     g_plainSnapshot.resize((bytes + 3) / 4);
     std::memcpy(g_plainSnapshot.data(), source.Bits(), bytes);
     src = reinterpret_cast<const T*>(g_plainSnapshot.data());
   }
-  // Columns are one to one when the extents agree and every column read
-  // lies inside the source.
+  // Rows, and columns, are one to one when the extents agree and every
+  // one read lies inside the source.
+  const int64_t firstRow = int64_t{q.sy} + (ys.lo - q.y);
+  const bool straightRows =
+      q.sh == q.h && firstRow >= 0 && firstRow + (ys.hi - ys.lo) <= int64_t{srcH};
+  if (!straightRows) {
+    g_plainRows.resize(static_cast<size_t>(ys.hi - ys.lo));
+    for (int32_t y = ys.lo; y < ys.hi; ++y)
+      g_plainRows[static_cast<size_t>(y - ys.lo)] = PlainSource(y, q.y, q.h, q.sy, q.sh, srcH);
+  }
   const int64_t firstCol = int64_t{q.sx} + (xs.lo - q.x);
-  const bool straight =
-      q.sw == q.w && firstCol >= 0 && firstCol + (xs.hi - xs.lo) <= int64_t{srcW};
+  const bool straight = q.sw == q.w && firstCol >= 0 && firstCol + (xs.hi - xs.lo) <= int64_t{srcW};
   if (!straight) {
     g_plainCols.resize(static_cast<size_t>(xs.hi - xs.lo));
     for (int32_t x = xs.lo; x < xs.hi; ++x)
       g_plainCols[static_cast<size_t>(x - xs.lo)] = PlainSource(x, q.x, q.w, q.sx, q.sw, srcW);
   }
-  PLAINDRAW c;
-  c.dst = target.Bits();
+  RAWROWS c;
+  c.dst = static_cast<T*>(target.Bits()) + static_cast<size_t>(ys.lo) * target.Pitch() + xs.lo;
   c.dstPitch = target.Pitch();
   c.src = src;
   c.srcPitch = source.Pitch();
-  c.xs = xs;
-  c.ys = ys;
-  c.q = q;
-  c.srcH = srcH;
+  c.w = xs.hi - xs.lo;
+  c.h = ys.hi - ys.lo;
+  c.rows = straightRows ? nullptr : g_plainRows.data();
+  c.firstRow = static_cast<int32_t>(straightRows ? firstRow : 0);
   c.straight = straight;
   c.firstCol = static_cast<int32_t>(straight ? firstCol : 0);
-  c.keyed = bKeyed;
-  c.key = dwKey;
+  c.cols = straight ? nullptr : g_plainCols.data();
+  c.key = bKeyed ? RawKey::kEqual : RawKey::kNone;
+  c.value = dwKey;
   if (sizeof(T) == 1)
-    PlainRows8(c);
+    CopyRawRows8(c);
   else
-    PlainRows16(c);
+    CopyRawRows16(c);
 }
 
 }  // namespace

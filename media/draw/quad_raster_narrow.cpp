@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "media/draw/pixel_convert16.h"
+#include "media/draw/raw_rows.h"
 #include "media/draw/row_kernels.h"
 
 namespace raster_detail {
@@ -147,91 +148,37 @@ struct WideTarget {
   }
 };
 
-// Pixel conversions of a raw 16-bit copy between the two formats.
-// kSetAlpha: A1R5G5B5 onto itself, made opaque.
-enum class RawConv { kNone, kDoubleGreen, kHalveGreen, kSetAlpha };
-
-template <typename T, RawConv C>
-inline T ConvertRaw(T p) {
-  if constexpr (C == RawConv::kDoubleGreen)  // A1R5G5B5 -> R5G6B5
-    return static_cast<T>((p & 0x7C00u) << 1 | (p & 0x03E0u) << 1 | (p & 0x001Fu));
-  if constexpr (C == RawConv::kHalveGreen)  // R5G6B5 -> A1R5G5B5, opaque
-    return static_cast<T>(0x8000u | (p & 0xF800u) >> 1 | (p & 0x07C0u) >> 1 | (p & 0x001Fu));
-  if constexpr (C == RawConv::kSetAlpha) return static_cast<T>(p | 0x8000u);
-  return p;
-}
-
-// Whether the pixel is drawn by the key.
-template <typename T, COPYKEY::Kind K>
-inline bool KeyPasses(T p, uint32_t mask, uint32_t value) {
-  if constexpr (K == COPYKEY::kAlphaZero) return (p & 0xA000u) != 0;
-  if constexpr (K == COPYKEY::kValue) return (p & mask) != value;
-  return true;
-}
-
-template <typename T>
-inline T* RowOf(cPixelSurface& s, int32_t y) {
-  if constexpr (sizeof(T) == 2)
-    return s.Row16(y);
-  else
-    return s.Row8(y);
-}
-template <typename T>
-inline const T* RowOf(const cPixelSurface& s, int32_t y) {
-  if constexpr (sizeof(T) == 2)
-    return s.Row16(y);
-  else
-    return s.Row8(y);
-}
-
-// The copy's rows.  Columns that read the source one to one (`first`
-// >= 0: column k reads first + k) take a loop without branches.
-template <typename T, RawConv C, COPYKEY::Kind K>
+// The copy's rows, through the raw copies' row loop.  Columns that read
+// the source one to one take its loop without branches.
 void CopyMapped(cPixelSurface& target, const cPixelSurface& source, NarrowSpan xs, NarrowSpan ys,
                 const std::vector<int32_t>& cols, const std::vector<int32_t>& rows,
-                const COPYKEY& key) {
-  const uint32_t mask = key.dwMask, value = key.dwValue;
+                const COPYKEY& key, RawConv conv) {
   const int32_t n = xs.Size();
-  const bool straight =
-      cols[0] >= 0 && cols[static_cast<size_t>(n - 1)] == cols[0] + n - 1 &&
-      std::adjacent_find(cols.begin(), cols.begin() + n,
-                         [](int32_t a, int32_t b) { return b != a + 1; }) == cols.begin() + n;
-  for (int32_t i = 0; i < ys.Size(); ++i) {
-    const int32_t sy = rows[static_cast<size_t>(i)];
-    if (sy < 0) continue;
-    const T* s = RowOf<T>(source, sy);
-    T* __restrict d = RowOf<T>(target, ys.lo + i) + xs.lo;
-    if (straight) {
-      const T* __restrict from = s + cols[0];
-      for (int32_t k = 0; k < n; ++k) {
-        const T p = from[k];
-        d[k] = KeyPasses<T, K>(p, mask, value) ? ConvertRaw<T, C>(p) : d[k];
-      }
-      continue;
-    }
-    for (int32_t k = 0; k < n; ++k) {
-      const int32_t sx = cols[static_cast<size_t>(k)];
-      if (sx < 0) continue;
-      const T p = s[sx];
-      if (KeyPasses<T, K>(p, mask, value)) d[k] = ConvertRaw<T, C>(p);
-    }
-  }
-}
-
-template <typename T, RawConv C>
-void CopyMappedKeyed(cPixelSurface& target, const cPixelSurface& source, NarrowSpan xs,
-                     NarrowSpan ys, const std::vector<int32_t>& cols,
-                     const std::vector<int32_t>& rows, const COPYKEY& key) {
-  switch (key.nKind) {
-    case COPYKEY::kNone:
-      CopyMapped<T, C, COPYKEY::kNone>(target, source, xs, ys, cols, rows, key);
-      break;
-    case COPYKEY::kAlphaZero:
-      CopyMapped<T, C, COPYKEY::kAlphaZero>(target, source, xs, ys, cols, rows, key);
-      break;
-    case COPYKEY::kValue:
-      CopyMapped<T, C, COPYKEY::kValue>(target, source, xs, ys, cols, rows, key);
-      break;
+  RAWROWS c;
+  c.dstPitch = target.Pitch();
+  c.src = source.Bits();
+  c.srcPitch = source.Pitch();
+  c.w = n;
+  c.h = ys.Size();
+  c.rows = rows.data();
+  c.straight = cols[0] >= 0 && cols[static_cast<size_t>(n - 1)] == cols[0] + n - 1 &&
+               std::adjacent_find(cols.begin(), cols.begin() + n, [](int32_t a, int32_t b) {
+                 return b != a + 1;
+               }) == cols.begin() + n;
+  c.firstCol = c.straight ? cols[0] : 0;
+  c.cols = cols.data();
+  c.conv = conv;
+  c.key = key.nKind == COPYKEY::kAlphaZero ? RawKey::kAlphaZero
+          : key.nKind == COPYKEY::kValue   ? RawKey::kMasked
+                                           : RawKey::kNone;
+  c.mask = key.dwMask;
+  c.value = key.dwValue;
+  if (target.Bytes() == 1) {
+    c.dst = target.Row8(ys.lo) + xs.lo;
+    CopyRawRows8(c);
+  } else {
+    c.dst = target.Row16(ys.lo) + xs.lo;
+    CopyRawRows16(c);
   }
 }
 
@@ -271,12 +218,10 @@ void DrawTexelCopy(cPixelSurface& target, int32_t clipW, int32_t clipH, const QU
     key.dwMask = 0x8000u;
     key.dwValue = 0;
   }
-  if (target.Format() == FMT_R5G6B5)
-    CopyMappedKeyed<uint16_t, RawConv::kDoubleGreen>(target, *src, xs, ys, cols, rows, key);
-  else if (opaque)
-    CopyMappedKeyed<uint16_t, RawConv::kSetAlpha>(target, *src, xs, ys, cols, rows, key);
-  else
-    CopyMappedKeyed<uint16_t, RawConv::kNone>(target, *src, xs, ys, cols, rows, key);
+  const RawConv conv = target.Format() == FMT_R5G6B5 ? RawConv::kDoubleGreen
+                       : opaque                      ? RawConv::kSetAlpha
+                                                     : RawConv::kNone;
+  CopyMapped(target, *src, xs, ys, cols, rows, key, conv);
 }
 
 }  // namespace
@@ -357,7 +302,7 @@ void CopyRectNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const Q
   if (target.Bytes() == 1) {
     COPYKEY raw = key;
     if (raw.nKind == COPYKEY::kAlphaZero) raw.nKind = COPYKEY::kNone;  // indices have no alpha
-    CopyMappedKeyed<uint8_t, RawConv::kNone>(target, *src, xs, ys, cols, rows, raw);
+    CopyMapped(target, *src, xs, ys, cols, rows, raw, RawConv::kNone);
     return;
   }
   // 16 bits: A1R5G5B5 onto R5G6B5 has its green doubled; R5G6B5 onto
@@ -366,12 +311,10 @@ void CopyRectNarrow(cPixelSurface& target, int32_t clipW, int32_t clipH, const Q
   COPYKEY k = key;
   if (k.nKind == COPYKEY::kAlphaZero && source.Format() == FMT_R5G6B5) k.nKind = COPYKEY::kNone;
   const D3DFORMAT from = source.Format(), to = target.Format();
-  if (from == FMT_A1R5G5B5 && to == FMT_R5G6B5)
-    CopyMappedKeyed<uint16_t, RawConv::kDoubleGreen>(target, *src, xs, ys, cols, rows, k);
-  else if (from == FMT_R5G6B5 && to == FMT_A1R5G5B5)
-    CopyMappedKeyed<uint16_t, RawConv::kHalveGreen>(target, *src, xs, ys, cols, rows, k);
-  else
-    CopyMappedKeyed<uint16_t, RawConv::kNone>(target, *src, xs, ys, cols, rows, k);
+  const RawConv conv = from == FMT_A1R5G5B5 && to == FMT_R5G6B5   ? RawConv::kDoubleGreen
+                       : from == FMT_R5G6B5 && to == FMT_A1R5G5B5 ? RawConv::kHalveGreen
+                                                                  : RawConv::kNone;
+  CopyMapped(target, *src, xs, ys, cols, rows, k, conv);
 }
 
 }  // namespace raster_detail
