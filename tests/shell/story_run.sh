@@ -15,11 +15,14 @@
 # fourth opens the option page: music off, the volume one step up and a new
 # name (the dialog's scripted answer) land in Option.dat.  The challenge
 # and option runs are each played twice and print and write the same.
+# Five frames of the story, in both modes, are kept as golden pictures.
 set -eu
 player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$2
 data_dump=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+check=$(cd "$(dirname "$4")" && pwd)/$(basename "$4")
 keys=$(cd "$(dirname "$0")" && pwd)/story_run.keys
+golden=$(cd "$(dirname "$0")" && pwd)/golden
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$make_demo" "$work/demo" >/dev/null
@@ -30,10 +33,23 @@ fail() {
   failed=1
 }
 
+# Presented frames kept as golden pictures, each with the region kept:
+# the guide's message box in demo-2, the first rows of the map menu's save
+# list, the world map around the boss's stage menu, the boss fight
+# half-way and the first rows of the title's continue list.
+story_frames="message=1560 save=2400 map=4440 boss=4950 continue=5985"
+story_regions="message=150,216,340,48 save=150,156,330,40 map=230,195,150,100 \
+boss=200,300,320,116 continue=160,156,320,40"
+dumps() {
+  for frame in $story_frames; do
+    printf ' --dump-frame %s %s' "${frame#*=}" "$work/$1-${frame%=*}.bmp"
+  done
+}
 for run in one two; do
   cp -r "$work/demo" "$work/$run"
   (cd "$work/$run" &&
-    "$player" --headless --frames 6200 --trace --input "$keys" >"$work/$run.out" 2>"$work/$run.err")
+    "$player" --headless --frames 6200 --trace --input "$keys" $(dumps $run) \
+      >"$work/$run.out" 2>"$work/$run.err")
 done
 cmp -s "$work/one.out" "$work/two.out" || fail "two runs printed different traces"
 slot=user_data/story/Story01.dat
@@ -69,12 +85,25 @@ grep -q '"nMapX": 16,' "$work/slot.json" && grep -q '"nMapY": 11,' "$work/slot.j
 cp -r "$work/demo" "$work/eight"
 printf 'Direct3D=0\nWindowMode=0\nBpp=0\nExit\n' >"$work/eight/System.ini"
 (cd "$work/eight" &&
-  "$player" --headless --frames 6200 --trace --input "$keys" >"$work/eight.out" 2>"$work/eight.err")
+  "$player" --headless --frames 6200 --trace --input "$keys" $(dumps eight) \
+    >"$work/eight.out" 2>"$work/eight.err")
 grep -q '^Bpp : 8' "$work/eight/Report_Game.txt" || fail "the palette-mode run is not at 8 bits"
 grep '^frame=' "$work/eight.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
   uniq | tr '\n' ';' >"$work/eight.steps"
 [ "$(cat "$work/eight.steps")" = "$expected" ] || fail "palette mode, scenes and steps: $(cat "$work/eight.steps")"
 cmp -s "$work/one/$slot" "$work/eight/$slot" || fail "palette mode saved another slot"
+
+# The kept frames against their golden pictures and hashes
+# (tests/shell/golden/story_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
+for region in $story_regions; do
+  name=${region%=*}
+  rect=${region#*=}
+  cmp -s "$work/one-$name.bmp" "$work/two-$name.bmp" || fail "two runs drew the $name frame differently"
+  (cd "$work" && "$check" golden "one-$name.bmp" "$golden" "story_texture_$name" "$rect") ||
+    failed=1
+  (cd "$work" && "$check" golden "eight-$name.bmp" "$golden" "story_palette_$name" "$rect") ||
+    failed=1
+done
 
 # Challenge: two rows down from new game, the first stage of the list, to
 # its star, F3 at the result for the rankings (the name asked is the
