@@ -37,7 +37,7 @@ fail() {
 # the guide's message box in demo-2, the first rows of the map menu's save
 # list, the world map around the boss's stage menu, the boss fight
 # half-way and the first rows of the title's continue list.
-story_frames="message=1560 save=2400 map=4440 boss=4950 continue=5985"
+story_frames="message=1560 save=2400 map=4440 boss=5300 continue=6487"
 story_regions="message=150,216,340,48 save=150,156,330,40 map=230,195,150,100 \
 boss=200,300,320,116 continue=160,156,320,40"
 dumps() {
@@ -48,7 +48,7 @@ dumps() {
 for run in one two; do
   cp -r "$work/demo" "$work/$run"
   (cd "$work/$run" &&
-    "$player" --headless --frames 6200 --trace --input "$keys" $(dumps $run) \
+    "$player" --headless --frames 6700 --trace --input "$keys" $(dumps $run) \
       >"$work/$run.out" 2>"$work/$run.err")
 done
 cmp -s "$work/one.out" "$work/two.out" || fail "two runs printed different traces"
@@ -85,7 +85,7 @@ grep -q '"nMapX": 16,' "$work/slot.json" && grep -q '"nMapY": 11,' "$work/slot.j
 cp -r "$work/demo" "$work/eight"
 printf 'Direct3D=0\nWindowMode=0\nBpp=0\nExit\n' >"$work/eight/System.ini"
 (cd "$work/eight" &&
-  "$player" --headless --frames 6200 --trace --input "$keys" $(dumps eight) \
+  "$player" --headless --frames 6700 --trace --input "$keys" $(dumps eight) \
     >"$work/eight.out" 2>"$work/eight.err")
 grep -q '^Bpp : 8' "$work/eight/Report_Game.txt" || fail "the palette-mode run is not at 8 bits"
 grep '^frame=' "$work/eight.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |

@@ -14,19 +14,19 @@ trap 'rm -rf "$work"' EXIT
 "$make_demo" "$work/demo" >/dev/null
 run() {
   (cd "$work/demo" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PLAYER_TEST_MODE=1 \
-    "$player" --project "$work/demo" --headless --frames 1100 --trace --input "$keys" \
+    "$player" --project "$work/demo" --headless --frames 1800 --trace --input "$2" \
     data/stg4/boss.stg4 >"$1" 2>"$1.err")
 }
-run "$work/a.txt"
+run "$work/a.txt" "$keys"
 if [ -s "$work/a.txt.err" ]; then
   echo "the boss stage wrote to stderr:"; cat "$work/a.txt.err"; exit 1
 fi
-run "$work/b.txt"
+run "$work/b.txt" "$keys"
 cmp "$work/a.txt" "$work/b.txt"
 
 # The boss (character 1) starts with its full HP and takes damage.
-sed -n 100p "$work/a.txt" | grep -q "| c1 [0-9a-f]*,[0-9a-f]* v=[^|]* hp=24 " ||
-  { echo "the boss does not start with 24 HP"; exit 1; }
+sed -n 100p "$work/a.txt" | grep -q "| c1 [0-9a-f]*,[0-9a-f]* v=[^|]* hp=48 " ||
+  { echo "the boss does not start with 48 HP"; exit 1; }
 result=$(grep -n "kind=4 step=4" "$work/a.txt" | head -n 1 | cut -d: -f1)
 if [ -z "$result" ]; then
   echo "the boss was not defeated: $(tail -n 1 "$work/a.txt" | grep -o '| c1 [^|]*hp=[0-9]*' | grep -o 'hp=[0-9]*')"
@@ -38,6 +38,17 @@ echo "$line" | grep -q "| c0 [^|]* hp=[1-9]" || { echo "the hero did not survive
 score=$(echo "$line" | grep -o "score=[0-9]*" | head -n 1 | cut -d= -f2)
 if [ "${score:-0}" != 5000 ]; then echo "the boss's score is not counted (${score:-none})"; exit 1; fi
 echo "the boss fell and the stage was cleared on frame $result"
+
+# Standing its ground (the same shots, no jumps), the hero falls before
+# the boss does.
+sed 's/^\([0-9]*\) z$/\1/; s/^\([0-9]*\) x z$/\1 x/' "$keys" >"$work/stand.keys"
+! grep -q z "$work/stand.keys" || { echo "the standing keys still jump"; exit 1; }
+run "$work/stand.txt" "$work/stand.keys"
+fell=$(grep -n "| c0 [^|]* hp=0 " "$work/stand.txt" | head -n 1 | cut -d: -f1)
+[ -n "$fell" ] || { echo "a hero that never jumps survives the boss"; exit 1; }
+cleared=$(grep -n "kind=4 step=4" "$work/stand.txt" | head -n 1 | cut -d: -f1)
+[ -z "$cleared" ] || [ "$cleared" -gt "$fell" ] || { echo "the boss falls to a hero that never jumps"; exit 1; }
+echo "a hero that never jumps falls on frame $fell"
 
 # The ridge, the story's stage before the boss, is cleared by its own keys.
 ridge_keys=$(cd "$(dirname "$0")" && pwd)/ridge_run.keys

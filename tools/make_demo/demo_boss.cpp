@@ -2,6 +2,8 @@
 #include "tools/make_demo/demo_boss.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ed_block.h"
 #include "content/ed_stage.h"
@@ -25,6 +27,10 @@ constexpr uint8_t kBossDirDown = 7;
 constexpr int32_t kBossHitLevel = 11;
 constexpr int32_t kBossTimeLimit = 300;
 constexpr int32_t kBossHeroInvincible = 60;
+// The charge: four pixels a frame for 1.4 seconds, from its place on the
+// right up to the hero's place at the start.
+constexpr int16_t kBossChargeSpeed = 40;
+constexpr int16_t kBossChargeTenths = 14;
 
 cEdBlock BossBlock(const char* name, int16_t picture) {
   cEdBlock b;
@@ -53,22 +59,29 @@ cEdCmd BossVolley(uint8_t formation, uint8_t count, bool aimed, int16_t speed, i
   return c;
 }
 
-cEdCmd BossMove(uint8_t direction, int16_t tenths) {
-  return Walk(kCmdLinearMove, direction, 15, tenths, true);
+cEdCmd BossMove(uint8_t direction, int16_t speed, int16_t tenths) {
+  return Walk(kCmdLinearMove, direction, speed, tenths, true);
 }
 
-// HP at or below half of its maximum.
-cEdCond BossHalfHp() {
+// HP at or below `percent` of its maximum.
+cEdCond BossHpAtMost(int32_t percent) {
   cEdCond c;
   c.m_nKind = kCondStatus;
   c.m_nLeftSource = 0;
   c.m_nSubject = 0;
   c.m_nStatus = 1;  // HP
   c.m_nRightSource = 0;
-  c.m_nValue = 50;
+  c.m_nValue = percent;
   c.m_bPercent = 1;
   c.m_nOperator = 3;
   return c;
+}
+
+// A flow that runs only while the boss's HP is at most `percent`.
+cEdFlow BossPhase(int32_t percent, std::vector<cEdCmd> cmds) {
+  cEdFlow f = Flow(std::move(cmds));
+  f.m_Conds = {BossHpAtMost(percent)};
+  return f;
 }
 
 cEdChara BossChara() {
@@ -80,15 +93,22 @@ cEdChara BossChara() {
   c.m_nRamPower = 1;
   c.m_nScore = kBossScore;
   c.m_nCarriedItem = -2;  // the goal star, added when placed
-  cEdFlow rage = Flow({Cmd(kCmdWait, 30), BossVolley(4, 8, false, 20, 0)});
-  rage.m_Conds = {BossHalfHp()};
   c.m_Flows = {
-      Flow({Cmd(kCmdTurn, 0, {2}), BossVolley(2, 5, false, 25, 15), Cmd(kCmdWait, 10),
-            BossMove(kBossDirUp, 10), BossVolley(0, 3, false, 30, 0), Cmd(kCmdWait, 5),
-            BossMove(kBossDirDown, 10), Cmd(kCmdWait, 5), BossMove(kDirLeft, 15),
-            BossVolley(0, 1, true, 30, 0), Cmd(kCmdWait, 4), BossVolley(0, 1, true, 30, 0),
-            BossMove(kDirRight, 15), Cmd(kCmdWait, 10)}),
-      rage,
+      // Its loop: a fan aimed at the hero, a rise and a smaller aimed fan
+      // from above, then a charge across the arena up to the hero, the way
+      // back and one aimed shot.  Aimed shots fly in at the hero's height:
+      // a hero that stands its ground is worn down; it jumps them.
+      Flow({Cmd(kCmdTurn, 0, {2}), BossVolley(2, 5, true, 25, 15), Cmd(kCmdWait, 10),
+            BossMove(kBossDirUp, 15, 10), BossVolley(2, 3, true, 30, 20), Cmd(kCmdWait, 5),
+            BossMove(kBossDirDown, 15, 10), Cmd(kCmdWait, 5),
+            BossMove(kDirLeft, kBossChargeSpeed, kBossChargeTenths), Cmd(kCmdWait, 4),
+            BossMove(kDirRight, kBossChargeSpeed, kBossChargeTenths),
+            BossVolley(0, 1, true, 30, 0), Cmd(kCmdWait, 10)}),
+      // Below half its HP, a burst all around it every three seconds.
+      BossPhase(50, {Cmd(kCmdWait, 30), BossVolley(4, 8, false, 20, 0)}),
+      // Below a quarter, besides, a fan of three aimed at the hero every
+      // second and a half.
+      BossPhase(25, {Cmd(kCmdWait, 15), BossVolley(2, 3, true, 30, 20)}),
   };
   return c;
 }
