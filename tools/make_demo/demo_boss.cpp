@@ -32,21 +32,6 @@ constexpr int32_t kBossHeroInvincible = 60;
 constexpr int16_t kBossChargeSpeed = 40;
 constexpr int16_t kBossChargeTenths = 14;
 
-cEdBlock BossBlock(const char* name, int16_t picture) {
-  cEdBlock b;
-  b.m_strName = name;
-  b.m_sGraphic = picture;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
-
-template <class T>
-T BossAt(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
-}
-
 // A volley of `count` shots in `formation` (0 straight, 2 a fan, 4 a
 // burst all around), aimed at the hero when `aimed`.
 cEdCmd BossVolley(uint8_t formation, uint8_t count, bool aimed, int16_t speed, int16_t value) {
@@ -120,19 +105,19 @@ cEdChara BossHero() {
 }
 
 void BossArena(cEdStage& stage) {
-  const cEdBlock ground = BossBlock("Ground", kBossGroundBlock);
-  const cEdBlock wall = BossBlock("Bricks", kBossWallBlock);
+  const cEdBlock ground = SolidBlock("Ground", kBossGroundBlock);
+  const cEdBlock wall = SolidBlock("Bricks", kBossWallBlock);
   for (int32_t x = 0; x < kBossArenaWidth; ++x) {
-    stage.m_PlacedBlocks.push_back(BossAt(ground, x, kBossArenaHeight - 2));
-    stage.m_PlacedBlocks.push_back(BossAt(ground, x, kBossArenaHeight - 1));
+    stage.m_PlacedBlocks.push_back(PlacedAt(ground, x, kBossArenaHeight - 2));
+    stage.m_PlacedBlocks.push_back(PlacedAt(ground, x, kBossArenaHeight - 1));
   }
   for (int32_t y = 0; y < kBossArenaHeight - 2; ++y) {
-    stage.m_PlacedBlocks.push_back(BossAt(wall, 0, y));
-    stage.m_PlacedBlocks.push_back(BossAt(wall, kBossArenaWidth - 1, y));
+    stage.m_PlacedBlocks.push_back(PlacedAt(wall, 0, y));
+    stage.m_PlacedBlocks.push_back(PlacedAt(wall, kBossArenaWidth - 1, y));
   }
   // Two ledges, each with a heart on it.
-  for (int32_t x = 3; x < 6; ++x) stage.m_PlacedBlocks.push_back(BossAt(wall, x, 9));
-  for (int32_t x = 8; x < 11; ++x) stage.m_PlacedBlocks.push_back(BossAt(wall, x, 6));
+  for (int32_t x = 3; x < 6; ++x) stage.m_PlacedBlocks.push_back(PlacedAt(wall, x, 9));
+  for (int32_t x = 8; x < 11; ++x) stage.m_PlacedBlocks.push_back(PlacedAt(wall, x, 6));
 }
 
 }  // namespace
@@ -148,19 +133,19 @@ void BuildBossStage(cEdStage& stage) {
   stage.m_nInvinciblePlayer = kBossHeroInvincible;
   stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 6);
   stage.m_Names.resize(kStageNameEntries);
-  stage.m_Palette.m_Blocks.push_back(BossBlock("Ground", kBossGroundBlock));
-  stage.m_Palette.m_Blocks.push_back(BossBlock("Bricks", kBossWallBlock));
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Ground", kBossGroundBlock));
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Bricks", kBossWallBlock));
   stage.m_Palette.m_Charas.push_back(BossHero());
   stage.m_Palette.m_Charas.push_back(BossChara());
   stage.m_Palette.m_Items.push_back(DemoItem('h'));
   stage.m_Palette.m_Items.push_back(DemoItem('G'));
-  stage.m_PlacedCharas.push_back(BossAt(BossHero(), 2, kBossArenaHeight - 3));
+  stage.m_PlacedCharas.push_back(PlacedAt(BossHero(), 2, kBossArenaHeight - 3));
   BossArena(stage);
-  stage.m_PlacedItems.push_back(BossAt(DemoItem('h'), 4, 8));
-  stage.m_PlacedItems.push_back(BossAt(DemoItem('h'), 9, 5));
-  cEdChara boss = BossAt(BossChara(), 14, kBossArenaHeight - 3);
+  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), 4, 8));
+  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), 9, 5));
+  cEdChara boss = PlacedAt(BossChara(), 14, kBossArenaHeight - 3);
   boss.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
-  stage.m_PlacedItems.push_back(BossAt(DemoItem('G'), 14, kBossArenaHeight - 3));
+  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('G'), 14, kBossArenaHeight - 3));
   stage.m_PlacedCharas.push_back(boss);
 }
 

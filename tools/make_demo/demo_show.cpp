@@ -104,21 +104,6 @@ cEdItem ZoomLens() {
                ItemCmd(kCmdEffect, {kSparkEffect, 2, 0, 0, 0, 0, 300, 1})});
 }
 
-cEdBlock Ground() {
-  cEdBlock b;
-  b.m_strName = "Ground";
-  b.m_sGraphic = kShowGroundBlock;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
-
-template <class T>
-T ShowAt(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
-}
-
 void SetLayers(cEdStage& stage) {
   if (stage.m_BgLayers.size() < 3) stage.m_BgLayers.resize(3);
   stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 12);
@@ -140,27 +125,27 @@ void PlaceShowObjects(cEdStage& stage) {
   const std::vector<std::string>& map = ShowStageMap();
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
-      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(ShowAt(ShowHero(), x, y));
+      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(PlacedAt(ShowHero(), x, y));
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
       switch (map[y][x]) {
         case '#':
-          stage.m_PlacedBlocks.push_back(ShowAt(Ground(), x, y));
+          stage.m_PlacedBlocks.push_back(PlacedAt(SolidBlock("Ground", kShowGroundBlock), x, y));
           break;
         case 'm':
-          stage.m_PlacedCharas.push_back(ShowAt(Guide(), x, y));
+          stage.m_PlacedCharas.push_back(PlacedAt(Guide(), x, y));
           break;
         case 'w':
-          stage.m_PlacedCharas.push_back(ShowAt(ShowWalker(), x, y));
+          stage.m_PlacedCharas.push_back(PlacedAt(ShowWalker(), x, y));
           break;
         case 'o':
-          stage.m_PlacedItems.push_back(ShowAt(QuakeOrb(), x, y));
+          stage.m_PlacedItems.push_back(PlacedAt(QuakeOrb(), x, y));
           break;
         case 'z':
-          stage.m_PlacedItems.push_back(ShowAt(ZoomLens(), x, y));
+          stage.m_PlacedItems.push_back(PlacedAt(ZoomLens(), x, y));
           break;
         case 'G':
-          stage.m_PlacedItems.push_back(ShowAt(DemoItem('G'), x, y));
+          stage.m_PlacedItems.push_back(PlacedAt(DemoItem('G'), x, y));
           break;
         default:
           break;
@@ -214,7 +199,7 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_nSetting308 = 1;  // the status bar is shown
   stage.m_Names.resize(kStageNameEntries);
   SetLayers(stage);
-  stage.m_Palette.m_Blocks.push_back(Ground());
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Ground", kShowGroundBlock));
   stage.m_Palette.m_Charas.push_back(ShowHero());
   stage.m_Palette.m_Charas.push_back(Guide());
   stage.m_Palette.m_Charas.push_back(ShowWalker());

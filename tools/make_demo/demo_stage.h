@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ed_block.h"
 #include "content/ed_chara.h"
 #include "content/ed_item.h"
 
@@ -56,6 +57,18 @@ void BuildRidgeStage(cEdStage& stage);
 // Writes the stage `build` makes to `file` below the data folder (or
 // default\).
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&));
+
+// A solid block of the block sheet's `picture`, as the stages' palettes
+// and maps hold their ground and walls.
+cEdBlock SolidBlock(const char* name, int16_t picture);
+
+// A copy of the definition `def` placed on tile (x, y).
+template <class T>
+T PlacedAt(T def, int32_t x, int32_t y) {
+  def.m_wTileX = static_cast<uint16_t>(x);
+  def.m_wTileY = static_cast<uint16_t>(y);
+  return def;
+}
 
 // The placed definitions (demo_stage_defs.cpp), each at tile (0, 0).
 // Factions: the hero 0, the enemies 1, the platform 2.
