@@ -6,10 +6,8 @@
 
 #include "content/ed_block.h"
 #include "content/ed_stage.h"
-#include "content/palette_scope.h"
 #include "project/database.h"
 #include "tools/make_demo/demo_cmds.h"
-#include "tools/make_demo/demo_files.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_stage.h"
 
@@ -121,6 +119,27 @@ void SetLayers(cEdStage& stage) {
   clouds.m_dFactorY = 0;
 }
 
+const std::vector<std::string>& ShowStageMap() {
+  static const std::vector<std::string> map = {
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "........................................",
+      "..H...m......w.....o.......w.....z....G.",
+      "########################################",
+      "########################################",
+  };
+  return map;
+}
+
 void PlaceShowObjects(cEdStage& stage) {
   const std::vector<std::string>& map = ShowStageMap();
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
@@ -163,29 +182,6 @@ cDbKindEffect KindEffect(const char* name, int32_t kind, std::initializer_list<i
   return e;
 }
 
-}  // namespace
-
-const std::vector<std::string>& ShowStageMap() {
-  static const std::vector<std::string> map = {
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "..H...m......w.....o.......w.....z....G.",
-      "########################################",
-      "########################################",
-  };
-  return map;
-}
-
 void BuildShowStage(cEdStage& stage) {
   stage.Clear();
   const std::vector<std::string>& map = ShowStageMap();
@@ -208,6 +204,8 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_Palette.m_Items.push_back(DemoItem('G'));
   PlaceShowObjects(stage);
 }
+
+}  // namespace
 
 void AddShowEntries(cDatabase& d) {
   d.m_Effect.resize(2);
@@ -233,14 +231,7 @@ void AddShowEntries(cDatabase& d) {
   d.m_Picture[kSignPicture].m_strFile = "bmp\\picture\\Sign.bmp";
 }
 
-bool WriteShowStage(bool bDefaultFolder) {
-  const std::string top = bDefaultFolder ? "default" : "data";
-  if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
-  cEdStage stage;
-  BuildShowStage(stage);
-  const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
-  const std::string path = top + "\\" + kShowStageFile;
-  return Saved(stage.SaveToFile(path), path);
-}
+const MapStage kShowStage = {"demo-2.stg4", "stg4\\demo-2.stg4_809", ShowStageMap,
+                             BuildShowStage};
 
 }  // namespace demo

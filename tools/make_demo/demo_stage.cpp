@@ -144,6 +144,8 @@ void BuildStageFromMap(cEdStage& stage, const std::vector<std::string>& map, con
 
 void BuildDemoStage(cEdStage& stage) { BuildStageFromMap(stage, DemoStageMap(), "Demo 1"); }
 
+namespace {
+
 const std::vector<std::string>& MeadowStageMap() {
   static const std::vector<std::string> map = {
       "..............................",
@@ -167,6 +169,11 @@ const std::vector<std::string>& MeadowStageMap() {
 
 void BuildMeadowStage(cEdStage& stage) { BuildStageFromMap(stage, MeadowStageMap(), "Meadow"); }
 
+}  // namespace
+
+const MapStage kMeadowStage = {"meadow.stg4", "stg4\\meadow.stg4_809", MeadowStageMap,
+                               BuildMeadowStage};
+
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&)) {
   const std::string top = bDefaultFolder ? "default" : "data";
   if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
@@ -175,6 +182,10 @@ bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdS
   const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
   const std::string path = top + "\\" + file;
   return Saved(stage.SaveToFile(path), path);
+}
+
+bool WriteStage(bool bDefaultFolder, const MapStage& stage) {
+  return WriteStage(bDefaultFolder, stage.file, stage.build);
 }
 
 bool WriteDemoStage(bool bDefaultFolder) {
