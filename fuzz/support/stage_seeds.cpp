@@ -104,7 +104,7 @@ NamedFiles StagePlaySeeds(const std::string& richStage) {
   demo::BuildDemoStage(demo1);
   stages.emplace_back("demo-1", Written(demo1));
   cEdStage demo2;
-  demo::BuildShowStage(demo2);
+  demo::kShowStage.build(demo2);
   stages.emplace_back("demo-2", Written(demo2));
   stages.emplace_back("rich", richStage);
   for (int32_t kind = 1; kind < kCmdKindCount; ++kind) {

@@ -8,20 +8,13 @@
 # the title, a ready caption, the result panel and the ranking table are
 # drawn alike in texture and surface mode, and as their golden pictures.
 set -eu
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+player=$1
 make_demo=$2
-check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
-keys=$(cd "$(dirname "$0")" && pwd)/game_run.keys
-golden=$(cd "$(dirname "$0")" && pwd)/golden
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$make_demo" "$work/demo" >/dev/null
-
-failed=0
-fail() {
-  echo "$1"
-  failed=1
-}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/demo_runs.sh"
+check=$(absolute "$3")
+keys=$here/game_run.keys
+golden=$here/golden
 
 # Presented frames to keep: the title's menu, demo-1's ready caption, the
 # result panel of demo-2 and the ranking table over it.
@@ -32,25 +25,19 @@ table=2260
 
 # play NAME DIRECT3D: one run in a fresh copy of the demo.
 play() {
-  cp -r "$work/demo" "$work/$1"
+  fresh "$1"
   sed -i "s/^Direct3D=.*/Direct3D=$2/" "$work/$1/System.ini"
-  (cd "$work/$1" &&
-    PLAYER_BOX_ANSWERS='file:demo-1.stg4_809,text:ABC' \
-      "$player" --headless --frames 2600 --trace --frame-hash --input "$keys" \
-      --dump-frame $title "$work/$1-title.bmp" --dump-frame $ready "$work/$1-ready.bmp" \
-      --dump-frame $panel "$work/$1-panel.bmp" --dump-frame $table "$work/$1-table.bmp" \
-      >"$work/$1.out" 2>"$work/$1.err")
+  play_in "$1" env PLAYER_BOX_ANSWERS='file:demo-1.stg4_809,text:ABC' \
+    "$player" --headless --frames 2600 --trace --frame-hash --input "$keys" \
+    --dump-frame $title "$work/$1-title.bmp" --dump-frame $ready "$work/$1-ready.bmp" \
+    --dump-frame $panel "$work/$1-panel.bmp" --dump-frame $table "$work/$1-table.bmp"
 }
-play texture 1
-play again 1
+texture() { play "$1" 1; }
+twice texture texture
 play surface 0
 
-cmp -s "$work/texture.out" "$work/again.out" || fail "two runs printed different traces or frames"
-
 # The scenes and steps in order (kind, step), each once per visit.
-grep '^frame=' "$work/texture.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-  uniq | tr '\n' ';' >"$work/steps"
-# ("-": the scene of the new kind is not made yet.)
+steps "$work/texture.out" >"$work/steps"
 expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;"
 [ "$(cat "$work/steps")" = "$expected" ] || fail "scenes and steps: $(cat "$work/steps")"
 # Quit closed the game on the title, before the frames asked for ran out.
@@ -128,15 +115,12 @@ cat >"$work/replay.keys" <<KEYS
 1 z
 200
 KEYS
-cp -r "$work/demo" "$work/replay"
+fresh replay
 saved=demo__2000__01_01__00_00.rpl4_809
-(cd "$work/replay" &&
-  PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,ok,file:$saved" \
-    "$player" --headless --frames 500 --trace --input "$work/replay.keys" \
-    >"$work/replay.out" 2>"$work/replay.err")
+play_in replay env PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,ok,file:$saved" \
+  "$player" --headless --frames 500 --trace --input "$work/replay.keys"
 [ -f "$work/replay/user_data/rpl4/$saved" ] || fail "no replay saved under the proposed name"
-grep '^frame=' "$work/replay.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-  uniq | head -n 17 | tr '\n' ';' >"$work/replay.steps"
+steps "$work/replay.out" | tr ';' '\n' | head -n 17 | tr '\n' ';' >"$work/replay.steps"
 expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 3;4 7;0 -;0 0;0 1;0 3;4 -;4 0;4 1;4 2;"
 [ "$(cat "$work/replay.steps")" = "$expected" ] || fail "replay run: $(cat "$work/replay.steps")"
 # The 60 frames of play before the key, as played and as replayed.

@@ -15,37 +15,43 @@
 # fourth opens the option page: music off, the volume one step up and a new
 # name (the dialog's scripted answer) land in Option.dat.  The challenge
 # and option runs are each played twice and print and write the same.
+# Five frames of the story, in both modes, are kept as golden pictures.
 set -eu
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+player=$1
 make_demo=$2
-data_dump=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
-keys=$(cd "$(dirname "$0")" && pwd)/story_run.keys
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$make_demo" "$work/demo" >/dev/null
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/demo_runs.sh"
+data_dump=$(absolute "$3")
+check=$(absolute "$4")
+keys=$here/story_run.keys
+golden=$here/golden
 
-failed=0
-fail() {
-  echo "$1"
-  failed=1
+# Presented frames kept as golden pictures, each with the region kept:
+# the guide's message box in demo-2, the first rows of the map menu's save
+# list, the world map around the boss's stage menu, the boss fight
+# half-way and the first rows of the title's continue list.
+story_frames="message=1560 save=2400 map=4440 boss=5300 continue=6487"
+story_regions="message=150,216,340,48 save=150,156,330,40 map=230,195,150,100 \
+boss=200,300,320,116 continue=160,156,320,40"
+dumps() {
+  for frame in $story_frames; do
+    printf ' --dump-frame %s %s' "${frame#*=}" "$work/$1-${frame%=*}.bmp"
+  done
 }
-
-for run in one two; do
-  cp -r "$work/demo" "$work/$run"
-  (cd "$work/$run" &&
-    "$player" --headless --frames 6200 --trace --input "$keys" >"$work/$run.out" 2>"$work/$run.err")
-done
-cmp -s "$work/one.out" "$work/two.out" || fail "two runs printed different traces"
+story() {
+  fresh "$1"
+  play_in "$1" "$player" --headless --frames 6700 --trace --input "$keys" $(dumps "$1")
+}
+twice story story
 slot=user_data/story/Story01.dat
-[ -f "$work/one/$slot" ] || fail "nothing was saved in slot 1"
-cmp -s "$work/one/$slot" "$work/two/$slot" || fail "two runs saved different slots"
+[ -f "$work/story/$slot" ] || fail "nothing was saved in slot 1"
+cmp -s "$work/story/$slot" "$work/story.again/$slot" || fail "two runs saved different slots"
 
 # The scenes and their steps in order (kind, step), each once per visit:
 # title; map; demo-1 and demo-2; map; map menu (save, auto-save, resume);
 # map and its stage menu; the meadow; the same for the ridge and the boss;
 # map; map menu to the title; title (its continue list); map.
-grep '^frame=' "$work/one.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-  uniq | tr '\n' ';' >"$work/steps"
+steps "$work/story.out" >"$work/steps"
 expected="0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;\
 1 -;1 0;1 1;1 3;2 -;2 0;2 1;2 2;2 1;2 3;2 1;2 4;2 6;\
 1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;\
@@ -56,7 +62,7 @@ expected="0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4
 # The slot auto-saved after the boss: stage flags 1 (demo-1), 3 (the
 # meadow), 4 (the ridge) and 5 (the boss) set, auto-save on, the walker on
 # the boss's cell.
-(cd "$work/one" && "$data_dump" --project . print Story "$slot") >"$work/slot.json"
+(cd "$work/story" && "$data_dump" --project . print Story "$slot") >"$work/slot.json"
 grep -q '"vStageFlags": \[1, 1, 0, 1, 1, 1, 0,' "$work/slot.json" || fail "the slot lacks the clears: $(grep vStageFlags "$work/slot.json" | cut -c1-60)"
 grep -q '"bAutoSave": 1,' "$work/slot.json" || fail "auto-save is not on in the slot"
 grep -q '"nMapX": 16,' "$work/slot.json" && grep -q '"nMapY": 11,' "$work/slot.json" ||
@@ -66,15 +72,26 @@ grep -q '"nMapX": 16,' "$work/slot.json" && grep -q '"nMapY": 11,' "$work/slot.j
 # the project's colour mode): its fades take frames of their own, so its
 # trace is its own, but the scenes follow in the same order and the slot
 # saved is the same file.
-cp -r "$work/demo" "$work/eight"
+fresh eight
 printf 'Direct3D=0\nWindowMode=0\nBpp=0\nExit\n' >"$work/eight/System.ini"
-(cd "$work/eight" &&
-  "$player" --headless --frames 6200 --trace --input "$keys" >"$work/eight.out" 2>"$work/eight.err")
+play_in eight "$player" --headless --frames 6700 --trace --input "$keys" $(dumps eight)
 grep -q '^Bpp : 8' "$work/eight/Report_Game.txt" || fail "the palette-mode run is not at 8 bits"
-grep '^frame=' "$work/eight.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-  uniq | tr '\n' ';' >"$work/eight.steps"
+steps "$work/eight.out" >"$work/eight.steps"
 [ "$(cat "$work/eight.steps")" = "$expected" ] || fail "palette mode, scenes and steps: $(cat "$work/eight.steps")"
-cmp -s "$work/one/$slot" "$work/eight/$slot" || fail "palette mode saved another slot"
+cmp -s "$work/story/$slot" "$work/eight/$slot" || fail "palette mode saved another slot"
+
+# The kept frames against their golden pictures and hashes
+# (tests/shell/golden/story_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
+for region in $story_regions; do
+  name=${region%=*}
+  rect=${region#*=}
+  cmp -s "$work/story-$name.bmp" "$work/story.again-$name.bmp" ||
+    fail "two runs drew the $name frame differently"
+  (cd "$work" && "$check" golden "story-$name.bmp" "$golden" "story_texture_$name" "$rect") ||
+    failed=1
+  (cd "$work" && "$check" golden "eight-$name.bmp" "$golden" "story_palette_$name" "$rect") ||
+    failed=1
+done
 
 # Challenge: two rows down from new game, the first stage of the list, to
 # its star, F3 at the result for the rankings (the name asked is the
@@ -98,19 +115,18 @@ cat >"$work/challenge.keys" <<KEYS
 1 z
 100
 KEYS
-for run in challenge challenge2; do
-  cp -r "$work/demo" "$work/$run"
-  (cd "$work/$run" &&
-    PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 --trace \
-      --input "$work/challenge.keys" >"$work/$run.out" 2>"$work/$run.err")
-done
-cmp -s "$work/challenge.out" "$work/challenge2.out" || fail "two challenge runs printed different traces"
+challenge() {
+  fresh "$1"
+  play_in "$1" env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 --trace \
+    --input "$work/challenge.keys"
+}
+twice challenge challenge
 for file in Challenge.dat c01.rkg; do
-  cmp -s "$work/challenge/user_data/challenge/$file" "$work/challenge2/user_data/challenge/$file" ||
+  cmp -s "$work/challenge/user_data/challenge/$file" \
+    "$work/challenge.again/user_data/challenge/$file" ||
     fail "two challenge runs wrote different $file"
 done
-grep '^frame=' "$work/challenge.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-  uniq | tr '\n' ';' >"$work/challenge.steps"
+steps "$work/challenge.out" >"$work/challenge.steps"
 expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;4 -;4 0;4 1;4 2;4 4;4 7;3 -;3 0;3 1;"
 [ "$(cat "$work/challenge.steps")" = "$expected" ] || fail "challenge: $(cat "$work/challenge.steps")"
 (cd "$work/challenge" && "$data_dump" --project . print Challenge user_data/challenge/Challenge.dat) \
@@ -164,17 +180,15 @@ cat >"$work/option.keys" <<KEYS
 1 z
 60
 KEYS
-for run in option option2; do
-  cp -r "$work/demo" "$work/$run"
-  (cd "$work/$run" &&
-    PLAYER_BOX_ANSWERS=text:XYZ "$player" --headless --frames 400 --trace \
-      --input "$work/option.keys" >"$work/$run.out" 2>"$work/$run.err")
-done
-cmp -s "$work/option.out" "$work/option2.out" || fail "two option runs printed different traces"
-cmp -s "$work/option/user_data/Option.dat" "$work/option2/user_data/Option.dat" ||
+option() {
+  fresh "$1"
+  play_in "$1" env PLAYER_BOX_ANSWERS=text:XYZ "$player" --headless --frames 400 --trace \
+    --input "$work/option.keys"
+}
+twice option option
+cmp -s "$work/option/user_data/Option.dat" "$work/option.again/user_data/Option.dat" ||
   fail "two option runs wrote different Option.dat"
-grep '^frame=' "$work/option.out" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-  uniq | tr '\n' ';' >"$work/option.steps"
+steps "$work/option.out" >"$work/option.steps"
 expected="0 0;0 1;0 3;5 -;5 0;5 1;5 2;0 -;0 0;0 1;"
 [ "$(cat "$work/option.steps")" = "$expected" ] || fail "options: $(cat "$work/option.steps")"
 (cd "$work/option" && "$data_dump" --project . print Option user_data/Option.dat) >"$work/option.json"

@@ -11,10 +11,12 @@
 #include "content/ed_stage.h"
 #include "content/palette_scope.h"
 #include "core/record_file.h"
+#include "platform/host_files.h"
 #include "project/database.h"
 #include "project/database_files.h"
 #include "project/database_view.h"
 #include "project/file_paths.h"
+#include "project/system_data.h"
 #include "tests/support/temp_dir.h"
 #include "tools/data_dump/coverage_tally.h"
 #include "tools/data_dump/coverage_walk.h"
@@ -70,6 +72,7 @@ void WriteCoverageStage() {
   flow.m_Cmds.push_back(CoverageAction(kCmdMessage, {{12, 1}, {15, 1}}));
   flow.m_Cmds.push_back(CoverageAction(kCmdPicture));
   flow.m_Cmds.push_back(CoverageAction(kCmdCharaEffect, {{0, 1}}));
+  flow.m_Cmds.push_back(CoverageAction(kCmdCharaEffect));  // effect 0: plain drawing
   flow.m_Cmds.push_back(CoverageAction(kCmdScrEffect, {{0, 1}}));
   flow.m_Cmds.push_back(CoverageAction(kCmdPlayBgm, {{0, 2}}));
   cEdCmd shot = CoverageAction(kCmdShot);
@@ -120,6 +123,7 @@ TEST_F(CoverageTest, CountsEachUseOfTheStageAndNamesTheFirst) {
       {Vocab::kTrigger, 3, 1},            {Vocab::kTrigger, 0, 0},
       {Vocab::kCondition, 7, 1},          {Vocab::kFormation, 4, 1},
       {Vocab::kShotMove, 9, 1},           {Vocab::kDrawMode, 10, 1},
+      {Vocab::kDrawMode, 0, 1},           {Vocab::kDrawMode, 1, 0},
       {Vocab::kScreenEffect, 13, 1},      {Vocab::kMessagePos, 5, 1},
       {Vocab::kMessagePos, 0, 0},         {Vocab::kMessageDisplay, 1, 1},
       {Vocab::kMessageOption, 0, 1},      {Vocab::kMessageOption, 1, 1},
@@ -140,6 +144,45 @@ TEST_F(CoverageTest, CountsEachUseOfTheStageAndNamesTheFirst) {
             "t.stg4_809: palette, chara 2, flow 1, command 1");
   EXPECT_EQ(tally.Find(Vocab::kMusic, 1)->firstUse, "t.stg4_809: (stage music)");
   EXPECT_EQ(tally.OutsideCount(), 0);
+  // The default settings name no system sound and no title music.
+  EXPECT_EQ(tally.Find(Vocab::kSystemSound, 1)->count, 0);
+  EXPECT_EQ(tally.Find(Vocab::kTitleMusic, 0)->count, 0);
+}
+
+void PutCoverageFile(const std::string& path) {
+  std::FILE* f = host::OpenFile(path, "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fclose(f);
+}
+
+// The settings name system sounds 1 (its file there) and 2 (its file
+// missing), and music 2 (a MIDI file, there) for the title.
+TEST_F(CoverageTest, CountsTheSystemSoundsWhoseFilesAreThereAndTheTitleMusic) {
+  cSystemData settings;
+  settings.vSystemSounds[1] = "wave\\Decide.wav";
+  settings.vSystemSounds[2] = "wave\\Gone.wav";
+  settings.vSceneBgm[0] = 2;
+  ASSERT_NE(settings.SaveToFile(g_FilePathTable[35]), 0);
+  for (const char* folder : {"wave", "bgm"})
+    ASSERT_TRUE(host::IsDirectory(folder) || host::CreateDirectory(folder)) << folder;
+  PutCoverageFile("wave\\decide.WAV");  // found without regard to case
+  PutCoverageFile("bgm\\Boss.MID");
+  ASSERT_TRUE(LoadProject(dir_.path()));
+  CoverageTally tally;
+  ASSERT_TRUE(WalkCoverageProject(tally));
+  EXPECT_EQ(tally.Find(Vocab::kSystemSound, 0)->count, 0);
+  EXPECT_EQ(tally.Find(Vocab::kSystemSound, 1)->count, 1);
+  EXPECT_EQ(tally.Find(Vocab::kSystemSound, 2)->count, 0);
+  EXPECT_EQ(tally.Find(Vocab::kSystemSound, 16)->count, 0);
+  EXPECT_EQ(tally.Find(Vocab::kSystemSound, 17), nullptr);
+  EXPECT_EQ(tally.Find(Vocab::kTitleMusic, 0)->count, 1);
+  EXPECT_EQ(tally.Find(Vocab::kMusic, 0)->count, 2);  // the title's and the stage flow's
+  EXPECT_EQ(tally.Find(Vocab::kMusic, 0)->firstUse, "System.dat: title music");
+  const std::string report = CoverageReport(tally);
+  EXPECT_NE(report.find("    1 decide (wave\\Decide.wav)  x1  first in System.dat: system sound 1\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("    2 cancel (wave\\Gone.wav)  UNUSED\n"), std::string::npos) << report;
 }
 
 TEST_F(CoverageTest, TheReportMarksTheUnusedAndCountsThem) {
@@ -149,7 +192,7 @@ TEST_F(CoverageTest, TheReportMarksTheUnusedAndCountsThem) {
   EXPECT_NE(report.find("music: 2 of 2 used\n"), std::string::npos) << report;
   EXPECT_NE(report.find("flow trigger: 1 of 23 used\n"), std::string::npos) << report;
   EXPECT_NE(report.find("    0 MIDI file  x1  first in t.stg4_809: palette, chara 2, flow 1, "
-                        "command 6\n"),
+                        "command 7\n"),
             std::string::npos)
       << report;
   int32_t unused = 0;

@@ -25,7 +25,7 @@ esac
 for vocabulary in "command kind" "item command kind" "flow trigger" "condition kind" \
                   "shot formation" "shot movement type" "draw mode" "screen effect" \
                   "message position mode" "message display mode" "message form" \
-                  "picture command" "music" "sound effect"; do
+                  "picture command" "music" "sound effect" "system sound" "title music"; do
   grep -q "^$vocabulary: [0-9]* of [0-9]* used\$" "$work/report" ||
     { echo "no block for $vocabulary"; exit 1; }
 done

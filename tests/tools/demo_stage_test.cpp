@@ -232,7 +232,7 @@ TEST_F(DemoStage, TheGroundLeadsToTheGoalOverJumpsAndThePlatform) {
 // entries the program's default databases would have left.
 TEST_F(DemoStage, TheShowStageKeepsTheDatabaseNumbersItWasMadeWith) {
   cEdStage asked;
-  demo::BuildShowStage(asked);
+  demo::kShowStage.build(asked);
   ASSERT_EQ(LoadStageFile("data\\stg4\\demo-2.stg4", 1, &g_Stage2), 1);
   EXPECT_TRUE(msgbox::ShownBoxes().empty());
   const std::vector<std::string> read = DatabaseNumbers(g_Stage);

@@ -1,5 +1,6 @@
-// The project part of the coverage walk: the common palette and the stage
-// files of the stage folder, read through the stage loader's own reader.
+// The project part of the coverage walk: the settings, the common palette
+// and the stage files of the stage folder, read through the stage loader's
+// own reader.
 #include <cstdio>
 #include <vector>
 
@@ -25,6 +26,7 @@ bool IsCoverageStageName(const std::string& name) {
 }  // namespace
 
 bool WalkCoverageProject(CoverageTally& tally) {
+  WalkCoverageSettings(tally);
   WalkCoveragePalette(tally, g_CommonPalette, "CommonPalette.cplt4:");
   std::vector<host::DirEntry> entries;
   if (!host::ListDirectory(kCoverageStageFolder, entries)) return true;

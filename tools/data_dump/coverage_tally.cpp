@@ -12,6 +12,8 @@
 #include "platform/text_codec.h"
 #include "project/database.h"
 #include "project/effect_labels.h"
+#include "project/interface_texts.h"
+#include "project/system_data.h"
 
 namespace {
 
@@ -48,6 +50,46 @@ CoverageLabels EffectKindLabels(const char* const* names, int32_t count,
   return out;
 }
 
+// Draw mode 0, plain drawing: effect number 0 (no effect) and any entry of
+// kind 0; then the kinds 1 to 16.
+CoverageLabels DrawModeLabels() {
+  const auto& entries = g_Database.m_CharaEffect;
+  std::string plain = "plain drawing (effect 0";
+  for (size_t e = 1; e < entries.size(); ++e)
+    if (entries[e].m_nKind == 0) plain += ", entry " + std::to_string(e);
+  CoverageLabels out{plain + ")"};
+  for (std::string& label : EffectKindLabels(CharaEffectKindNames, kCharaEffectKindCount, entries))
+    out.push_back(std::move(label));
+  return out;
+}
+
+// What the player plays each built-in sound for.
+constexpr const char* kSystemSoundUses[kSystemSoundCount] = {
+    "cursor",        "decide",        "cancel",          "refused",         "pause and map menu",
+    "saved",         "ranking kind",  "hit",             "hero dies",       "character killed",
+    "bounce block",  "message waits", "message closed",  "time warning",    "stage cleared",
+    "extra life",    "ranked",
+};
+
+// Each built-in sound with the file the project settings name for it.
+CoverageLabels SystemSoundLabels() {
+  CoverageLabels out;
+  const std::vector<std::string>& files = g_SystemData.vSystemSounds;
+  for (size_t n = 0; n < static_cast<size_t>(kSystemSoundCount); ++n)
+    out.push_back(std::string(kSystemSoundUses[n]) + " (" +
+                  (n < files.size() && !files[n].empty() ? files[n] : std::string("none")) + ")");
+  return out;
+}
+
+CoverageLabels TitleMusicLabels() {
+  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
+  const int32_t entry = music.empty() ? 0 : music[0];
+  const auto& bgm = g_Database.m_Bgm;
+  if (entry <= 0 || entry >= static_cast<int32_t>(bgm.size())) return {"a MIDI or Ogg file (none)"};
+  return {"a MIDI or Ogg file (entry " + std::to_string(entry) + ", " +
+          bgm[static_cast<size_t>(entry)].m_strFile + ")"};
+}
+
 CoverageLabels SoundLabels() {
   CoverageLabels out;
   const auto& sounds = g_Database.m_Sound;
@@ -76,11 +118,7 @@ const CoverageVocabularyDef kCoverageVocabularies[] = {
      [] { return LabelsUntilEmpty(g_ShotFormationLabels); }},
     {Vocab::kShotMove, "shot movement type", 0,
      [] { return LabelsUntilEmpty(g_ShotMoveTypeLabels); }},
-    {Vocab::kDrawMode, "draw mode", 1,
-     [] {
-       return EffectKindLabels(CharaEffectKindNames, kCharaEffectKindCount,
-                               g_Database.m_CharaEffect);
-     }},
+    {Vocab::kDrawMode, "draw mode", 0, DrawModeLabels},
     {Vocab::kScreenEffect, "screen effect", 1,
      [] {
        return EffectKindLabels(ScrEffectKindNames, kScrEffectKindCount, g_Database.m_ScrEffect);
@@ -95,6 +133,8 @@ const CoverageVocabularyDef kCoverageVocabularies[] = {
      [] { return CoverageLabels{"show", "show or replace by ID", "erase by ID", "erase all"}; }},
     {Vocab::kMusic, "music", 0, [] { return CoverageLabels{"MIDI file", "Ogg file"}; }},
     {Vocab::kSound, "sound effect", 1, SoundLabels},
+    {Vocab::kSystemSound, "system sound", 0, SystemSoundLabels},
+    {Vocab::kTitleMusic, "title music", 0, TitleMusicLabels},
 };
 static_assert(std::size(kCoverageVocabularies) == static_cast<size_t>(Vocab::kCount));
 

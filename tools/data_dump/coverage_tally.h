@@ -23,6 +23,8 @@ enum class Vocab : int32_t {
   kPicture,         // the four forms of the picture command
   kMusic,           // music files by their form
   kSound,           // entries of the Sound database
+  kSystemSound,     // the built-in sounds the project settings name
+  kTitleMusic,      // the title's music from the Bgm database
   kCount
 };
 
@@ -41,7 +43,8 @@ struct CoverageVocabulary {
 class CoverageTally {
  public:
   // Every vocabulary with its values; the draw modes, screen effects, music
-  // and sounds against the databases loaded (g_Database).
+  // and sounds against the databases loaded (g_Database), the system sounds
+  // and the title music against the project settings (g_SystemData).
   CoverageTally();
 
   // One use of `value` at `where`; a value outside the vocabulary is

@@ -8,7 +8,10 @@
 #include "content/ed_stage.h"
 #include "content/palette.h"
 #include "core/paths.h"
+#include "media/sound/sound_table.h"
+#include "platform/host_files.h"
 #include "project/database.h"
+#include "project/system_data.h"
 
 namespace {
 
@@ -26,15 +29,17 @@ void NoteConds(CoverageTally& tally, const std::vector<cEdCond>& conds, const st
     tally.Note(Vocab::kCondition, conds[i].m_nKind, CoveragePlace(where, "condition", i));
 }
 
-// A database entry's file as music: MIDI or Ogg by its extension.
-void NoteMusic(CoverageTally& tally, int32_t entry, const std::string& where) {
+// A database entry's file as music: MIDI or Ogg by its extension; false
+// when it is neither.
+bool NoteMusic(CoverageTally& tally, int32_t entry, const std::string& where) {
   const auto& bgm = g_Database.m_Bgm;
-  if (entry <= 0 || entry >= static_cast<int32_t>(bgm.size())) return;
+  if (entry <= 0 || entry >= static_cast<int32_t>(bgm.size())) return false;
   std::string ext;
   GetExtension(ext, bgm[static_cast<size_t>(entry)].m_strFile);
   for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (ext == "mid" || ext == "midi") tally.Note(Vocab::kMusic, 0, where);
-  if (ext == "ogg") tally.Note(Vocab::kMusic, 1, where);
+  const int32_t form = ext == "mid" || ext == "midi" ? 0 : ext == "ogg" ? 1 : -1;
+  if (form >= 0) tally.Note(Vocab::kMusic, form, where);
+  return form >= 0;
 }
 
 // An effect command's database entry as the kind of that entry.
@@ -43,6 +48,14 @@ void NoteEffectKind(CoverageTally& tally, Vocab vocab, const std::vector<T>& ent
                     int32_t entry, const std::string& where) {
   if (entry > 0 && entry < static_cast<int32_t>(entries.size()))
     tally.Note(vocab, entries[static_cast<size_t>(entry)].m_nKind, where);
+}
+
+// An effect command's entry: 0 is no effect, drawn plainly (draw mode 0).
+void NoteCharaEffectCmd(CoverageTally& tally, int32_t entry, const std::string& where) {
+  if (entry == 0)
+    tally.Note(Vocab::kDrawMode, 0, where);
+  else
+    NoteEffectKind(tally, Vocab::kDrawMode, g_Database.m_CharaEffect, entry, where);
 }
 
 void NoteSound(CoverageTally& tally, int32_t entry, const std::string& where) {
@@ -82,7 +95,7 @@ const CoverageCmdRule kCoverageCmdRules[] = {
      }},
     {kCmdCharaEffect,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       NoteEffectKind(t, Vocab::kDrawMode, g_Database.m_CharaEffect, CoverageParam(c, 0), w);
+       NoteCharaEffectCmd(t, CoverageParam(c, 0), w);
      }},
     {kCmdScrEffect,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
@@ -164,4 +177,26 @@ void WalkCoverageStage(CoverageTally& tally, const cEdStage& stage, const std::s
   WalkCoverageList<cEdBlock>(tally, stage.m_PlacedBlocks, where, "placed block", WalkBlockCoverage);
   WalkCoverageList<cEdChara>(tally, stage.m_PlacedCharas, where, "placed chara", WalkCharaCoverage);
   WalkCoverageList<cEdItem>(tally, stage.m_PlacedItems, where, "placed item", WalkItemCoverage);
+}
+
+void WalkCoverageSettings(CoverageTally& tally) {
+  std::vector<std::string> database;
+  for (const cDbSound& sound : g_Database.m_Sound) database.push_back(sound.m_strFile);
+  std::vector<SOUNDENTRY> entries;
+  std::vector<SOUNDPARAM> params;
+  BuildSoundTable(g_SystemData.vSystemSounds, database, entries, params);
+  for (size_t n = 0; n < static_cast<size_t>(kBuiltInSoundCount); ++n) {
+    const std::string& file = params[n].strFile;
+    if (!file.empty() && host::IsFile(file))
+      tally.Note(Vocab::kSystemSound, static_cast<int32_t>(n),
+                 "System.dat: system sound " + std::to_string(n));
+  }
+  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
+  const int32_t title = music.empty() ? 0 : music[0];
+  const auto& bgm = g_Database.m_Bgm;
+  if (title <= 0 || title >= static_cast<int32_t>(bgm.size()) ||
+      !host::IsFile(bgm[static_cast<size_t>(title)].m_strFile))
+    return;
+  if (NoteMusic(tally, title, "System.dat: title music"))
+    tally.Note(Vocab::kTitleMusic, 0, "System.dat: title music");
 }

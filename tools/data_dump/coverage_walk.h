@@ -21,7 +21,12 @@ void WalkCoverageFlow(CoverageTally& tally, const cEdFlow& flow, const std::stri
 // and its nested flows.
 void WalkCoverageCmd(CoverageTally& tally, const cEdCmd& cmd, const std::string& where);
 
-// With a project loaded (LoadProject): the common palette and every stage
+// The project settings: each system sound they name whose file is there,
+// as the player's sound table lays them out, and the title's music (its
+// file there) by its form.
+void WalkCoverageSettings(CoverageTally& tally);
+
+// With a project loaded (LoadProject): the settings, the common palette and every stage
 // file of the stage folder, in name order.  False, with the file named on
 // stderr, when a stage cannot be read.
 bool WalkCoverageProject(CoverageTally& tally);

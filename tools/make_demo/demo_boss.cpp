@@ -2,6 +2,8 @@
 #include "tools/make_demo/demo_boss.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ed_block.h"
 #include "content/ed_stage.h"
@@ -25,21 +27,10 @@ constexpr uint8_t kBossDirDown = 7;
 constexpr int32_t kBossHitLevel = 11;
 constexpr int32_t kBossTimeLimit = 300;
 constexpr int32_t kBossHeroInvincible = 60;
-
-cEdBlock BossBlock(const char* name, int16_t picture) {
-  cEdBlock b;
-  b.m_strName = name;
-  b.m_sGraphic = picture;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
-
-template <class T>
-T BossAt(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
-}
+// The charge: four pixels a frame for 1.4 seconds, from its place on the
+// right up to the hero's place at the start.
+constexpr int16_t kBossChargeSpeed = 40;
+constexpr int16_t kBossChargeTenths = 14;
 
 // A volley of `count` shots in `formation` (0 straight, 2 a fan, 4 a
 // burst all around), aimed at the hero when `aimed`.
@@ -53,22 +44,29 @@ cEdCmd BossVolley(uint8_t formation, uint8_t count, bool aimed, int16_t speed, i
   return c;
 }
 
-cEdCmd BossMove(uint8_t direction, int16_t tenths) {
-  return Walk(kCmdLinearMove, direction, 15, tenths, true);
+cEdCmd BossMove(uint8_t direction, int16_t speed, int16_t tenths) {
+  return Walk(kCmdLinearMove, direction, speed, tenths, true);
 }
 
-// HP at or below half of its maximum.
-cEdCond BossHalfHp() {
+// HP at or below `percent` of its maximum.
+cEdCond BossHpAtMost(int32_t percent) {
   cEdCond c;
   c.m_nKind = kCondStatus;
   c.m_nLeftSource = 0;
   c.m_nSubject = 0;
   c.m_nStatus = 1;  // HP
   c.m_nRightSource = 0;
-  c.m_nValue = 50;
+  c.m_nValue = percent;
   c.m_bPercent = 1;
   c.m_nOperator = 3;
   return c;
+}
+
+// A flow that runs only while the boss's HP is at most `percent`.
+cEdFlow BossPhase(int32_t percent, std::vector<cEdCmd> cmds) {
+  cEdFlow f = Flow(std::move(cmds));
+  f.m_Conds = {BossHpAtMost(percent)};
+  return f;
 }
 
 cEdChara BossChara() {
@@ -80,15 +78,22 @@ cEdChara BossChara() {
   c.m_nRamPower = 1;
   c.m_nScore = kBossScore;
   c.m_nCarriedItem = -2;  // the goal star, added when placed
-  cEdFlow rage = Flow({Cmd(kCmdWait, 30), BossVolley(4, 8, false, 20, 0)});
-  rage.m_Conds = {BossHalfHp()};
   c.m_Flows = {
-      Flow({Cmd(kCmdTurn, 0, {2}), BossVolley(2, 5, false, 25, 15), Cmd(kCmdWait, 10),
-            BossMove(kBossDirUp, 10), BossVolley(0, 3, false, 30, 0), Cmd(kCmdWait, 5),
-            BossMove(kBossDirDown, 10), Cmd(kCmdWait, 5), BossMove(kDirLeft, 15),
-            BossVolley(0, 1, true, 30, 0), Cmd(kCmdWait, 4), BossVolley(0, 1, true, 30, 0),
-            BossMove(kDirRight, 15), Cmd(kCmdWait, 10)}),
-      rage,
+      // Its loop: a fan aimed at the hero, a rise and a smaller aimed fan
+      // from above, then a charge across the arena up to the hero, the way
+      // back and one aimed shot.  Aimed shots fly in at the hero's height:
+      // a hero that stands its ground is worn down; it jumps them.
+      Flow({Cmd(kCmdTurn, 0, {2}), BossVolley(2, 5, true, 25, 15), Cmd(kCmdWait, 10),
+            BossMove(kBossDirUp, 15, 10), BossVolley(2, 3, true, 30, 20), Cmd(kCmdWait, 5),
+            BossMove(kBossDirDown, 15, 10), Cmd(kCmdWait, 5),
+            BossMove(kDirLeft, kBossChargeSpeed, kBossChargeTenths), Cmd(kCmdWait, 4),
+            BossMove(kDirRight, kBossChargeSpeed, kBossChargeTenths),
+            BossVolley(0, 1, true, 30, 0), Cmd(kCmdWait, 10)}),
+      // Below half its HP, a burst all around it every three seconds.
+      BossPhase(50, {Cmd(kCmdWait, 30), BossVolley(4, 8, false, 20, 0)}),
+      // Below a quarter, besides, a fan of three aimed at the hero every
+      // second and a half.
+      BossPhase(25, {Cmd(kCmdWait, 15), BossVolley(2, 3, true, 30, 20)}),
   };
   return c;
 }
@@ -100,19 +105,19 @@ cEdChara BossHero() {
 }
 
 void BossArena(cEdStage& stage) {
-  const cEdBlock ground = BossBlock("Ground", kBossGroundBlock);
-  const cEdBlock wall = BossBlock("Bricks", kBossWallBlock);
+  const cEdBlock ground = SolidBlock("Ground", kBossGroundBlock);
+  const cEdBlock wall = SolidBlock("Bricks", kBossWallBlock);
   for (int32_t x = 0; x < kBossArenaWidth; ++x) {
-    stage.m_PlacedBlocks.push_back(BossAt(ground, x, kBossArenaHeight - 2));
-    stage.m_PlacedBlocks.push_back(BossAt(ground, x, kBossArenaHeight - 1));
+    stage.m_PlacedBlocks.push_back(PlacedAt(ground, x, kBossArenaHeight - 2));
+    stage.m_PlacedBlocks.push_back(PlacedAt(ground, x, kBossArenaHeight - 1));
   }
   for (int32_t y = 0; y < kBossArenaHeight - 2; ++y) {
-    stage.m_PlacedBlocks.push_back(BossAt(wall, 0, y));
-    stage.m_PlacedBlocks.push_back(BossAt(wall, kBossArenaWidth - 1, y));
+    stage.m_PlacedBlocks.push_back(PlacedAt(wall, 0, y));
+    stage.m_PlacedBlocks.push_back(PlacedAt(wall, kBossArenaWidth - 1, y));
   }
   // Two ledges, each with a heart on it.
-  for (int32_t x = 3; x < 6; ++x) stage.m_PlacedBlocks.push_back(BossAt(wall, x, 9));
-  for (int32_t x = 8; x < 11; ++x) stage.m_PlacedBlocks.push_back(BossAt(wall, x, 6));
+  for (int32_t x = 3; x < 6; ++x) stage.m_PlacedBlocks.push_back(PlacedAt(wall, x, 9));
+  for (int32_t x = 8; x < 11; ++x) stage.m_PlacedBlocks.push_back(PlacedAt(wall, x, 6));
 }
 
 }  // namespace
@@ -128,19 +133,19 @@ void BuildBossStage(cEdStage& stage) {
   stage.m_nInvinciblePlayer = kBossHeroInvincible;
   stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 6);
   stage.m_Names.resize(kStageNameEntries);
-  stage.m_Palette.m_Blocks.push_back(BossBlock("Ground", kBossGroundBlock));
-  stage.m_Palette.m_Blocks.push_back(BossBlock("Bricks", kBossWallBlock));
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Ground", kBossGroundBlock));
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Bricks", kBossWallBlock));
   stage.m_Palette.m_Charas.push_back(BossHero());
   stage.m_Palette.m_Charas.push_back(BossChara());
   stage.m_Palette.m_Items.push_back(DemoItem('h'));
   stage.m_Palette.m_Items.push_back(DemoItem('G'));
-  stage.m_PlacedCharas.push_back(BossAt(BossHero(), 2, kBossArenaHeight - 3));
+  stage.m_PlacedCharas.push_back(PlacedAt(BossHero(), 2, kBossArenaHeight - 3));
   BossArena(stage);
-  stage.m_PlacedItems.push_back(BossAt(DemoItem('h'), 4, 8));
-  stage.m_PlacedItems.push_back(BossAt(DemoItem('h'), 9, 5));
-  cEdChara boss = BossAt(BossChara(), 14, kBossArenaHeight - 3);
+  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), 4, 8));
+  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), 9, 5));
+  cEdChara boss = PlacedAt(BossChara(), 14, kBossArenaHeight - 3);
   boss.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
-  stage.m_PlacedItems.push_back(BossAt(DemoItem('G'), 14, kBossArenaHeight - 3));
+  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('G'), 14, kBossArenaHeight - 3));
   stage.m_PlacedCharas.push_back(boss);
 }
 

@@ -1,6 +1,7 @@
 // The project's data files: the program's defaults, titled "Demo", with
-// the system sounds named, a walking animation, a jump sound, every title
-// item, the story's lives, two challenge stages and the world map.
+// the system sounds and the title's music named, a walking animation, a
+// jump sound, every title item, the story's lives, two challenge stages
+// and the world map.
 #include "content/palette.h"
 #include "content/palette_scope.h"
 #include "project/database.h"
@@ -50,6 +51,8 @@ bool WriteDatabases(bool bDefaultFolder) {
   d.m_Sound[1].m_strFile = kJumpSoundFile;
   AddShowEntries(d);
   AddGalleryEntries(d);
+  d.m_Bgm.at(kTitleBgm).m_strName = "Title";
+  d.m_Bgm.at(kTitleBgm).m_strFile = kTitleMusicFile;
   auto save = [&](auto& list, int32_t entry) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);
@@ -88,6 +91,7 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
     for (size_t t : kCaptionTexts)
       if (t < system.vTexts.size()) system.vTexts[t].clear();
   for (int32_t n = 0; n < kSystemSoundCount; ++n) system.vSystemSounds[n] = kSystemSoundFiles[n];
+  system.vSceneBgm.at(0) = kTitleBgm;  // the title's music
   const std::string path = DataPath(35, bDefaultFolder);
   return Saved(system.SaveToFile(path), path);
 }

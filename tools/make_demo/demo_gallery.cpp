@@ -1,9 +1,10 @@
 // The gallery stage: its map, palette and placed objects.
 #include "tools/make_demo/demo_gallery.h"
 
+#include <string>
+#include <vector>
+
 #include "content/ed_stage.h"
-#include "content/palette_scope.h"
-#include "tools/make_demo/demo_files.h"
 #include "tools/make_demo/demo_gallery_parts.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_stage.h"
@@ -12,36 +13,6 @@ namespace demo {
 namespace {
 
 constexpr int32_t kGalleryHitLevel = 11;
-
-template <class T>
-T GalleryAt(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
-}
-
-void PlaceGalleryObjects(cEdStage& stage) {
-  const std::vector<std::string>& map = GalleryStageMap();
-  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
-    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
-      switch (map[y][x]) {
-        case '#': stage.m_PlacedBlocks.push_back(GalleryAt(GalleryGround(), x, y)); break;
-        case 'H':  // with the gift box under its feet, taken at the start
-          stage.m_PlacedCharas.push_back(GalleryAt(DemoHero(), x, y));
-          stage.m_PlacedItems.push_back(GalleryAt(GalleryGiftBox(), x, y));
-          break;
-        case 'K': stage.m_PlacedCharas.push_back(GalleryAt(GalleryConductor(), x, y)); break;
-        case 'd': stage.m_PlacedCharas.push_back(GalleryAt(GalleryDummy(), x, y)); break;
-        case 'X': stage.m_PlacedCharas.push_back(GalleryAt(GalleryExitPad(), x, y)); break;
-        case 'b': stage.m_PlacedItems.push_back(GalleryAt(GalleryGiftBox(), x, y)); break;
-        case 'm': stage.m_PlacedItems.push_back(GalleryAt(GalleryMusicBox(), x, y)); break;
-        default: break;
-      }
-    }
-  }
-}
-
-}  // namespace
 
 const std::vector<std::string>& GalleryStageMap() {
   static const std::vector<std::string> map = {
@@ -62,6 +33,27 @@ const std::vector<std::string>& GalleryStageMap() {
       "########################################",
   };
   return map;
+}
+
+void PlaceGalleryObjects(cEdStage& stage) {
+  const std::vector<std::string>& map = GalleryStageMap();
+  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
+    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
+      switch (map[y][x]) {
+        case '#': stage.m_PlacedBlocks.push_back(PlacedAt(GalleryGround(), x, y)); break;
+        case 'H':  // with the gift box under its feet, taken at the start
+          stage.m_PlacedCharas.push_back(PlacedAt(DemoHero(), x, y));
+          stage.m_PlacedItems.push_back(PlacedAt(GalleryGiftBox(), x, y));
+          break;
+        case 'K': stage.m_PlacedCharas.push_back(PlacedAt(GalleryConductor(), x, y)); break;
+        case 'd': stage.m_PlacedCharas.push_back(PlacedAt(GalleryDummy(), x, y)); break;
+        case 'X': stage.m_PlacedCharas.push_back(PlacedAt(GalleryExitPad(), x, y)); break;
+        case 'b': stage.m_PlacedItems.push_back(PlacedAt(GalleryGiftBox(), x, y)); break;
+        case 'm': stage.m_PlacedItems.push_back(PlacedAt(GalleryMusicBox(), x, y)); break;
+        default: break;
+      }
+    }
+  }
 }
 
 void BuildGalleryStage(cEdStage& stage) {
@@ -86,8 +78,9 @@ void BuildGalleryStage(cEdStage& stage) {
   PlaceGalleryObjects(stage);
 }
 
-bool WriteGalleryStage(bool bDefaultFolder) {
-  return WriteStage(bDefaultFolder, kGalleryStageFile, &BuildGalleryStage);
-}
+}  // namespace
+
+const MapStage kGalleryStage = {"gallery.stg4", "stg4\\gallery.stg4_809", GalleryStageMap,
+                                BuildGalleryStage};
 
 }  // namespace demo

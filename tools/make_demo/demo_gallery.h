@@ -12,16 +12,12 @@
 // the floor near the right end, clears the stage when the hero stands on
 // it.
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "tools/make_demo/demo_stage.h"
 
 class cDatabase;
-class cEdStage;
 
 namespace demo {
-
-constexpr const char* kGalleryStageName = "gallery.stg4";
-constexpr const char* kGalleryStageFile = "stg4\\gallery.stg4_809";
 
 // The gallery's music: the same tune as a MIDI file and as an Ogg file.
 constexpr const char* kGalleryMidiFile = "bgm\\Gallery.mid";
@@ -29,16 +25,14 @@ constexpr const char* kGalleryOggFile = "bgm\\Gallery.ogg";
 
 // 'H' the hero on the gift box, 'K' the conductor, 'd' the dummy, 'm' the
 // music box, 'X' the exit pad; '#' ground.
-const std::vector<std::string>& GalleryStageMap();
-void BuildGalleryStage(cEdStage& stage);
+extern const MapStage kGalleryStage;
 
 // The database entries the gallery adds after the show stage's: a
 // character effect of every kind the show leaves out, the same for screen
 // effects, and the two music entries.
 void AddGalleryEntries(cDatabase& d);
 
-// The stage file and the two music files.
-bool WriteGalleryStage(bool bDefaultFolder);
+// The two music files.
 bool WriteGalleryMusic();
 
 }  // namespace demo

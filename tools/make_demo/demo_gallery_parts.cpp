@@ -5,6 +5,7 @@
 #include "content/ed_flow.h"
 #include "tools/make_demo/demo_cmds.h"
 #include "tools/make_demo/demo_gallery_parts.h"
+#include "tools/make_demo/demo_stage.h"
 
 namespace demo {
 namespace {
@@ -39,13 +40,7 @@ cEdCmd GalleryFlowChange() {
 
 }  // namespace
 
-cEdBlock GalleryGround() {
-  cEdBlock b;
-  b.m_strName = "Ground";
-  b.m_sGraphic = 33;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
+cEdBlock GalleryGround() { return SolidBlock("Ground", 33); }
 
 cEdChara GalleryDummy() {
   cEdChara c = Computer("Dummy", kDummyPicture, 1);

@@ -149,6 +149,7 @@ std::vector<cEdCmd> TourEffects() {
   int32_t entry = kGalleryFirstDrawMode;
   for (size_t i = 0; i < std::size(kGalleryDrawModes); ++i)
     cmds.insert(cmds.end(), {Cmd(kCmdCharaEffect, 0, {entry++, 0, 0}), Cmd(kCmdWait, 6)});
+  cmds.push_back(Cmd(kCmdCharaEffect, 0, {0, 0, 0}));  // back to plain drawing
   entry = kGalleryFirstScreenEffect;
   for (size_t i = 0; i < std::size(kGalleryScreenEffects); ++i)
     cmds.insert(cmds.end(), {Cmd(kCmdScrEffect, 0, {entry++, 0, 0}), Cmd(kCmdWait, 11)});

@@ -25,21 +25,6 @@ constexpr uint16_t kHeavyShotPicture = 2;
 constexpr int16_t kHeavyShotSpeed = 15;
 constexpr int16_t kHeavyShotRange = 30;
 
-cEdBlock HeavyBlock(const char* name, int16_t picture) {
-  cEdBlock b;
-  b.m_strName = name;
-  b.m_sGraphic = picture;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
-
-template <class T>
-T HeavyAt(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
-}
-
 cEdChara HeavyHero() {
   cEdChara c = DemoHero();
   c.m_nMaxHp = kHeavyHeroHp;
@@ -87,23 +72,25 @@ void BuildHeavyStage(cEdStage& stage) {
   stage.SetHitLevel(11);
   stage.m_Names.resize(kStageNameEntries);
   SetHeavyLayers(stage);
-  stage.m_Palette.m_Blocks.push_back(HeavyBlock("Ground", kHeavyGroundBlock));
-  stage.m_Palette.m_Blocks.push_back(HeavyBlock("Wall", kHeavyWallBlock));
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Ground", kHeavyGroundBlock));
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Wall", kHeavyWallBlock));
   stage.m_Palette.m_Charas.push_back(HeavyHero());
   stage.m_Palette.m_Charas.push_back(HeavyShooter(0));
   stage.m_Palette.m_Charas.push_back(HeavyWalker());
-  stage.m_PlacedCharas.push_back(HeavyAt(HeavyHero(), 1, kHeavyHeight - 2));
+  stage.m_PlacedCharas.push_back(PlacedAt(HeavyHero(), 1, kHeavyHeight - 2));
   for (int32_t x = 0; x < kHeavyWidth; ++x)
-    stage.m_PlacedBlocks.push_back(HeavyAt(HeavyBlock("Ground", kHeavyGroundBlock), x, kHeavyHeight - 1));
+    stage.m_PlacedBlocks.push_back(
+        PlacedAt(SolidBlock("Ground", kHeavyGroundBlock), x, kHeavyHeight - 1));
   for (int32_t y = 0; y < kHeavyHeight - 1; ++y) {
-    stage.m_PlacedBlocks.push_back(HeavyAt(HeavyBlock("Wall", kHeavyWallBlock), 0, y));
-    stage.m_PlacedBlocks.push_back(HeavyAt(HeavyBlock("Wall", kHeavyWallBlock), kHeavyWidth - 1, y));
+    stage.m_PlacedBlocks.push_back(PlacedAt(SolidBlock("Wall", kHeavyWallBlock), 0, y));
+    stage.m_PlacedBlocks.push_back(
+        PlacedAt(SolidBlock("Wall", kHeavyWallBlock), kHeavyWidth - 1, y));
   }
   for (int32_t row = 0; row < kHeavyShooterRows; ++row)
     for (int32_t col = 0; col < kHeavyShooterCols; ++col)
-      stage.m_PlacedCharas.push_back(HeavyAt(HeavyShooter(row + col), 3 + col, 1 + row));
+      stage.m_PlacedCharas.push_back(PlacedAt(HeavyShooter(row + col), 3 + col, 1 + row));
   for (int32_t n = 0; n < kHeavyWalkers; ++n)
-    stage.m_PlacedCharas.push_back(HeavyAt(HeavyWalker(), 3 + n % 15, kHeavyHeight - 2));
+    stage.m_PlacedCharas.push_back(PlacedAt(HeavyWalker(), 3 + n % 15, kHeavyHeight - 2));
 }
 
 bool WriteHeavyStage(bool bDefaultFolder) {

@@ -44,9 +44,9 @@ bool WriteSounds() {
 bool WriteDemoProject(const DemoOptions& options) {
   return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() && WritePalettes() &&
          WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
-         WriteShowBitmaps() && WriteShowStage(options.bDefaultFolder) &&
+         WriteShowBitmaps() && WriteStage(options.bDefaultFolder, kShowStage) &&
          WriteStoryStages(options.bDefaultFolder) && WriteGalleryMusic() &&
-         WriteGalleryStage(options.bDefaultFolder);
+         WriteStage(options.bDefaultFolder, kGalleryStage);
 }
 
 }  // namespace demo

@@ -4,6 +4,7 @@
 #include "tools/make_demo/demo_stage.h"
 
 namespace demo {
+namespace {
 
 const std::vector<std::string>& RidgeStageMap() {
   static const std::vector<std::string> map = {
@@ -27,5 +28,10 @@ const std::vector<std::string>& RidgeStageMap() {
 }
 
 void BuildRidgeStage(cEdStage& stage) { BuildStageFromMap(stage, RidgeStageMap(), "Ridge"); }
+
+}  // namespace
+
+const MapStage kRidgeStage = {"ridge.stg4", "stg4\\ridge.stg4_809", RidgeStageMap,
+                              BuildRidgeStage};
 
 }  // namespace demo

@@ -6,10 +6,8 @@
 
 #include "content/ed_block.h"
 #include "content/ed_stage.h"
-#include "content/palette_scope.h"
 #include "project/database.h"
 #include "tools/make_demo/demo_cmds.h"
-#include "tools/make_demo/demo_files.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_stage.h"
 
@@ -104,21 +102,6 @@ cEdItem ZoomLens() {
                ItemCmd(kCmdEffect, {kSparkEffect, 2, 0, 0, 0, 0, 300, 1})});
 }
 
-cEdBlock Ground() {
-  cEdBlock b;
-  b.m_strName = "Ground";
-  b.m_sGraphic = kShowGroundBlock;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
-
-template <class T>
-T ShowAt(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
-}
-
 void SetLayers(cEdStage& stage) {
   if (stage.m_BgLayers.size() < 3) stage.m_BgLayers.resize(3);
   stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 12);
@@ -135,50 +118,6 @@ void SetLayers(cEdStage& stage) {
   clouds.m_dFactorX = 0.5;
   clouds.m_dFactorY = 0;
 }
-
-void PlaceShowObjects(cEdStage& stage) {
-  const std::vector<std::string>& map = ShowStageMap();
-  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
-    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
-      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(ShowAt(ShowHero(), x, y));
-  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
-    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
-      switch (map[y][x]) {
-        case '#':
-          stage.m_PlacedBlocks.push_back(ShowAt(Ground(), x, y));
-          break;
-        case 'm':
-          stage.m_PlacedCharas.push_back(ShowAt(Guide(), x, y));
-          break;
-        case 'w':
-          stage.m_PlacedCharas.push_back(ShowAt(ShowWalker(), x, y));
-          break;
-        case 'o':
-          stage.m_PlacedItems.push_back(ShowAt(QuakeOrb(), x, y));
-          break;
-        case 'z':
-          stage.m_PlacedItems.push_back(ShowAt(ZoomLens(), x, y));
-          break;
-        case 'G':
-          stage.m_PlacedItems.push_back(ShowAt(DemoItem('G'), x, y));
-          break;
-        default:
-          break;
-      }
-    }
-  }
-}
-
-cDbKindEffect KindEffect(const char* name, int32_t kind, std::initializer_list<int32_t> values) {
-  cDbKindEffect e;
-  e.m_strName = name;
-  e.m_nKind = kind;
-  int32_t i = 0;
-  for (int32_t v : values) e.m_nParam[i++] = v;
-  return e;
-}
-
-}  // namespace
 
 const std::vector<std::string>& ShowStageMap() {
   static const std::vector<std::string> map = {
@@ -201,6 +140,48 @@ const std::vector<std::string>& ShowStageMap() {
   return map;
 }
 
+void PlaceShowObjects(cEdStage& stage) {
+  const std::vector<std::string>& map = ShowStageMap();
+  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
+    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
+      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(PlacedAt(ShowHero(), x, y));
+  for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
+    for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
+      switch (map[y][x]) {
+        case '#':
+          stage.m_PlacedBlocks.push_back(PlacedAt(SolidBlock("Ground", kShowGroundBlock), x, y));
+          break;
+        case 'm':
+          stage.m_PlacedCharas.push_back(PlacedAt(Guide(), x, y));
+          break;
+        case 'w':
+          stage.m_PlacedCharas.push_back(PlacedAt(ShowWalker(), x, y));
+          break;
+        case 'o':
+          stage.m_PlacedItems.push_back(PlacedAt(QuakeOrb(), x, y));
+          break;
+        case 'z':
+          stage.m_PlacedItems.push_back(PlacedAt(ZoomLens(), x, y));
+          break;
+        case 'G':
+          stage.m_PlacedItems.push_back(PlacedAt(DemoItem('G'), x, y));
+          break;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+cDbKindEffect KindEffect(const char* name, int32_t kind, std::initializer_list<int32_t> values) {
+  cDbKindEffect e;
+  e.m_strName = name;
+  e.m_nKind = kind;
+  int32_t i = 0;
+  for (int32_t v : values) e.m_nParam[i++] = v;
+  return e;
+}
+
 void BuildShowStage(cEdStage& stage) {
   stage.Clear();
   const std::vector<std::string>& map = ShowStageMap();
@@ -214,7 +195,7 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_nSetting308 = 1;  // the status bar is shown
   stage.m_Names.resize(kStageNameEntries);
   SetLayers(stage);
-  stage.m_Palette.m_Blocks.push_back(Ground());
+  stage.m_Palette.m_Blocks.push_back(SolidBlock("Ground", kShowGroundBlock));
   stage.m_Palette.m_Charas.push_back(ShowHero());
   stage.m_Palette.m_Charas.push_back(Guide());
   stage.m_Palette.m_Charas.push_back(ShowWalker());
@@ -223,6 +204,8 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_Palette.m_Items.push_back(DemoItem('G'));
   PlaceShowObjects(stage);
 }
+
+}  // namespace
 
 void AddShowEntries(cDatabase& d) {
   d.m_Effect.resize(2);
@@ -248,14 +231,7 @@ void AddShowEntries(cDatabase& d) {
   d.m_Picture[kSignPicture].m_strFile = "bmp\\picture\\Sign.bmp";
 }
 
-bool WriteShowStage(bool bDefaultFolder) {
-  const std::string top = bDefaultFolder ? "default" : "data";
-  if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
-  cEdStage stage;
-  BuildShowStage(stage);
-  const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
-  const std::string path = top + "\\" + kShowStageFile;
-  return Saved(stage.SaveToFile(path), path);
-}
+const MapStage kShowStage = {"demo-2.stg4", "stg4\\demo-2.stg4_809", ShowStageMap,
+                             BuildShowStage};
 
 }  // namespace demo

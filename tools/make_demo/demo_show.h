@@ -8,29 +8,23 @@
 // blinks the hero and holds the game while its sparks play; the star at
 // the end clears the stage.  Hills and clouds scroll behind and in front.
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "tools/make_demo/demo_stage.h"
 
 class cDatabase;
-class cEdStage;
 
 namespace demo {
 
-constexpr const char* kShowStageName = "demo-2.stg4";
-constexpr const char* kShowStageFile = "stg4\\demo-2.stg4_809";
-
 // 'H' the hero, 'm' the guide, 'w' a walker, 'o' the quake orb, 'z' the
 // zoom lens, 'G' the goal star; '#' ground.
-const std::vector<std::string>& ShowStageMap();
-void BuildShowStage(cEdStage& stage);
+extern const MapStage kShowStage;
 
 // The database entries the stage uses: effect 1 (sparks), character
 // effects 1 (burst) and 2 (blink), screen effects 1 (shake) and 2 (zoom),
 // picture 1 (the sign).
 void AddShowEntries(cDatabase& d);
 
-// The stage file and its pictures (effect strip, sign, hills, clouds).
-bool WriteShowStage(bool bDefaultFolder);
+// Its pictures (effect strip, sign, hills, clouds).
 bool WriteShowBitmaps();
 
 }  // namespace demo

@@ -10,8 +10,10 @@ namespace demo {
 
 // The file of system sound n (program path), as System.dat names it.
 extern const char* const kSystemSoundFiles[kSystemSoundCount];
-// The title music the player starts with.
+// The title's music: its file, and the Bgm database entry that names it,
+// which System.dat gives the title scene.
 constexpr const char* kTitleMusicFile = "bgm\\Title.mid";
+constexpr int32_t kTitleBgm = 1;
 
 // The WAV file of system sound n: 22,050 Hz, 8 bits, mono.
 std::string SystemSound(int32_t n);

@@ -33,45 +33,30 @@ constexpr int32_t kHeroInvincible = 60;  // frames after a hit
 
 bool IsBlockLetter(char c) { return c == '#' || c == '=' || c == '^' || c == '>' || c == 'J'; }
 
-cEdBlock Block(const char* name, int16_t picture) {
-  cEdBlock b;
-  b.m_strName = name;
-  b.m_sGraphic = picture;
-  b.m_nCollision = kBlockSolid;
-  return b;
-}
-
 cEdBlock DemoBlock(char letter) {
   switch (letter) {
     case '=':
-      return Block("Bricks", kBrickBlock);
+      return SolidBlock("Bricks", kBrickBlock);
     case '^': {
-      cEdBlock b = Block("Spikes", kSpikeBlock);
+      cEdBlock b = SolidBlock("Spikes", kSpikeBlock);
       b.m_nCollision = kBlockDeadly;
       return b;
     }
     case '>': {
-      cEdBlock b = Block("Conveyor", kConveyorBlock);
+      cEdBlock b = SolidBlock("Conveyor", kConveyorBlock);
       b.m_nFootEffect = kFootCarryRight;
       b.m_nFootValue = kConveyorSpeed;
       return b;
     }
     case 'J': {
-      cEdBlock b = Block("Springboard", kSpringBlock);
+      cEdBlock b = SolidBlock("Springboard", kSpringBlock);
       b.m_nFootEffect = kFootJump;
       b.m_nFootValue = kSpringHeight;
       return b;
     }
     default:
-      return Block("Ground", kGroundBlock);
+      return SolidBlock("Ground", kGroundBlock);
   }
-}
-
-template <class T>
-T At(T def, int32_t x, int32_t y) {
-  def.m_wTileX = static_cast<uint16_t>(x);
-  def.m_wTileY = static_cast<uint16_t>(y);
-  return def;
 }
 
 // The stage palette: after the default first entry, one entry for each
@@ -91,29 +76,29 @@ void FillPalette(cEdStage& stage) {
 void PlaceObjects(cEdStage& stage, const std::vector<std::string>& map) {
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
-      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(At(DemoHero(), x, y));
+      if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(PlacedAt(DemoHero(), x, y));
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
       const char c = map[y][x];
       if (IsBlockLetter(c)) {
-        stage.m_PlacedBlocks.push_back(At(DemoBlock(c), x, y));
+        stage.m_PlacedBlocks.push_back(PlacedAt(DemoBlock(c), x, y));
       } else if (c == 'w') {
-        stage.m_PlacedCharas.push_back(At(DemoWalker(), x, y));
+        stage.m_PlacedCharas.push_back(PlacedAt(DemoWalker(), x, y));
       } else if (c == 'P') {
-        stage.m_PlacedCharas.push_back(At(DemoPlatform(), x, y));
+        stage.m_PlacedCharas.push_back(PlacedAt(DemoPlatform(), x, y));
       } else if (c == 's') {
-        cEdChara shooter = At(DemoShooter(), x, y);
+        cEdChara shooter = PlacedAt(DemoShooter(), x, y);
         shooter.m_nCarriedItem = -2;  // the heart, added below
         stage.m_PlacedCharas.push_back(shooter);
       } else if (c != '.' && c != 'H') {
-        stage.m_PlacedItems.push_back(At(DemoItem(c), x, y));
+        stage.m_PlacedItems.push_back(PlacedAt(DemoItem(c), x, y));
       }
     }
   }
   for (cEdChara& c : stage.m_PlacedCharas) {
     if (c.m_nCarriedItem != -2) continue;
     c.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
-    stage.m_PlacedItems.push_back(At(DemoItem('h'), c.m_wTileX, c.m_wTileY));
+    stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), c.m_wTileX, c.m_wTileY));
   }
 }
 
@@ -159,6 +144,8 @@ void BuildStageFromMap(cEdStage& stage, const std::vector<std::string>& map, con
 
 void BuildDemoStage(cEdStage& stage) { BuildStageFromMap(stage, DemoStageMap(), "Demo 1"); }
 
+namespace {
+
 const std::vector<std::string>& MeadowStageMap() {
   static const std::vector<std::string> map = {
       "..............................",
@@ -182,6 +169,11 @@ const std::vector<std::string>& MeadowStageMap() {
 
 void BuildMeadowStage(cEdStage& stage) { BuildStageFromMap(stage, MeadowStageMap(), "Meadow"); }
 
+}  // namespace
+
+const MapStage kMeadowStage = {"meadow.stg4", "stg4\\meadow.stg4_809", MeadowStageMap,
+                               BuildMeadowStage};
+
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&)) {
   const std::string top = bDefaultFolder ? "default" : "data";
   if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
@@ -190,6 +182,10 @@ bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdS
   const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
   const std::string path = top + "\\" + file;
   return Saved(stage.SaveToFile(path), path);
+}
+
+bool WriteStage(bool bDefaultFolder, const MapStage& stage) {
+  return WriteStage(bDefaultFolder, stage.file, stage.build);
 }
 
 bool WriteDemoStage(bool bDefaultFolder) {

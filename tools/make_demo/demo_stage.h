@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ed_block.h"
 #include "content/ed_chara.h"
 #include "content/ed_item.h"
 
@@ -34,28 +35,48 @@ const std::vector<std::string>& DemoStageMap();
 // The whole stage record.
 void BuildDemoStage(cEdStage& stage);
 
-// The story's short stage, a meadow with a few coins and the star, and its
-// map (the letters of DemoStageMap).  Its name holds no "-1": it is a
-// stage of its own, not the first of a series.
-constexpr const char* kMeadowStageName = "meadow.stg4";
-constexpr const char* kMeadowStageFile = "stg4\\meadow.stg4_809";
-const std::vector<std::string>& MeadowStageMap();
-void BuildMeadowStage(cEdStage& stage);
+// A stage of the demo drawn as a map of letters: the stage file as the
+// player is given it (the newest numbered variant is played), the numbered
+// file the generator writes below the data folder, the map (one string per
+// row of tiles; each stage tells its letters) and the builder of the whole
+// record.
+struct MapStage {
+  const char* name;
+  const char* file;
+  const std::vector<std::string>& (*map)();
+  void (*build)(cEdStage&);
+};
+
+// The story's short stage, a meadow with a few coins and the star (the
+// letters of DemoStageMap).  Its name holds no "-1": it is a stage of its
+// own, not the first of a series.
+extern const MapStage kMeadowStage;
+
+// The ridge, a short stage of the story's map with walkers, the shooter,
+// a springboard over a spiked pit and the star (the same letters).
+extern const MapStage kRidgeStage;
 
 // A stage of the demo's kind from a map of those letters: the demo's
 // blocks, characters and items, its speed, time limit and sky.
 void BuildStageFromMap(cEdStage& stage, const std::vector<std::string>& map, const char* name);
 
-// The ridge, a short stage of the story's map with walkers, the shooter,
-// a springboard over a spiked pit and the star.
-constexpr const char* kRidgeStageName = "ridge.stg4";
-constexpr const char* kRidgeStageFile = "stg4\\ridge.stg4_809";
-const std::vector<std::string>& RidgeStageMap();
-void BuildRidgeStage(cEdStage& stage);
-
 // Writes the stage `build` makes to `file` below the data folder (or
 // default\).
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&));
+// The same for a stage drawn as a map, to its own file.
+bool WriteStage(bool bDefaultFolder, const MapStage& stage);
+
+// A solid block of the block sheet's `picture`, as the stages' palettes
+// and maps hold their ground and walls.
+cEdBlock SolidBlock(const char* name, int16_t picture);
+
+// A copy of the definition `def` placed on tile (x, y).
+template <class T>
+T PlacedAt(T def, int32_t x, int32_t y) {
+  def.m_wTileX = static_cast<uint16_t>(x);
+  def.m_wTileY = static_cast<uint16_t>(y);
+  return def;
+}
 
 // The placed definitions (demo_stage_defs.cpp), each at tile (0, 0).
 // Factions: the hero 0, the enemies 1, the platform 2.

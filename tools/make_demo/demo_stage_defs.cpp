@@ -27,6 +27,14 @@ constexpr uint8_t kPlatformFaction = 2;
 
 }  // namespace
 
+cEdBlock SolidBlock(const char* name, int16_t picture) {
+  cEdBlock b;
+  b.m_strName = name;
+  b.m_sGraphic = picture;
+  b.m_nCollision = kBlockSolid;
+  return b;
+}
+
 cEdChara DemoHero() {
   cEdChara c;
   c.m_strName = "Hero";

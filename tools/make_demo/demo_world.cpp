@@ -91,10 +91,10 @@ void BuildDemoWorldMap(cWorldMapData& map) {
 }
 
 bool WriteStoryStages(bool bDefaultFolder) {
-  return WriteStage(bDefaultFolder, kMeadowStageFile, &BuildMeadowStage) &&
-         WriteStage(bDefaultFolder, kChallengeStageFiles[0], &BuildMeadowStage) &&
+  return WriteStage(bDefaultFolder, kMeadowStage) &&
+         WriteStage(bDefaultFolder, kChallengeStageFiles[0], kMeadowStage.build) &&
          WriteStage(bDefaultFolder, kChallengeStageFiles[1], &BuildDemoStage) &&
-         WriteStage(bDefaultFolder, kRidgeStageFile, &BuildRidgeStage) &&
+         WriteStage(bDefaultFolder, kRidgeStage) &&
          WriteStage(bDefaultFolder, kBossStageFile, &BuildBossStage);
 }
 

@@ -1,0 +1,65 @@
+# Sourced by the end-to-end runs of the demo (tests/shell/game_run.sh and
+# story_run.sh, tests/tools/boss_run.sh and gallery_run.sh), after they
+# set `player` and `make_demo` to the programs given them.  Makes both
+# paths absolute, makes a scratch folder `work` (removed at exit) and
+# writes the demo game to $work/demo.  Then:
+#   absolute PATH     PATH made absolute
+#   fail MESSAGE      prints MESSAGE and marks the run failed: the script
+#                     ends with `exit $failed`
+#   fresh NAME        a fresh copy of the demo game in $work/NAME
+#   play_in NAME COMMAND...
+#                     runs COMMAND in $work/NAME, its output in
+#                     $work/NAME.out and $work/NAME.err
+#   twice RUN NAME    calls `RUN NAME` and `RUN NAME.again`, each of which
+#                     writes $work/<its name>.out, and fails when the two
+#                     printed different lines
+#   direct NAME STAGE KEYS FRAMES
+#                     starts the demo's data/stg4/STAGE directly and plays
+#                     it FRAMES frames under KEYS, its trace in
+#                     $work/NAME.out; fails when it writes to stderr
+#   steps FILE        the scenes and steps (kind, step) of a trace, each
+#                     once per visit, joined by ';' ("-": the scene of the
+#                     new kind is not made yet)
+absolute() {
+  echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+}
+player=$(absolute "$player")
+make_demo=$(absolute "$make_demo")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$make_demo" "$work/demo" >/dev/null
+
+failed=0
+fail() {
+  echo "$1"
+  failed=1
+}
+
+fresh() {
+  rm -rf "$work/$1"
+  cp -r "$work/demo" "$work/$1"
+}
+
+play_in() {
+  play_in_name=$1
+  shift
+  (cd "$work/$play_in_name" && "$@" >"$work/$play_in_name.out" 2>"$work/$play_in_name.err")
+}
+
+twice() {
+  "$1" "$2"
+  "$1" "$2.again"
+  cmp -s "$work/$2.out" "$work/$2.again.out" || fail "two $2 runs printed different lines"
+}
+
+direct() {
+  (cd "$work/demo" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PLAYER_TEST_MODE=1 \
+    "$player" --project "$work/demo" --headless --frames "$4" --trace --input "$3" \
+    "data/stg4/$2" >"$work/$1.out" 2>"$work/$1.err")
+  [ ! -s "$work/$1.err" ] || fail "$1 wrote to stderr: $(cat "$work/$1.err")"
+}
+
+steps() {
+  grep '^frame=' "$1" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
+    uniq | tr '\n' ';'
+}
