@@ -268,7 +268,8 @@ ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
 
 // Texels of one alpha class put on their pixels by the stage.
 template <StageKind K>
-ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass cls, const TEXDRAW& t) {
+ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass cls,
+                          const TEXDRAW& t) {
   if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
   if constexpr (K == StageKind::kScaledAlpha) {
     if (cls == AlphaClass::kWhole)
@@ -289,7 +290,8 @@ ROW_BODY void SummarisedRowsOf(const TEXDRAW& t) {
     const int32_t sy = w.SourceRow(i);
     const uint32_t* s = w.Row(sy) + c0;
     uint32_t* d = w.Dst(i);
-    const uint8_t* classes = t.summary + static_cast<size_t>(sy) * static_cast<size_t>(t.blocksPerRow);
+    const uint8_t* classes =
+        t.summary + static_cast<size_t>(sy) * static_cast<size_t>(t.blocksPerRow);
     for (int32_t b = b0; b <= b1;) {
       const uint8_t cls = classes[b];
       int32_t e = b + 1;

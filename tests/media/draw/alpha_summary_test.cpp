@@ -4,6 +4,7 @@
 // (16-bit targets), with the source rewritten now and then between draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,7 +64,9 @@ TEST(AlphaSummary, DrawsFromAKeptSourceMatchThePixelRule) {
       SCOPED_TRACE(testing::Message() << "scene " << scene << " draw " << draw);
       // Now and then a row of the source is written anew, or a rectangle
       // filled: what is kept about it must go.
-      if (rng.Below(40) == 0) FillInPieces(rng, *source, static_cast<int32_t>(rng.Below(static_cast<uint32_t>(source->Height()))));
+      if (rng.Below(40) == 0)
+        FillInPieces(rng, *source,
+                     static_cast<int32_t>(rng.Below(static_cast<uint32_t>(source->Height()))));
       if (rng.Below(80) == 0)
         source->FillRect(0, 0, source->Width(), source->Height(), rng.Below(2) ? 0u : 0xFF123456u);
       const D3DFORMAT format = targets[rng.Below(4)];
@@ -89,8 +92,8 @@ TEST(AlphaSummary, DrawsFromAKeptSourceMatchThePixelRule) {
         DrawTexturedQuad(*other, other->Width(), other->Height(), q, *fresh, stage);
         DrawTexturedQuad(*target, target->Width(), target->Height(), q, *source, stage);
         for (int32_t y = 0; y < target->Height(); ++y)
-          ASSERT_TRUE(std::equal(target->Row16(y), target->Row16(y) + target->Width(),
-                                 other->Row16(y)))
+          ASSERT_TRUE(
+              std::equal(target->Row16(y), target->Row16(y) + target->Width(), other->Row16(y)))
               << "row " << y;
       }
       summarised += !source->Note().bytes.empty();
