@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "media/draw/pixel_format.h"
 
@@ -27,9 +28,10 @@ class cPixelSurface {
   D3DFORMAT Format() const { return m_Format; }
   bool HasAlpha() const { return FormatHasAlpha(m_Format); }
 
-  // The writable views mark the surface as possibly drawn on.
+  // The writable views mark the surface as possibly drawn on, and each
+  // counts as a write.
   void* Bits() {
-    m_bUntouched = false;
+    MarkWritten();
     return m_Words.get();
   }
   const void* Bits() const { return m_Words.get(); }
@@ -47,10 +49,27 @@ class cPixelSurface {
   // Writes `value` into the pixels of a rectangle that lies inside.
   void FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value);
 
+  // Writable views given out so far: what a reader notes about the pixels
+  // holds while this stays the same.
+  uint64_t Writes() const { return m_nWrites; }
+  // A note a reader keeps beside the pixels (the rasteriser's summary of
+  // alphas, alpha_summary.h): its bytes, the count of writes it was made
+  // at, and the pixels read since then.
+  struct ReaderNote {
+    std::vector<uint8_t> bytes;
+    uint64_t writes = 0;
+    int64_t pixelsRead = 0;
+  };
+  ReaderNote& Note() const { return m_Note; }
+
  private:
   cPixelSurface() = default;
-  uint8_t* WritableRow(int32_t y) {
+  void MarkWritten() {
     m_bUntouched = false;
+    ++m_nWrites;
+  }
+  uint8_t* WritableRow(int32_t y) {
+    MarkWritten();
     return RowBytes(y);
   }
   uint8_t* RowBytes(int32_t y) {
@@ -67,6 +86,8 @@ class cPixelSurface {
   // Every bit is still the 0 it was made with: no writable view was given
   // out and nothing but 0 was filled in.
   bool m_bUntouched = true;
+  uint64_t m_nWrites = 0;
+  mutable ReaderNote m_Note;
   struct FreeWords {
     void operator()(uint32_t* words) const { std::free(words); }
   };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/draw/alpha_summary.h"
 #include "media/draw/quad_raster_narrow.h"
 #include "media/draw/row_kernels.h"
 
@@ -203,6 +204,10 @@ struct TEXDRAW {
   bool dstAlpha = false;
   uint32_t scale = 255;  // kScaledAlpha: the vertex alpha
   const TEXSTAGE* stage = nullptr;
+  // The source's alpha summary (rows read straight, a source with alpha,
+  // kIdentity and kScaledAlpha only); null without one.
+  const uint8_t* summary = nullptr;
+  int32_t blocksPerRow = 0;
 };
 
 // A row of texels gathered through the column map, ORed with `fill`.
@@ -261,8 +266,52 @@ ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
   }
 }
 
+// Texels of one alpha class put on their pixels by the stage.
+template <StageKind K>
+ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass cls,
+                          const TEXDRAW& t) {
+  if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
+  if constexpr (K == StageKind::kScaledAlpha) {
+    if (cls == AlphaClass::kWhole)
+      UniformRow(d, s, n, t.dstAlpha, MulByteLanes(255, t.scale));
+    else if (cls != AlphaClass::kClear)
+      ScaledRow(d, s, n, t.dstAlpha, t.scale);
+  }
+}
+
+// The rows of a textured quad whose source has an alpha summary: each row
+// goes as runs of blocks of one class, clear runs left unread.
+template <StageKind K>
+ROW_BODY void SummarisedRowsOf(const TEXDRAW& t) {
+  const RowWalk& w = t.walk;
+  const int32_t c0 = w.firstCol, c1 = w.firstCol + w.n;
+  const int32_t b0 = c0 / kAlphaBlock, b1 = (c1 - 1) / kAlphaBlock;
+  for (int32_t i = 0; i < w.rows; ++i) {
+    const int32_t sy = w.SourceRow(i);
+    const uint32_t* s = w.Row(sy) + c0;
+    uint32_t* d = w.Dst(i);
+    const uint8_t* classes =
+        t.summary + static_cast<size_t>(sy) * static_cast<size_t>(t.blocksPerRow);
+    for (int32_t b = b0; b <= b1;) {
+      const uint8_t cls = classes[b];
+      int32_t e = b + 1;
+      while (e <= b1 && classes[e] == cls) ++e;
+      const int32_t lo = std::max(b * kAlphaBlock, c0) - c0;
+      const int32_t hi = std::min(e * kAlphaBlock, c1) - c0;
+      TexturedRun<K>(d + lo, s + lo, hi - lo, static_cast<AlphaClass>(cls), t);
+      b = e;
+    }
+  }
+}
+
 template <StageKind K>
 ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
+  if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha) {
+    if (t.summary != nullptr) {
+      SummarisedRowsOf<K>(t);
+      return;
+    }
+  }
   if (t.walk.colMap != nullptr)
     TexturedRowsOf<K, true>(t);
   else
@@ -375,16 +424,20 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
   const Axes axes = PlanAxes(xs, ys, q, source.Width(), source.Height(), SampleRule::kCentre, true);
   TEXDRAW t;
   t.walk = Walk(target, xs, ys, source, axes);
-  FoldRows(t.walk, kFoldedRow);
-  if (t.walk.texels == nullptr) {
-    g_texels.resize(static_cast<size_t>(t.walk.n));
-    t.walk.texels = g_texels.data();
-  }
   t.kind = ClassifyStage(stage);
   // A source without alpha (the back buffer) reads as opaque.
   if (!source.HasAlpha()) {
     t.fill = 0xFF000000u;
     if (t.kind == StageKind::kIdentity) t.kind = StageKind::kOpaque;
+  } else if (&source == &texture && t.walk.colMap == nullptr &&
+             (t.kind == StageKind::kIdentity || t.kind == StageKind::kScaledAlpha)) {
+    t.summary = AlphaSummaryOf(source, int64_t{t.walk.n} * t.walk.rows);
+    t.blocksPerRow = AlphaBlocksPerRow(source);
+  }
+  if (t.summary == nullptr) FoldRows(t.walk, kFoldedRow);
+  if (t.walk.texels == nullptr) {
+    g_texels.resize(static_cast<size_t>(t.walk.n));
+    t.walk.texels = g_texels.data();
   }
   t.dstAlpha = target.HasAlpha();
   t.scale = stage.dwDiffuse >> 24;

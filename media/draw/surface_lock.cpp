@@ -55,18 +55,22 @@ bool DDLock(DDSURFACEDATA* surface, DDSURFACEDESC* desc, void** bits, int32_t nB
   return true;
 }
 
-void DDUnlock(DDSURFACEDATA* surface) { (void)surface; }
+void DDUnlock(DDSURFACEDATA* surface) {
+  // What was written through the lock counts as a write.
+  if (surface != nullptr && surface->lpDDraw && surface->lpDDraw->lpDDSurface)
+    surface->lpDDraw->lpDDSurface->Bits();
+}
 
 cSurfaceLock::cSurfaceLock(DDSURFACEDATA* surface) {
   if (surface == nullptr) return;
-  cPixelSurface* pixels = nullptr;
+  std::shared_ptr<cPixelSurface> pixels;
   if (DDIsTextureMode()) {
     DDResolveAlias(&surface);
     DDResolveVirtual(&surface);
     m_lpSD = surface;
     m_nBpp = g_DDConfig.nBpp;
     m_nBytes = m_nBpp / 8;
-    if (surface->lpDT) pixels = surface->lpDT->lpSurface.get();
+    if (surface->lpDT) pixels = surface->lpDT->lpSurface;
     if (pixels == nullptr && surface->lpDT && surface->lpDT->bRenderTarget &&
         surface != &g_DDBackBuffer)
       DebugLogPrintf(
@@ -77,7 +81,7 @@ cSurfaceLock::cSurfaceLock(DDSURFACEDATA* surface) {
     m_nBpp = g_DDConfig.nBpp;
     m_nBytes = m_nBpp / 8;
     DDSURFACEDESC desc;
-    if (DDLock(surface, &desc, nullptr, m_nBpp)) pixels = surface->lpDDraw->lpDDSurface.get();
+    if (DDLock(surface, &desc, nullptr, m_nBpp)) pixels = surface->lpDDraw->lpDDSurface;
   }
   if (pixels == nullptr || pixels->Bytes() != m_nBytes) {
     if (pixels != nullptr) DDUnlock(m_lpSD);
@@ -85,6 +89,7 @@ cSurfaceLock::cSurfaceLock(DDSURFACEDATA* surface) {
     return;
   }
   m_pBits = pixels->Bits();
+  m_pPixels = pixels;
   m_nPitch = pixels->Pitch();
   m_nWidth = std::min(surface->nWidth, pixels->Width());
   m_nHeight = std::min(surface->nHeight, pixels->Height());
@@ -93,6 +98,9 @@ cSurfaceLock::cSurfaceLock(DDSURFACEDATA* surface) {
 void cSurfaceLock::Unlock() {
   if (m_lpSD == nullptr) return;
   if (DDIsSurfaceMode()) DDUnlock(m_lpSD);
+  // The pixels were written through the lock after it was taken.
+  if (m_pPixels) m_pPixels->Bits();
+  m_pPixels.reset();
   m_lpSD = nullptr;
   m_pBits = nullptr;
 }

@@ -7,6 +7,7 @@
 // taken as pixels of m_nBytes bytes.  Writes belong only where
 // Inside(x, y): the destination's logical size, never beyond.
 #include <cstdint>
+#include <memory>
 
 #include "media/draw/dd_types.h"
 
@@ -114,6 +115,7 @@ class cSurfaceLock {
   int32_t m_nHeight = 0;
 
  private:
+  std::shared_ptr<cPixelSurface> m_pPixels;
   size_t PixelOffset(int32_t y) const {
     return static_cast<size_t>(y) * static_cast<size_t>(m_nPitch);
   }

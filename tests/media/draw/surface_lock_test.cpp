@@ -1,5 +1,7 @@
 #include "media/draw/surface_lock.h"
 
+#include "media/draw/quad_raster.h"
+
 #include "platform/cp932_literal.h"
 #include "tests/media/media_fixture.h"
 
@@ -170,6 +172,27 @@ TEST_F(Locks, TheSurfaceModeLockIsRefusedInTextureMode) {
   EXPECT_EQ(desc.lPitch, 64 * 4);
   EXPECT_EQ(desc.dwHeight, 48);
   EXPECT_EQ(bits, desc.lpSurface);
+}
+
+// What a draw keeps about a surface's pixels (its alpha summary) does not
+// outlive what is written through a lock.
+TEST_F(Locks, WritesThroughALockReachTheNextDraw) {
+  ASSERT_TRUE(Init(Mode::kTexture));
+  DDSURFACEDATA s;
+  ASSERT_TRUE(DDCreateSurface(&s, 64, 48, 0, 0, 0, 0, 0));
+  ASSERT_TRUE(s.lpDT && s.lpDT->lpSurface);
+  const cPixelSurface& pixels = *s.lpDT->lpSurface;
+  auto target = cPixelSurface::Make(64, 48, FMT_A8R8G8B8);
+  const QUADRECT all{0, 0, 64, 48, 0, 0, 64, 48};
+  cSurfaceLock lock(&s);
+  ASSERT_TRUE(lock.Locked());
+  for (int32_t round = 0; round < 3; ++round)  // clear: nothing is drawn
+    DrawTexturedQuad(*target, 64, 48, all, pixels, TEXSTAGE{});
+  EXPECT_EQ(target->Row32(5)[7], 0u);
+  lock.Put(7, 5, 0xFF00FF00u);
+  lock.Unlock();
+  DrawTexturedQuad(*target, 64, 48, all, pixels, TEXSTAGE{});
+  EXPECT_EQ(target->Row32(5)[7], 0xFF00FF00u);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// Textured quads from a source drawn again and again, which the rasteriser
+// keeps an alpha summary of: every pixel as the pixel rule gives it (32-bit
+// targets) or as the same draw from a fresh copy of the source gives it
+// (16-bit targets), with the source rewritten now and then between draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "media/draw/alpha_summary.h"
+#include "media/draw/quad_raster.h"
+#include "tests/media/draw/raster_reference.h"
+
+namespace {
+
+using raster_test::Random;
+
+// Rows made of pieces of random kinds, so that the blocks of one row fall
+// into different classes and runs of blocks start and end anywhere.
+void FillInPieces(Random& rng, cPixelSurface& s, int32_t y) {
+  uint32_t* row = s.Row32(y);
+  for (int32_t x = 0; x < s.Width();) {
+    const int32_t n = std::min(s.Width() - x, static_cast<int32_t>(rng.Below(150)) + 1);
+    raster_test::FillRow(rng, row + x, n, static_cast<int32_t>(rng.Below(8)));
+    x += n;
+  }
+}
+
+std::shared_ptr<cPixelSurface> FreshCopy(const cPixelSurface& s) {
+  auto copy = cPixelSurface::Make(s.Width(), s.Height(), s.Format());
+  for (int32_t y = 0; y < s.Height(); ++y)
+    std::copy(s.Row32(y), s.Row32(y) + s.Width(), copy->Row32(y));
+  return copy;
+}
+
+// Mostly straight columns (the summarised rows), now and then mirrored or
+// stretched; rows anyhow.
+QUADRECT SummaryRect(Random& rng, const cPixelSurface& target, const cPixelSurface& source) {
+  auto below = [&](int32_t n) { return static_cast<int32_t>(rng.Below(static_cast<uint32_t>(n))); };
+  QUADRECT q;
+  q.w = below(source.Width()) + 1;
+  q.h = below(target.Height() + 8) + 1;
+  q.x = below(target.Width() + 40) - 20;
+  q.y = below(target.Height() + 8) - 4;
+  q.sx = below(source.Width() - q.w + 1);
+  q.sw = rng.Below(5) ? q.w : (rng.Below(2) ? -q.w : q.w / 2 + 1);
+  if (q.sw < 0) q.sx += q.w;
+  q.sy = below(source.Height());
+  q.sh = rng.Below(2) ? q.h : -q.h;
+  return q;
+}
+
+TEST(AlphaSummary, DrawsFromAKeptSourceMatchThePixelRule) {
+  Random rng(11);
+  const D3DFORMAT targets[] = {FMT_A8R8G8B8, FMT_X8R8G8B8, FMT_R5G6B5, FMT_A1R5G5B5};
+  int32_t summarised = 0;
+  for (int32_t scene = 0; scene < 20; ++scene) {
+    auto source = cPixelSurface::Make(static_cast<int32_t>(rng.Below(400)) + 1,
+                                      static_cast<int32_t>(rng.Below(40)) + 1, FMT_A8R8G8B8);
+    for (int32_t y = 0; y < source->Height(); ++y) FillInPieces(rng, *source, y);
+    for (int32_t draw = 0; draw < 120; ++draw) {
+      SCOPED_TRACE(testing::Message() << "scene " << scene << " draw " << draw);
+      // Now and then a row of the source is written anew, or a rectangle
+      // filled: what is kept about it must go.
+      if (rng.Below(40) == 0)
+        FillInPieces(rng, *source,
+                     static_cast<int32_t>(rng.Below(static_cast<uint32_t>(source->Height()))));
+      if (rng.Below(80) == 0)
+        source->FillRect(0, 0, source->Width(), source->Height(), rng.Below(2) ? 0u : 0xFF123456u);
+      const D3DFORMAT format = targets[rng.Below(4)];
+      auto target = cPixelSurface::Make(static_cast<int32_t>(rng.Below(300)) + 1,
+                                        static_cast<int32_t>(rng.Below(30)) + 1, format);
+      const QUADRECT q = SummaryRect(rng, *target, *source);
+      // Half of the draws keep the texel as it is.
+      const TEXSTAGE stage = rng.Below(2) ? TEXSTAGE{} : raster_test::MakeStage(rng);
+      if (target->Bytes() == 4) {
+        raster_test::FillSurface(rng, *target);
+        const std::vector<uint32_t> expected = raster_test::TexturedReference(
+            *target, target->Width(), target->Height(), q, *source, stage);
+        DrawTexturedQuad(*target, target->Width(), target->Height(), q, *source, stage);
+        ASSERT_EQ(raster_test::Pixels(*target), expected);
+      } else {
+        for (int32_t y = 0; y < target->Height(); ++y)
+          for (int32_t x = 0; x < target->Width(); ++x)
+            target->Row16(y)[x] = static_cast<uint16_t>(rng.Next32());
+        auto other = cPixelSurface::Make(target->Width(), target->Height(), format);
+        for (int32_t y = 0; y < target->Height(); ++y)
+          std::copy(target->Row16(y), target->Row16(y) + target->Width(), other->Row16(y));
+        auto fresh = FreshCopy(*source);
+        DrawTexturedQuad(*other, other->Width(), other->Height(), q, *fresh, stage);
+        DrawTexturedQuad(*target, target->Width(), target->Height(), q, *source, stage);
+        for (int32_t y = 0; y < target->Height(); ++y)
+          ASSERT_TRUE(
+              std::equal(target->Row16(y), target->Row16(y) + target->Width(), other->Row16(y)))
+              << "row " << y;
+      }
+      summarised += !source->Note().bytes.empty();
+    }
+  }
+  // A good part of the draws found the summary made.
+  EXPECT_GT(summarised, 600);
+}
+
+}  // namespace
