@@ -1,18 +1,96 @@
 #include "engine/objects/anim_seq.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// Every table in use, by a hash of its steps; a table no sequencer holds
+// any more is forgotten once the pool has grown enough to look.
+struct AnimTablePool {
+  std::mutex lock;
+  std::unordered_map<uint64_t, std::vector<std::weak_ptr<const cAnimSteps>>> tables;
+  size_t count = 0;
+  size_t sweepAt = 256;
+  cAnimSteps scratch;
+};
+
+AnimTablePool& TablePool() {
+  static AnimTablePool pool;
+  return pool;
+}
+
+uint64_t HashSteps(const cAnimSteps& steps) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](int32_t v) {
+    h ^= static_cast<uint32_t>(v);
+    h *= 1099511628211ull;
+  };
+  for (const std::vector<cAnimStep>& anime : steps) {
+    mix(static_cast<int32_t>(anime.size()));
+    for (const cAnimStep& s : anime) {
+      mix(s.nFrame);
+      mix(s.nTime);
+      mix(s.nFlag);
+    }
+  }
+  return h;
+}
+
+bool SameSteps(const cAnimSteps& a, const cAnimSteps& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (size_t k = 0; k < a[i].size(); ++k) {
+      const cAnimStep& x = a[i][k];
+      const cAnimStep& y = b[i][k];
+      if (x.nFrame != y.nFrame || x.nTime != y.nTime || x.nFlag != y.nFlag) return false;
+    }
+  }
+  return true;
+}
+
+void SweepTablePool(AnimTablePool& pool) {
+  pool.count = 0;
+  for (auto it = pool.tables.begin(); it != pool.tables.end();) {
+    std::vector<std::weak_ptr<const cAnimSteps>>& same = it->second;
+    std::erase_if(same, [](const std::weak_ptr<const cAnimSteps>& w) { return w.expired(); });
+    pool.count += same.size();
+    it = same.empty() ? pool.tables.erase(it) : std::next(it);
+  }
+  pool.sweepAt = std::max<size_t>(256, pool.count * 2);
+}
+
+}  // namespace
 
 void cAnimSeq::SetTable(const std::vector<std::vector<cAnimStep>>* list) {
   if (list == nullptr) return;
-  m_Table.clear();
-  for (const std::vector<cAnimStep>& steps : *list) {
-    std::vector<cAnimStep> anime;
-    for (const cAnimStep& step : steps) {
-      anime.push_back(step);
-      if (step.nFrame < 0) break;
-    }
-    m_Table.push_back(std::move(anime));
+  AnimTablePool& pool = TablePool();
+  std::lock_guard<std::mutex> hold(pool.lock);
+  cAnimSteps& steps = pool.scratch;
+  steps.resize(list->size());
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::vector<cAnimStep>& from = (*list)[i];
+    size_t kept = 0;
+    while (kept < from.size())
+      if (from[kept++].nFrame < 0) break;
+    steps[i].assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(kept));
   }
+  std::vector<std::weak_ptr<const cAnimSteps>>& same = pool.tables[HashSteps(steps)];
+  for (const std::weak_ptr<const cAnimSteps>& w : same) {
+    std::shared_ptr<const cAnimSteps> table = w.lock();
+    if (table && SameSteps(*table, steps)) {
+      m_Table.Share(std::move(table));
+      return;
+    }
+  }
+  std::shared_ptr<const cAnimSteps> table(new cAnimSteps(steps));
+  same.push_back(table);
+  m_Table.Share(std::move(table));
+  if (++pool.count >= pool.sweepAt) SweepTablePool(pool);
 }
 
 const cAnimStep* cAnimSeq::Current() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The animation sequencer every moving object carries: a table of
 // animations, each a list of steps, and the position of the one playing.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A step: a picture number or a control code below 0, how many ticks it
@@ -16,9 +18,24 @@ struct cAnimStep {
 // Control codes of the frame field.
 enum : int32_t { kAnimStay = -1, kAnimLoop = -2, kAnimJump = -3 };
 
+using cAnimSteps = std::vector<std::vector<cAnimStep>>;
+
+// A sequencer's table, read only and shared by every sequencer given the
+// same steps (so that thousands of shots keep one copy, warm in the cache).
+class cAnimTable {
+ public:
+  size_t size() const { return m_lpSteps ? m_lpSteps->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const std::vector<cAnimStep>& operator[](size_t i) const { return (*m_lpSteps)[i]; }
+  void Share(std::shared_ptr<const cAnimSteps> steps) { m_lpSteps = std::move(steps); }
+
+ private:
+  std::shared_ptr<const cAnimSteps> m_lpSteps;
+};
+
 class cAnimSeq {
  public:
-  std::vector<std::vector<cAnimStep>> m_Table;
+  cAnimTable m_Table;
   int32_t m_nAnime = 0;
   int32_t m_nStep = 0;
   int32_t m_nTick = 0;

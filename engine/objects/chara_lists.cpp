@@ -21,6 +21,7 @@ uint64_t g_nNpcGeneration = 1;
 }  // namespace
 
 void NoteNpcsChanged() { ++g_nNpcGeneration; }
+uint64_t NpcListGeneration() { return g_nNpcGeneration; }
 
 const std::vector<cNpc*>& BlockCharasOf(std::list<cNpc>& list) {
   BlockCharaIndex& index = g_BlockCharas;

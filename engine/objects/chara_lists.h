@@ -30,6 +30,9 @@ const std::vector<cNpc*>& BlockCharasOf(std::list<cNpc>& list);
 // The computer characters may have changed (cNpc and cChara::Init say so;
 // code that changes a live character's definition in place calls it).
 void NoteNpcsChanged();
+// Grows whenever NoteNpcsChanged is called: an index of the characters
+// made at one generation holds while the generation stays the same.
+uint64_t NpcListGeneration();
 // Empties the lists, the map grid and the search switch (tests and a
 // stage that starts again).
 void ClearEngineObjects();

@@ -4,15 +4,23 @@
 
 #include "engine/objects/chara.h"
 
-cShot::cShot() = default;
+namespace {
+uint64_t g_nShotGeneration = 1;
+}  // namespace
+
+uint64_t ShotListGeneration() { return g_nShotGeneration; }
+
+cShot::cShot() { ++g_nShotGeneration; }
 
 cShot::cShot(const cShot& other) : cObject(other) {
+  ++g_nShotGeneration;
   CopyFields(other);
   LinkLike(other);
 }
 
 cShot& cShot::operator=(const cShot& other) {
   if (this == &other) return *this;
+  ++g_nShotGeneration;
   DetachRefs();
   cObject::operator=(other);
   CopyFields(other);
@@ -20,7 +28,10 @@ cShot& cShot::operator=(const cShot& other) {
   return *this;
 }
 
-cShot::~cShot() { DetachRefs(); }
+cShot::~cShot() {
+  ++g_nShotGeneration;
+  DetachRefs();
+}
 
 void cShot::CopyFields(const cShot& o) {
   m_nOwnerKey = o.m_nOwnerKey;

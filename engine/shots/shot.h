@@ -26,6 +26,10 @@ class cChara;
 class cDbSwordFrame;
 class cGameState;
 
+// Grows whenever a shot is made, copied, assigned or destroyed: an index
+// of the shots made at one generation holds while it stays the same.
+uint64_t ShotListGeneration();
+
 // Kinds of the entries of a character's shot-reference list.
 enum : int32_t { kShotRefTarget = 0, kShotRefOwner = 4 };
 

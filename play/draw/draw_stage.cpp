@@ -13,6 +13,7 @@
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
 #include "media/draw/dd_scene.h"
+#include "play/draw/layer_index.h"
 #include "play/draw/object_draw.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/draw/stage_sheets.h"
@@ -21,6 +22,72 @@
 #include "project/system_data.h"
 #include "scene/palette_cycle.h"
 #include "scene/scene_manager.h"
+
+namespace {
+
+// The characters from `it` to the end of the list, those of draw layer
+// `layer` only (every one when it is -1); a character whose death has been
+// shown leaves the list.
+void DrawCharasFrom(cSceneGame& scene, std::list<cNpc>::iterator it, int32_t layer,
+                    int32_t bFreeze) {
+  while (it != NpcList.end()) {
+    if (layer >= 0 && DrawLayerOf(it->m_Def.m_nZ) != layer) {
+      ++it;
+      continue;
+    }
+    if (scene.DrawChara(*it, bFreeze) == 1)
+      it = RemoveGameObject(NpcList, it);
+    else
+      ++it;
+  }
+}
+
+// The characters of one draw layer through the index; once a character
+// is made or destroyed while drawing, the rest of the list as it is now.
+void DrawLayerCharas(cSceneGame& scene, cLayerIndex& index, int32_t layer, int32_t bFreeze) {
+  if (!index.NpcsHold()) index.IndexNpcs(NpcList);
+  const std::vector<cLayerIndex::NpcIt>& charas = index.Npcs(layer);
+  for (size_t k = 0; k < charas.size(); ++k) {
+    const auto it = charas[k];
+    const int32_t gone = scene.DrawChara(*it, bFreeze);
+    if (!index.NpcsHold()) {
+      DrawCharasFrom(scene, gone == 1 ? RemoveGameObject(NpcList, it) : std::next(it), layer,
+                     bFreeze);
+      return;
+    }
+    if (gone != 1) continue;
+    RemoveGameObject(NpcList, it);
+    index.KeepNpcs();  // only the character just drawn has gone
+  }
+}
+
+// One index kept between frames for its room; a picture drawn while
+// another is being drawn uses one of its own.
+cLayerIndex g_StageLayerIndex;
+bool g_bStageLayerIndexBusy = false;
+
+// The hero, items, characters and shots, layer by layer: each layer's
+// objects in list order, those made while drawing included.
+void DrawObjectLayers(cSceneGame& scene, DDSURFACEDATA* target, int32_t bFreeze) {
+  cLayerIndex own;
+  const bool nested = g_bStageLayerIndexBusy;
+  cLayerIndex& index = nested ? own : g_StageLayerIndex;
+  g_bStageLayerIndexBusy = true;
+  index.Drop();
+  for (int32_t i = 0; i < kDrawLayers; ++i) {
+    cHero* hero = TheHero();
+    if (hero != nullptr && DrawLayerOf(hero->m_Def.m_nZ) == i) scene.DrawPlayer(bFreeze);
+    DrawItemPass(target, i, bFreeze);
+    DrawLayerCharas(scene, index, i, bFreeze);
+    DrawShotLayer(target, scene, index, i, bFreeze);
+  }
+  if (!nested) {
+    index.Drop();
+    g_bStageLayerIndexBusy = false;
+  }
+}
+
+}  // namespace
 
 void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
                            int32_t bCaption) {
@@ -36,23 +103,13 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   }
   DrawPictures(target, 0, bFreeze);
   DrawMapTiles(target, 0);
-  const int32_t layered = g_Stage.m_bDrawLayers ? 1 : 0;
-  const int32_t layers = layered ? kDrawLayers : 1;
-  for (int32_t i = 0; i < layers; ++i) {
-    cHero* hero = TheHero();
-    if (hero != nullptr && (!layered || DrawLayerOf(hero->m_Def.m_nZ) == i)) DrawPlayer(bFreeze);
-    DrawItemPass(target, i, bFreeze);
-    for (auto it = NpcList.begin(); it != NpcList.end();) {
-      if (layered && DrawLayerOf(it->m_Def.m_nZ) != i) {
-        ++it;
-        continue;
-      }
-      if (DrawChara(*it, bFreeze) == 1)
-        it = RemoveGameObject(NpcList, it);
-      else
-        ++it;
-    }
-    DrawShotPass(target, *this, i, layered, bFreeze);
+  if (g_Stage.m_bDrawLayers) {
+    DrawObjectLayers(*this, target, bFreeze);
+  } else {
+    if (TheHero() != nullptr) DrawPlayer(bFreeze);
+    DrawItemPass(target, 0, bFreeze);
+    DrawCharasFrom(*this, NpcList.begin(), -1, bFreeze);
+    DrawShotPass(target, *this, 0, 0, bFreeze);
   }
   DrawMapTiles(target, 1);
   DrawBackgrounds(target, 1);

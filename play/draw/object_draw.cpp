@@ -13,6 +13,7 @@
 #include "media/draw/dd_queue.h"
 #include "media/draw/dd_surface_lists.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "play/draw/layer_index.h"
 #include "play/draw/sprite.h"
 #include "play/draw/stage_sheets.h"
 #include "project/db_sword.h"
@@ -27,6 +28,12 @@ constexpr int32_t kShotRowsPerColumn = 30;
 
 // Surface mode stretching in video memory: stretched pictures come from
 // the plain sheets.
+void DrawShotOnScreen(DDSURFACEDATA* dst, cShot& shot, int32_t frozen) {
+  if (!shot.IsOnScreen()) return;
+  shot.UpdateRect();
+  shot.Draw(dst, frozen);
+}
+
 bool VideoStretch() { return DDIsSurfaceMode() && g_SystemIni.DD_VideoStretch != 0; }
 
 DDSURFACEDATA* SystemRow(int32_t row) {
@@ -115,9 +122,25 @@ void DrawShotPass(DDSURFACEDATA* dst, cGameState& game, int32_t layer, int32_t l
   DDBeginQueue(0);
   for (cShot& shot : game.m_ShotList) {
     if (layered && DrawLayerOf(shot.m_Def.m_nZ) != layer) continue;
-    if (!shot.IsOnScreen()) continue;
-    shot.UpdateRect();
-    shot.Draw(dst, frozen);
+    DrawShotOnScreen(dst, shot, frozen);
+  }
+  DDFlushQueue();
+}
+
+void DrawShotLayer(DDSURFACEDATA* dst, cGameState& game, cLayerIndex& index, int32_t layer,
+                   int32_t frozen) {
+  DDBeginQueue(0);
+  if (!index.ShotsHold()) index.IndexShots(game.m_ShotList);
+  const std::vector<cLayerIndex::ShotIt>& shots = index.Shots(layer);
+  for (size_t k = 0; k < shots.size(); ++k) {
+    auto it = shots[k];
+    DrawShotOnScreen(dst, *it, frozen);
+    if (index.ShotsHold()) continue;
+    // A shot was made or destroyed while drawing: the rest of the list
+    // as it is now.
+    for (++it; it != game.m_ShotList.end(); ++it)
+      if (DrawLayerOf(it->m_Def.m_nZ) == layer) DrawShotOnScreen(dst, *it, frozen);
+    break;
   }
   DDFlushQueue();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class cGameState;
+class cLayerIndex;
 struct DDSURFACEDATA;
 
 // System rows items and their overlay cells are drawn from.
@@ -32,6 +33,10 @@ void DrawItemPass(DDSURFACEDATA* dst, int32_t layer, int32_t frozen);
 // screen now, through the draw queue without depths.
 void DrawShotPass(DDSURFACEDATA* dst, cGameState& game, int32_t layer, int32_t layered,
                   int32_t frozen);
+// The same pass for a stage drawn in layers, through `index` (made again
+// when it no longer holds).
+void DrawShotLayer(DDSURFACEDATA* dst, cGameState& game, cLayerIndex& index, int32_t layer,
+                   int32_t frozen);
 
 // The areas of the distance conditions that ask to be shown (display 1,
 // or 2 while the editor started the game), for every living character on

@@ -59,6 +59,28 @@ TEST(AnimSeqTest, SetTableKeepsEachArrayUpToItsEndStep) {
   EXPECT_EQ(seq.m_Table.size(), 2u);
 }
 
+// Sequencers given the same steps (up to the end steps) share one table,
+// and so do their copies; other steps make a table of their own.
+TEST(AnimSeqTest, SameStepsShareOneTable) {
+  const Table table = {{{1, 1, 0}, {-2, 0, 0}}, {{4, 2, 1}, {-1, 0, 0}}};
+  const Table withTail = {{{1, 1, 0}, {-2, 0, 0}, {7, 7, 0}}, {{4, 2, 1}, {-1, 0, 0}}};
+  const Table other = {{{1, 1, 0}, {-2, 0, 0}}, {{4, 2, 0}, {-1, 0, 0}}};
+  cAnimSeq a;
+  cAnimSeq b;
+  cAnimSeq c;
+  a.SetTable(&table);
+  b.SetTable(&withTail);
+  c.SetTable(&other);
+  EXPECT_EQ(&a.m_Table[0], &b.m_Table[0]);
+  EXPECT_NE(&a.m_Table[0], &c.m_Table[0]);
+  EXPECT_EQ(c.m_Table[1][0].nFlag, 0);
+  const cAnimSeq copy = a;
+  EXPECT_EQ(&copy.m_Table[1], &a.m_Table[1]);
+  b.SetTable(&other);
+  EXPECT_EQ(&b.m_Table[0], &c.m_Table[0]);
+  EXPECT_EQ(Ticks(a, 3), (std::vector<int32_t>{1, 1, 1}));
+}
+
 TEST(AnimSeqTest, FlaggedStepRefusesStartWithoutForceAndChangeKeepsPosition) {
   cAnimSeq seq = Make({{{5, 3, 1}, {-2, 0, 0}}, {{8, 3, 0}, {-2, 0, 0}}});
   EXPECT_EQ(seq.Start(1, 0), 0);
