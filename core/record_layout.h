@@ -1,0 +1,34 @@
+#pragma once
+// A record class's registration at one data version, as offsets from the
+// record (its cRecord part): made once from one record and shared by every
+// record of the class.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/record.h"
+
+struct RECORDLAYOUT {
+  struct Field {
+    ptrdiff_t nOffset = 0;
+    int32_t nCount = 0;
+    int8_t nWidth = 0;
+    int8_t nType = kFieldSigned;
+    bool bDiscard = false;
+  };
+  struct String {
+    ptrdiff_t nOffset = 0;
+    bool bDiscard = false;
+  };
+  std::vector<Field> fields;
+  std::vector<String> strings;
+};
+
+// The layout of `record`'s lists as just registered, when every member
+// they name lies within [start, start + bytes), the whole object; null when
+// one lies outside it (a global, another object, the heap).
+std::unique_ptr<RECORDLAYOUT> MakeRecordLayout(const cRecord& record,
+                                               const std::vector<RECORDFIELD>& fields,
+                                               const std::vector<RECORDSTRING>& strings,
+                                               const void* start, size_t bytes);
