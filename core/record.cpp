@@ -4,12 +4,15 @@
 #include <cstring>
 
 #include "core/checked.h"
+#include "core/record_layout.h"
 
 cRecord& cRecord::operator=(const cRecord& source) {
   if (this == &source) return *this;
-  // The lists are this record's own: register them afresh rather than copy
-  // the source's, which point at the source's members.
-  Register(nDataVersion);
+  // The lists are this record's own: they are registered afresh (when next
+  // asked for) rather than copied from the source's, which point at the
+  // source's members.
+  m_nPendingVersion = nDataVersion;
+  m_bPendingRegister = true;
   const_cast<cRecord&>(source).VersionHook(nDataVersion);
   return *this;
 }
@@ -24,6 +27,7 @@ void cRecord::ClearFields() {
   m_Fields.clear();
   m_Strings.clear();
   m_pPendingLayout = nullptr;
+  m_bPendingRegister = false;
 }
 
 void cRecord::AddDiscard(int32_t width, int32_t count) {
@@ -36,6 +40,7 @@ void cRecord::AddDiscardString() { m_Strings.push_back(RECORDSTRING{this, nullpt
 namespace {
 
 void StripCR(std::string& s) {
+  if (s.find('\r') == std::string::npos) return;
   std::string out;
   out.reserve(s.size());
   for (char c : s)
@@ -82,6 +87,7 @@ void cRecord::Load(cRecordFile& file) {
 }
 
 void cRecord::LoadStrings(cRecordFile& file) {
+  if (m_bPendingRegister) Register(m_nPendingVersion);
   int32_t count = 0;
   // Every string takes at least its length word.
   if (!file.ReadInt32(count)) return;
@@ -132,6 +138,7 @@ void cRecord::Save(cRecordFile& file) {
 }
 
 void cRecord::SaveStrings(cRecordFile& file) {
+  if (m_bPendingRegister) Register(m_nPendingVersion);
   const size_t slots = StringSlots();
   file.WriteInt32(static_cast<int32_t>(slots));
   for (size_t i = 0; i < slots; ++i) {
@@ -173,6 +180,14 @@ int32_t cRecord::SaveToFile(const std::string& name) {
 
 void cRecord::Clear() {
   Register(nDataVersion);
+  if (m_pPendingLayout != nullptr) {
+    char* base = reinterpret_cast<char*>(this);
+    for (const RECORDLAYOUT::Run& run : m_pPendingLayout->zeroRuns)
+      std::memset(base + run.nOffset, 0, run.nBytes);
+    for (const RECORDLAYOUT::String& s : m_pPendingLayout->strings)
+      if (!s.bDiscard) reinterpret_cast<std::string*>(base + s.nOffset)->clear();
+    return;
+  }
   for (size_t i = 0; i < FieldSlots(); ++i) {
     size_t bytes = 0;
     if (void* data = FieldSlot(i, bytes)) std::memset(data, 0, bytes);

@@ -53,7 +53,8 @@ struct RECORDSTRING {
 class cRecord {
  public:
   cRecord() = default;
-  cRecord(const cRecord&) {}
+  // Never throws, so that lists of records move their elements as they grow.
+  cRecord(const cRecord&) noexcept {}
   cRecord& operator=(const cRecord&);
   virtual ~cRecord() = default;
 
@@ -144,6 +145,7 @@ class cRecord {
   // lists follow it when asked), otherwise into the lists now.
   void Register(int32_t version);
   void BuildPendingLists() const;
+  void ResolvePendingLists() const;
   // The registration in force, whichever form it has: the slots' count,
   // and a slot's member (null for the discard slot) and its bytes.
   size_t FieldSlots() const;
@@ -155,6 +157,10 @@ class cRecord {
   mutable std::vector<RECORDSTRING> m_Strings;
   // The shared layout the lists are still to be built from.
   mutable const RECORDLAYOUT* m_pPendingLayout = nullptr;
+  // An assigned record registers at this version when its lists are asked
+  // for (every operation registers for itself).
+  mutable int32_t m_nPendingVersion = 0;
+  mutable bool m_bPendingRegister = false;
 };
 
 // Nested data after a record's base block.
@@ -169,17 +175,26 @@ void SaveRecordList(cRecordFile& file, std::vector<T>& list) {
   for (T& element : list) element.Save(file);
 }
 
-template <class T>
-bool LoadRecordList(cRecordFile& file, std::vector<T>& list, const T& prototype) {
+// `makePrototype()` gives the prototype, made only for a list that is not
+// empty.
+template <class T, class MakePrototype>
+bool LoadRecordListMade(cRecordFile& file, std::vector<T>& list, MakePrototype makePrototype) {
   int32_t count = 0;
   // Every record takes at least its two counts.
   if (!file.ReadCount(count, 8)) return false;
   list.clear();
+  if (count == 0) return !file.Damaged();
+  decltype(auto) prototype = makePrototype();
   for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
     list.push_back(prototype);
     list.back().Load(file);
   }
   return !file.Damaged();
+}
+
+template <class T>
+bool LoadRecordList(cRecordFile& file, std::vector<T>& list, const T& prototype) {
+  return LoadRecordListMade(file, list, [&prototype]() -> const T& { return prototype; });
 }
 
 // The usual prototype of a list element: constructed, then cleared.

@@ -40,6 +40,13 @@ std::unique_ptr<RECORDLAYOUT> MakeRecordLayout(const cRecord& record,
                               : 1;
       if (f.pOwner != &record || !LiesWithin(f.pData, size, start, bytes)) return nullptr;
       slot.nOffset = OffsetFrom(record, f.pData);
+      const size_t bytes = f.nCount > 0 && f.nWidth > 0 ? size : 0;
+      std::vector<RECORDLAYOUT::Run>& runs = layout->zeroRuns;
+      if (!runs.empty() && runs.back().nOffset + static_cast<ptrdiff_t>(runs.back().nBytes) ==
+                               slot.nOffset)
+        runs.back().nBytes += bytes;
+      else
+        runs.push_back(RECORDLAYOUT::Run{slot.nOffset, bytes});
     }
     layout->fields.push_back(slot);
   }
@@ -112,6 +119,7 @@ const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
 }
 
 void cRecord::Register(int32_t version) {
+  m_bPendingRegister = false;
   const RECORDLAYOUT* layout = SharedLayout(version);
   if (layout == nullptr)
     RegisterFields(version);
@@ -136,13 +144,18 @@ void cRecord::BuildPendingLists() const {
         self, s.bDiscard ? nullptr : reinterpret_cast<std::string*>(base + s.nOffset)});
 }
 
-const std::vector<RECORDFIELD>& cRecord::Fields() const {
+void cRecord::ResolvePendingLists() const {
+  if (m_bPendingRegister) const_cast<cRecord*>(this)->Register(m_nPendingVersion);
   if (m_pPendingLayout != nullptr) BuildPendingLists();
+}
+
+const std::vector<RECORDFIELD>& cRecord::Fields() const {
+  ResolvePendingLists();
   return m_Fields;
 }
 
 const std::vector<RECORDSTRING>& cRecord::Strings() const {
-  if (m_pPendingLayout != nullptr) BuildPendingLists();
+  ResolvePendingLists();
   return m_Strings;
 }
 

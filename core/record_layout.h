@@ -21,8 +21,14 @@ struct RECORDLAYOUT {
     ptrdiff_t nOffset = 0;
     bool bDiscard = false;
   };
+  // The fields' bytes as runs of members that follow each other, for Clear.
+  struct Run {
+    ptrdiff_t nOffset = 0;
+    size_t nBytes = 0;
+  };
   std::vector<Field> fields;
   std::vector<String> strings;
+  std::vector<Run> zeroRuns;
 };
 
 // The layout of `record`'s lists as just registered, when every member
