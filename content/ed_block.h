@@ -72,6 +72,7 @@ class cEdBlock : public cRecord {
   cEdBlock();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared, 11 inherit flags of 0, solid, no pass group, no picture.
   void SetDefaults();
 

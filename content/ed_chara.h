@@ -113,6 +113,7 @@ class cEdChara : public cRecord {
   cEdChara();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared, carried item 0, 37 inherit flags of 0, then the defaults of
   // the members above.
   void SetDefaults();

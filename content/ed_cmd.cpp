@@ -93,7 +93,7 @@ void cEdCmd::Save(cRecordFile& file) {
 }
 
 bool ReadCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) {
-  return LoadRecordList(file, cmds, cEdCmd());
+  return LoadRecordListMade(file, cmds, [] { return cEdCmd(); });
 }
 
 void WriteCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) { SaveRecordList(file, cmds); }

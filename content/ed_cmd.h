@@ -48,6 +48,7 @@ class cEdCmd : public cRecord {
   ~cEdCmd() override;
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared, no optional records, sound only on screen.
   void SetDefaults();
   // A fresh default record in place of the current one.

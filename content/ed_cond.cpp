@@ -85,7 +85,7 @@ void cCondList::Save(cRecordFile& file) {
 }
 
 bool ReadConds(std::vector<cEdCond>& conds, cRecordFile& file) {
-  return LoadRecordList(file, conds, MakeClearedRecord<cEdCond>());
+  return LoadRecordListMade(file, conds, MakeClearedRecord<cEdCond>);
 }
 
 void WriteConds(std::vector<cEdCond>& conds, cRecordFile& file) { SaveRecordList(file, conds); }

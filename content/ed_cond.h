@@ -63,6 +63,7 @@ class cEdCond : public cRecord {
   uint8_t m_nShape = 0;    // distance condition: `g_CondShapeLabels`
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The base block, then the upgrades of older files.
   void Load(cRecordFile& file) override;
   // Conditions hold nothing that needs repair.
@@ -83,6 +84,7 @@ class cCondList : public cRecord {
   cCondList();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The base block; the conditions only in files after version 765.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;

@@ -121,13 +121,15 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 
 bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
-  cEdFlow prototype;
-  prototype.SetDefaults();
-  return LoadRecordList(file, flows, prototype);
+  return LoadRecordListMade(file, flows, [] {
+    cEdFlow prototype;
+    prototype.SetDefaults();
+    return prototype;
+  });
 }
 
 bool ReadKeyConds(std::vector<cEdKeyCond>& keyConds, cRecordFile& file) {
-  return LoadRecordList(file, keyConds, MakeClearedRecord<cEdKeyCond>());
+  return LoadRecordListMade(file, keyConds, MakeClearedRecord<cEdKeyCond>);
 }
 
 void WriteFlows(std::vector<cEdFlow>& flows, cRecordFile& file) { SaveRecordList(file, flows); }

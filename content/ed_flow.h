@@ -30,6 +30,7 @@ class cEdKeyCond : public cRecord {
   std::vector<uint8_t> m_KeyStates;
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The base block, then a count and that many state bytes.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;
@@ -66,6 +67,7 @@ class cEdFlow : public cRecord {
   cEdFlow();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
   // The base block, the conditions, key conditions and commands, the
   // upgrades of older files, the name emptied, then Validate.

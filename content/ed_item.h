@@ -50,6 +50,7 @@ class cEdItem : public cRecord {
   cEdItem();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared, 13 inherit flags of 0, the item sheet, pick-up display on,
   // scale 1, spare value 6.
   void SetDefaults();

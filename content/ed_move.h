@@ -56,6 +56,7 @@ class cEdMove : public cRecord {
   cEdMove();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
   // The base block, then the upgrades of older files, then Normalize.
   void Load(cRecordFile& file) override;

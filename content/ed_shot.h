@@ -79,6 +79,7 @@ class cEdShot : public cRecord {
   cEdShot();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
   // The base block, the upgrades of older files, then Validate.
   void Load(cRecordFile& file) override;

@@ -67,7 +67,7 @@ void LowerTo(int32_t& tile, int64_t limit) {
 }  // namespace
 
 cEdStage::cEdStage() {
-  RegisterFields(nDataVersion);
+  UseLayout(nDataVersion);
   Clear();
 }
 

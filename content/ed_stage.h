@@ -133,6 +133,7 @@ class cEdStage : public cRecord {
 
   // The name, then the settings with their version gates.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The settings cleared and given their defaults, the placed lists
   // emptied, one default entry per stage palette list, one background
   // layer (a plain fill), five ranking switches of 1, the five area

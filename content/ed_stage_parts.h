@@ -23,6 +23,7 @@ class cEdStageParam : public cRecord {
 
   // The right, top and bottom flags only from version 125.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // All eight, in the order above.
   void Set(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t leftDistance,
            int32_t rightDistance, int32_t topDistance, int32_t bottomDistance);
@@ -52,6 +53,7 @@ class cEdBgLayer : public cRecord {
   // offsets from 62 (two int32 of an older layout in version 61); the
   // picture.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
 };
 
@@ -62,4 +64,5 @@ class cEdNameEntry : public cRecord {
   std::string m_strName;
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };

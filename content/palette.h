@@ -46,6 +46,7 @@ class cEdPalette : public cRecord {
 
   // Registers nothing.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 
   // The base block and the three lists; entry 0 of each list reset to its
   // kind's defaults; every inherit flag of every entry set to 0; then

@@ -6,11 +6,11 @@ cReplayInput g_ReplayStream;
 cReplayInput g_ReplayStream2;
 
 cReplayInput::cReplayInput() : nFileVersion(kCurrentDataVersion) {
-  RegisterFields(nDataVersion);
+  UseLayout(nDataVersion);
 }
 
 cReplayInput::cReplayInput(const cReplayInput& source) : cRecord(source) {
-  RegisterFields(nDataVersion);
+  UseLayout(nDataVersion);
   *this = source;
 }
 

@@ -44,6 +44,7 @@ class cReplayInput : public cRecord {
   cReplayInput& operator=(const cReplayInput& source);
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Seed 0, the lists emptied, the cursors 0.
   void Clear();
   void ResetCursors();

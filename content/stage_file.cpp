@@ -19,7 +19,6 @@ bool ReadPlaced(cRecordFile& file, std::vector<T>& list) {
     if (!file.Read(&ignored, sizeof ignored)) return false;
     list.back().Load(file);
     if (file.Damaged()) return false;
-    list.back().RegisterFields(nDataVersion);
   }
   return true;
 }

@@ -1,14 +1,18 @@
 #include "core/record.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/checked.h"
+#include "core/record_layout.h"
 
 cRecord& cRecord::operator=(const cRecord& source) {
   if (this == &source) return *this;
-  // The lists are this record's own: register them afresh rather than copy
-  // the source's, which point at the source's members.
-  RegisterFields(nDataVersion);
+  // The lists are this record's own: they are registered afresh (when next
+  // asked for) rather than copied from the source's, which point at the
+  // source's members.
+  m_nPendingVersion = nDataVersion;
+  m_bPendingRegister = true;
   const_cast<cRecord&>(source).VersionHook(nDataVersion);
   return *this;
 }
@@ -22,6 +26,8 @@ void cRecord::RegisterNoFields(int32_t) { ClearFields(); }
 void cRecord::ClearFields() {
   m_Fields.clear();
   m_Strings.clear();
+  m_pPendingLayout = nullptr;
+  m_bPendingRegister = false;
 }
 
 void cRecord::AddDiscard(int32_t width, int32_t count) {
@@ -33,12 +39,8 @@ void cRecord::AddDiscardString() { m_Strings.push_back(RECORDSTRING{this, nullpt
 
 namespace {
 
-size_t FieldBytes(const RECORDFIELD& f) {
-  if (f.nCount <= 0 || f.nWidth <= 0) return 0;
-  return static_cast<size_t>(f.nCount) * static_cast<size_t>(f.nWidth);
-}
-
 void StripCR(std::string& s) {
+  if (s.find('\r') == std::string::npos) return;
   std::string out;
   out.reserve(s.size());
   for (char c : s)
@@ -46,37 +48,46 @@ void StripCR(std::string& s) {
   s.swap(out);
 }
 
+// A stored slot beyond the registered ones is reported and lands on the
+// first one (there is one).
+size_t CheckedSlot(int32_t index, size_t slots, int32_t originalSize) {
+  if (index >= 0 && static_cast<size_t>(index) < slots) return static_cast<size_t>(index);
+  checked_detail::ReportBadIndex('V', index, static_cast<int32_t>(slots), originalSize);
+  return 0;
+}
+
 }  // namespace
 
 void cRecord::Load(cRecordFile& file) {
-  RegisterFields(nFileVersion);
+  Register(nFileVersion);
   int32_t count = 0;
   if (file.ReadInt32(count)) {
     // Every field takes at least one byte: a count beyond the rest of the
     // file cannot be right.
     if (count > 0 && static_cast<size_t>(count) > file.Remaining()) file.MarkDamaged();
+    const size_t slots = FieldSlots();
     for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
-      if (m_Fields.empty()) {  // nothing to land a stored field on
+      if (slots == 0) {  // nothing to land a stored field on
         file.MarkDamaged();
         break;
       }
-      // A surplus field is reported and lands on the first one.
-      RECORDFIELD& f = CheckedAt(m_Fields, i);
-      const size_t bytes = FieldBytes(f);
-      if (f.pData != nullptr)
-        file.Read(f.pData, bytes);
+      size_t bytes = 0;
+      void* data = FieldSlot(CheckedSlot(i, slots, RECORDFIELD::kOriginalSize), bytes);
+      if (data != nullptr)
+        file.Read(data, bytes);
       else
         file.Skip(bytes);
     }
     if (!file.Damaged()) LoadStrings(file);
     if (bStripCR != 0)
-      for (RECORDSTRING& s : m_Strings)
-        if (s.pString != nullptr) StripCR(*s.pString);
+      for (size_t i = 0; i < StringSlots(); ++i)
+        if (std::string* s = StringSlot(i)) StripCR(*s);
   }
-  if (nDataVersion != nFileVersion) RegisterFields(nDataVersion);
+  if (nDataVersion != nFileVersion) Register(nDataVersion);
 }
 
 void cRecord::LoadStrings(cRecordFile& file) {
+  if (m_bPendingRegister) Register(m_nPendingVersion);
   int32_t count = 0;
   // Every string takes at least its length word.
   if (!file.ReadInt32(count)) return;
@@ -84,12 +95,13 @@ void cRecord::LoadStrings(cRecordFile& file) {
     file.MarkDamaged();
     return;
   }
+  const size_t slots = StringSlots();
   for (int32_t i = 0; i < count; ++i) {
-    if (m_Strings.empty()) {
+    if (slots == 0) {
       file.MarkDamaged();
       return;
     }
-    RECORDSTRING& s = CheckedAt(m_Strings, i);
+    std::string* s = StringSlot(CheckedSlot(i, slots, RECORDSTRING::kOriginalSize));
     int32_t length = 0;
     if (!file.ReadInt32(length)) return;
     // 1 is the empty string, stored without bytes.
@@ -104,17 +116,19 @@ void cRecord::LoadStrings(cRecordFile& file) {
       const size_t zero = text.find('\0');
       if (zero != std::string::npos) text.resize(zero);
     }
-    if (s.pString != nullptr) *s.pString = std::move(text);
+    if (s != nullptr) *s = std::move(text);
   }
 }
 
 void cRecord::Save(cRecordFile& file) {
-  RegisterFields(nDataVersion);
-  file.WriteInt32(static_cast<int32_t>(m_Fields.size()));
-  for (const RECORDFIELD& f : m_Fields) {
-    const size_t bytes = FieldBytes(f);
-    if (f.pData != nullptr) {
-      file.Write(f.pData, bytes);
+  Register(nDataVersion);
+  const size_t slots = FieldSlots();
+  file.WriteInt32(static_cast<int32_t>(slots));
+  for (size_t i = 0; i < slots; ++i) {
+    size_t bytes = 0;
+    const void* data = FieldSlot(i, bytes);
+    if (data != nullptr) {
+      file.Write(data, bytes);
     } else {
       const std::vector<char> zeros(bytes, 0);
       file.Write(zeros.data(), bytes);
@@ -124,10 +138,13 @@ void cRecord::Save(cRecordFile& file) {
 }
 
 void cRecord::SaveStrings(cRecordFile& file) {
-  file.WriteInt32(static_cast<int32_t>(m_Strings.size()));
-  for (RECORDSTRING& s : m_Strings) {
+  if (m_bPendingRegister) Register(m_nPendingVersion);
+  const size_t slots = StringSlots();
+  file.WriteInt32(static_cast<int32_t>(slots));
+  for (size_t i = 0; i < slots; ++i) {
     std::string empty;
-    std::string& text = s.pString != nullptr ? *s.pString : empty;
+    std::string* slot = StringSlot(i);
+    std::string& text = slot != nullptr ? *slot : empty;
     const size_t zero = text.find('\0');
     if (zero != std::string::npos) text.resize(zero);
     file.WriteInt32(static_cast<int32_t>(text.size()) + 1);
@@ -162,34 +179,45 @@ int32_t cRecord::SaveToFile(const std::string& name) {
 }
 
 void cRecord::Clear() {
-  RegisterFields(nDataVersion);
-  for (const RECORDFIELD& f : m_Fields)
-    if (f.pData != nullptr) std::memset(f.pData, 0, FieldBytes(f));
-  for (RECORDSTRING& s : m_Strings)
-    if (s.pString != nullptr) s.pString->clear();
+  Register(nDataVersion);
+  if (m_pPendingLayout != nullptr) {
+    char* base = reinterpret_cast<char*>(this);
+    for (const RECORDLAYOUT::Run& run : m_pPendingLayout->zeroRuns)
+      std::memset(base + run.nOffset, 0, run.nBytes);
+    for (const RECORDLAYOUT::String& s : m_pPendingLayout->strings)
+      if (!s.bDiscard) reinterpret_cast<std::string*>(base + s.nOffset)->clear();
+    return;
+  }
+  for (size_t i = 0; i < FieldSlots(); ++i) {
+    size_t bytes = 0;
+    if (void* data = FieldSlot(i, bytes)) std::memset(data, 0, bytes);
+  }
+  for (size_t i = 0; i < StringSlots(); ++i)
+    if (std::string* s = StringSlot(i)) s->clear();
 }
 
 void cRecord::CopyFrom(cRecord& source) {
   if (&source == this) return;
-  RegisterFields(nDataVersion);
-  source.RegisterFields(nDataVersion);
-  const size_t fields =
-      m_Fields.size() < source.m_Fields.size() ? m_Fields.size() : source.m_Fields.size();
+  Register(nDataVersion);
+  source.Register(nDataVersion);
+  const size_t fields = std::min(FieldSlots(), source.FieldSlots());
   for (size_t i = 0; i < fields; ++i) {
-    const RECORDFIELD& to = m_Fields[i];
-    const RECORDFIELD& from = source.m_Fields[i];
-    if (to.pData != nullptr && from.pData != nullptr && FieldBytes(to) <= FieldBytes(from))
-      std::memmove(to.pData, from.pData, FieldBytes(to));
+    size_t toBytes = 0;
+    size_t fromBytes = 0;
+    void* to = FieldSlot(i, toBytes);
+    const void* from = source.FieldSlot(i, fromBytes);
+    if (to != nullptr && from != nullptr && toBytes <= fromBytes) std::memmove(to, from, toBytes);
   }
-  const size_t strings =
-      m_Strings.size() < source.m_Strings.size() ? m_Strings.size() : source.m_Strings.size();
-  for (size_t i = 0; i < strings; ++i)
-    if (m_Strings[i].pString != nullptr && source.m_Strings[i].pString != nullptr)
-      *m_Strings[i].pString = *source.m_Strings[i].pString;
+  const size_t strings = std::min(StringSlots(), source.StringSlots());
+  for (size_t i = 0; i < strings; ++i) {
+    std::string* to = StringSlot(i);
+    const std::string* from = source.StringSlot(i);
+    if (to != nullptr && from != nullptr) *to = *from;
+  }
 }
 
 void cRecord::RemoveCR() {
-  RegisterFields(nDataVersion);
-  for (RECORDSTRING& s : m_Strings)
-    if (s.pString != nullptr) StripCR(*s.pString);
+  Register(nDataVersion);
+  for (size_t i = 0; i < StringSlots(); ++i)
+    if (std::string* s = StringSlot(i)) StripCR(*s);
 }

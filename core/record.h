@@ -9,10 +9,15 @@
 // versions stored is registered against the discard slot so that old files
 // stay aligned.
 //
-// The descriptor lists point at this record's own members.  They are
-// rebuilt by every operation that walks them, so a copied or moved record
-// (a vector growing, say) never uses a list that points into another record:
-// copies start with empty lists.
+// The descriptor lists point at this record's own members.  A class whose
+// members all lie inside the record (RecordBytes) shares one layout per data
+// version, offsets from the record made by registering once; Load, Save,
+// Clear, CopyFrom and RemoveCR walk that layout, and the lists are built from
+// it only when Fields or Strings asks.  Such a registration must depend on
+// the version alone.  A class that registers anything outside itself is
+// registered afresh by every operation, as is a class that does not give its
+// size.  Either way a copied or moved record (a vector growing, say) never
+// uses a list that points into another record: copies start with empty lists.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +27,7 @@
 #include "core/record_file.h"
 
 class cRecord;
+struct RECORDLAYOUT;
 
 // How a field's bytes read, for tools that show a record's members.
 enum RECORDFIELDTYPE : int8_t { kFieldSigned, kFieldUnsigned, kFieldFloat };
@@ -47,7 +53,8 @@ struct RECORDSTRING {
 class cRecord {
  public:
   cRecord() = default;
-  cRecord(const cRecord&) {}
+  // Never throws, so that lists of records move their elements as they grow.
+  cRecord(const cRecord&) noexcept {}
   cRecord& operator=(const cRecord&);
   virtual ~cRecord() = default;
 
@@ -79,11 +86,18 @@ class cRecord {
   // Removes every carriage-return byte from every registered string.
   void RemoveCR();
 
-  const std::vector<RECORDFIELD>& Fields() const { return m_Fields; }
-  const std::vector<RECORDSTRING>& Strings() const { return m_Strings; }
+  // The lists describe the layout at `version` from now on, as
+  // RegisterFields(version) would leave them.
+  void UseLayout(int32_t version);
+  const std::vector<RECORDFIELD>& Fields() const;
+  const std::vector<RECORDSTRING>& Strings() const;
 
  protected:
   void ClearFields();
+  // The size of the record's class, `sizeof(*this)`, when its registration
+  // depends on the version alone and may be shared by its every record;
+  // 0 registers each record for itself.
+  virtual size_t RecordBytes() const { return 0; }
 
   // Registration.  The width comes from the member's type and must be 1, 2,
   // 4 or 8 bytes; an array registers as one field of its element count.
@@ -125,8 +139,28 @@ class cRecord {
   void AddDiscardString();
 
  private:
-  std::vector<RECORDFIELD> m_Fields;
-  std::vector<RECORDSTRING> m_Strings;
+  // The shared layout at `version`; null when this class has none.
+  const RECORDLAYOUT* SharedLayout(int32_t version);
+  // Registers at `version`: with the shared layout when there is one (the
+  // lists follow it when asked), otherwise into the lists now.
+  void Register(int32_t version);
+  void BuildPendingLists() const;
+  void ResolvePendingLists() const;
+  // The registration in force, whichever form it has: the slots' count,
+  // and a slot's member (null for the discard slot) and its bytes.
+  size_t FieldSlots() const;
+  void* FieldSlot(size_t index, size_t& bytes);
+  size_t StringSlots() const;
+  std::string* StringSlot(size_t index);
+
+  mutable std::vector<RECORDFIELD> m_Fields;
+  mutable std::vector<RECORDSTRING> m_Strings;
+  // The shared layout the lists are still to be built from.
+  mutable const RECORDLAYOUT* m_pPendingLayout = nullptr;
+  // An assigned record registers at this version when its lists are asked
+  // for (every operation registers for itself).
+  mutable int32_t m_nPendingVersion = 0;
+  mutable bool m_bPendingRegister = false;
 };
 
 // Nested data after a record's base block.
@@ -141,17 +175,26 @@ void SaveRecordList(cRecordFile& file, std::vector<T>& list) {
   for (T& element : list) element.Save(file);
 }
 
-template <class T>
-bool LoadRecordList(cRecordFile& file, std::vector<T>& list, const T& prototype) {
+// `makePrototype()` gives the prototype, made only for a list that is not
+// empty.
+template <class T, class MakePrototype>
+bool LoadRecordListMade(cRecordFile& file, std::vector<T>& list, MakePrototype makePrototype) {
   int32_t count = 0;
   // Every record takes at least its two counts.
   if (!file.ReadCount(count, 8)) return false;
   list.clear();
+  if (count == 0) return !file.Damaged();
+  decltype(auto) prototype = makePrototype();
   for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
     list.push_back(prototype);
     list.back().Load(file);
   }
   return !file.Damaged();
+}
+
+template <class T>
+bool LoadRecordList(cRecordFile& file, std::vector<T>& list, const T& prototype) {
+  return LoadRecordListMade(file, list, [&prototype]() -> const T& { return prototype; });
 }
 
 // The usual prototype of a list element: constructed, then cleared.

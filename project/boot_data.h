@@ -14,6 +14,7 @@ class cBootData : public cRecord {
 
   // nDrawMode, bNoAsk; the same at every version.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 extern cBootData g_BootData;

@@ -33,6 +33,7 @@ class cDatabase : public cRecord {
 
   // The container is never a file of its own: it registers nothing.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Each of the ten lists made its default length of default entries; the
   // first two animations are named "なし" and "アクションA".  The working
   // copies are left as they are.

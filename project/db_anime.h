@@ -16,6 +16,7 @@ class cDbAnimeFrame : public cRecord {
   int32_t m_bLock = 0;      // from this frame on, not interrupted unless forced
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // One animation: a free animation, or one posture of a set.
@@ -32,6 +33,7 @@ class cDbAnime : public cRecord {
   cDbAnime();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
   // Replaces the frames with n default frames.
   void SetFrameCount(int32_t n);
@@ -63,6 +65,7 @@ class cDbAnimeSet : public cRecord {
   cDbAnimeSet();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;

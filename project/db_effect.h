@@ -15,6 +15,7 @@ class cDbEffectFrame : public cRecord {
   int32_t m_nDuration = 1;  // tenths of a second
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // One animated effect: a strip of equal cells and its frames.  Cell n is at
@@ -35,6 +36,7 @@ class cDbEffect : public cRecord {
   cDbEffect();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared, 32 x 32 cells, one default frame.
   void SetDefaults();
   void Load(cRecordFile& file) override;
@@ -60,6 +62,7 @@ class cDbKindEffect : public cRecord {
   int32_t m_nParam[kEffectParamCount] = {};
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // Kinds 1 "破裂" to 16 "ぼかし"; a kind outside them draws plainly.

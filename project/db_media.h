@@ -14,6 +14,7 @@ class cDbMediaEntry : public cRecord {
   std::string m_strFile;
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void Load(cRecordFile& file) override;
 };
 

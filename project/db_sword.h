@@ -20,6 +20,7 @@ class cDbBmpCharaExc : public cRecord {
   std::string m_strFile;
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void Load(cRecordFile& file) override;
 };
 
@@ -45,6 +46,7 @@ class cDbSwordFrame : public cRecord {
   int32_t m_nTime = 1;  // tenths of a second
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // Reads an int32 count and that many frames into a fresh list.  Frames of
@@ -64,6 +66,7 @@ class cDbSwordType : public cRecord {
   cDbSwordType();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared, with one default frame.
   void SetDefaults();
   void Load(cRecordFile& file) override;

@@ -30,6 +30,7 @@ class cOptionData : public cRecord {
 
   // The four numbers, then the name; the same at every version.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void Load(cRecordFile& file) override { LoadNormalized(file); }
   void Save(cRecordFile& file) override { SaveNormalized(file); }
   // A value outside the range the option scene keeps it in (a file edited

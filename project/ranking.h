@@ -28,6 +28,7 @@ class cRankEntry : public cRecord {
 
   // bUse and the value, then the name.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 class cRankList : public cRecord {
@@ -37,6 +38,7 @@ class cRankList : public cRecord {
 
   // The order flag only; the entries follow the base block as a list.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Reads as many entries as the file holds.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;
@@ -60,6 +62,7 @@ class cRanking : public cRecord {
   cRanking();
   // Nothing in the base block; the lists follow it.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Reads the lists as the file holds them.  A file of an old version is
   // brought to exactly five lists; at any version a missing kind is added
   // as that kind's default list, so every kind can be looked up.

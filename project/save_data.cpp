@@ -11,7 +11,7 @@ cSaveData g_SaveDataSnapshot;
 cSaveData g_SaveDataSnapshot2;
 
 cSaveData::cSaveData() {
-  RegisterFields(nDataVersion);
+  UseLayout(nDataVersion);
   Reset();
 }
 

@@ -86,6 +86,7 @@ class cSaveChara : public cRecord {
 
   // The five values; no strings.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The base block, then the character definition.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;
@@ -103,6 +104,7 @@ class cSaveStageRec : public cRecord {
 
   // The triple from 759, the best value; the path, the key from 759.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Files before 759 held no key: it becomes the path.
   void Load(cRecordFile& file) override;
 };
@@ -114,6 +116,7 @@ class cSavePair : public cRecord {
   int32_t nBest = 0;  // the best score total it was cleared with
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 class cSaveData : public cRecord, public cWorldProgress {
@@ -185,6 +188,7 @@ class cSaveData : public cRecord, public cWorldProgress {
   // -1, name "aaa".
   void Reset();
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Starts from the reset values (so what an old file lacks never comes
   // from the run in memory), then the base block, the nested data, the
   // upgrades of older files and Normalize.  Stops at the first damage.

@@ -68,7 +68,7 @@ cMenuFlags Rankings(int32_t use) {
 }  // namespace
 
 cSystemData::cSystemData() {
-  RegisterFields(nDataVersion);
+  UseLayout(nDataVersion);
   SetDefaults();
 }
 

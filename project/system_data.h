@@ -109,6 +109,7 @@ class cSystemData : public cRecord {
   // Clear, then the defaults of a new project.
   void SetDefaults();
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The base block, the fifteen lists (those the file's version has), the
   // upgrade of older files, PadShortLists, then Normalize.  Stops at the
   // first damage.

@@ -22,6 +22,7 @@ class cStatusItem : public cRecord {
   // bShow, bIcon, nDigits; bShowValue from 204; nThreshold and bPercent
   // from 587; then strName.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Items of files before 204 print their gauge numbers.
   void Load(cRecordFile& file) override;
 };
@@ -36,6 +37,7 @@ class cMenuFlags : public cRecord {
   std::vector<uint8_t> vItems = std::vector<uint8_t>(5, 0);
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // The kinds' list takes the stored count: new entries 0, surplus dropped.
   void Load(cRecordFile& file) override;
   void Save(cRecordFile& file) override;
@@ -51,6 +53,7 @@ class cStartOption : public cRecord {
 
   // nKind, nValue; strName, strText.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // A menu entry: nValue 1 shows it, strText labels it.  A new entry is shown
@@ -64,4 +67,5 @@ class cNamedValue : public cRecord {
   cNamedValue(uint32_t value, const char* text) : nValue(value), strText(text) {}
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };

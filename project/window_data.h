@@ -19,6 +19,7 @@ class cWindowData : public cRecord {
 
   // x, y, width, height, bMaximized; the same at every version.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 
   void Set(int32_t x, int32_t y, int32_t width, int32_t height, int32_t bMaximized);
   // Pulls the corner into the display's usable area: a coordinate before

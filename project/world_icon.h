@@ -52,6 +52,7 @@ class cWorldEntry : public cRecord {
   // Ten fields, nNeedTotal from version 209, the set-variable triple from
   // 758, then the two strings.
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   void SetDefaults();
   // Files of version 208 or lower had no stage total: it becomes 0.
   void Load(cRecordFile& file) override;
@@ -73,6 +74,7 @@ class cWorldIcon : public cRecord {
   cWorldIcon();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // Cleared; the entries cut or filled to exactly one (a first entry that
   // is there is kept).
   void SetDefaults();

@@ -22,7 +22,7 @@ void cWorldChip::RegisterFields(int32_t) {
 }
 
 cWorldMapData::cWorldMapData() {
-  RegisterFields(nDataVersion);
+  UseLayout(nDataVersion);
   SetDefaults();
 }
 

@@ -29,6 +29,7 @@ class cWorldChip : public cRecord {
   std::string strName;
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // The largest grid SetSize makes: 16M cells, 64 MB.
@@ -58,6 +59,7 @@ class cWorldMapData : public cRecord {
   cWorldMapData();
 
   void RegisterFields(int32_t version) override;
+  size_t RecordBytes() const override { return sizeof(*this); }
   // "ワールド", 20 x 15 cells of chip 0, start (9, 7), back colour 16; ten
   // chips, 0 to 4 blocking ("通行不可"), 5 to 9 not ("通行可"), chip i
   // showing picture i; no icons; one default icon "デフォルト" in vIcon2.

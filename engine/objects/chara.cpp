@@ -14,7 +14,7 @@ bool LinkEqual(const cCharaLink& a, const cCharaLink& b) {
   return a.lpChara == b.lpChara && a.nSlot == b.nSlot;
 }
 
-cChara::cChara() { m_Def.RegisterFields(809); }
+cChara::cChara() { m_Def.UseLayout(809); }
 
 int32_t cChara::Faction() const { return DefFaction(m_Def); }
 bool cChara::IsBlockChara() const { return DefIsBlockChara(m_Def) != 0; }

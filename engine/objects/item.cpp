@@ -5,7 +5,7 @@
 #include "engine/state/game_state.h"
 
 cItem::cItem() {
-  m_Def.RegisterFields(809);
+  m_Def.UseLayout(809);
   m_Def.m_InheritFlags.assign(13, 0);
   m_Def.m_nGraphicKind = 2;
   m_Def.m_sGraphic = 0;

@@ -1,5 +1,7 @@
 // Building a computer character, placing it, and its appearance and
 // activation tests.
+#include <optional>
+
 #include "content/ed_stage.h"
 #include "core/checked.h"
 #include "engine/objects/chara_def.h"
@@ -39,8 +41,14 @@ cNpcSizes ShotCharaSize() { return {g_Stage.HitBox(45), g_Stage.HitBox(46), 0}; 
 
 void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32_t place0,
                   int32_t place1, int32_t place2, int32_t place3, int16_t clone) {
-  cEdChara def = defIn;
-  if (def.m_cScale == 0) def.m_cScale = 1;
+  // The definition is copied only to mend a zero scale; the callers' own
+  // definitions outlive the call and this character never writes to them.
+  std::optional<cEdChara> mended;
+  if (defIn.m_cScale == 0) {
+    mended.emplace(defIn);
+    mended->m_cScale = 1;
+  }
+  const cEdChara& def = mended ? *mended : defIn;
   Init(&def, place0, place1, place2, place3, clone);
   const bool block = DefIsBlockChara(def) != 0;
   const bool flying = def.m_nFlying != 0;

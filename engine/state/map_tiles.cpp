@@ -18,12 +18,15 @@ int32_t MapRowShift(int32_t width) {
 }
 
 void BuildMapGrid(int32_t width, int32_t height) {
-  g_MapTiles.clear();
-  if (!IsPlayableMapSize(width, height)) return;
+  if (!IsPlayableMapSize(width, height)) {
+    g_MapTiles.clear();
+    return;
+  }
   const int64_t pitch = int64_t{1} << MapRowShift(width);
   const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
   // Copies of one empty tile: a record made afresh registers its fields,
   // a copy does not, and every set-up of the stage makes the whole grid.
+  // The tiles of the last grid are assigned over, keeping their memory.
   cMapTile empty;
   empty.m_sGraphic = 0;
   empty.m_nCollision = kBlockPass;

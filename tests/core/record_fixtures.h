@@ -20,6 +20,7 @@ class ExampleRecord : public cRecord {
     AddString(strFirst);
     AddString(strSecond);
   }
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // A record whose layout changed over versions:
@@ -49,6 +50,7 @@ class VersionedRecord : public cRecord {
     if (version <= 700) AddDiscardString();
     if (version >= 808) AddString(strLater);
   }
+  size_t RecordBytes() const override { return sizeof(*this); }
 };
 
 // A record with a nested list of records and a list of numbers after its
