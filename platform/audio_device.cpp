@@ -25,6 +25,17 @@ struct State {
 // holder's static destructor, whose order against this file's is unknown.
 State& g = *new State;
 std::vector<std::string>& g_drivers = *new std::vector<std::string>;
+// The device Close stopped: paused, with the audio system still started.
+// SDL's close waits two callbacks' time for the sound to drain, so it is
+// left for the next Open, or for the end of the process.
+SDL_AudioDeviceID g_parked = 0;
+
+void CloseParked() {
+  if (g_parked == 0) return;
+  SDL_CloseAudioDevice(g_parked);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_parked = 0;
+}
 
 std::vector<std::string> DriverList() {
   if (!g_drivers.empty()) return g_drivers;
@@ -100,6 +111,7 @@ bool TryDriver(const std::string& name, std::string& reason) {
 
 OpenResult Open(FillFn fill, void* user) {
   Close();
+  CloseParked();
   OpenResult result;
   if (fill == nullptr) {
     result.reasons = "no callback";
@@ -129,7 +141,13 @@ void Start() {
 }
 
 void Close() {
-  if (g.device != 0) SDL_CloseAudioDevice(g.device);
+  if (g.device != 0) {
+    // Once paused, the callback is not running and never runs again.
+    SDL_PauseAudioDevice(g.device, 1);
+    CloseParked();
+    g_parked = g.device;
+    g.audioInit = false;  // the parked device keeps the audio system
+  }
   QuitDriver();
   g = State{};
 }

@@ -32,7 +32,11 @@ struct OpenResult {
 // device closes it first.
 OpenResult Open(FillFn fill, void* user);
 void Start();
-// Stops the callback (waiting for a running one to return) and closes.
+// Stops the callback (waiting for a running one to return): the device
+// is silent and closed as far as the caller goes.  SDL's own close waits
+// two callbacks' time for the sound to drain, which at the exit would only
+// hold the process up: it is left for the next Open or for the end of the
+// process.
 void Close();
 bool IsOpen();
 std::string DriverName();

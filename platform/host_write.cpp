@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -68,6 +69,32 @@ bool ParseTemporary(const std::string& name, uint64_t& pid) {
   if (!Digits(name, pos, '.', pid) || !Digits(name, ++pos, '.', number)) return false;
   const std::string suffix = name.substr(pos);
   return suffix == ".tmp" || suffix == ".old";
+}
+
+// Files up to this size are compared with what they replace.
+constexpr off_t kCompareLimit = 1 << 20;
+
+// True when the file at `a` holds the same bytes as the one at `b` (both
+// host paths), both at most kCompareLimit long.
+bool SameBytes(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size ||
+      sa.st_size > kCompareLimit)
+    return false;
+  const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fb = fa < 0 ? -1 : open(b.c_str(), O_RDONLY | O_CLOEXEC);
+  bool same = fa >= 0 && fb >= 0;
+  char ca[8192], cb[8192];
+  while (same) {
+    const ssize_t na = read(fa, ca, sizeof ca);
+    const ssize_t nb = na <= 0 ? na : read(fb, cb, static_cast<size_t>(na));
+    if (na == 0 && nb == 0) break;
+    same = na > 0 && nb == na && std::memcmp(ca, cb, static_cast<size_t>(na)) == 0;
+  }
+  if (fa >= 0) close(fa);
+  if (fb >= 0) close(fb);
+  return same;
 }
 
 bool ProcessRuns(uint64_t pid) {
@@ -142,6 +169,13 @@ bool DurableWriter::Commit() {
   if (fd_ < 0) {
     if (error_ == 0) error_ = EBADF;
     return false;
+  }
+  // A file that already holds these bytes stays as it is, unsynced and
+  // unrenamed (the window's place saved at every exit, an unchanged
+  // setting): the syncs are most of a write's time.
+  if (SameBytes(temp_, target_)) {
+    Abandon();
+    return true;
   }
   if (detail::SysFsync(fd_) != 0) return Fail();
   const int fd = fd_;

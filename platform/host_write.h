@@ -10,7 +10,8 @@
 // file, and the folder is synced.  When any step fails, the temporary is
 // removed, the old file (or its absence) stays, and the writer reports the
 // failure with the errno of the first failed step.  A file replaced keeps
-// the permissions of the old one.
+// the permissions of the old one; a file that already holds exactly the
+// new bytes (up to a megabyte) is left as it is, with nothing synced.
 //
 // Temporaries are named ".~wr<process id>.<number>.tmp" (and ".old" for the
 // old file's second name held while the folder is synced); a crash leaves

@@ -1,11 +1,10 @@
 #include "platform/synth.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <mutex>
 #include <set>
+
+#include "platform/synth_library.h"
 
 namespace hostsynth {
 
@@ -21,24 +20,6 @@ constexpr double kGain = 0.5;
 
 std::string g_soundFontOverride;
 
-// FluidSynth's log: kept by the thread that is making a synthesizer, else
-// dropped (the audio thread's rendering never writes anywhere).
-thread_local std::string* t_capture = nullptr;
-
-void LogToCapture(int /*level*/, const char* message, void* /*data*/) {
-  if (t_capture == nullptr || message == nullptr) return;
-  if (!t_capture->empty()) *t_capture += "; ";
-  *t_capture += message;
-}
-
-void RouteLog() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, LogToCapture, nullptr);
-  });
-}
-
 bool IsFile(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -52,6 +33,7 @@ int32_t ToSample(float v) { return static_cast<int32_t>(std::clamp(v, -1.0f, 1.0
 enum class BankStyle { kGs, kGm, kXg, kMma };
 
 struct Synth::Impl {
+  const FluidLibrary* fl = nullptr;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   int sfont = -1;
@@ -62,12 +44,12 @@ struct Synth::Impl {
   std::map<int32_t, int32_t> pins;  // preset -> pin count
 
   ~Impl() {
-    if (synth != nullptr) delete_fluid_synth(synth);
-    if (settings != nullptr) delete_fluid_settings(settings);
+    if (synth != nullptr) fl->delete_fluid_synth(synth);
+    if (settings != nullptr) fl->delete_fluid_settings(settings);
   }
   bool Exists(int32_t bank, int32_t program) const {
-    fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth, sfont);
-    return font != nullptr && fluid_sfont_get_preset(font, bank, program) != nullptr;
+    fluid_sfont_t* font = fl->fluid_synth_get_sfont_by_id(synth, sfont);
+    return font != nullptr && fl->fluid_sfont_get_preset(font, bank, program) != nullptr;
   }
 };
 
@@ -75,25 +57,27 @@ Synth::Synth(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Synth::~Synth() = default;
 
 std::unique_ptr<Synth> Synth::Create(int32_t rate, std::string* error) {
-  RouteLog();
+  const FluidLibrary* fl = OpenFluidLibrary(error);
+  if (fl == nullptr) return nullptr;
   std::string messages;
-  t_capture = &messages;
+  CaptureFluidLog(&messages);
   auto fail = [&](const std::string& what) {
-    t_capture = nullptr;
+    CaptureFluidLog(nullptr);
     if (error != nullptr) *error = messages.empty() ? what : what + " (" + messages + ")";
     return std::unique_ptr<Synth>();
   };
 
   auto impl = std::make_unique<Impl>();
-  impl->settings = new_fluid_settings();
+  impl->fl = fl;
+  impl->settings = fl->new_fluid_settings();
   if (impl->settings == nullptr) return fail("cannot make the synthesizer's settings");
-  fluid_settings_setnum(impl->settings, "synth.sample-rate", static_cast<double>(rate));
-  fluid_settings_setnum(impl->settings, "synth.gain", kGain);
-  fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
+  fl->fluid_settings_setnum(impl->settings, "synth.sample-rate", static_cast<double>(rate));
+  fl->fluid_settings_setnum(impl->settings, "synth.gain", kGain);
+  fl->fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
   const char* bankSelect = "synth.midi-bank-select";
-  if (fluid_settings_str_equal(impl->settings, bankSelect, "gm")) impl->style = BankStyle::kGm;
-  if (fluid_settings_str_equal(impl->settings, bankSelect, "xg")) impl->style = BankStyle::kXg;
-  if (fluid_settings_str_equal(impl->settings, bankSelect, "mma")) impl->style = BankStyle::kMma;
+  if (fl->fluid_settings_str_equal(impl->settings, bankSelect, "gm")) impl->style = BankStyle::kGm;
+  if (fl->fluid_settings_str_equal(impl->settings, bankSelect, "xg")) impl->style = BankStyle::kXg;
+  if (fl->fluid_settings_str_equal(impl->settings, bankSelect, "mma")) impl->style = BankStyle::kMma;
 
   if (!g_soundFontOverride.empty()) {
     impl->soundFont = g_soundFontOverride;
@@ -101,19 +85,19 @@ std::unique_ptr<Synth> Synth::Create(int32_t rate, std::string* error) {
     impl->soundFont = kPreferredSoundFont;
   } else {
     char* path = nullptr;
-    if (fluid_settings_dupstr(impl->settings, "synth.default-soundfont", &path) == FLUID_OK &&
+    if (fl->fluid_settings_dupstr(impl->settings, "synth.default-soundfont", &path) == FLUID_OK &&
         path != nullptr) {
       impl->soundFont = path;
     }
-    fluid_free(path);
+    fl->fluid_free(path);
   }
   if (impl->soundFont.empty()) return fail("no default soundfont is configured");
 
-  impl->synth = new_fluid_synth(impl->settings);
+  impl->synth = fl->new_fluid_synth(impl->settings);
   if (impl->synth == nullptr) return fail("cannot make the synthesizer");
-  impl->sfont = fluid_synth_sfload(impl->synth, impl->soundFont.c_str(), 1);
+  impl->sfont = fl->fluid_synth_sfload(impl->synth, impl->soundFont.c_str(), 1);
   if (impl->sfont == FLUID_FAILED) return fail("cannot load the soundfont " + impl->soundFont);
-  t_capture = nullptr;
+  CaptureFluidLog(nullptr);
   std::unique_ptr<Synth> synth(new Synth(std::move(impl)));
   // The presets a reset selects on every channel stay loaded for good.
   std::vector<PresetUse> defaults;
@@ -125,21 +109,22 @@ std::unique_ptr<Synth> Synth::Create(int32_t rate, std::string* error) {
 const std::string& Synth::SoundFont() const { return impl_->soundFont; }
 
 void Synth::ShortMessage(uint8_t status, uint8_t data1, uint8_t data2) {
+  const FluidLibrary& fl = *impl_->fl;
   fluid_synth_t* s = impl_->synth;
   const int channel = status & 0x0F;
   data1 &= 0x7F;
   data2 &= 0x7F;
   switch (status & 0xF0) {
-    case 0x80: fluid_synth_noteoff(s, channel, data1); break;
+    case 0x80: fl.fluid_synth_noteoff(s, channel, data1); break;
     case 0x90:
-      if (data2 == 0) fluid_synth_noteoff(s, channel, data1);
-      else fluid_synth_noteon(s, channel, data1, data2);
+      if (data2 == 0) fl.fluid_synth_noteoff(s, channel, data1);
+      else fl.fluid_synth_noteon(s, channel, data1, data2);
       break;
-    case 0xA0: fluid_synth_key_pressure(s, channel, data1, data2); break;
-    case 0xB0: fluid_synth_cc(s, channel, data1, data2); break;
-    case 0xC0: fluid_synth_program_change(s, channel, data1); break;
-    case 0xD0: fluid_synth_channel_pressure(s, channel, data1); break;
-    case 0xE0: fluid_synth_pitch_bend(s, channel, data1 | (data2 << 7)); break;
+    case 0xA0: fl.fluid_synth_key_pressure(s, channel, data1, data2); break;
+    case 0xB0: fl.fluid_synth_cc(s, channel, data1, data2); break;
+    case 0xC0: fl.fluid_synth_program_change(s, channel, data1); break;
+    case 0xD0: fl.fluid_synth_channel_pressure(s, channel, data1); break;
+    case 0xE0: fl.fluid_synth_pitch_bend(s, channel, data1 | (data2 << 7)); break;
     default: break;
   }
 }
@@ -149,21 +134,21 @@ void Synth::SystemExclusive(const uint8_t* bytes, int32_t length) {
   int32_t n = length - 1;
   if (bytes[length - 1] == 0xF7) --n;
   if (n <= 0) return;
-  fluid_synth_sysex(impl_->synth, reinterpret_cast<const char*>(bytes + 1), n, nullptr, nullptr,
+  impl_->fl->fluid_synth_sysex(impl_->synth, reinterpret_cast<const char*>(bytes + 1), n, nullptr, nullptr,
                     nullptr, 0);
 }
 
 void Synth::ReleaseAll() {
   for (int32_t c = 0; c < kChannels; ++c) {
-    fluid_synth_cc(impl_->synth, c, 64, 0);  // sustain
-    fluid_synth_cc(impl_->synth, c, 66, 0);  // sostenuto
+    impl_->fl->fluid_synth_cc(impl_->synth, c, 64, 0);  // sustain
+    impl_->fl->fluid_synth_cc(impl_->synth, c, 66, 0);  // sostenuto
   }
-  fluid_synth_all_notes_off(impl_->synth, -1);
+  impl_->fl->fluid_synth_all_notes_off(impl_->synth, -1);
 }
 
-void Synth::AllSoundsOff() { fluid_synth_all_sounds_off(impl_->synth, -1); }
+void Synth::AllSoundsOff() { impl_->fl->fluid_synth_all_sounds_off(impl_->synth, -1); }
 
-void Synth::Reset() { fluid_synth_system_reset(impl_->synth); }
+void Synth::Reset() { impl_->fl->fluid_synth_system_reset(impl_->synth); }
 
 bool Synth::RenderAdd(int32_t* acc, int32_t frames) {
   float* l = impl_->left.data();
@@ -171,7 +156,7 @@ bool Synth::RenderAdd(int32_t* acc, int32_t frames) {
   bool audible = false;
   while (frames > 0) {
     const int32_t n = std::min(frames, kRenderChunk);
-    fluid_synth_write_float(impl_->synth, n, l, 0, 1, r, 0, 1);
+    impl_->fl->fluid_synth_write_float(impl_->synth, n, l, 0, 1, r, 0, 1);
     for (int32_t i = 0; i < n; ++i) {
       const int32_t a = ToSample(l[i]);
       const int32_t b = ToSample(r[i]);
@@ -223,7 +208,7 @@ std::vector<int32_t> Synth::PinPresets(const std::vector<PresetUse>& uses) {
     const int bank = preset / 128;
     const int program = preset % 128;
     if (count == 0 &&
-        fluid_synth_pin_preset(impl_->synth, impl_->sfont, bank, program) != FLUID_OK) {
+        impl_->fl->fluid_synth_pin_preset(impl_->synth, impl_->sfont, bank, program) != FLUID_OK) {
       impl_->pins.erase(preset);
       continue;
     }
@@ -239,7 +224,7 @@ void Synth::UnpinPresets(const std::vector<int32_t>& presets) {
     if (it == impl_->pins.end()) continue;
     if (--it->second > 0) continue;
     impl_->pins.erase(it);
-    fluid_synth_unpin_preset(impl_->synth, impl_->sfont, preset / 128, preset % 128);
+    impl_->fl->fluid_synth_unpin_preset(impl_->synth, impl_->sfont, preset / 128, preset % 128);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The software MIDI synthesizer: FluidSynth with a General MIDI soundfont,
-// rendered on demand in stereo (no audio driver of its own).
+// rendered on demand in stereo (no audio driver of its own).  The library
+// is opened when the first synthesizer is made, not linked: without it,
+// making one fails with the reason and MIDI music is silent.
 //
 // The soundfont is FluidR3_GM.sf2 when it is installed, else FluidSynth's
 // default (its `synth.default-soundfont` setting).  Its samples are loaded
@@ -48,7 +50,7 @@ class Synth {
 
   // A synthesizer at `rate` frames per second with the soundfont loaded
   // (every channel's default preset pinned); null with the reason (UTF-8)
-  // when FluidSynth or the soundfont fails.
+  // when FluidSynth (its library) or the soundfont fails.
   static std::unique_ptr<Synth> Create(int32_t rate, std::string* error);
 
   // The soundfont file in use (UTF-8).
@@ -92,5 +94,9 @@ class Synth {
 // Tests: a soundfont file (UTF-8 host path) in place of the preferred and
 // the default ones; an empty path puts them back.
 void SetSoundFontForTest(const std::string& path);
+// Tests: the synthesizer's library file to open in place of the usual one
+// (a missing name stands for a machine without it); an empty name puts it
+// back.  Takes effect for the next synthesizer made.
+void SetSynthLibraryForTest(const std::string& name);
 
 }  // namespace hostsynth

@@ -108,6 +108,17 @@ bool Translate(const SDL_Event& e, Event& out) {
   }
 }
 
+// The streaming texture each frame is copied into.
+bool MakeFrameTexture() {
+  if (g.texture != nullptr) return true;
+  g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                kFrameWidth, kFrameHeight);
+  if (g.texture == nullptr) return false;
+  // The frame's alpha bytes are not transparency.
+  SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 }  // namespace
 
 bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
@@ -140,15 +151,13 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
     return false;
   }
   SDL_RenderSetLogicalSize(g.renderer, kFrameWidth, kFrameHeight);
-  g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kFrameWidth, kFrameHeight);
-  if (g.texture == nullptr) {
+  // An unwatched window makes its frame texture when a frame is first
+  // drawn into the window (read back), if ever.
+  if (!g_unwatched && !MakeFrameTexture()) {
     SetError(error, "SDL_CreateTexture");
     Close();
     return false;
   }
-  // The frame's alpha bytes are not transparency.
-  SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_NONE);
   // SDL starts with typed text on; the game wants plain keys until a text
   // field asks for text.
   SDL_StopTextInput();
@@ -259,7 +268,7 @@ namespace {
 constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;
 
 bool Show(const uint32_t* pixels) {
-  if (g.texture == nullptr) return false;
+  if (g.renderer == nullptr || !MakeFrameTexture()) return false;
   if (SDL_UpdateTexture(g.texture, nullptr, pixels, kFrameWidth * 4) != 0) return false;
   SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
   SDL_RenderClear(g.renderer);
@@ -270,7 +279,7 @@ bool Show(const uint32_t* pixels) {
 }  // namespace
 
 bool Present(const uint32_t* pixels) {
-  if (g.texture == nullptr) return false;
+  if (g.renderer == nullptr) return false;
   g.lastFrame.resize(kFramePixels);
   std::memcpy(g.lastFrame.data(), pixels, kFramePixels * sizeof(uint32_t));
   g.overlayShown = false;
@@ -279,14 +288,14 @@ bool Present(const uint32_t* pixels) {
 
 bool PresentOverlay(const uint32_t* pixels) {
   if (!g_unwatched) return Show(pixels);
-  if (g.texture == nullptr) return false;
+  if (g.renderer == nullptr) return false;
   g.overlay.assign(pixels, pixels + kFramePixels);
   g.overlayShown = true;
   return true;
 }
 
 bool LastFrame(std::vector<uint32_t>& pixels) {
-  if (g.texture == nullptr || g.lastFrame.empty()) return false;
+  if (g.renderer == nullptr || g.lastFrame.empty()) return false;
   pixels = g.lastFrame;
   return true;
 }
@@ -326,7 +335,8 @@ bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length) {
 }
 
 bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
-  if (g.texture == nullptr || SDL_GetRendererOutputSize(g.renderer, &width, &height) != 0)
+  if (g.renderer == nullptr || !MakeFrameTexture() ||
+      SDL_GetRendererOutputSize(g.renderer, &width, &height) != 0)
     return false;
   if (g_unwatched) {
     const std::vector<uint32_t>& shown = g.overlayShown ? g.overlay : g.lastFrame;

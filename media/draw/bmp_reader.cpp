@@ -313,8 +313,14 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
   const size_t count = static_cast<size_t>(l.width * l.height);
   try {
     ReadTable(data, l, out);
-    if (l.bits <= 8) out.indices.assign(count, 0);
-    out.pixels.assign(count, 0);
+    // An indexed picture's colours are made from its indices below, each
+    // written once: only the indices start as 0.
+    if (l.bits <= 8) {
+      out.indices.assign(count, 0);
+      out.pixels.reserve(count);
+    } else {
+      out.pixels.assign(count, 0);
+    }
   } catch (const std::bad_alloc&) {
     return BmpError::kTooLarge;
   }
@@ -323,15 +329,15 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
   if (error != BmpError::kNone) return error;
 
   if (l.bits <= 8) {
-    for (size_t i = 0; i < count; ++i) {
-      const uint8_t index = out.indices[i];
+    uint32_t colours[256];
+    for (size_t index = 0; index < 256; ++index) {
+      colours[index] = 0xFF000000u;
       if (index < out.palette.size()) {
         const BmpColor& c = out.palette[index];
-        out.pixels[i] = 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-      } else {
-        out.pixels[i] = 0xFF000000u;
+        colours[index] |= uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
       }
     }
+    for (const uint8_t index : out.indices) out.pixels.push_back(colours[index]);
   } else if (l.masks[3] != 0) {
     // A file whose alpha is 0 everywhere was written without meaning it.
     out.bAlpha = std::any_of(out.pixels.begin(), out.pixels.end(),
@@ -348,6 +354,12 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
   std::FILE* f = host::OpenFile(path, "rb");
   if (f == nullptr) return BmpError::kNoFile;
   std::vector<uint8_t> bytes;
+  // Room for the whole file at once, when its size can be told.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long end = std::ftell(f);
+    if (end > 0 && end <= kMaxBmpFileBytes) bytes.reserve(static_cast<size_t>(end));
+    std::rewind(f);
+  }
   uint8_t buffer[65536];
   bool tooLarge = false;
   for (;;) {

@@ -33,6 +33,12 @@ void DDReleaseSurface(DDSURFACEDATA* surface);
 // pixels again (lost-device recovery).
 bool DDCreateSurface(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_t bColorKey,
                      int32_t nMemoryType, int32_t nMemType, int32_t bAlias, int32_t bRecreate);
+// An empty surface for scratch work, whose user writes every pixel it
+// reads before reading it (it fills each area it draws in and reads): the
+// clear is left out, so that a large one costs no time and no memory but
+// for the part in use.  Otherwise as DDCreateSurface.
+bool DDCreateScratchSurface(DDSURFACEDATA* surface, int32_t width, int32_t height,
+                            int32_t bColorKey, int32_t nMemType);
 // A surface from a BMP file (a program path): DDSURF_OK, DDSURF_CREATESURFACE_ERR,
 // DDSURF_LOADIMAGE_ERR (missing, damaged or not a BMP), DDSURF_MIRROR_ERR,
 // or the negative error of a failed texture.

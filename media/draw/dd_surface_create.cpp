@@ -10,6 +10,14 @@
 #include "media/draw/pixel_convert16.h"
 #include "platform/cp932_literal.h"
 
+namespace {
+
+// Set while a scratch surface is made: its pixels stay as memory gives
+// them (0) instead of being cleared.
+bool g_bScratchSurface = false;
+
+}  // namespace
+
 namespace media_detail {
 
 int32_t MakeTexture(int32_t width, int32_t height, bool video,
@@ -41,7 +49,7 @@ int32_t NormalMemType(int32_t nMemType) {
 
 void ClearRenderTarget(DDSURFACEDATA* surface) {
   cPixelSurface& pixels = *surface->lpDT->lpSurface;
-  pixels.Fill(PixelOfArgb(lpDTCon->dwTransmitBack, pixels.Format()));
+  if (!g_bScratchSurface) pixels.Fill(PixelOfArgb(lpDTCon->dwTransmitBack, pixels.Format()));
   if (g_lpDevice != nullptr) g_lpDevice->lpRenderTarget = lpDTCon->lpRestoreTarget;
 }
 
@@ -131,7 +139,7 @@ bool CreatePlain(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_t 
   DDRAWSURFACE& dd = *surface->lpDDraw;
   dd.bColorKey = bColorKey ? 1 : 0;
   dd.dwColorKey = g_DDTransmit;
-  pixels->Fill(PalNumToRGB(0));
+  if (!g_bScratchSurface) pixels->Fill(PalNumToRGB(0));
   dd.lpDDSurface = std::move(pixels);
   surface->nWidth = surface->nTexWidth = width;
   surface->nHeight = surface->nTexHeight = height;
@@ -150,6 +158,14 @@ bool DDCreateSurface(DDSURFACEDATA* surface, int32_t width, int32_t height, int3
   if (DDIsSurfaceMode())
     return CreatePlain(surface, width, height, bColorKey, nMemoryType, bRecreate);
   return false;
+}
+
+bool DDCreateScratchSurface(DDSURFACEDATA* surface, int32_t width, int32_t height,
+                            int32_t bColorKey, int32_t nMemType) {
+  g_bScratchSurface = true;
+  const bool made = DDCreateSurface(surface, width, height, bColorKey, 0, nMemType, 0, 0);
+  g_bScratchSurface = false;
+  return made;
 }
 
 void DDAdjustTextureSize(int32_t* width, int32_t* height) {

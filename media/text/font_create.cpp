@@ -85,8 +85,9 @@ bool cFont::Create(const std::string& szFace, int32_t nWidth, int32_t nHeight, i
     ReportPrintfDebug("%s(%s)", "フォントファイルが読めません！"_sj, m_szFace.c_str());
   }
   if (!SurfaceExists(&m_Work)) {
-    if (!DDCreateSurface(&m_Work, g_DDConfig.nWidth, g_DDConfig.nHeight, 1, 0,
-                         DTMEMORYTYPE_VIDEO_RT, 0, 0)) {
+    // Each text drawn through it first fills the area it then reads.
+    if (!DDCreateScratchSurface(&m_Work, g_DDConfig.nWidth, g_DDConfig.nHeight, 1,
+                                DTMEMORYTYPE_VIDEO_RT)) {
       DDReleaseSurface(&m_Work);
       CloseWithLog("DDCreateSurface Font::Work");
       return false;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,6 +54,24 @@ TEST_F(HostWriteTest, ReplacesOrCreatesTheWholeFile) {
   EXPECT_EQ(tmp_.ReadFile("dir/empty.dat"), "");
   EXPECT_TRUE(host::IsFile("dir\\EMPTY.DAT"));  // the cache saw the new name
   EXPECT_TRUE(Temporaries().empty());
+}
+
+// Bytes the file already holds leave it as it is (not even synced); other
+// bytes of the same length replace it.
+TEST_F(HostWriteTest, AFileThatAlreadyHoldsTheBytesStaysAsItIs) {
+  const fs::file_time_type long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const char* bytes : {"the same", "the news"}) {
+    SCOPED_TRACE(bytes);
+    tmp_.WriteFile("dir/w.dat", "the same");
+    fs::last_write_time(tmp_ / "dir/w.dat", long_ago);
+    host::ClearFaults();
+    ASSERT_TRUE(host::WriteFileDurably("dir\\w.dat", std::string(bytes)));
+    EXPECT_EQ(tmp_.ReadFile("dir/w.dat"), bytes);
+    const bool same = std::string(bytes) == "the same";
+    EXPECT_EQ(fs::last_write_time(tmp_ / "dir/w.dat") == long_ago, same);
+    EXPECT_EQ(host::FaultCallCount(host::FaultOp::kSync), same ? 0u : 2u);
+    EXPECT_TRUE(Temporaries().empty());
+  }
 }
 
 TEST_F(HostWriteTest, RefusesFoldersAndMissingFolders) {

@@ -67,6 +67,36 @@ TEST_F(Surfaces, EmptySurfacesOfEachKind) {
   }
 }
 
+// A scratch surface is made as any other of its kind, but its pixels are
+// left as memory gives them (0), not cleared; what is filled in reads back.
+TEST_F(Surfaces, AScratchSurfaceIsNotCleared) {
+  for (Mode mode : {Mode::kTexture, Mode::kSurface}) {
+    SCOPED_TRACE(mode == Mode::kTexture ? "texture" : "surface");
+    ASSERT_TRUE(Init(mode));
+    g_Palette[0] = PALETTEENTRY{1, 2, 3, 0};
+    DDSetTransmit(255, 0, 255);
+    DDSURFACEDATA cleared, scratch;
+    ASSERT_TRUE(DDCreateSurface(&cleared, 5, 3, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    ASSERT_TRUE(DDCreateScratchSurface(&scratch, 5, 3, 1, DTMEMORYTYPE_VIDEO_RT));
+    EXPECT_NE(Raw(&cleared), std::vector<uint32_t>(15, 0u));
+    EXPECT_EQ(Raw(&scratch), std::vector<uint32_t>(15, 0u));
+    EXPECT_EQ(scratch.nWidth, 5);
+    EXPECT_EQ(scratch.nHeight, 3);
+    if (mode == Mode::kTexture) {
+      EXPECT_EQ(scratch.lpDT->bRenderTarget, 1);
+      EXPECT_EQ(scratch.lpDT->bColorKey, 1);
+      EXPECT_EQ(scratch.lpDT->nID, cleared.lpDT->nID + 1);
+      EXPECT_EQ(g_SurfaceList.back(), &scratch);
+    }
+    DDFillSurfaceColor(&scratch, 0xFF112233u);
+    DDFillSurfaceColor(&cleared, 0xFF112233u);
+    EXPECT_EQ(Raw(&scratch), Raw(&cleared));
+    DDReleaseSurface(&scratch);
+    DDReleaseSurface(&cleared);
+    DDRelease();
+  }
+}
+
 TEST_F(Surfaces, TextureFailuresAndTheirTexts) {
   ASSERT_TRUE(Init(Mode::kTexture));
   lpDTCon->strTextureAdvice = "テクスチャの作成に失敗しました！"_sj;

@@ -34,11 +34,13 @@ class MidiFixture : public SoundFixture {
     SoundFixture::SetUp();
     MidiSynthShutdown();
     hostsynth::SetSoundFontForTest(RealSynth() ? "" : "/nonexistent/none.sf2");
+    hostsynth::SetSynthLibraryForTest("");
     MidiSynthOut().SetTap(&MidiFixture::Tap, this);
     MakeDir("bgm");
   }
   void TearDown() override {
     MidiSynthShutdown();
+    hostsynth::SetSynthLibraryForTest("");
     SoundFixture::TearDown();
   }
   virtual bool RealSynth() const { return false; }

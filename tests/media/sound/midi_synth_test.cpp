@@ -165,4 +165,32 @@ TEST_F(MidiSynth, WithoutASoundfontMidiRunsSilentlyWithAReportLine) {
   EXPECT_EQ(Count(Report(), "MIDI : no synthesizer"), 1);
 }
 
+// The synthesizer's library is opened with the first piece: where it is
+// missing, MIDI runs silently with one report line; where it is there, the
+// next synthesizer made opens it and plays.
+TEST_F(MidiSynth, WithoutItsLibraryMidiIsSilentAndWithItMidiPlays) {
+  Write("bgm/n.mid", OneNote());
+  hostsynth::SetSynthLibraryForTest("libno-such-synth.so.0");
+  {
+    cMidiStream s("bgm\\n.mid");
+    EXPECT_FALSE(MidiSynthOut().HasSynth());
+    const std::string report = Report();
+    EXPECT_EQ(Count(report, "MIDI : no synthesizer (cannot open the synthesizer library "
+                            "libno-such-synth.so.0"),
+              1)
+        << report;
+    s.Restart(0);
+    const std::vector<int16_t> out = Mix(kSynthRate);
+    EXPECT_EQ(Peak(out, 0, out.size()), 0);
+    EXPECT_EQ(s.State(), MIDISTATE_STOPPED);
+  }
+  MidiSynthShutdown();
+  hostsynth::SetSynthLibraryForTest("");
+  cMidiStream s("bgm\\n.mid");
+  NEEDS_SOUNDFONT();
+  s.Restart(0);
+  const std::vector<int16_t> out = Mix(kSynthRate);
+  EXPECT_GT(Rms(out, 12000, 32000), 300.0);
+}
+
 }  // namespace
