@@ -10,6 +10,7 @@
 #include "core/winmsg.h"
 #include "media/draw/dd_test_hooks.h"
 #include "media/draw/drawing.h"
+#include "media/fx/fx_palette.h"
 #include "platform/message_box.h"
 #include "platform/mouse_cursor.h"
 #include "tests/support/temp_dir.h"
@@ -35,6 +36,7 @@ class MediaFixture : public ::testing::Test {
     g_Palette = PALETTE{};
     g_PaletteSaved = PALETTE{};
     g_DDTransmit = 0;
+    DDResetFades();  // a fade left half-way by the test before
   }
 
   void TearDown() override {
