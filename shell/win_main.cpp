@@ -13,6 +13,7 @@
 #include "core/timer.h"
 #include "core/winmsg.h"
 #include "media/input/input_script.h"
+#include "media/sound/midi_synth_out.h"
 #include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
@@ -83,6 +84,18 @@ bool PlaceFolders(const PlayerOptions& o) {
   return true;
 }
 
+// The synthesizer put off at start-up is made as the frame after the first
+// one shown begins (a run that ends with its first frame never makes it).
+void OpenSynthAfterFirstFrame() {
+  if (!MidiSynthOut().Deferring()) return;
+  const uint32_t shown = g_nGameLoopFrames + g_nNestedLoopFrames;
+  if (shown == 0) return;
+  if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
+      shown >= static_cast<uint32_t>(g_lpOptions->nFrames))
+    return;
+  MidiSynthOut().OpenDeferred();
+}
+
 std::string ParentFolder(const std::string& hostPath) {
   const std::string parent = std::filesystem::path(hostPath).parent_path().string();
   return parent.empty() ? std::string(".") : parent;
@@ -104,6 +117,7 @@ uint32_t GameLoop(void*) {
       Sleep(1);
       continue;
     }
+    OpenSynthAfterFirstFrame();
     const int32_t more = g_SceneManager.Frame();
     ++g_nGameLoopFrames;
     if (g_lpOptions != nullptr && g_lpOptions->bTrace)
@@ -196,6 +210,8 @@ int32_t RunPlayer(const PlayerOptions& options) {
 
   int32_t status = 0;
   std::string replayError;
+  // Start-up shows the first frame without waiting for the soundfont.
+  MidiSynthOut().DeferOpening();
   const bool started =
       AppInit(stage, showCommand) &&
       (options.replayPath.empty() || StartReplayAtStart(options.replayPath, replayError));

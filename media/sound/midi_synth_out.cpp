@@ -12,22 +12,46 @@ using AudioLock = std::lock_guard<std::recursive_mutex>;
 cMidiSynthOut::cMidiSynthOut() = default;
 cMidiSynthOut::~cMidiSynthOut() = default;
 
+void cMidiSynthOut::MakeSynth() {
+  cSoundMixer& mixer = SoundMixer();
+  // Made outside the lock: loading the soundfont takes a while.
+  m_bTried = true;
+  std::string error;
+  std::unique_ptr<hostsynth::Synth> synth = hostsynth::Synth::Create(mixer.Rate(), &error);
+  if (synth != nullptr) {
+    ReportPrintf("MIDI : %s", text::Utf8ToCp932(synth->SoundFont()).c_str());
+  } else {
+    ReportPrintf("MIDI : no synthesizer (%s); MIDI music is silent",
+                 text::Utf8ToCp932(error).c_str());
+  }
+  AudioLock lock(mixer.Lock());
+  m_Synth = std::move(synth);
+}
+
+void cMidiSynthOut::DeferOpening() {
+  AudioLock lock(SoundMixer().Lock());
+  if (!m_bTried) m_bDefer = true;
+}
+
+void cMidiSynthOut::OpenDeferred() {
+  if (!m_bDefer) return;
+  if (!m_bTried && !m_Ports.empty()) {
+    MakeSynth();
+    // Outside the lock, as when a port opens; the ports still wait.
+    if (m_Synth != nullptr)
+      for (const auto& [port, uses] : m_Waiting) m_Pins.emplace_back(port, m_Synth->PinPresets(uses));
+    AudioLock lock(SoundMixer().Lock());
+    if (m_Synth != nullptr) m_Synth->Reset();
+    m_nTailLeft = 0;
+  }
+  m_Waiting.clear();
+  AudioLock lock(SoundMixer().Lock());
+  m_bDefer = false;
+}
+
 void cMidiSynthOut::AttachPort(cMidiOutPort* port) {
   cSoundMixer& mixer = SoundMixer();
-  if (!m_bTried) {
-    // Made outside the lock: loading the soundfont takes a while.
-    m_bTried = true;
-    std::string error;
-    std::unique_ptr<hostsynth::Synth> synth = hostsynth::Synth::Create(mixer.Rate(), &error);
-    if (synth != nullptr) {
-      ReportPrintf("MIDI : %s", text::Utf8ToCp932(synth->SoundFont()).c_str());
-    } else {
-      ReportPrintf("MIDI : no synthesizer (%s); MIDI music is silent",
-                   text::Utf8ToCp932(error).c_str());
-    }
-    AudioLock lock(mixer.Lock());
-    m_Synth = std::move(synth);
-  }
+  if (!m_bTried && !m_bDefer) MakeSynth();
   AudioLock lock(mixer.Lock());
   if (!m_bAttached) {
     mixer.AttachStream(this);
@@ -48,6 +72,9 @@ void cMidiSynthOut::DetachPort(cMidiOutPort* port) {
     AudioLock lock(SoundMixer().Lock());
     m_Ports.erase(std::remove(m_Ports.begin(), m_Ports.end(), port), m_Ports.end());
   }
+  m_Waiting.erase(std::remove_if(m_Waiting.begin(), m_Waiting.end(),
+                                 [port](const auto& w) { return w.first == port; }),
+                  m_Waiting.end());
   for (auto it = m_Pins.begin(); it != m_Pins.end(); ++it) {
     if (it->first != port) continue;
     const std::vector<int32_t> presets = std::move(it->second);
@@ -58,6 +85,10 @@ void cMidiSynthOut::DetachPort(cMidiOutPort* port) {
 }
 
 void cMidiSynthOut::PinPresets(cMidiOutPort* port, const std::vector<hostsynth::PresetUse>& uses) {
+  if (Deferring()) {
+    m_Waiting.emplace_back(port, uses);
+    return;
+  }
   if (m_Synth == nullptr) return;
   m_Pins.emplace_back(port, m_Synth->PinPresets(uses));
 }
@@ -68,9 +99,11 @@ void cMidiSynthOut::Shutdown() {
     AudioLock lock(SoundMixer().Lock());
     old = std::move(m_Synth);
     m_bTried = false;
+    m_bDefer = false;
     m_nTailLeft = 0;
   }
   m_Pins.clear();
+  m_Waiting.clear();
 }
 
 bool cMidiSynthOut::Ringing() const {
@@ -91,6 +124,8 @@ void cMidiSynthOut::TailRendered(bool audible, int32_t frames) {
 
 void cMidiSynthOut::Render(int32_t* acc, int32_t count) {
   // Positions and counts are in frames; `acc` holds two samples a frame.
+  // Waiting for the synthesizer: the ports hold their places.
+  if (Deferring()) return;
   const uint64_t clock = SoundMixer().Clock();
   int32_t pos = 0;
   for (;;) {

@@ -11,6 +11,10 @@
 // The synthesizer is made when the first port opens (a report line names
 // its soundfont, or says why MIDI music is silent) and ends with the sound
 // output.  Without it the ports run as usual, silently.
+// At start-up the program may put off making it (DeferOpening) until its
+// first frame is on the screen (OpenDeferred): meanwhile the ports wait
+// where they are, so a piece started then plays from its beginning once
+// the synthesizer is there.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -45,6 +49,14 @@ class cMidiSynthOut : public cSoundStream, public cMidiSink {
   // loads soundfont samples on the audio thread.  Runs on the program's
   // thread without the audio lock (loading takes a while).
   void PinPresets(cMidiOutPort* port, const std::vector<hostsynth::PresetUse>& uses);
+  // From now on the first port does not make the synthesizer; the ports
+  // wait, unplayed, until OpenDeferred.  Nothing changes when one is made
+  // already.
+  void DeferOpening();
+  // Makes the synthesizer put off by DeferOpening (when a port asked for
+  // it), pins the presets of the waiting ports, and lets them play.
+  void OpenDeferred();
+  bool Deferring() const { return m_bDefer; }
   bool HasSynth() const { return m_Synth != nullptr; }
   hostsynth::Synth* Synth() const { return m_Synth.get(); }
   // A tail is being rendered (no port runs, sound is left).
@@ -62,10 +74,14 @@ class cMidiSynthOut : public cSoundStream, public cMidiSink {
 
  private:
   void TailRendered(bool audible, int32_t frames);
+  void MakeSynth();
 
   std::unique_ptr<hostsynth::Synth> m_Synth;
   bool m_bTried = false;
   bool m_bAttached = false;
+  bool m_bDefer = false;
+  // The presets each waiting port will pin once the synthesizer is made.
+  std::vector<std::pair<cMidiOutPort*, std::vector<hostsynth::PresetUse>>> m_Waiting;
   std::vector<cMidiOutPort*> m_Ports;
   // The presets pinned for each port (the program's thread only).
   std::vector<std::pair<cMidiOutPort*, std::vector<int32_t>>> m_Pins;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,50 @@ TEST_F(MidiSynth, ANoteSoundsBetweenItsOnAndOffAndItsTailDiesAway) {
   EXPECT_LT(MixUntilQuiet(kSynthRate * 12), kSynthRate * 5);  // died away, well before the cut
   EXPECT_FALSE(MidiSynthOut().Ringing());
   EXPECT_EQ(Peak(Mix(kSynthRate), 0, kSynthRate), 0);
+}
+
+// Put off at start-up: a piece played meanwhile reads as just started and
+// waits; it sounds from its beginning once the synthesizer is made, while
+// a piece stopped or replaced meanwhile never sounds.
+TEST_F(MidiSynth, APiecePlayedWhileOpeningIsPutOffStartsFromItsBeginningOnceOpen) {
+  Write("bgm/n.mid", OneNote());
+  for (const bool keep : {true, false}) {
+    MidiSynthShutdown();
+    MidiSynthOut().DeferOpening();
+    const int32_t lines = Count(Report(), "MIDI : ");
+    auto s = std::make_unique<cMidiStream>("bgm\\n.mid");
+    s->Restart(0);
+    const int32_t readPos = s->ReadPosition();
+    StartClock();
+    EXPECT_EQ(Peak(Mix(kSynthRate * 2), 0, kSynthRate * 2), 0) << keep;
+    EXPECT_FALSE(MidiSynthOut().HasSynth()) << keep;
+    EXPECT_EQ(Count(Report(), "MIDI : "), lines) << keep;
+    EXPECT_TRUE(sent_.empty()) << keep;
+    EXPECT_EQ(s->State(), MIDISTATE_PLAYING) << keep;
+    EXPECT_EQ(s->ReadPosition(), readPos) << keep;
+    std::unique_ptr<cMidiStream> unplayed;
+    if (!keep) {
+      s->Stop(0);
+      unplayed = std::make_unique<cMidiStream>("bgm\\n.mid");
+      s.reset();
+    }
+    MidiSynthOut().OpenDeferred();
+    EXPECT_FALSE(MidiSynthOut().Deferring());
+    EXPECT_EQ(Count(Report(), "MIDI : "), lines + 1) << keep;
+    if (!MidiSynthOut().HasSynth()) continue;  // no soundfont on this machine
+    StartClock();
+    const std::vector<int16_t> out = Mix(kSynthRate);
+    if (!keep) {
+      EXPECT_EQ(Peak(out, 0, out.size()), 0);
+      EXPECT_TRUE(sent_.empty());
+      continue;
+    }
+    ASSERT_FALSE(sent_.empty());
+    EXPECT_EQ(sent_.front(), (MidiSent{0, Msg(0xC0, 0, 0), ""}));
+    EXPECT_LT(Rms(out, 0, 11000), 20.0);
+    EXPECT_GT(Rms(out, 12000, 32000), 300.0);
+    EXPECT_EQ(s->State(), MIDISTATE_STOPPED);
+  }
 }
 
 TEST_F(MidiSynth, AStoppedOrPausedNoteKeepsSoundingThroughItsRelease) {
