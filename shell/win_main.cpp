@@ -57,9 +57,24 @@ void CloseAfterLastFrame() {
     PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
 }
 
+// The synthesizer put off at start-up is made once the first frame has been
+// shown, as the next frame begins, in the game loop or in a nested loop
+// (a message the stage opens with); a run that ends with its first frame
+// never makes it.
+void OpenSynthAfterFirstFrame() {
+  if (!MidiSynthOut().Deferring()) return;
+  const uint32_t shown = g_nGameLoopFrames + g_nNestedLoopFrames;
+  if (shown == 0) return;
+  if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
+      shown >= static_cast<uint32_t>(g_lpOptions->nFrames))
+    return;
+  MidiSynthOut().OpenDeferred();
+}
+
 void CountNestedFrame() {
   ++g_nNestedLoopFrames;
   CloseAfterLastFrame();
+  OpenSynthAfterFirstFrame();
 }
 
 // The close during a nested loop: the game scene marks itself closing.
@@ -82,18 +97,6 @@ bool PlaceFolders(const PlayerOptions& o) {
     if (!host::MapTopFolder("user_data", o.userDataDir)) return false;
   }
   return true;
-}
-
-// The synthesizer put off at start-up is made as the frame after the first
-// one shown begins (a run that ends with its first frame never makes it).
-void OpenSynthAfterFirstFrame() {
-  if (!MidiSynthOut().Deferring()) return;
-  const uint32_t shown = g_nGameLoopFrames + g_nNestedLoopFrames;
-  if (shown == 0) return;
-  if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
-      shown >= static_cast<uint32_t>(g_lpOptions->nFrames))
-    return;
-  MidiSynthOut().OpenDeferred();
 }
 
 std::string ParentFolder(const std::string& hostPath) {
