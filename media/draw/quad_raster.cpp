@@ -224,6 +224,19 @@ ROW_BODY AlphaClass GatheredClass(const RowWalk& w, const uint32_t* row) {
   return ClassifyAlpha(w.texels, w.n);
 }
 
+// Texels of one alpha class put on their pixels by the stage.
+template <StageKind K>
+ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass cls,
+                          const TEXDRAW& t) {
+  if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
+  if constexpr (K == StageKind::kScaledAlpha) {
+    if (cls == AlphaClass::kWhole)
+      UniformRow(d, s, n, t.dstAlpha, MulByteLanes(255, t.scale));
+    else if (cls != AlphaClass::kClear)
+      ScaledRow(d, s, n, t.dstAlpha, t.scale);
+  }
+}
+
 // The rows of a textured quad, for one kind of stage and one kind of
 // column walk.  A mapped row (and, for stages that read alpha, a row of a
 // source without alpha) is gathered first, once for rows that show the
@@ -255,27 +268,9 @@ ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
     }
     uint32_t* d = w.Dst(i);
     if constexpr (K == StageKind::kOpaque) OpaqueRow(d, s, n);
-    if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
-    if constexpr (K == StageKind::kScaledAlpha) {
-      if (cls == AlphaClass::kWhole)
-        UniformRow(d, s, n, t.dstAlpha, MulByteLanes(255, t.scale));
-      else if (cls != AlphaClass::kClear)
-        ScaledRow(d, s, n, t.dstAlpha, t.scale);
-    }
+    if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha)
+      TexturedRun<K>(d, s, n, cls, t);
     if constexpr (K == StageKind::kGeneral) GeneralRow(d, s, n, t.dstAlpha, *t.stage);
-  }
-}
-
-// Texels of one alpha class put on their pixels by the stage.
-template <StageKind K>
-ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass cls,
-                          const TEXDRAW& t) {
-  if constexpr (K == StageKind::kIdentity) IdentityRow(d, s, n, cls, t.dstAlpha);
-  if constexpr (K == StageKind::kScaledAlpha) {
-    if (cls == AlphaClass::kWhole)
-      UniformRow(d, s, n, t.dstAlpha, MulByteLanes(255, t.scale));
-    else if (cls != AlphaClass::kClear)
-      ScaledRow(d, s, n, t.dstAlpha, t.scale);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/cp932_literal.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/draw/bmp_builder.h"
+#include "tests/media/draw/depth_helpers.h"
 #include "tests/media/media_fixture.h"
 #include "tests/support/fake_clock.h"
 
@@ -25,10 +26,7 @@ uint32_t SheetIndex(int32_t x, int32_t y) { return uint32_t(x % 8 + y * 2 + x / 
 struct OracleFrames {
   static inline std::vector<uint32_t> last;
   static bool Sink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
-    last.clear();
-    for (int32_t y = 0; y < height; ++y)
-      for (int32_t x = 0; x < width; ++x)
-        last.push_back(pixels[static_cast<size_t>(y) * pitch + x] & 0x00FFFFFFu);
+    last = ShownColours(pixels, width, height, pitch);
     return true;
   }
 };

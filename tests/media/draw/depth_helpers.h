@@ -75,14 +75,22 @@ inline uint32_t DepthThrough16(uint32_t rgb) {
          field(rgb & 0xFF, 31);
 }
 
+// A presented frame's colours, row by row, without the alpha byte.
+inline std::vector<uint32_t> ShownColours(const uint32_t* pixels, int32_t width, int32_t height,
+                                          int32_t pitch) {
+  std::vector<uint32_t> out;
+  out.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x)
+      out.push_back(pixels[static_cast<size_t>(y) * pitch + x] & 0x00FFFFFFu);
+  return out;
+}
+
 class DepthFixture : public MediaFixture {
  protected:
   static inline std::vector<uint32_t> shown_;
   static bool Sink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
-    shown_.clear();
-    for (int32_t y = 0; y < height; ++y)
-      for (int32_t x = 0; x < width; ++x)
-        shown_.push_back(pixels[static_cast<size_t>(y) * pitch + x] & 0x00FFFFFFu);
+    shown_ = ShownColours(pixels, width, height, pitch);
     return true;
   }
   void SetUp() override {
