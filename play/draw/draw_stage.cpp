@@ -8,6 +8,7 @@
 
 #include "content/ed_stage.h"
 #include "core/frame_timing.h"
+#include "core/numeric.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/rules/death_rules.h"
 #include "engine/shots/shot.h"
@@ -17,6 +18,7 @@
 #include "play/draw/object_draw.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/draw/stage_sheets.h"
+#include "play/draw/tile_cover.h"
 #include "play/scene_game.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
@@ -95,8 +97,18 @@ void cSceneGame::DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn,
   if (m_ScrEffect.sIndex != 0) DDSetVirtualMode(1);
   DDSURFACEDATA* target = StageTarget();
   ScrollBackgrounds();
+  const bool hideStage = !bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage;
+  // The back tiles drawn after the back pictures hide the cells they cover
+  // with an opaque picture: the back layers leave those out.  (The pictures
+  // in between only blend into the pixels they draw on, which the tiles
+  // then overwrite.)
+  cTileCover cover;
+  if (!hideStage)
+    FindTileCover(cover, target, DoubleToInt32(m_ScrollX.m_dPos), DoubleToInt32(m_ScrollY.m_dPos));
+  SetBackgroundCover(cover.any ? &cover : nullptr);
   DrawBackgrounds(target, 0);
-  if (!bLive && m_nStep == 3 && g_SystemData.bPauseHidesStage) {
+  SetBackgroundCover(nullptr);
+  if (hideStage) {
     DrawBackgrounds(target, 1);
     DrawColorTone(bFreeze);
     return;

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int32_t kCell = 32;
+constexpr int32_t kCell = kMapCell;
 constexpr int32_t kCellsPerRow = 15;
-constexpr int32_t kWindowColumns = 21;
-constexpr int32_t kWindowRows = 16;
+constexpr int32_t kWindowColumns = kMapWindowColumns;
+constexpr int32_t kWindowRows = kMapWindowRows;
 
 // Cell (sx, sy) of a sheet (or of the surface it views), drawn when the
 // sheet holds it.
