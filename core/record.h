@@ -145,6 +145,10 @@ class cRecord {
   // lists follow it when asked), otherwise into the lists now.
   void Register(int32_t version);
   void BuildPendingLists() const;
+  // Reads a base block's `count` stored fields by the shared layout's runs
+  // when the block stores exactly the layout's fields and the file holds
+  // them all; false, having read nothing, otherwise.
+  bool LoadLaidOutFields(cRecordFile& file, int32_t count);
   void ResolvePendingLists() const;
   // The registration in force, whichever form it has: the slots' count,
   // and a slot's member (null for the discard slot) and its bytes.

@@ -82,6 +82,17 @@ bool cRecordFile::Skip(size_t bytes) {
   return true;
 }
 
+const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
+  if (damaged_ || !reading_) return nullptr;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return nullptr;
+  }
+  const unsigned char* at = data_.data() + pos_;
+  pos_ += bytes;
+  return at;
+}
+
 void cRecordFile::Write(const void* src, size_t bytes) {
   if (reading_ || !writer_ || damaged_ || bytes == 0) return;
   const auto* p = static_cast<const unsigned char*>(src);

@@ -53,6 +53,9 @@ class cRecordFile {
   bool ReadCount(int32_t& count, size_t minElementBytes);
   // Skips bytes (a value the program no longer keeps).
   bool Skip(size_t bytes);
+  // The next `bytes` bytes, passed over; null, as Read fails, when they are
+  // not there or the file is damaged.
+  const unsigned char* ReadSpan(size_t bytes);
 
   // Writing.
   void Write(const void* src, size_t bytes);

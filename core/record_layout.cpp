@@ -20,6 +20,24 @@ ptrdiff_t OffsetFrom(const cRecord& record, const void* p) {
                                 reinterpret_cast<uintptr_t>(&record));
 }
 
+// Adds a field's bytes to the layout's read runs, joining them to the last
+// run when they land right after it (or are dropped like it).
+void AddRead(RECORDLAYOUT& layout, const RECORDLAYOUT::Field& field) {
+  const size_t bytes = field.nCount > 0 && field.nWidth > 0
+                           ? static_cast<size_t>(field.nCount) * static_cast<size_t>(field.nWidth)
+                           : 0;
+  layout.nReadBytes += bytes;
+  if (bytes == 0) return;
+  std::vector<RECORDLAYOUT::Read>& reads = layout.reads;
+  if (!reads.empty() && reads.back().bSkip == field.bDiscard &&
+      (field.bDiscard ||
+       reads.back().nOffset + static_cast<ptrdiff_t>(reads.back().nBytes) == field.nOffset)) {
+    reads.back().nBytes += bytes;
+    return;
+  }
+  reads.push_back(RECORDLAYOUT::Read{field.bDiscard ? 0 : field.nOffset, bytes, field.bDiscard});
+}
+
 }  // namespace
 
 std::unique_ptr<RECORDLAYOUT> MakeRecordLayout(const cRecord& record,
@@ -49,6 +67,7 @@ std::unique_ptr<RECORDLAYOUT> MakeRecordLayout(const cRecord& record,
         runs.push_back(RECORDLAYOUT::Run{slot.nOffset, bytes});
     }
     layout->fields.push_back(slot);
+    AddRead(*layout, slot);
   }
   layout->strings.reserve(strings.size());
   for (const RECORDSTRING& s : strings) {
