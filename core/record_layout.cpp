@@ -118,6 +118,29 @@ LayoutMemo g_LayoutMemo[kLayoutMemoSize];
 
 }  // namespace
 
+namespace {
+
+// The look-up behind the memo: the table, or a layout made from `record`
+// registered at `version` and put in it.
+[[gnu::noinline]] const RECORDLAYOUT* FindOrMakeLayout(const LayoutKey& key,
+                                                       std::unique_ptr<RECORDLAYOUT> (*make)(
+                                                           cRecord&, int32_t, size_t),
+                                                       cRecord& record, size_t bytes) {
+  auto& layouts = Layouts();
+  auto found = layouts.find(key);
+  if (found == layouts.end())
+    found = layouts.emplace(key, make(record, key.version, bytes)).first;
+  return found->second.get();
+}
+
+}  // namespace
+
+std::unique_ptr<RECORDLAYOUT> cRecord::MakeLayout(cRecord& record, int32_t version, size_t bytes) {
+  record.RegisterFields(version);
+  return MakeRecordLayout(record, record.m_Fields, record.m_Strings,
+                          dynamic_cast<const void*>(&record), bytes);
+}
+
 const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
   const size_t bytes = RecordBytes();
   if (bytes == 0) return nullptr;
@@ -125,15 +148,7 @@ const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
   const LayoutKey key{type, version};
   LayoutMemo& memo = g_LayoutMemo[LayoutKeyHash()(key) >> 58];
   if (memo.type == type && memo.version == version) return memo.layout;
-  auto& layouts = Layouts();
-  auto found = layouts.find(key);
-  if (found == layouts.end()) {
-    RegisterFields(version);
-    std::unique_ptr<RECORDLAYOUT> layout =
-        MakeRecordLayout(*this, m_Fields, m_Strings, dynamic_cast<const void*>(this), bytes);
-    found = layouts.emplace(key, std::move(layout)).first;
-  }
-  memo = LayoutMemo{type, version, found->second.get()};
+  memo = LayoutMemo{type, version, FindOrMakeLayout(key, &cRecord::MakeLayout, *this, bytes)};
   return memo.layout;
 }
 
