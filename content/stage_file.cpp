@@ -6,13 +6,14 @@
 namespace {
 
 // A placed list: a count, then per object an ignored word and the
-// definition.  Objects are added as they are read, so a count that the
-// file cannot hold never allocates ahead of the data.
+// definition.  Objects are added as they are read, with room made ahead
+// for no more than a bounded number of them.
 template <class T>
 bool ReadPlaced(cRecordFile& file, std::vector<T>& list) {
   int32_t count = 0;
   if (!file.ReadCount(count, 4 + kMinDefinitionBytes<T>)) return false;
   list.clear();
+  ReserveForCount(list, count);
   for (int32_t i = 0; i < count; ++i) {
     list.emplace_back();
     uint32_t ignored = 0;

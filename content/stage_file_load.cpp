@@ -1,6 +1,4 @@
 // Loading a stage file into g_Stage on the stage-loading thread.
-#include <memory>
-
 #include "content/stage_file.h"
 #include "core/msgbox.h"
 #include "core/paths.h"
@@ -9,20 +7,11 @@
 #include "platform/cp932_literal.h"
 
 bool StageTrailerHolds(const std::string& path) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
-  if (!file) return true;
-  if (nFileVersion < kStageTrailerCheckedFrom) {
-    RecordFileClose(file);
-    return true;
-  }
-  // The last 4 bytes.  A file too short to hold a trailer behind its
-  // version has none.
   uint32_t trailer = 0;
-  const size_t rest = file->Remaining();
-  const bool read = rest >= sizeof trailer && file->Skip(rest - sizeof trailer) &&
-                    file->Read(&trailer, sizeof trailer);
-  RecordFileClose(file);
-  return read && trailer == kStageTrailer;
+  const int32_t read = RecordFileReadTail(path, trailer);
+  if (read < 0 || nFileVersion < kStageTrailerCheckedFrom) return true;
+  // A file too short to hold a trailer behind its version has none.
+  return read == 1 && trailer == kStageTrailer;
 }
 
 int32_t CheckStageTrailer(const std::string& path) {

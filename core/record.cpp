@@ -58,6 +58,21 @@ size_t CheckedSlot(int32_t index, size_t slots, int32_t originalSize) {
 
 }  // namespace
 
+bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
+  const RECORDLAYOUT* layout = m_pPendingLayout;
+  if (layout == nullptr || count <= 0 || static_cast<size_t>(count) != layout->fields.size() ||
+      static_cast<size_t>(count) > file.Remaining() || layout->nReadBytes > file.Remaining())
+    return false;
+  const unsigned char* from = file.ReadSpan(layout->nReadBytes);
+  if (from == nullptr) return false;
+  char* base = reinterpret_cast<char*>(this);
+  for (const RECORDLAYOUT::Read& read : layout->reads) {
+    if (!read.bSkip) std::memcpy(base + read.nOffset, from, read.nBytes);
+    from += read.nBytes;
+  }
+  return true;
+}
+
 void cRecord::Load(cRecordFile& file) {
   Register(nFileVersion);
   int32_t count = 0;
@@ -66,7 +81,10 @@ void cRecord::Load(cRecordFile& file) {
     // file cannot be right.
     if (count > 0 && static_cast<size_t>(count) > file.Remaining()) file.MarkDamaged();
     const size_t slots = FieldSlots();
-    for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
+    // A base block that stores every field of a shared layout is read by
+    // its runs; any other one field by field.
+    const int32_t first = LoadLaidOutFields(file, count) ? count : 0;
+    for (int32_t i = first; i < count && !file.Damaged(); ++i) {
       if (slots == 0) {  // nothing to land a stored field on
         file.MarkDamaged();
         break;
@@ -109,14 +127,17 @@ void cRecord::LoadStrings(cRecordFile& file) {
       file.MarkDamaged();
       return;
     }
-    std::string text;
+    // The text ends at its first zero byte.
+    const char* text = "";
+    size_t bytes = 0;
     if (length > 1) {
-      text.resize(static_cast<size_t>(length));
-      file.Read(text.data(), text.size());
-      const size_t zero = text.find('\0');
-      if (zero != std::string::npos) text.resize(zero);
+      text = reinterpret_cast<const char*>(file.ReadSpan(static_cast<size_t>(length)));
+      if (text == nullptr) return;
+      const void* zero = std::memchr(text, 0, static_cast<size_t>(length));
+      bytes = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - text)
+                              : static_cast<size_t>(length);
     }
-    if (s != nullptr) *s = std::move(text);
+    if (s != nullptr) s->assign(text, bytes);
   }
 }
 

@@ -141,10 +141,17 @@ class cRecord {
  private:
   // The shared layout at `version`; null when this class has none.
   const RECORDLAYOUT* SharedLayout(int32_t version);
+  // `record` registered at `version`, as a layout (null when it cannot be
+  // shared).
+  static std::unique_ptr<RECORDLAYOUT> MakeLayout(cRecord& record, int32_t version, size_t bytes);
   // Registers at `version`: with the shared layout when there is one (the
   // lists follow it when asked), otherwise into the lists now.
   void Register(int32_t version);
   void BuildPendingLists() const;
+  // Reads a base block's `count` stored fields by the shared layout's runs
+  // when the block stores exactly the layout's fields and the file holds
+  // them all; false, having read nothing, otherwise.
+  bool LoadLaidOutFields(cRecordFile& file, int32_t count);
   void ResolvePendingLists() const;
   // The registration in force, whichever form it has: the slots' count,
   // and a slot's member (null for the discard slot) and its bytes.
@@ -175,6 +182,14 @@ void SaveRecordList(cRecordFile& file, std::vector<T>& list) {
   for (T& element : list) element.Save(file);
 }
 
+// Room for a list of `count` elements read from a file, up to a bound: a
+// damaged file's large count allocates no more than that ahead of its data.
+constexpr int32_t kMaxReservedElements = 4096;
+template <class T>
+void ReserveForCount(std::vector<T>& list, int32_t count) {
+  list.reserve(static_cast<size_t>(count < kMaxReservedElements ? count : kMaxReservedElements));
+}
+
 // `makePrototype()` gives the prototype, made only for a list that is not
 // empty.
 template <class T, class MakePrototype>
@@ -184,6 +199,7 @@ bool LoadRecordListMade(cRecordFile& file, std::vector<T>& list, MakePrototype m
   if (!file.ReadCount(count, 8)) return false;
   list.clear();
   if (count == 0) return !file.Damaged();
+  ReserveForCount(list, count);
   decltype(auto) prototype = makePrototype();
   for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
     list.push_back(prototype);

@@ -26,17 +26,38 @@ std::string FileNameOrErr(const std::string& name) {
 bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
   std::FILE* f = host::OpenFile(name, "rb");
   if (f == nullptr) return false;
-  data.clear();
-  unsigned char chunk[65536];
+  // Read straight into the buffer, which grows as the file goes on.
+  constexpr size_t kFirstBytes = 65536;
+  data.resize(kFirstBytes);
+  size_t got = 0;
   bool ok = true;
   for (;;) {
-    const size_t n = std::fread(chunk, 1, sizeof chunk, f);
-    data.insert(data.end(), chunk, chunk + n);
-    if (n < sizeof chunk) {
+    const size_t want = data.size() - got;
+    const size_t n = std::fread(data.data() + got, 1, want, f);
+    got += n;
+    if (n < want) {
       ok = std::ferror(f) == 0;
       break;
     }
+    data.resize(data.size() * 2);
   }
+  data.resize(got);
+  std::fclose(f);
+  return ok;
+}
+
+// The file's version word and, when the file holds 4 bytes behind it, its
+// last 4 bytes; false when it cannot be opened or read.
+bool ReadVersionAndTail(const std::string& name, int32_t& version, uint32_t& tail, bool& hasTail) {
+  std::FILE* f = host::OpenFile(name, "rb");
+  if (f == nullptr) return false;
+  bool ok = std::fread(&version, sizeof version, 1, f) == 1 && std::fseek(f, 0, SEEK_END) == 0;
+  const long size = ok ? std::ftell(f) : -1;
+  ok = ok && size >= 0;
+  hasTail = ok && static_cast<unsigned long>(size) >= sizeof version + sizeof tail;
+  if (hasTail)
+    ok = std::fseek(f, size - static_cast<long>(sizeof tail), SEEK_SET) == 0 &&
+         std::fread(&tail, sizeof tail, 1, f) == 1;
   std::fclose(f);
   return ok;
 }
@@ -82,6 +103,17 @@ bool cRecordFile::Skip(size_t bytes) {
   return true;
 }
 
+const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
+  if (damaged_ || !reading_) return nullptr;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return nullptr;
+  }
+  const unsigned char* at = data_.data() + pos_;
+  pos_ += bytes;
+  return at;
+}
+
 void cRecordFile::Write(const void* src, size_t bytes) {
   if (reading_ || !writer_ || damaged_ || bytes == 0) return;
   const auto* p = static_cast<const unsigned char*>(src);
@@ -113,6 +145,21 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name) {
   }
   bNewerFileVersion = 0;
   return file;
+}
+
+int32_t RecordFileReadTail(const std::string& name, uint32_t& tail) {
+  const std::string path = FileNameOrErr(name);
+  if (path.size() > kMaxPathBytes) return -1;
+  int32_t version = 0;
+  bool hasTail = false;
+  if (!ReadVersionAndTail(path, version, tail, hasTail)) return -1;
+  nFileVersion = version;
+  if (static_cast<uint32_t>(version) > static_cast<uint32_t>(nDataVersion)) {
+    bNewerFileVersion = 1;
+    return -1;
+  }
+  bNewerFileVersion = 0;
+  return hasTail ? 1 : 0;
 }
 
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {

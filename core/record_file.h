@@ -53,6 +53,9 @@ class cRecordFile {
   bool ReadCount(int32_t& count, size_t minElementBytes);
   // Skips bytes (a value the program no longer keeps).
   bool Skip(size_t bytes);
+  // The next `bytes` bytes, passed over; null, as Read fails, when they are
+  // not there or the file is damaged.
+  const unsigned char* ReadSpan(size_t bytes);
 
   // Writing.
   void Write(const void* src, size_t bytes);
@@ -79,6 +82,11 @@ class cRecordFile {
 // version, compared unsigned, is above `nDataVersion` (`bNewerFileVersion`
 // set to 1); otherwise `bNewerFileVersion` becomes 0.
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
+// Opens a record file as RecordFileOpenRead does, with the same version
+// flags, but reads only its version and its last 4 bytes into `tail`:
+// -1 where RecordFileOpenRead gives null, 0 when the file holds no 4 bytes
+// behind its version, else 1.
+int32_t RecordFileReadTail(const std::string& name, uint32_t& tail);
 // Opens a record file for writing and writes `nDataVersion` first.
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
 // Closes the file (null is allowed).  A file being written is put in place

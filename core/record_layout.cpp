@@ -20,6 +20,24 @@ ptrdiff_t OffsetFrom(const cRecord& record, const void* p) {
                                 reinterpret_cast<uintptr_t>(&record));
 }
 
+// Adds a field's bytes to the layout's read runs, joining them to the last
+// run when they land right after it (or are dropped like it).
+void AddRead(RECORDLAYOUT& layout, const RECORDLAYOUT::Field& field) {
+  const size_t bytes = field.nCount > 0 && field.nWidth > 0
+                           ? static_cast<size_t>(field.nCount) * static_cast<size_t>(field.nWidth)
+                           : 0;
+  layout.nReadBytes += bytes;
+  if (bytes == 0) return;
+  std::vector<RECORDLAYOUT::Read>& reads = layout.reads;
+  if (!reads.empty() && reads.back().bSkip == field.bDiscard &&
+      (field.bDiscard ||
+       reads.back().nOffset + static_cast<ptrdiff_t>(reads.back().nBytes) == field.nOffset)) {
+    reads.back().nBytes += bytes;
+    return;
+  }
+  reads.push_back(RECORDLAYOUT::Read{field.bDiscard ? 0 : field.nOffset, bytes, field.bDiscard});
+}
+
 }  // namespace
 
 std::unique_ptr<RECORDLAYOUT> MakeRecordLayout(const cRecord& record,
@@ -49,6 +67,7 @@ std::unique_ptr<RECORDLAYOUT> MakeRecordLayout(const cRecord& record,
         runs.push_back(RECORDLAYOUT::Run{slot.nOffset, bytes});
     }
     layout->fields.push_back(slot);
+    AddRead(*layout, slot);
   }
   layout->strings.reserve(strings.size());
   for (const RECORDSTRING& s : strings) {
@@ -99,6 +118,29 @@ LayoutMemo g_LayoutMemo[kLayoutMemoSize];
 
 }  // namespace
 
+namespace {
+
+// The look-up behind the memo: the table, or a layout made from `record`
+// registered at `version` and put in it.
+[[gnu::noinline]] const RECORDLAYOUT* FindOrMakeLayout(const LayoutKey& key,
+                                                       std::unique_ptr<RECORDLAYOUT> (*make)(
+                                                           cRecord&, int32_t, size_t),
+                                                       cRecord& record, size_t bytes) {
+  auto& layouts = Layouts();
+  auto found = layouts.find(key);
+  if (found == layouts.end())
+    found = layouts.emplace(key, make(record, key.version, bytes)).first;
+  return found->second.get();
+}
+
+}  // namespace
+
+std::unique_ptr<RECORDLAYOUT> cRecord::MakeLayout(cRecord& record, int32_t version, size_t bytes) {
+  record.RegisterFields(version);
+  return MakeRecordLayout(record, record.m_Fields, record.m_Strings,
+                          dynamic_cast<const void*>(&record), bytes);
+}
+
 const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
   const size_t bytes = RecordBytes();
   if (bytes == 0) return nullptr;
@@ -106,15 +148,7 @@ const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
   const LayoutKey key{type, version};
   LayoutMemo& memo = g_LayoutMemo[LayoutKeyHash()(key) >> 58];
   if (memo.type == type && memo.version == version) return memo.layout;
-  auto& layouts = Layouts();
-  auto found = layouts.find(key);
-  if (found == layouts.end()) {
-    RegisterFields(version);
-    std::unique_ptr<RECORDLAYOUT> layout =
-        MakeRecordLayout(*this, m_Fields, m_Strings, dynamic_cast<const void*>(this), bytes);
-    found = layouts.emplace(key, std::move(layout)).first;
-  }
-  memo = LayoutMemo{type, version, found->second.get()};
+  memo = LayoutMemo{type, version, FindOrMakeLayout(key, &cRecord::MakeLayout, *this, bytes)};
   return memo.layout;
 }
 

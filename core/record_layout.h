@@ -26,9 +26,19 @@ struct RECORDLAYOUT {
     ptrdiff_t nOffset = 0;
     size_t nBytes = 0;
   };
+  // The stored fields' bytes in file order, as runs that land on members
+  // following each other (or, with bSkip, that are read and dropped), for
+  // a base block that stores every field of the layout.
+  struct Read {
+    ptrdiff_t nOffset = 0;
+    size_t nBytes = 0;
+    bool bSkip = false;
+  };
   std::vector<Field> fields;
   std::vector<String> strings;
   std::vector<Run> zeroRuns;
+  std::vector<Read> reads;
+  size_t nReadBytes = 0;  // the runs' bytes together
 };
 
 // The layout of `record`'s lists as just registered, when every member
