@@ -5,7 +5,8 @@
 //   - the same for the demo's first stage;
 //   - loading a 500-object stage file and setting it up (LoadStageFile and
 //     the game scene's SetStage), against reading the file's bytes
-//     ("x_read"), and the file's loading alone.
+//     ("x_read"), the file's loading alone, and the set-up alone on the
+//     loaded stage.
 // The stage is made in code with the program's own writers: the demo
 // project, then some two hundred computer characters (flying shooters,
 // walkers, block characters), five hundred and more shots, four background
@@ -356,6 +357,23 @@ void BM_LoadBigStageFile(benchmark::State& state) {
   StopPlayer();
 }
 
+// SetStage alone: the big stage loaded once, then set up again and again.
+void BM_SetBigStage(benchmark::State& state) {
+  if (!StartPlayer(state, Mode::kTexture, kBenchStage)) return;
+  cSceneGame* game = TheSceneGame();
+  const double readNs = ReadNs(kBigStage);
+  if (!LoadStageFile(kBigStage, 0, &g_Stage2)) {
+    state.SkipWithError("the big stage does not load");
+    return;
+  }
+  const double start = NowNs();
+  for (auto _ : state) game->SetStage(1, 0);
+  const double ns = (NowNs() - start) / static_cast<double>(state.iterations());
+  state.counters["x_read"] = ns / readNs;
+  state.counters["read_ns"] = readNs;
+  StopPlayer();
+}
+
 BENCHMARK(BM_HeavyFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyPresentTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyFrameSurface)->Unit(benchmark::kMicrosecond);
@@ -366,6 +384,7 @@ BENCHMARK(BM_BossFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BossFrameSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadBigStage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBigStageFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetBigStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

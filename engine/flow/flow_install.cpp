@@ -108,6 +108,8 @@ void BuildAnimeLinks(cRunFlow& run) {
 }  // namespace
 
 void ExpandRepeats(std::vector<cEdCmd>& cmds) {
+  // A list without repeats within the cap stays as it is.
+  if (cmds.size() <= kMaxUnrolled && std::none_of(cmds.begin(), cmds.end(), IsRepeat)) return;
   std::vector<cEdCmd> out;
   std::deque<cEdCmd> rest(std::make_move_iterator(cmds.begin()),
                           std::make_move_iterator(cmds.end()));
@@ -162,8 +164,17 @@ void CalcMoveTime(cRunCmd& run, const cEdMove& move, int32_t clone) {
   }
 }
 
-void cChara::InstallFlows(const std::vector<cEdFlow>& defsIn, int32_t add, int32_t at) {
-  std::vector<cEdFlow> defs = defsIn;  // may be this character's own list
+void cChara::InstallFlows(const std::vector<cEdFlow>& defs, int32_t add, int32_t at) {
+  InstallFlowList(std::vector<cEdFlow>(defs), add, at);  // may be this character's own list
+}
+
+void cChara::InstallOwnFlows() {
+  std::vector<cEdFlow> defs = std::move(m_Def.m_Flows);
+  m_Def.m_Flows.clear();
+  InstallFlowList(std::move(defs), 0, -1);
+}
+
+void cChara::InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at) {
   for (cEdFlow& f : defs) ExpandFlowRepeats(f);
   const size_t count = defs.size();
   size_t first = 0;

@@ -116,21 +116,57 @@ void cChara::Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t p
   m_cAttackGroup = 0;
 }
 
+namespace {
+
+bool SameAnimSteps(const cAnimSteps& a, const cAnimSteps& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (size_t k = 0; k < a[i].size(); ++k) {
+      const cAnimStep& x = a[i][k];
+      const cAnimStep& y = b[i][k];
+      if (x.nFrame != y.nFrame || x.nTime != y.nTime || x.nFlag != y.nFlag) return false;
+    }
+  }
+  return true;
+}
+
+// The steps last made from an anime set and the table the sequencer made
+// of them: characters of one set, placed one after another, take that
+// table again.
+struct cPostureTables {
+  cAnimSteps built;
+  cAnimSteps last;
+  cAnimTable table;
+  bool valid = false;
+};
+
+}  // namespace
+
 void cChara::SetAnimeSet(int32_t set, int32_t force) {
   if (set == m_nAnimeSet && force == 0) return;
   m_nAnimeSet = set;
   const cDbAnimeSet& rec = CheckedAt(g_Database.m_AnimeSet, set);
-  std::vector<std::vector<cAnimStep>> table;
-  for (int32_t p = 0; p < kAnimePostureCount && static_cast<size_t>(p) < rec.m_Postures.size();
-       ++p) {
-    std::vector<cAnimStep> steps;
-    for (const cDbAnimeFrame& f : rec.m_Postures[static_cast<size_t>(p)].m_Frames)
+  thread_local cPostureTables cache;
+  cAnimSteps& table = cache.built;
+  const size_t postures = std::min(rec.m_Postures.size(), static_cast<size_t>(kAnimePostureCount));
+  table.resize(postures);
+  for (size_t p = 0; p < postures; ++p) {
+    std::vector<cAnimStep>& steps = table[p];
+    steps.clear();
+    for (const cDbAnimeFrame& f : rec.m_Postures[p].m_Frames)
       steps.push_back(cAnimStep{f.m_nPicture, f.m_nDuration * 6, 1});
     steps.push_back(cAnimStep{kAnimLoop, 0, 1});
-    table.push_back(std::move(steps));
   }
   const int32_t anime = m_Anime.m_nAnime;
-  m_Anime.SetTable(&table);
+  if (cache.valid && SameAnimSteps(cache.last, table)) {
+    m_Anime.m_Table = cache.table;
+  } else {
+    m_Anime.SetTable(&table);
+    cache.last = table;
+    cache.table = m_Anime.m_Table;
+    cache.valid = true;
+  }
   m_Anime.m_nAnime = anime;
   m_Anime.m_nStep = 0;
   m_Anime.m_nTick = 0;

@@ -205,6 +205,10 @@ class cChara : public cObject {
   void ClearFlowFlags();
   int32_t CheckKeyConds(cRunFlow& flow);
   void InstallFlows(const std::vector<cEdFlow>& defs, int32_t add, int32_t at);
+  // The definition's flows installed as the character's own, moved out of
+  // m_Def (whose flow list is then empty: the character runs m_vFlow).
+  void InstallOwnFlows();
+  void InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at);
   void StopFlow(int32_t n);
   int32_t RemoveFlows(int32_t group);
   void CopyRunFlows(const cChara& other);

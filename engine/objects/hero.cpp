@@ -89,7 +89,7 @@ void cHero::Create(int32_t key, const cEdChara& defIn, int32_t place0, int32_t p
   m_dBaseSpeed = n > 0 ? 4.0 / n : 0;
   BuildBoxDisplay();
   m_Touching.clear();
-  InstallFlows(m_Def.m_Flows, 0, -1);
+  InstallOwnFlows();
 }
 
 void cHero::SetFlying(int32_t type, int32_t rescale) {

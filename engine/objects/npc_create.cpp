@@ -103,7 +103,7 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   m_bAppearSkipY = (mode == 1 || mode == 3) ? 1 : 0;
   m_bActivated = m_nActivatedAfter = 0;
   m_Anime.Start(m_bFlying ? 0 : 1, 1);
-  InstallFlows(m_Def.m_Flows, 0, -1);
+  InstallOwnFlows();
 }
 
 void cNpc::OnScaleChanged(int32_t scale) {

@@ -37,7 +37,8 @@ int32_t LifeTicks(const cEdShot& params) {
 
 void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& defIn,
                 const cEdItem* item) {
-  const cEdChara def = defIn;
+  // The placed definition outlives the placing and nothing here writes it.
+  const cEdChara& def = defIn;
   const int32_t px = static_cast<int32_t>(((int64_t{x} + kMapMargin) * 32) | 16);
   const int32_t py = static_cast<int32_t>(((int64_t{y} + kMapMargin) * 32) | 16);
   for (int32_t i = 0; i <= CloneCount(def); ++i) {

@@ -7,6 +7,27 @@
 
 std::vector<cMapTile> g_MapTiles;
 
+namespace {
+
+// Every member of the tiles alike, the conditions only when neither has
+// any (a status condition keeps the value it last fetched).
+bool SameTile(const cMapTile& a, const cMapTile& b) {
+  return a.m_wTileX == b.m_wTileX && a.m_wTileY == b.m_wTileY &&
+         a.m_nInheritSource == b.m_nInheritSource && a.m_sInheritIndex == b.m_sInheritIndex &&
+         a.m_nCondMode == b.m_nCondMode && a.m_bCondOnce == b.m_bCondOnce &&
+         a.m_sGraphic == b.m_sGraphic && a.m_nGraphicKind == b.m_nGraphicKind &&
+         a.m_sPattern == b.m_sPattern && a.m_bFront == b.m_bFront && a.m_bHidden == b.m_bHidden &&
+         a.m_bOverlay == b.m_bOverlay && a.m_sOverlay == b.m_sOverlay &&
+         a.m_nCollision == b.m_nCollision && a.m_cPassGroup == b.m_cPassGroup &&
+         a.m_nFootEffect == b.m_nFootEffect && a.m_nFootValue == b.m_nFootValue &&
+         a.m_nItemSource == b.m_nItemSource && a.m_sItemIndex == b.m_sItemIndex &&
+         a.m_bFixed == b.m_bFixed && a.m_bCondPassed == b.m_bCondPassed &&
+         a.m_Conds.empty() && b.m_Conds.empty() && a.m_strName == b.m_strName &&
+         a.m_InheritFlags == b.m_InheritFlags;
+}
+
+}  // namespace
+
 int32_t MapRowShift(int32_t width) {
   uint32_t v = static_cast<uint32_t>(int64_t{width} + 19);
   int32_t bits = 0;
@@ -31,7 +52,14 @@ void BuildMapGrid(int32_t width, int32_t height) {
   empty.m_sGraphic = 0;
   empty.m_nCollision = kBlockPass;
   empty.m_bFixed = 0;
-  g_MapTiles.assign(static_cast<size_t>(count), empty);
+  if (g_MapTiles.size() != static_cast<size_t>(count)) {
+    g_MapTiles.assign(static_cast<size_t>(count), empty);
+    return;
+  }
+  // A grid of the same size keeps the tiles that are empty already (most
+  // of them): only the placed, summoned and erased ones are assigned over.
+  for (cMapTile& tile : g_MapTiles)
+    if (!SameTile(tile, empty)) tile = empty;
 }
 
 void SetupScrollAxes(const cEdStage& stage) {
