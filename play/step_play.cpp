@@ -18,9 +18,10 @@ constexpr int32_t kSoundPause = 4;
 void ClearFrameFlags() {
   cHero* hero = TheHero();
   if (hero != nullptr) hero->ClearFlowFlags();
-  for (cNpc& npc : NpcList)
+  for (cNpc& npc : NpcList) {
     if (!npc.m_bDead) npc.ClearFlowFlags();
-  for (cNpc& npc : NpcList) npc.m_bMoved = npc.m_bNotDrawn = 0;
+    npc.m_bMoved = npc.m_bNotDrawn = 0;
+  }
   if (hero != nullptr) hero->m_bMoved = hero->m_bNotDrawn = 0;
 }
 

@@ -6,9 +6,16 @@
 
 namespace {
 uint64_t g_nShotGeneration = 1;
+uint64_t g_nShotEraseMarks = 1;
 }  // namespace
 
 uint64_t ShotListGeneration() { return g_nShotGeneration; }
+uint64_t ShotEraseMarks() { return g_nShotEraseMarks; }
+
+void MarkShotErased(cShot& shot) {
+  ++g_nShotEraseMarks;
+  shot.m_bErased = 1;
+}
 
 cShot::cShot() { ++g_nShotGeneration; }
 
@@ -68,6 +75,7 @@ void cShot::CopyFields(const cShot& o) {
   m_lpTarget = o.m_lpTarget;
   m_lpParent = o.m_lpParent;
   m_bErased = o.m_bErased;
+  if (m_bErased) ++g_nShotEraseMarks;
   m_bCreditOwner = o.m_bCreditOwner;
   m_cCreditGroup = o.m_cCreditGroup;
 }

@@ -125,6 +125,13 @@ class cShot : public cObject {
   void LinkLike(const cShot& other);
 };
 
+// Grows whenever a shot's erase flag is set, by the busy removal or by
+// copying a flagged shot: a list swept of flagged shots at one count has
+// none while the count stays the same.
+uint64_t ShotEraseMarks();
+// Sets the shot's erase flag, counted in the erase marks.
+void MarkShotErased(cShot& shot);
+
 using cShotRefs = std::vector<std::pair<cShot*, int32_t>>;
 bool HasBackRef(const cShotRefs& refs, const cShot* shot, int32_t kind);
 // Clears the shot pointers that name `chara` through its shot-reference

@@ -44,15 +44,23 @@ std::list<cShot>::iterator RemoveShotNow(std::list<cShot>& list, std::list<cShot
 
 std::list<cShot>::iterator RemoveShot(std::list<cShot>& list, std::list<cShot>::iterator node) {
   if (g_lpSceneGame != nullptr && g_lpSceneGame->m_bShotListBusy) {
-    node->m_bErased = 1;
+    MarkShotErased(*node);
     return std::next(node);
   }
   return RemoveShotNow(list, node);
 }
 
 void SweepErasedShots(std::list<cShot>& list) {
+  // The game's list holds no flagged shot while no shot has been flagged
+  // since it was last swept.
+  cGameState* game = g_lpSceneGame != nullptr && &g_lpSceneGame->m_ShotList == &list
+                         ? g_lpSceneGame
+                         : nullptr;
+  const uint64_t marks = ShotEraseMarks();
+  if (game != nullptr && game->m_nSweptMarks == marks) return;
   for (auto it = list.begin(); it != list.end();)
     it = it->m_bErased ? RemoveShotNow(list, it) : std::next(it);
+  if (game != nullptr) game->m_nSweptMarks = marks;
 }
 
 void ClearShots(cGameState& game) {

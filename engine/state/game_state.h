@@ -44,6 +44,8 @@ class cGameState {
   cScrollAxis m_ScrollX;
   cScrollAxis m_ScrollY;
   std::list<cShot> m_ShotList;
+  // The shots' erase marks when m_ShotList was last swept whole.
+  uint64_t m_nSweptMarks = 0;
   std::vector<std::list<cChara*>> m_CharaFaction;
   std::vector<std::list<cShot*>> m_ShotFaction;
   int32_t m_bClosing = 0;
