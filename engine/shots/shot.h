@@ -125,6 +125,14 @@ class cShot : public cObject {
   void LinkLike(const cShot& other);
 };
 
+// Asks the cache for the whole of `shot` (and the list links kept just
+// before it) ahead of its use; no effect on any value.
+inline void PrefetchShot(const cShot& shot) {
+  const char* p = reinterpret_cast<const char*>(&shot);
+  __builtin_prefetch(p - 16);
+  for (size_t off = 48; off < sizeof(cShot); off += 64) __builtin_prefetch(p + off);
+}
+
 // Grows whenever a shot's erase flag is set, by the busy removal or by
 // copying a flagged shot: a list swept of flagged shots at one count has
 // none while the count stays the same.

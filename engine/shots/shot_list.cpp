@@ -71,6 +71,7 @@ void ClearShots(cGameState& game) {
 void StepShots(std::list<cShot>& list, int32_t firstSubStep) {
   for (auto it = list.begin(); it != list.end();) {
     cShot& s = *it;
+    if (const auto next = std::next(it); next != list.end()) PrefetchShot(*next);
     if (s.Move()) {
       it = RemoveShot(list, it);
       continue;

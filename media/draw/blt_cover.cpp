@@ -14,10 +14,10 @@ namespace {
 // How the pixels of a source are looked at: surface mode's colour key of
 // one pixel size, or texture mode's alpha.
 struct HideRule {
-  bool bAlpha = false;    // every alpha must be 255
-  bool bKeyed = false;    // surface mode: no pixel may equal the key
-  uint32_t dwMask = 0;    // the bits of a pixel the key is compared on
-  uint32_t dwValue = 0;   // the key under dwMask
+  bool bAlpha = false;   // every alpha must be 255
+  bool bKeyed = false;   // surface mode: no pixel may equal the key
+  uint32_t dwMask = 0;   // the bits of a pixel the key is compared on
+  uint32_t dwValue = 0;  // the key under dwMask
   bool operator==(const HideRule&) const = default;
 };
 
@@ -89,8 +89,8 @@ HideNotes& NotesOf(const std::shared_ptr<cPixelSurface>& s, const HideRule& rule
   return g_HideNotes.back();
 }
 
-bool RectHides(const std::shared_ptr<cPixelSurface>& s, int32_t x, int32_t y, int32_t w,
-               int32_t h, const HideRule& rule) {
+bool RectHides(const std::shared_ptr<cPixelSurface>& s, int32_t x, int32_t y, int32_t w, int32_t h,
+               const HideRule& rule) {
   if (x % w != 0 || y % h != 0) return RectHidesBy(*s, x, y, w, h, rule);
   HideNotes& n = NotesOf(s, rule, w, h);
   uint8_t& cell = n.cells[static_cast<size_t>(y / h) * static_cast<size_t>(n.columns) +
@@ -99,8 +99,8 @@ bool RectHides(const std::shared_ptr<cPixelSurface>& s, int32_t x, int32_t y, in
   return cell == 1;
 }
 
-bool Inside(const DDSURFACEDATA* s, const cPixelSurface& p, int32_t x, int32_t y, int32_t w,
-            int32_t h) {
+bool SourceHolds(const DDSURFACEDATA* s, const cPixelSurface& p, int32_t x, int32_t y, int32_t w,
+                 int32_t h) {
   return x >= 0 && y >= 0 && w > 0 && h > 0 && int64_t{x} + w <= s->nWidth &&
          int64_t{y} + h <= s->nHeight && int64_t{x} + w <= p.Width() &&
          int64_t{y} + h <= p.Height();
@@ -114,7 +114,7 @@ bool PlainHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, in
   const std::shared_ptr<cPixelSurface>& from = src->lpDDraw->lpDDSurface;
   if (!to || !from || to == from || to->Bytes() != from->Bytes()) return false;
   if (DDIsSurfaceLost(dst) || DDIsSurfaceLost(src)) return false;
-  if (!Inside(src, *from, x, y, w, h)) return false;
+  if (!SourceHolds(src, *from, x, y, w, h)) return false;
   HideRule rule;
   if (src->lpDDraw->bColorKey) {
     rule.bKeyed = true;
@@ -126,8 +126,7 @@ bool PlainHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, in
 
 // Texture mode: a quad of 32-bit texels through the identity stage onto a
 // 32-bit render target.
-bool QuadHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, int32_t w,
-               int32_t h) {
+bool QuadHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, int32_t w, int32_t h) {
   if (lpDTCon->bCopyingVirtual || g_lpDevice == nullptr) return false;
   DDResolveVirtual(&dst);
   DDResolveVirtual(&src);
@@ -136,7 +135,7 @@ bool QuadHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, int
   const std::shared_ptr<cPixelSurface>& to = dst->lpDT->lpSurface;
   const std::shared_ptr<cPixelSurface>& from = src->lpDT->lpSurface;
   if (!to || !from || to == from || to->Bytes() != 4 || from->Bytes() != 4) return false;
-  if (!Inside(src, *from, x, y, w, h)) return false;
+  if (!SourceHolds(src, *from, x, y, w, h)) return false;
   TEXSTAGE stage;
   stage.nColorOp = lpDTCon->nColorOp;
   stage.nAlphaOp = lpDTCon->nAlphaOp;

@@ -54,7 +54,7 @@ const cTileCover* g_BackCover = nullptr;
 // The pieces of a picture repeated along one axis from source position s0
 // (in [0, size)): piece 0 is [0, size - s0) showing s0 on, piece k > 0
 // starts at size - s0 + (k - 1) x size showing 0 on.
-struct Pieces {
+struct LayerPieces {
   int32_t size;
   int32_t s0;
   int32_t Start(int32_t k) const { return k == 0 ? 0 : size - s0 + (k - 1) * size; }
@@ -68,8 +68,8 @@ struct Pieces {
 // screen would be.
 void TileLayer(DDSURFACEDATA* dst, DDSURFACEDATA* pic, int32_t ox, int32_t oy, int32_t opaque,
                const SCREENSPAN& in) {
-  const Pieces px{pic->nWidth, Wrap(ox, pic->nWidth)};
-  const Pieces py{pic->nHeight, Wrap(oy, pic->nHeight)};
+  const LayerPieces px{pic->nWidth, Wrap(ox, pic->nWidth)};
+  const LayerPieces py{pic->nHeight, Wrap(oy, pic->nHeight)};
   const int32_t x1 = std::min(in.x + in.w, kScreenWidth);
   const int32_t y1 = std::min(in.y + in.h, kScreenHeight);
   for (int32_t j = py.At(in.y); j < kMaxPieces && py.Start(j) < y1; ++j) {
@@ -78,9 +78,8 @@ void TileLayer(DDSURFACEDATA* dst, DDSURFACEDATA* pic, int32_t ox, int32_t oy, i
     for (int32_t i = px.At(in.x); i < kMaxPieces && px.Start(i) < x1; ++i) {
       const int32_t left = std::max(px.Start(i), in.x);
       const int32_t right = std::min(px.Start(i + 1), x1);
-      DDBlt(dst, left, top, right - left, bottom - top, pic,
-            px.Source(i) + left - px.Start(i), py.Source(j) + top - py.Start(j),
-            opaque ? 0 : 1);
+      DDBlt(dst, left, top, right - left, bottom - top, pic, px.Source(i) + left - px.Start(i),
+            py.Source(j) + top - py.Start(j), opaque ? 0 : 1);
     }
   }
 }

@@ -132,8 +132,10 @@ void DrawShotLayer(DDSURFACEDATA* dst, cGameState& game, cLayerIndex& index, int
   DDBeginQueue(0);
   if (!index.ShotsHold()) index.IndexShots(game.m_ShotList);
   const std::vector<cLayerIndex::ShotIt>& shots = index.Shots(layer);
+  constexpr size_t kAhead = 2;
   for (size_t k = 0; k < shots.size(); ++k) {
     auto it = shots[k];
+    if (k + kAhead < shots.size() && index.ShotsHold()) PrefetchShot(*shots[k + kAhead]);
     DrawShotOnScreen(dst, *it, frozen);
     if (index.ShotsHold()) continue;
     // A shot was made or destroyed while drawing: the rest of the list

@@ -19,24 +19,27 @@ bool ShownWithoutCheck(const cMapTile& tile) {
 }
 
 // Whether the tile's picture, drawn as DrawObjectIcon draws it, hides the
-// cell; `last` keeps the answer of the cell asked for before.
+// cell.  Neighbouring tiles mostly show one picture: `last` keeps the
+// answer for the picture asked for before (within one look at the map the
+// same graphic reference always names the same cell of the same sheet).
 struct CellAnswer {
-  DDSURFACEDATA* sheet = nullptr;
-  int32_t x = -1;
-  int32_t y = -1;
+  int32_t kind = -1;
+  int32_t graphic = 0;
+  int32_t pattern = 0;
   bool hides = false;
 };
 bool PictureHides(const cMapTile& tile, DDSURFACEDATA* target, CellAnswer& last) {
+  if (tile.m_nGraphicKind == last.kind && tile.m_sGraphic == last.graphic &&
+      tile.m_sPattern == last.pattern)
+    return last.hides;
+  last.kind = tile.m_nGraphicKind;
+  last.graphic = tile.m_sGraphic;
+  last.pattern = tile.m_sPattern;
   SPRITESRC src;
   ResolveSprite(&src, 0, tile.m_nGraphicKind, tile.m_sGraphic, tile.m_sPattern, nullptr, 0);
   DDSURFACEDATA* sheet = src.lpSheet;
-  if (sheet == nullptr || src.x < 0 || src.y < 0) return false;
-  if (sheet == last.sheet && src.x == last.x && src.y == last.y) return last.hides;
-  last.sheet = sheet;
-  last.x = src.x;
-  last.y = src.y;
-  last.hides = sheet->Pixels() != nullptr && src.x + kMapCell <= sheet->nWidth &&
-               src.y + kMapCell <= sheet->nHeight &&
+  last.hides = sheet != nullptr && src.x >= 0 && src.y >= 0 && sheet->Pixels() != nullptr &&
+               src.x + kMapCell <= sheet->nWidth && src.y + kMapCell <= sheet->nHeight &&
                DDBltHides(target, sheet, src.x, src.y, kMapCell, kMapCell);
   return last.hides;
 }

@@ -16,8 +16,8 @@
 #include "media/draw/dd_system_surfaces.h"
 #include "media/draw/surface_lock.h"
 #include "play/draw/scr_effect_work.h"
-#include "play/show/effect.h"
 #include "play/draw/tile_cover.h"
+#include "play/show/effect.h"
 #include "tests/engine/engine_world.h"
 #include "tests/play/stage_picture_fixture.h"
 
@@ -64,16 +64,16 @@ class TileCoverTest : public StagePictureTest {
   // A colour written as the surface holds it.
   static uint32_t ColourFor(const cSurfaceLock& lock, uint32_t argb) {
     if (lock.m_nBpp == 32) return argb;
-    if (lock.m_nBpp == 16) return 0x8000u | ((argb >> 9) & 0x7C00u) | ((argb >> 6) & 0x3E0u) |
-                                  ((argb >> 3) & 0x1Fu) | 0x0421u;
+    if (lock.m_nBpp == 16)
+      return 0x8000u | ((argb >> 9) & 0x7C00u) | ((argb >> 6) & 0x3E0u) | ((argb >> 3) & 0x1Fu) |
+             0x0421u;
     return (argb & 0xFFu) | 1;
   }
   static bool MakeSheets() {
     return MakeBlockSheet() &&
-           MakeSheet(43, 64, 480,
-                     [](int32_t x, int32_t y) -> uint32_t {
-                       return x % 32 == y % 32 ? 0xFFFF00u : 0;
-                     }) &&
+           MakeSheet(
+               43, 64, 480,
+               [](int32_t x, int32_t y) -> uint32_t { return x % 32 == y % 32 ? 0xFFFF00u : 0; }) &&
            MakeSheet(55, 640, 480,
                      [](int32_t x, int32_t y) -> uint32_t {
                        return static_cast<uint32_t>(x * 255 / 639) << 16 |
@@ -128,8 +128,9 @@ class TileCoverTest : public StagePictureTest {
       if (!lock.Locked()) return false;
       for (int32_t y = 0; y < 100; ++y)
         for (int32_t x = 0; x < 256; ++x)
-          lock.Put(x, y, lock.m_nBpp == 32 ? static_cast<uint32_t>(x) << 24 | 0x30A0E0u
-                                           : ColourFor(lock, 0xFF30A0E0u) ^ (x & 4));
+          lock.Put(x, y,
+                   lock.m_nBpp == 32 ? static_cast<uint32_t>(x) << 24 | 0x30A0E0u
+                                     : ColourFor(lock, 0xFF30A0E0u) ^ (x & 4));
     }
     scene_->m_PictureList.emplace_back();
     scene_->m_PictureList.back().Set(1, 0, 0, 256, 100, 0, 0, 100, 0, 0, 0, 0, 0);
