@@ -201,7 +201,9 @@ TEST_F(TileCoverTest, CoveredLayersGiveTheSamePictureInEveryModeDepthAndScroll) 
       EXPECT_LT(cells, kMapWindowColumns * kMapWindowRows);
     }
     // Texture mode below 32 bits draws every layer whole.
-    if (k.mode == Mode::kSurface || k.bpp == 32) EXPECT_EQ(coveredCases, 5);
+    if (k.mode == Mode::kSurface || k.bpp == 32) {
+      EXPECT_EQ(coveredCases, 5);
+    }
     if (k.virtualTarget) DDSetVirtualMode(0);
     scene_->ClearPictures();
     TearDown();
