@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
                                                    D3DFORMAT format) {
@@ -38,4 +39,15 @@ void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height
       default: std::fill_n(Row8(row) + x, width, static_cast<uint8_t>(value)); break;
     }
   }
+}
+
+bool cPixelSurface::TradePixels(cPixelSurface& other) {
+  if (other.m_nWidth != m_nWidth || other.m_nHeight != m_nHeight || other.m_nPitch != m_nPitch ||
+      other.m_Format != m_Format)
+    return false;
+  std::swap(m_Words, other.m_Words);
+  std::swap(m_bUntouched, other.m_bUntouched);
+  ++m_nWrites;
+  ++other.m_nWrites;
+  return true;
 }

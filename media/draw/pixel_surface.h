@@ -49,6 +49,11 @@ class cPixelSurface {
   // Writes `value` into the pixels of a rectangle that lies inside.
   void FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value);
 
+  // Trades pixels with a surface of the same size, pitch and format (false,
+  // and nothing done, for one that is not): each then holds what the other
+  // held, counted as a write of both.
+  bool TradePixels(cPixelSurface& other);
+
   // Writable views given out so far: what a reader notes about the pixels
   // holds while this stays the same.
   uint64_t Writes() const { return m_nWrites; }
