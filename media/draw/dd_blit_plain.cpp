@@ -37,3 +37,17 @@ void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t 
 }
 
 }  // namespace media_detail
+
+bool DDTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from) {
+  if (!DDIsSurfaceMode() || to == nullptr || from == nullptr || to == from || !to->lpDDraw ||
+      !from->lpDDraw)
+    return false;
+  cPixelSurface* a = to->lpDDraw->lpDDSurface.get();
+  cPixelSurface* b = from->lpDDraw->lpDDSurface.get();
+  if (a == nullptr || b == nullptr || a == b) return false;
+  if (DDIsSurfaceLost(to) || DDIsSurfaceLost(from)) return false;
+  if (to->nWidth != a->Width() || to->nHeight != a->Height() || from->nWidth != b->Width() ||
+      from->nHeight != b->Height())
+    return false;
+  return a->TradePixels(*b);
+}

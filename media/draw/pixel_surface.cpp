@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
+
+#include "media/draw/row_kernels.h"
 
 std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
                                                    D3DFORMAT format) {
@@ -26,11 +29,31 @@ std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height
   return surface;
 }
 
+namespace {
+
+// `n` pixels of `value` from `d` on, in the widest stores the processor has.
+WIDE_KERNEL void FillPixels32(uint32_t* d, size_t n, uint32_t value) {
+  for (size_t i = 0; i < n; ++i) d[i] = value;
+}
+
+}  // namespace
+
 void cPixelSurface::Fill(uint32_t value) { FillRect(0, 0, m_nWidth, m_nHeight, value); }
 
 void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value) {
   const uint32_t stored = m_nBytes == 4 ? value : m_nBytes == 2 ? value & 0xFFFFu : value & 0xFFu;
   if (stored == 0 && m_bUntouched) return;
+  if (m_nBytes == 4 && width > 0 && height > 0) {
+    uint32_t* d = Row32(y) + x;
+    // Whole rows follow one another: one run.
+    if (width == m_nPitch) {
+      FillPixels32(d, static_cast<size_t>(width) * static_cast<size_t>(height), value);
+      return;
+    }
+    for (int32_t row = 0; row < height; ++row, d += m_nPitch)
+      FillPixels32(d, static_cast<size_t>(width), value);
+    return;
+  }
   for (int32_t row = y; row < y + height; ++row) {
     switch (m_nBytes) {
       case 4: std::fill_n(Row32(row) + x, width, value); break;
@@ -38,4 +61,15 @@ void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height
       default: std::fill_n(Row8(row) + x, width, static_cast<uint8_t>(value)); break;
     }
   }
+}
+
+bool cPixelSurface::TradePixels(cPixelSurface& other) {
+  if (other.m_nWidth != m_nWidth || other.m_nHeight != m_nHeight || other.m_nPitch != m_nPitch ||
+      other.m_Format != m_Format)
+    return false;
+  std::swap(m_Words, other.m_Words);
+  std::swap(m_bUntouched, other.m_bUntouched);
+  ++m_nWrites;
+  ++other.m_nWrites;
+  return true;
 }

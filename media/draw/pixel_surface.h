@@ -49,18 +49,26 @@ class cPixelSurface {
   // Writes `value` into the pixels of a rectangle that lies inside.
   void FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t value);
 
+  // Trades pixels with a surface of the same size, pitch and format (false,
+  // and nothing done, for one that is not): each then holds what the other
+  // held, counted as a write of both.
+  bool TradePixels(cPixelSurface& other);
+
   // Writable views given out so far: what a reader notes about the pixels
   // holds while this stays the same.
   uint64_t Writes() const { return m_nWrites; }
-  // A note a reader keeps beside the pixels (the rasteriser's summary of
-  // alphas, alpha_summary.h): its bytes, the count of writes it was made
-  // at, and the pixels read since then.
+  // A note a reader keeps beside the pixels (the rasteriser's summaries of
+  // alphas and of colour keys, alpha_summary.h): its bytes, the count of
+  // writes it was made at, what it was made for, and the pixels read since
+  // then.
   struct ReaderNote {
     std::vector<uint8_t> bytes;
     uint64_t writes = 0;
+    uint64_t tag = 0;
     int64_t pixelsRead = 0;
   };
   ReaderNote& Note() const { return m_Note; }
+  ReaderNote& KeyNote() const { return m_KeyNote; }
 
  private:
   cPixelSurface() = default;
@@ -88,6 +96,7 @@ class cPixelSurface {
   bool m_bUntouched = true;
   uint64_t m_nWrites = 0;
   mutable ReaderNote m_Note;
+  mutable ReaderNote m_KeyNote;
   struct FreeWords {
     void operator()(uint32_t* words) const { std::free(words); }
   };

@@ -331,6 +331,11 @@ struct COPYDRAW {
   COPYKEY key;
   uint32_t orMask = 0;
   bool holes = false;  // some column lies outside the source (-1 in the map)
+  // A keyed copy's summary of the source (columns read straight): blocks
+  // of `block` pixels, kClear left out, kWhole copied whole; null without.
+  const uint8_t* summary = nullptr;
+  int32_t block = 0;
+  int32_t blocksPerRow = 0;
 };
 
 template <COPYKEY::Kind K, bool Mapped>
@@ -350,6 +355,54 @@ ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
       s = w.texels;
     }
     KeyedCopyRow<K>(w.Dst(i), s, n, mask, value, orMask);
+  }
+}
+
+// The rows of a keyed copy whose source has a summary: each row goes as
+// runs of blocks not keyed out whole, the blocks between left unread.  A
+// run of blocks none of whose pixels are keyed out is copied as it is,
+// short ones inline rather than by a call.
+constexpr uint8_t kClearBlock = static_cast<uint8_t>(AlphaClass::kClear);
+constexpr uint8_t kWholeBlock = static_cast<uint8_t>(AlphaClass::kWhole);
+constexpr int32_t kLongRun = 128;
+constexpr int32_t kSummarisedCopy = 64;
+
+ROW_BODY void OredRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n,
+                      uint32_t orMask) {
+  for (int32_t i = 0; i < n; ++i) d[i] = s[i] | orMask;
+}
+
+template <COPYKEY::Kind K>
+ROW_BODY void SummarisedCopiedRowsOf(const COPYDRAW& c) {
+  const RowWalk& w = c.walk;
+  const uint32_t mask = c.key.dwMask, value = c.key.dwValue, orMask = c.orMask;
+  const int32_t c0 = w.firstCol, c1 = w.firstCol + w.n;
+  const int32_t b0 = c0 / c.block, b1 = (c1 - 1) / c.block;
+  for (int32_t i = 0; i < w.rows; ++i) {
+    const int32_t sy = w.SourceRow(i);
+    if (sy < 0) continue;
+    const uint32_t* s = w.Row(sy) + c0;
+    uint32_t* d = w.Dst(i);
+    const uint8_t* classes =
+        c.summary + static_cast<size_t>(sy) * static_cast<size_t>(c.blocksPerRow);
+    for (int32_t b = b0; b <= b1;) {
+      if (classes[b] == kClearBlock) {
+        ++b;
+        continue;
+      }
+      int32_t e = b;
+      bool whole = true;
+      for (; e <= b1 && classes[e] != kClearBlock; ++e) whole &= classes[e] == kWholeBlock;
+      const int32_t lo = std::max(b * c.block, c0) - c0;
+      const int32_t hi = std::min(e * c.block, c1) - c0;
+      if (!whole)
+        KeyedCopyRow<K>(d + lo, s + lo, hi - lo, mask, value, orMask);
+      else if (hi - lo >= kLongRun)
+        KeyedCopyRow<COPYKEY::kNone>(d + lo, s + lo, hi - lo, mask, value, orMask);
+      else
+        OredRow(d + lo, s + lo, hi - lo, orMask);
+      b = e;
+    }
   }
 }
 
@@ -383,7 +436,11 @@ ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
 
 ROW_KERNEL void CopiedRows(const COPYDRAW& draw) {
   const COPYDRAW c = draw;
-  if (c.walk.colMap == nullptr)
+  if (c.summary != nullptr && c.key.nKind == COPYKEY::kValue)
+    SummarisedCopiedRowsOf<COPYKEY::kValue>(c);
+  else if (c.summary != nullptr && c.key.nKind == COPYKEY::kAlphaZero)
+    SummarisedCopiedRowsOf<COPYKEY::kAlphaZero>(c);
+  else if (c.walk.colMap == nullptr)
     CopiedRowsOf<false>(c);
   else if (!c.holes)
     CopiedRowsOf<true>(c);
@@ -487,7 +544,22 @@ void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADREC
   const Axes axes = PlanAxes(xs, ys, q, w, h, rule, false);
   COPYDRAW c;
   c.walk = Walk(target, xs, ys, src, axes);
-  FoldRows(c.walk, kFoldedRow);
+  // The summary pays on wide draws; a narrow one (a sprite) is copied
+  // faster by the keyed loop alone.
+  if (&src == &source && c.walk.colMap == nullptr && key.nKind != COPYKEY::kNone &&
+      c.walk.n >= kSummarisedCopy) {
+    const int64_t read = int64_t{c.walk.n} * c.walk.rows;
+    if (key.nKind == COPYKEY::kValue) {
+      c.summary = KeySummaryOf(src, key.dwMask, key.dwValue, read);
+      c.block = kKeyBlock;
+      c.blocksPerRow = KeyBlocksPerRow(src);
+    } else {
+      c.summary = AlphaSummaryOf(src, read);
+      c.block = kAlphaBlock;
+      c.blocksPerRow = AlphaBlocksPerRow(src);
+    }
+  }
+  if (c.summary == nullptr) FoldRows(c.walk, kFoldedRow);
   c.key = key;
   c.orMask = orMask;
   c.holes = !axes.colsStraight && c.walk.colLo < 0;

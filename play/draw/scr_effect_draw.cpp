@@ -61,10 +61,13 @@ const ScrEffectHandler ScrEffectHandlerTable[kScrEffectHandlers] = {
     &cSceneGame::ScrEffectLens,   &cSceneGame::ScrEffectMosaic,
 };
 
-cScrEffectPicture TakeScrEffectPicture(int32_t fill) {
+cScrEffectPicture TakeScrEffectPicture(int32_t fill, bool redrawn) {
   cScrEffectPicture pic{StageTarget(), ScreenWorkSurface()};
   if (pic.target == nullptr || pic.work == nullptr) return cScrEffectPicture{};
-  DDBlt(pic.work, 0, 0, kScreenWidth, kScreenHeight, pic.target, 0, 0, 0);
+  const bool screenSized =
+      pic.target->nWidth == kScreenWidth && pic.target->nHeight == kScreenHeight;
+  if (!((fill || redrawn) && screenSized && DDTradePixels(pic.work, pic.target)))
+    DDBlt(pic.work, 0, 0, kScreenWidth, kScreenHeight, pic.target, 0, 0, 0);
   if (fill) DDFillRect(pic.target, 0, 0, kScreenWidth, kScreenHeight, kBackdropColour);
   return pic;
 }
@@ -118,7 +121,8 @@ int32_t cSceneGame::ScrEffectMove(int32_t bFreeze) {
 int32_t cSceneGame::ScrEffectShakeX(int32_t bFreeze) {
   cScrEffectState& e = m_ScrEffect;
   const int32_t* v = ScrEffectValues(e);
-  const cScrEffectPicture pic = TakeScrEffectPicture(0);
+  // The strip the picture moves off and the picture moved cover the screen.
+  const cScrEffectPicture pic = TakeScrEffectPicture(0, true);
   const int32_t o = ShakePixels(e, kScreenWidth);
   if (pic && o > 0) DDFillRect(pic.target, 0, 0, o + 1, kScreenHeight, kBackdropColour);
   if (pic && o < 0)

@@ -20,8 +20,11 @@ struct cScrEffectPicture {
   explicit operator bool() const { return target != nullptr; }
 };
 // Takes the picture; with `fill` the target is then filled with the
-// backdrop colour.
-cScrEffectPicture TakeScrEffectPicture(int32_t fill);
+// backdrop colour.  A caller that draws every pixel of the screen anew
+// afterwards says so with `redrawn`: the target's pixels may then be left
+// as they come.  Either way the picture moves into the work surface by a
+// trade of pixels where the two surfaces allow it.
+cScrEffectPicture TakeScrEffectPicture(int32_t fill, bool redrawn = false);
 // Runs `draw` (which draws from the work surface onto the target) with the
 // texture alpha left out, as every effect draws its picture.
 template <class Draw>

@@ -103,4 +103,47 @@ TEST(AlphaSummary, DrawsFromAKeptSourceMatchThePixelRule) {
   EXPECT_GT(summarised, 600);
 }
 
+// Keyed copies (a colour key, or alpha 0) drawn again and again from a
+// source with long runs of keyed pixels, rewritten now and then: every
+// pixel as the copy rule gives it.
+TEST(KeySummary, CopiesFromAKeptSourceMatchThePixelRule) {
+  Random rng(12);
+  int32_t summarised = 0;
+  for (int32_t scene = 0; scene < 20; ++scene) {
+    auto source = cPixelSurface::Make(static_cast<int32_t>(rng.Below(400)) + 64,
+                                      static_cast<int32_t>(rng.Below(40)) + 1, FMT_A8R8G8B8);
+    for (int32_t y = 0; y < source->Height(); ++y) FillInPieces(rng, *source, y);
+    COPYKEY key;
+    key.nKind = rng.Below(2) ? COPYKEY::kValue : COPYKEY::kAlphaZero;
+    key.dwMask = rng.Below(2) ? 0x00FFFFFFu : 0xFF000000u;
+    key.dwValue = 0;  // kValue with the alpha mask: alpha 0 left out
+    for (int32_t draw = 0; draw < 120; ++draw) {
+      SCOPED_TRACE(testing::Message() << "scene " << scene << " draw " << draw);
+      if (rng.Below(40) == 0)
+        FillInPieces(rng, *source,
+                     static_cast<int32_t>(rng.Below(static_cast<uint32_t>(source->Height()))));
+      // Pixels keyed out by colour: clear texels given colour 0.
+      for (int32_t y = 0; y < source->Height() && draw == 0; ++y)
+        for (int32_t x = 0; x < source->Width(); ++x)
+          if ((source->Row32(y)[x] >> 24) == 0) source->Row32(y)[x] = 0;
+      auto target = cPixelSurface::Make(static_cast<int32_t>(rng.Below(300)) + 1,
+                                        static_cast<int32_t>(rng.Below(30)) + 1,
+                                        rng.Below(2) ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+      raster_test::FillSurface(rng, *target);
+      QUADRECT q = SummaryRect(rng, *target, *source);
+      const uint32_t orMask = rng.Below(2) ? 0xFF000000u : 0u;
+      const int32_t srcW = source->Width() - static_cast<int32_t>(rng.Below(3));
+      const SampleRule rule = rng.Below(2) ? SampleRule::kCentre : SampleRule::kTruncated;
+      const std::vector<uint32_t> expected = raster_test::CopyReference(
+          *target, target->Width(), target->Height(), q, *source, srcW, source->Height(), rule,
+          key, orMask);
+      CopyRect(*target, target->Width(), target->Height(), q, *source, srcW, source->Height(),
+               rule, key, orMask);
+      ASSERT_EQ(raster_test::Pixels(*target), expected);
+      summarised += !source->KeyNote().bytes.empty() || !source->Note().bytes.empty();
+    }
+  }
+  EXPECT_GT(summarised, 300);
+}
+
 }  // namespace

@@ -42,4 +42,28 @@ TEST(PixelSurface, AFillOfZeroClearsWhatWasDrawn) {
   }
 }
 
+// Alike surfaces trade pixels, each counting a write; a fill of 0 then
+// still clears what the other drew.  Surfaces of another size or format
+// keep theirs.
+TEST(PixelSurface, AlikeSurfacesTradePixels) {
+  auto a = cPixelSurface::Make(17, 9, FMT_A8R8G8B8);
+  auto b = cPixelSurface::Make(17, 9, FMT_A8R8G8B8);
+  a->Row32(4)[6] = 0x12345678u;
+  const uint64_t writesA = a->Writes(), writesB = b->Writes();
+  ASSERT_TRUE(b->TradePixels(*a));
+  EXPECT_EQ(static_cast<const cPixelSurface&>(*b).Row32(4)[6], 0x12345678u);
+  EXPECT_EQ(PixelSurfaceSum(*a), 0u);
+  EXPECT_EQ(PixelSurfaceSum(*b), 1u);
+  EXPECT_GT(a->Writes(), writesA);
+  EXPECT_GT(b->Writes(), writesB);
+  b->Fill(0);
+  EXPECT_EQ(PixelSurfaceSum(*b), 0u);
+  auto wider = cPixelSurface::Make(18, 9, FMT_A8R8G8B8);
+  auto other = cPixelSurface::Make(17, 9, FMT_X8R8G8B8);
+  a->Row32(0)[0] = 1;
+  EXPECT_FALSE(a->TradePixels(*wider));
+  EXPECT_FALSE(a->TradePixels(*other));
+  EXPECT_EQ(PixelSurfaceSum(*a), 1u);
+}
+
 }  // namespace
