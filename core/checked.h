@@ -6,6 +6,8 @@
 // the main window is asked to close, and the caller still gets an element to
 // go on with (element 0, or for lists a shared default element).  An empty
 // vector has no element to give and raises std::out_of_range.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <list>
@@ -65,6 +67,21 @@ T& CheckedAt(std::vector<T, A>& v, int32_t index) {
 template <class T, class A>
 const T& CheckedAt(const std::vector<T, A>& v, int32_t index) {
   return CheckedAt(const_cast<std::vector<T, A>&>(v), index);
+}
+
+// The same for an array of fixed size, reported as a vector.
+template <class T, size_t N>
+T& CheckedAt(std::array<T, N>& a, int32_t index) {
+  static_assert(N > 0, "an empty array has no element to give");
+  if (index >= 0 && static_cast<uint32_t>(index) < static_cast<uint32_t>(N))
+    return a[static_cast<size_t>(index)];
+  checked_detail::ReportBadIndex('V', index, static_cast<int32_t>(N), OriginalSizeOf<T>::value);
+  return a[0];
+}
+
+template <class T, size_t N>
+const T& CheckedAt(const std::array<T, N>& a, int32_t index) {
+  return CheckedAt(const_cast<std::array<T, N>&>(a), index);
 }
 
 template <class T, class A>

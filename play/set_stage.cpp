@@ -150,7 +150,9 @@ bool cSceneGame::BuildGrid() {
     if (block.m_wTileX >= g_Stage.m_nWidth || block.m_wTileY >= g_Stage.m_nHeight ||
         index >= static_cast<int64_t>(g_MapTiles.size()))
       continue;
-    static_cast<cEdBlock&>(g_MapTiles[static_cast<size_t>(index)]) = block;
+    cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
+    static_cast<cEdBlock&>(tile) = block;
+    tile.m_bGridEmpty = 0;
   }
   return true;
 }

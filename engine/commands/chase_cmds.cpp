@@ -96,7 +96,7 @@ int32_t CmdHomingMove(cChara& c, cRunCmd& run) {
     const auto oldest =
         run.m_Points.empty() ? std::pair<int32_t, int32_t>{x, y} : run.m_Points.front();
     run.m_Points.push_back({x, y});
-    if (!run.m_Points.empty()) run.m_Points.pop_front();
+    run.m_Points.erase(run.m_Points.begin());
     HomingStep(c, run, mv, t, oldest.first, oldest.second);
   }
   ApplyMoveSpeed(c, mv, run, cMoveSpeed{run.m_dVx, run.m_dVy, run.m_nFaceReq}, 0);

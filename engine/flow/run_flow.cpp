@@ -169,7 +169,7 @@ int32_t cRunFlow::Step() {
 
 void cChara::ClearFlowFlags() {
   for (cRunFlow& f : m_vRunFlow) f.m_bTried = f.m_bStartedNow = 0;
-  m_vIdStarted.assign(m_vIdStarted.size(), 0);
+  m_vIdStarted.fill(0);
 }
 
 void cChara::FireTrigger(int32_t trigger, cChara* partner, int32_t group) {

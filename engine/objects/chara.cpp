@@ -75,11 +75,11 @@ void cChara::Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t p
   m_sClone = clone;
   m_vLinkFrom.clear();
   m_vLinkFrom2.clear();
-  m_vTarget.assign(4, nullptr);
+  m_vTarget.fill(nullptr);
   m_lpParent = nullptr;
-  m_vIdRunning.assign(kExclusiveIds, 0);
-  m_vIdEnded.assign(kExclusiveIds, 0);
-  m_vIdStarted.assign(kExclusiveIds, 0);
+  m_vIdRunning.fill(0);
+  m_vIdEnded.fill(0);
+  m_vIdStarted.fill(0);
   m_dImpactVx = m_dImpactVy = m_dPrevImpactVy = 0;
   m_bLanded = m_bInAir = m_bJump = m_bJump2 = m_bJumpRequest = m_bHitCeiling = 0;
   m_bImpact = m_bContact = m_bOnBlockChara = m_bGravityOff = m_bMoved = m_bNotDrawn = 0;

@@ -4,6 +4,7 @@
 // a parent link, HP and SP with their gauges, nine character variables,
 // invincibility and the state flags of its motion.  The hero and the
 // computer's characters derive from it.
+#include <array>
 #include <cstdint>
 #include <list>
 #include <utility>
@@ -50,7 +51,7 @@ class cChara : public cObject {
   cChara& operator=(const cChara&) = default;
 
   int32_t m_bNoUnlink = 0;
-  std::vector<cChara*> m_vTarget = std::vector<cChara*>(4, nullptr);
+  std::array<cChara*, 4> m_vTarget{};
   cChara* m_lpParent = nullptr;
   std::vector<cCharaLink> m_vLinkFrom;
   std::vector<std::pair<cShot*, int32_t>> m_vLinkFrom2;
@@ -59,9 +60,9 @@ class cChara : public cObject {
   std::vector<cEdFlow> m_vFlow;
   int32_t m_nFlowSerial = 0;
   std::vector<cRunFlow> m_vRunFlow;
-  std::vector<uint8_t> m_vIdRunning = std::vector<uint8_t>(kExclusiveIds, 0);
-  std::vector<uint8_t> m_vIdEnded = std::vector<uint8_t>(kExclusiveIds, 0);
-  std::vector<uint8_t> m_vIdStarted = std::vector<uint8_t>(kExclusiveIds, 0);
+  std::array<uint8_t, kExclusiveIds> m_vIdRunning{};
+  std::array<uint8_t, kExclusiveIds> m_vIdEnded{};
+  std::array<uint8_t, kExclusiveIds> m_vIdStarted{};
   int32_t m_bIdEnded = 0;
   int32_t m_bDeleteFlows = 0;
   int32_t m_nPlace[4] = {0, 0, 0, 0};

@@ -95,7 +95,10 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   SetScale(DefScale(m_Def), 1);
   m_bActiveNow = 0;
   m_nBadgeBlink = 0;
-  m_Item = cItem();
+  // No item: a copy of one made once (a new one would allocate its lists
+  // again for every character).
+  static const cItem kNoItem;
+  m_Item = kNoItem;
   if (item != nullptr) m_Item.SetDefinition(key, *item, 1);
   m_bBadgeIcon = 0;  // the badge comes with the item rules
   const int32_t mode = def.m_nActivity;

@@ -3,7 +3,6 @@
 // one per command of it.  Starting, stepping and ending flows, and the
 // commands' ticks, act on these.
 #include <cstdint>
-#include <deque>
 #include <list>
 #include <utility>
 #include <vector>
@@ -36,7 +35,9 @@ class cRunCmd {
   int32_t m_nPrevDir = 0;  // the facing of the previous tick
   double m_dPhaseX = 0;
   double m_dPhaseY = 0;
-  std::deque<std::pair<int32_t, int32_t>> m_Points;  // recorded homing points
+  // Recorded homing points, oldest first (a list that holds one or two,
+  // and allocates nothing until the first).
+  std::vector<std::pair<int32_t, int32_t>> m_Points;
   // Set when the flow is installed and kept by Reset: the circle's radius
   // (pixels x N), start and end angles (degrees x N) and turning sense, the
   // homing range.

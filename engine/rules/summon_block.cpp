@@ -19,6 +19,7 @@ enum : uint8_t { kSummonPut = 0, kSummonErase = 1, kSummonToggle = 2 };
 void PutBlock(cMapTile& tile, const cEdBlock& block) {
   static_cast<cEdBlock&>(tile) = block;
   tile.m_bCondPassed = 0;
+  tile.m_bGridEmpty = 0;
 }
 
 bool ShowsBlock(cMapTile& tile) {

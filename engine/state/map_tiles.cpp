@@ -10,7 +10,9 @@ std::vector<cMapTile> g_MapTiles;
 namespace {
 
 // Every member of the tiles alike, the conditions only when neither has
-// any (a status condition keeps the value it last fetched).
+// any (a status condition keeps the value it last fetched).  The inherit
+// flags (on the heap, one read each) are those of the grid's empty tile
+// while no block has been put in since the grid made it.
 bool SameTile(const cMapTile& a, const cMapTile& b) {
   return a.m_wTileX == b.m_wTileX && a.m_wTileY == b.m_wTileY &&
          a.m_nInheritSource == b.m_nInheritSource && a.m_sInheritIndex == b.m_sInheritIndex &&
@@ -23,7 +25,8 @@ bool SameTile(const cMapTile& a, const cMapTile& b) {
          a.m_nItemSource == b.m_nItemSource && a.m_sItemIndex == b.m_sItemIndex &&
          a.m_bFixed == b.m_bFixed && a.m_bCondPassed == b.m_bCondPassed &&
          a.m_Conds.empty() && b.m_Conds.empty() && a.m_strName == b.m_strName &&
-         a.m_InheritFlags == b.m_InheritFlags;
+         a.m_bGridEmpty != 0 && b.m_bGridEmpty != 0 &&
+         a.m_InheritFlags.size() == b.m_InheritFlags.size();
 }
 
 }  // namespace
@@ -52,6 +55,7 @@ void BuildMapGrid(int32_t width, int32_t height) {
   empty.m_sGraphic = 0;
   empty.m_nCollision = kBlockPass;
   empty.m_bFixed = 0;
+  empty.m_bGridEmpty = 1;
   if (g_MapTiles.size() != static_cast<size_t>(count)) {
     g_MapTiles.assign(static_cast<size_t>(count), empty);
     return;

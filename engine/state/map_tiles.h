@@ -14,6 +14,9 @@ class cEdStage;
 class cMapTile : public cEdBlock {
  public:
   uint8_t m_bCondPassed = 0;
+  // The tile is still the empty block BuildMapGrid put in; whatever puts a
+  // block in clears it.
+  uint8_t m_bGridEmpty = 0;
 };
 
 extern std::vector<cMapTile> g_MapTiles;

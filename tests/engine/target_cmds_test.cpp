@@ -488,7 +488,7 @@ TEST_F(TargetCmdTest, VanishShotsOfASideSelfAndDescendants) {
 TEST_F(TargetCmdTest, ASideOrTargetSlotBeyondTheListsTouchesNothing) {
   // Parameters only a damaged file or an arrangement gives.
   TargetScene s;
-  const std::vector<cChara*> targets = s.S().m_vTarget;
+  const auto targets = s.S().m_vTarget;
   cShot& shot = ShotOf(s.world, *s.Get("N1"), 1);
   for (int32_t bad : {-5, -1, 8, 127, INT32_MAX, INT32_MIN}) {
     SCOPED_TRACE(bad);
