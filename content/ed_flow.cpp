@@ -81,7 +81,7 @@ void cEdFlow::Load(cRecordFile& file) {
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
   // The player never keeps a flow's name.
   m_strName.clear();
-  Validate();
+  ValidateRead();
 }
 
 void cEdFlow::Upgrade(int32_t v) {
@@ -109,6 +109,18 @@ void cEdFlow::Validate() {
   // A flow runs action commands: a damaged file's other category would
   // give a command the parameters of another kind.
   for (cEdCmd& cmd : m_Cmds) {
+    cmd.m_nCategory = kCmdCategoryAction;
+    cmd.Validate();
+  }
+}
+
+void cEdFlow::ValidateRead() {
+  if (m_nGroup > kFlowGroups) m_nGroup = 0;
+  if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
+  for (cEdCond& cond : m_Conds) cond.Validate();
+  for (cEdKeyCond& keyCond : m_KeyConds) keyCond.Normalize();
+  for (cEdCmd& cmd : m_Cmds) {
+    if (cmd.m_nCategory == kCmdCategoryAction) continue;
     cmd.m_nCategory = kCmdCategoryAction;
     cmd.Validate();
   }

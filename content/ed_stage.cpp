@@ -176,7 +176,9 @@ void cEdStage::SetHitLevel(int32_t level) {
   m_nTenthTicks = 6 * b;
 }
 
-void cEdStage::Normalise() {
+void cEdStage::Normalise() { NormaliseWith(false); }
+
+void cEdStage::NormaliseWith(bool flowsValidated) {
   LowerTo(m_nXStartTile, int64_t{m_nWidth} - 20);
   LowerTo(m_nXEndTile, int64_t{m_nWidth} - 1);
   LowerTo(m_nYStartTile, int64_t{m_nHeight} - 15);
@@ -193,7 +195,7 @@ void cEdStage::Normalise() {
     block.ValidateItemRef();
   }
   for (cEdChara& chara : m_PlacedCharas) {
-    chara.Validate();
+    chara.ValidateWith(flowsValidated);
     chara.ValidateFlowCmds();
   }
   for (cEdItem& item : m_PlacedItems) {
