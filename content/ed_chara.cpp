@@ -219,8 +219,9 @@ void cEdChara::KeepValuesInRange() {
   KeepValueIn(m_sStopEase, 0, 200);
 }
 
-void cEdChara::ValidateFlowCmds() {
-  const cPaletteCounts palettes = CurrentPaletteCounts();
+void cEdChara::ValidateFlowCmds() { ValidateFlowCmds(CurrentPaletteCounts()); }
+
+void cEdChara::ValidateFlowCmds(const cPaletteCounts& palettes) {
   for (cEdFlow& flow : m_Flows) flow.ValidateCmdRefs(palettes);
 }
 

@@ -147,6 +147,8 @@ class cEdChara : public cRecord {
   // The palette references of the flows' commands, once the palettes are
   // loaded.
   void ValidateFlowCmds();
+  // The same with the palettes' counts (CurrentPaletteCounts) given.
+  void ValidateFlowCmds(const cPaletteCounts& palettes);
 
   // The move after placing copy `n`: n x step + base, negated for facing 1
   // when the axis is mirrored.

@@ -133,11 +133,8 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 
 bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
-  return LoadRecordListMade(file, flows, [] {
-    cEdFlow prototype;
-    prototype.SetDefaults();
-    return prototype;
-  });
+  // A flow is constructed with its defaults.
+  return LoadRecordListMade(file, flows, [] { return cEdFlow(); });
 }
 
 bool ReadKeyConds(std::vector<cEdKeyCond>& keyConds, cRecordFile& file) {

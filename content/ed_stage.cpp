@@ -7,6 +7,7 @@
 #include "content/database_view.h"
 #include "content/ed_stage_labels.h"
 #include "content/label_array.h"
+#include "content/palette_lookup.h"
 #include "content/palette_scope.h"
 #include "core/numeric.h"
 
@@ -190,17 +191,19 @@ void cEdStage::NormaliseWith(bool flowsValidated) {
   // This stage's palette is the stage palette its references name.
   const cPaletteScope scope(kPaletteRefStage, m_Palette);
   m_Palette.ValidateEntries();
+  // The palettes keep their lengths from here on.
+  const cPaletteCounts palettes = CurrentPaletteCounts();
   for (cEdBlock& block : m_PlacedBlocks) {
     block.Validate();
     block.ValidateItemRef();
   }
   for (cEdChara& chara : m_PlacedCharas) {
     chara.ValidateWith(flowsValidated);
-    chara.ValidateFlowCmds();
+    chara.ValidateFlowCmds(palettes);
   }
   for (cEdItem& item : m_PlacedItems) {
     item.Validate();
-    item.ValidateCmds();
+    item.ValidateCmds(palettes);
   }
 }
 
