@@ -11,6 +11,20 @@
 #include "core/numeric.h"
 #include "core/version.h"
 
+namespace {
+
+// The inherit group of the flows.
+constexpr size_t kFlowsInheritGroup = 36;
+
+// Whether Inherit may copy the flows from a palette entry.
+bool MayInheritFlows(const cEdChara& chara) {
+  return chara.m_sInheritIndex != 0 && chara.m_nInheritSource != kPaletteRefNone &&
+         chara.m_InheritFlags.size() > kFlowsInheritGroup &&
+         chara.m_InheritFlags[kFlowsInheritGroup] != 0;
+}
+
+}  // namespace
+
 cEdChara::cEdChara() { SetDefaults(); }
 
 void cEdChara::RegisterFields(int32_t version) {
@@ -100,8 +114,11 @@ void cEdChara::Load(cRecordFile& file) {
   if (!ReadFlows(m_Flows, file)) return;
   if (!KeepTestPlayFlows()) DropTestPlayFlows(m_Flows);
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
+  // The flows just read were validated by their Load; flows inherited from
+  // a palette entry are validated here.
+  const bool mayInheritFlows = MayInheritFlows(*this);
   Inherit();
-  Validate();
+  ValidateWith(!mayInheritFlows);
 }
 
 namespace {
@@ -156,7 +173,9 @@ void cEdChara::Save(cRecordFile& file) {
   WriteFlows(m_Flows, file);
 }
 
-void cEdChara::Validate() {
+void cEdChara::Validate() { ValidateWith(false); }
+
+void cEdChara::ValidateWith(bool flowsValidated) {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteChara);
   // Entry 1 stands in for an own bitmap that is not there, whatever the
   // list holds: the character keeps a picture (and a hero stays a hero).
@@ -174,7 +193,8 @@ void cEdChara::Validate() {
   // A side beyond the eight reads by its low three bits, as the hero's does.
   m_nSetting132 &= kSideMask;
   for (cEdCond& cond : m_Conds) cond.Validate();
-  for (cEdFlow& flow : m_Flows) flow.Validate();
+  if (!flowsValidated)
+    for (cEdFlow& flow : m_Flows) flow.Validate();
   std::erase_if(m_Flows, IsEmptyFlow);
 }
 
@@ -199,8 +219,9 @@ void cEdChara::KeepValuesInRange() {
   KeepValueIn(m_sStopEase, 0, 200);
 }
 
-void cEdChara::ValidateFlowCmds() {
-  const cPaletteCounts palettes = CurrentPaletteCounts();
+void cEdChara::ValidateFlowCmds() { ValidateFlowCmds(CurrentPaletteCounts()); }
+
+void cEdChara::ValidateFlowCmds(const cPaletteCounts& palettes) {
   for (cEdFlow& flow : m_Flows) flow.ValidateCmdRefs(palettes);
 }
 

@@ -134,6 +134,10 @@ class cEdChara : public cRecord {
   // first, the side one of the eight; validates the flows and removes the
   // empty ones.
   void Validate();
+  // Validate, with the flows' own validation left out when
+  // `flowsValidated`: every flow has been validated since it last changed
+  // (a flow's validation changes nothing the second time).
+  void ValidateWith(bool flowsValidated);
   // The values that index play's tables or enter its arithmetic, each
   // taken to the nearest end of its range (only a damaged file holds one
   // outside): the scale 1 to 10, the activation group 0 to 59, the side 0
@@ -143,6 +147,8 @@ class cEdChara : public cRecord {
   // The palette references of the flows' commands, once the palettes are
   // loaded.
   void ValidateFlowCmds();
+  // The same with the palettes' counts (CurrentPaletteCounts) given.
+  void ValidateFlowCmds(const cPaletteCounts& palettes);
 
   // The move after placing copy `n`: n x step + base, negated for facing 1
   // when the axis is mirrored.

@@ -81,7 +81,7 @@ void cEdFlow::Load(cRecordFile& file) {
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
   // The player never keeps a flow's name.
   m_strName.clear();
-  Validate();
+  ValidateRead();
 }
 
 void cEdFlow::Upgrade(int32_t v) {
@@ -114,6 +114,18 @@ void cEdFlow::Validate() {
   }
 }
 
+void cEdFlow::ValidateRead() {
+  if (m_nGroup > kFlowGroups) m_nGroup = 0;
+  if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
+  for (cEdCond& cond : m_Conds) cond.Validate();
+  for (cEdKeyCond& keyCond : m_KeyConds) keyCond.Normalize();
+  for (cEdCmd& cmd : m_Cmds) {
+    if (cmd.m_nCategory == kCmdCategoryAction) continue;
+    cmd.m_nCategory = kCmdCategoryAction;
+    cmd.Validate();
+  }
+}
+
 void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
   for (cEdCmd& cmd : m_Cmds) cmd.ValidateRefs(palettes);
 }
@@ -121,11 +133,8 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 
 bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
-  return LoadRecordListMade(file, flows, [] {
-    cEdFlow prototype;
-    prototype.SetDefaults();
-    return prototype;
-  });
+  // A flow is constructed with its defaults.
+  return LoadRecordListMade(file, flows, [] { return cEdFlow(); });
 }
 
 bool ReadKeyConds(std::vector<cEdKeyCond>& keyConds, cRecordFile& file) {

@@ -83,6 +83,9 @@ class cEdFlow : public cRecord {
 
  private:
   void Upgrade(int32_t fileVersion);
+  // Validate for a flow just read: a command read as an action command was
+  // validated as one by its own Load, which Validate would only repeat.
+  void ValidateRead();
 };
 
 // Readers of the counted lists: a count, then the emptied list filled with

@@ -85,8 +85,9 @@ void cEdItem::Validate() {
   }
 }
 
-void cEdItem::ValidateCmds() {
-  const cPaletteCounts palettes = CurrentPaletteCounts();
+void cEdItem::ValidateCmds() { ValidateCmds(CurrentPaletteCounts()); }
+
+void cEdItem::ValidateCmds(const cPaletteCounts& palettes) {
   for (cEdCmd& cmd : m_Cmds) cmd.ValidateRefs(palettes);
 }
 

@@ -69,6 +69,8 @@ class cEdItem : public cRecord {
   void Validate();
   // The palette references of the commands, once the palettes are loaded.
   void ValidateCmds();
+  // The same with the palettes' counts (CurrentPaletteCounts) given.
+  void ValidateCmds(const cPaletteCounts& palettes);
 };
 
 // Entry `index` of the item list of palette `list` (1 the common palette,

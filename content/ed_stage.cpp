@@ -7,6 +7,7 @@
 #include "content/database_view.h"
 #include "content/ed_stage_labels.h"
 #include "content/label_array.h"
+#include "content/palette_lookup.h"
 #include "content/palette_scope.h"
 #include "core/numeric.h"
 
@@ -176,7 +177,9 @@ void cEdStage::SetHitLevel(int32_t level) {
   m_nTenthTicks = 6 * b;
 }
 
-void cEdStage::Normalise() {
+void cEdStage::Normalise() { NormaliseWith(false); }
+
+void cEdStage::NormaliseWith(bool flowsValidated) {
   LowerTo(m_nXStartTile, int64_t{m_nWidth} - 20);
   LowerTo(m_nXEndTile, int64_t{m_nWidth} - 1);
   LowerTo(m_nYStartTile, int64_t{m_nHeight} - 15);
@@ -188,17 +191,19 @@ void cEdStage::Normalise() {
   // This stage's palette is the stage palette its references name.
   const cPaletteScope scope(kPaletteRefStage, m_Palette);
   m_Palette.ValidateEntries();
+  // The palettes keep their lengths from here on.
+  const cPaletteCounts palettes = CurrentPaletteCounts();
   for (cEdBlock& block : m_PlacedBlocks) {
     block.Validate();
     block.ValidateItemRef();
   }
   for (cEdChara& chara : m_PlacedCharas) {
-    chara.Validate();
-    chara.ValidateFlowCmds();
+    chara.ValidateWith(flowsValidated);
+    chara.ValidateFlowCmds(palettes);
   }
   for (cEdItem& item : m_PlacedItems) {
     item.Validate();
-    item.ValidateCmds();
+    item.ValidateCmds(palettes);
   }
 }
 

@@ -179,6 +179,9 @@ class cEdStage : public cRecord {
   void CopySettingsTo(cEdStage& keep);
 
  private:
+  // Normalise; with `flowsValidated` the placed characters' flows, each
+  // validated since it was read, are not validated again.
+  void NormaliseWith(bool flowsValidated);
   void Upgrade(int32_t fileVersion);
   void SaveSettingsHead(cRecordFile& file);
   void SaveSettingsTail(cRecordFile& file);

@@ -64,7 +64,8 @@ void cEdStage::Load(cRecordFile& file) {
     if (!file.Read(&trailer, sizeof trailer)) return;
   }
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
-  Normalise();
+  // Every placed character's flows were validated as they were read.
+  NormaliseWith(true);
 }
 
 void cEdStage::Upgrade(int32_t v) {

@@ -137,7 +137,11 @@ void cRecord::LoadStrings(cRecordFile& file) {
       bytes = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - text)
                               : static_cast<size_t>(length);
     }
-    if (s != nullptr) s->assign(text, bytes);
+    if (s == nullptr) continue;
+    if (bytes == 0)
+      s->clear();
+    else
+      s->assign(text, bytes);
   }
 }
 

@@ -69,51 +69,6 @@ cRecordFile::cRecordFile() = default;
 // A file being written that is never closed leaves the old file as it was.
 cRecordFile::~cRecordFile() = default;
 
-bool cRecordFile::Read(void* dst, size_t bytes) {
-  if (damaged_ || !reading_) return false;
-  if (bytes > data_.size() - pos_) {
-    damaged_ = true;
-    return false;
-  }
-  if (bytes != 0) std::memcpy(dst, data_.data() + pos_, bytes);
-  pos_ += bytes;
-  return true;
-}
-
-bool cRecordFile::ReadInt32(int32_t& value) { return Read(&value, sizeof value); }
-
-bool cRecordFile::ReadCount(int32_t& count, size_t minElementBytes) {
-  int32_t n = 0;
-  if (!ReadInt32(n)) return false;
-  if (n < 0 || (minElementBytes != 0 && static_cast<size_t>(n) > Remaining() / minElementBytes)) {
-    damaged_ = true;
-    return false;
-  }
-  count = n;
-  return true;
-}
-
-bool cRecordFile::Skip(size_t bytes) {
-  if (damaged_ || !reading_) return false;
-  if (bytes > data_.size() - pos_) {
-    damaged_ = true;
-    return false;
-  }
-  pos_ += bytes;
-  return true;
-}
-
-const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
-  if (damaged_ || !reading_) return nullptr;
-  if (bytes > data_.size() - pos_) {
-    damaged_ = true;
-    return nullptr;
-  }
-  const unsigned char* at = data_.data() + pos_;
-  pos_ += bytes;
-  return at;
-}
-
 void cRecordFile::Write(const void* src, size_t bytes) {
   if (reading_ || !writer_ || damaged_ || bytes == 0) return;
   const auto* p = static_cast<const unsigned char*>(src);

@@ -13,6 +13,7 @@
 // save never leaves a half-written file and the old one stays.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,52 @@ class cRecordFile {
   size_t pos_ = 0;
   std::unique_ptr<host::DurableWriter> writer_;  // writing: where the bytes go
 };
+
+// The reads are small and many: they are inlined into the loaders.
+inline bool cRecordFile::Read(void* dst, size_t bytes) {
+  if (damaged_ || !reading_) return false;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return false;
+  }
+  if (bytes != 0) std::memcpy(dst, data_.data() + pos_, bytes);
+  pos_ += bytes;
+  return true;
+}
+
+inline bool cRecordFile::ReadInt32(int32_t& value) { return Read(&value, sizeof value); }
+
+inline bool cRecordFile::ReadCount(int32_t& count, size_t minElementBytes) {
+  int32_t n = 0;
+  if (!ReadInt32(n)) return false;
+  if (n < 0 || (minElementBytes != 0 && static_cast<size_t>(n) > Remaining() / minElementBytes)) {
+    damaged_ = true;
+    return false;
+  }
+  count = n;
+  return true;
+}
+
+inline bool cRecordFile::Skip(size_t bytes) {
+  if (damaged_ || !reading_) return false;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return false;
+  }
+  pos_ += bytes;
+  return true;
+}
+
+inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
+  if (damaged_ || !reading_) return nullptr;
+  if (bytes > data_.size() - pos_) {
+    damaged_ = true;
+    return nullptr;
+  }
+  const unsigned char* at = data_.data() + pos_;
+  pos_ += bytes;
+  return at;
+}
 
 // Opens a record file for reading and reads its version into
 // `nFileVersion`.  A null or empty name opens "err".  Null when the file
