@@ -322,57 +322,35 @@ double ReadNs(const std::string& path) {
   return best;
 }
 
-void BM_LoadBigStage(benchmark::State& state) {
+// The big stage loaded (load) and set up (set) again and again; what is
+// not timed is done once before.
+void LoadRuns(benchmark::State& state, bool load, bool set) {
   if (!StartPlayer(state, Mode::kTexture, kBenchStage)) return;
   cSceneGame* game = TheSceneGame();
   const double readNs = ReadNs(kBigStage);
-  const double start = NowNs();
-  for (auto _ : state) {
-    if (!LoadStageFile(kBigStage, 0, &g_Stage2)) {
-      state.SkipWithError("the big stage does not load");
-      return;
-    }
-    game->SetStage(1, 0);
-  }
-  const double ns = (NowNs() - start) / static_cast<double>(state.iterations());
-  state.counters["x_read"] = ns / readNs;
-  state.counters["read_ns"] = readNs;
-  StopPlayer();
-}
-
-// Loading the big stage file alone, against reading its bytes.
-void BM_LoadBigStageFile(benchmark::State& state) {
-  if (!StartPlayer(state, Mode::kTexture, kBenchStage)) return;
-  const double readNs = ReadNs(kBigStage);
-  const double start = NowNs();
-  for (auto _ : state) {
-    if (!LoadStageFile(kBigStage, 0, &g_Stage2)) {
-      state.SkipWithError("the big stage does not load");
-      return;
-    }
-  }
-  const double ns = (NowNs() - start) / static_cast<double>(state.iterations());
-  state.counters["x_read"] = ns / readNs;
-  state.counters["read_ns"] = readNs;
-  StopPlayer();
-}
-
-// SetStage alone: the big stage loaded once, then set up again and again.
-void BM_SetBigStage(benchmark::State& state) {
-  if (!StartPlayer(state, Mode::kTexture, kBenchStage)) return;
-  cSceneGame* game = TheSceneGame();
-  const double readNs = ReadNs(kBigStage);
-  if (!LoadStageFile(kBigStage, 0, &g_Stage2)) {
+  if (!load && !LoadStageFile(kBigStage, 0, &g_Stage2)) {
     state.SkipWithError("the big stage does not load");
     return;
   }
   const double start = NowNs();
-  for (auto _ : state) game->SetStage(1, 0);
+  for (auto _ : state) {
+    if (load && !LoadStageFile(kBigStage, 0, &g_Stage2)) {
+      state.SkipWithError("the big stage does not load");
+      return;
+    }
+    if (set) game->SetStage(1, 0);
+  }
   const double ns = (NowNs() - start) / static_cast<double>(state.iterations());
   state.counters["x_read"] = ns / readNs;
   state.counters["read_ns"] = readNs;
   StopPlayer();
 }
+
+void BM_LoadBigStage(benchmark::State& s) { LoadRuns(s, true, true); }
+// Loading the big stage file alone, against reading its bytes.
+void BM_LoadBigStageFile(benchmark::State& s) { LoadRuns(s, true, false); }
+// SetStage alone: the big stage loaded once, then set up again and again.
+void BM_SetBigStage(benchmark::State& s) { LoadRuns(s, false, true); }
 
 BENCHMARK(BM_HeavyFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyPresentTexture)->Unit(benchmark::kMicrosecond);

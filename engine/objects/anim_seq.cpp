@@ -40,19 +40,6 @@ uint64_t HashSteps(const cAnimSteps& steps) {
   return h;
 }
 
-bool SameSteps(const cAnimSteps& a, const cAnimSteps& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].size() != b[i].size()) return false;
-    for (size_t k = 0; k < a[i].size(); ++k) {
-      const cAnimStep& x = a[i][k];
-      const cAnimStep& y = b[i][k];
-      if (x.nFrame != y.nFrame || x.nTime != y.nTime || x.nFlag != y.nFlag) return false;
-    }
-  }
-  return true;
-}
-
 void SweepTablePool(AnimTablePool& pool) {
   pool.count = 0;
   for (auto it = pool.tables.begin(); it != pool.tables.end();) {
@@ -65,6 +52,19 @@ void SweepTablePool(AnimTablePool& pool) {
 }
 
 }  // namespace
+
+bool SameSteps(const cAnimSteps& a, const cAnimSteps& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (size_t k = 0; k < a[i].size(); ++k) {
+      const cAnimStep& x = a[i][k];
+      const cAnimStep& y = b[i][k];
+      if (x.nFrame != y.nFrame || x.nTime != y.nTime || x.nFlag != y.nFlag) return false;
+    }
+  }
+  return true;
+}
 
 void cAnimSeq::SetTable(const std::vector<std::vector<cAnimStep>>* list) {
   if (list == nullptr) return;

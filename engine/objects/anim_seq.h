@@ -20,6 +20,9 @@ enum : int32_t { kAnimStay = -1, kAnimLoop = -2, kAnimJump = -3 };
 
 using cAnimSteps = std::vector<std::vector<cAnimStep>>;
 
+// Whether two tables hold the same steps.
+bool SameSteps(const cAnimSteps& a, const cAnimSteps& b);
+
 // A sequencer's table, read only and shared by every sequencer given the
 // same steps (so that thousands of shots keep one copy, warm in the cache).
 class cAnimTable {

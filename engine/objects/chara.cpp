@@ -118,19 +118,6 @@ void cChara::Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t p
 
 namespace {
 
-bool SameAnimSteps(const cAnimSteps& a, const cAnimSteps& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].size() != b[i].size()) return false;
-    for (size_t k = 0; k < a[i].size(); ++k) {
-      const cAnimStep& x = a[i][k];
-      const cAnimStep& y = b[i][k];
-      if (x.nFrame != y.nFrame || x.nTime != y.nTime || x.nFlag != y.nFlag) return false;
-    }
-  }
-  return true;
-}
-
 // The steps last made from an anime set and the table the sequencer made
 // of them: characters of one set, placed one after another, take that
 // table again.
@@ -159,7 +146,7 @@ void cChara::SetAnimeSet(int32_t set, int32_t force) {
     steps.push_back(cAnimStep{kAnimLoop, 0, 1});
   }
   const int32_t anime = m_Anime.m_nAnime;
-  if (cache.valid && SameAnimSteps(cache.last, table)) {
+  if (cache.valid && SameSteps(cache.last, table)) {
     m_Anime.m_Table = cache.table;
   } else {
     m_Anime.SetTable(&table);

@@ -60,18 +60,23 @@ struct HideNotes {
 std::vector<HideNotes> g_HideNotes;
 constexpr size_t kNotedSources = 8;
 
+// Notes of nothing known yet, for the source as it is now.
+void ForgetHides(HideNotes& n, const cPixelSurface& s, const HideRule& rule, int32_t w,
+                 int32_t h) {
+  n.writes = s.Writes();
+  n.rule = rule;
+  n.cellW = w;
+  n.cellH = h;
+  n.columns = s.Width() / w;
+  n.cells.assign(static_cast<size_t>(n.columns) * static_cast<size_t>(s.Height() / h), 0);
+}
+
 HideNotes& NotesOf(const std::shared_ptr<cPixelSurface>& s, const HideRule& rule, int32_t w,
                    int32_t h) {
   for (HideNotes& n : g_HideNotes) {
     if (n.surface != s.get() || n.owner.expired()) continue;
-    if (n.writes != s->Writes() || !(n.rule == rule) || n.cellW != w || n.cellH != h) {
-      n.writes = s->Writes();
-      n.rule = rule;
-      n.cellW = w;
-      n.cellH = h;
-      n.columns = s->Width() / w;
-      n.cells.assign(static_cast<size_t>(n.columns) * static_cast<size_t>(s->Height() / h), 0);
-    }
+    if (n.writes != s->Writes() || !(n.rule == rule) || n.cellW != w || n.cellH != h)
+      ForgetHides(n, *s, rule, w, h);
     return n;
   }
   std::erase_if(g_HideNotes, [](const HideNotes& n) { return n.owner.expired(); });
@@ -79,12 +84,7 @@ HideNotes& NotesOf(const std::shared_ptr<cPixelSurface>& s, const HideRule& rule
   HideNotes n;
   n.owner = s;
   n.surface = s.get();
-  n.writes = s->Writes();
-  n.rule = rule;
-  n.cellW = w;
-  n.cellH = h;
-  n.columns = s->Width() / w;
-  n.cells.assign(static_cast<size_t>(n.columns) * static_cast<size_t>(s->Height() / h), 0);
+  ForgetHides(n, *s, rule, w, h);
   g_HideNotes.push_back(std::move(n));
   return g_HideNotes.back();
 }
