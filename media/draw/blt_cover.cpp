@@ -2,7 +2,6 @@
 #include "media/draw/blt_cover.h"
 
 #include <memory>
-#include <vector>
 
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_restore.h"
@@ -44,58 +43,33 @@ bool RectHidesBy(const cPixelSurface& s, int32_t x, int32_t y, int32_t w, int32_
   return true;
 }
 
-// The answers for one source: for rectangles of a size whose corner lies
-// on a multiple of that size, one byte per place (0 not known, 1 hides,
-// 2 does not); other rectangles are looked at every time.
-struct HideNotes {
-  std::weak_ptr<cPixelSurface> owner;
-  const cPixelSurface* surface = nullptr;
-  uint64_t writes = 0;
-  HideRule rule;
-  int32_t cellW = 0;
-  int32_t cellH = 0;
-  int32_t columns = 0;
-  std::vector<uint8_t> cells;
-};
-std::vector<HideNotes> g_HideNotes;
-constexpr size_t kNotedSources = 8;
+// The answers for one source, in its cover note: for rectangles of one
+// size whose corner lies on a multiple of that size, one byte per place
+// (0 not known, 1 hides, 2 does not), for one rule; other rectangles are
+// looked at every time.
+constexpr int32_t kNotedSize = 0xFFF;
 
-// Notes of nothing known yet, for the source as it is now.
-void ForgetHides(HideNotes& n, const cPixelSurface& s, const HideRule& rule, int32_t w,
-                 int32_t h) {
-  n.writes = s.Writes();
-  n.rule = rule;
-  n.cellW = w;
-  n.cellH = h;
-  n.columns = s.Width() / w;
-  n.cells.assign(static_cast<size_t>(n.columns) * static_cast<size_t>(s.Height() / h), 0);
+uint64_t NoteTag(const HideRule& rule, int32_t w, int32_t h) {
+  return uint64_t{rule.dwValue} << 32 | static_cast<uint64_t>(w) << 20 |
+         static_cast<uint64_t>(h) << 8 | uint64_t{rule.bAlpha} << 1 | uint64_t{rule.bKeyed};
 }
 
-HideNotes& NotesOf(const std::shared_ptr<cPixelSurface>& s, const HideRule& rule, int32_t w,
-                   int32_t h) {
-  for (HideNotes& n : g_HideNotes) {
-    if (n.surface != s.get() || n.owner.expired()) continue;
-    if (n.writes != s->Writes() || !(n.rule == rule) || n.cellW != w || n.cellH != h)
-      ForgetHides(n, *s, rule, w, h);
-    return n;
-  }
-  std::erase_if(g_HideNotes, [](const HideNotes& n) { return n.owner.expired(); });
-  if (g_HideNotes.size() >= kNotedSources) g_HideNotes.erase(g_HideNotes.begin());
-  HideNotes n;
-  n.owner = s;
-  n.surface = s.get();
-  ForgetHides(n, *s, rule, w, h);
-  g_HideNotes.push_back(std::move(n));
-  return g_HideNotes.back();
-}
-
-bool RectHides(const std::shared_ptr<cPixelSurface>& s, int32_t x, int32_t y, int32_t w, int32_t h,
+bool RectHides(const cPixelSurface& s, int32_t x, int32_t y, int32_t w, int32_t h,
                const HideRule& rule) {
-  if (x % w != 0 || y % h != 0) return RectHidesBy(*s, x, y, w, h, rule);
-  HideNotes& n = NotesOf(s, rule, w, h);
-  uint8_t& cell = n.cells[static_cast<size_t>(y / h) * static_cast<size_t>(n.columns) +
-                          static_cast<size_t>(x / w)];
-  if (cell == 0) cell = RectHidesBy(*s, x, y, w, h, rule) ? 1 : 2;
+  if (x % w != 0 || y % h != 0 || w > kNotedSize || h > kNotedSize)
+    return RectHidesBy(s, x, y, w, h, rule);
+  cPixelSurface::ReaderNote& note = s.CoverNote();
+  const uint64_t tag = NoteTag(rule, w, h);
+  const size_t columns = static_cast<size_t>(s.Width() / w);
+  if (note.writes != s.Writes() || note.tag != tag || note.bytes.empty()) {
+    note.writes = s.Writes();
+    note.tag = tag;
+    note.bytes.assign(columns * static_cast<size_t>(s.Height() / h), 0);
+  }
+  const size_t place = static_cast<size_t>(y / h) * columns + static_cast<size_t>(x / w);
+  if (place >= note.bytes.size()) return RectHidesBy(s, x, y, w, h, rule);
+  uint8_t& cell = note.bytes[place];
+  if (cell == 0) cell = RectHidesBy(s, x, y, w, h, rule) ? 1 : 2;
   return cell == 1;
 }
 
@@ -121,7 +95,7 @@ bool PlainHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, in
     rule.dwMask = from->Bytes() == 4 ? 0x00FFFFFFu : from->Bytes() == 2 ? 0xFFFFu : 0xFFu;
     rule.dwValue = src->lpDDraw->dwColorKey & rule.dwMask;
   }
-  return RectHides(from, x, y, w, h, rule);
+  return RectHides(*from, x, y, w, h, rule);
 }
 
 // Texture mode: a quad of 32-bit texels through the identity stage onto a
@@ -146,7 +120,7 @@ bool QuadHides(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y, int
   if (!from->HasAlpha()) return true;
   HideRule rule;
   rule.bAlpha = true;
-  return RectHides(from, x, y, w, h, rule);
+  return RectHides(*from, x, y, w, h, rule);
 }
 
 }  // namespace

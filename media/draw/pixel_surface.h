@@ -58,7 +58,8 @@ class cPixelSurface {
   // holds while this stays the same.
   uint64_t Writes() const { return m_nWrites; }
   // A note a reader keeps beside the pixels (the rasteriser's summaries of
-  // alphas and of colour keys, alpha_summary.h): its bytes, the count of
+  // alphas and of colour keys, alpha_summary.h, and the blit cover's
+  // answers): its bytes, the count of
   // writes it was made at, what it was made for, and the pixels read since
   // then.
   struct ReaderNote {
@@ -69,6 +70,8 @@ class cPixelSurface {
   };
   ReaderNote& Note() const { return m_Note; }
   ReaderNote& KeyNote() const { return m_KeyNote; }
+  // Which of its cells hide what a blit of them lands on (blt_cover.h).
+  ReaderNote& CoverNote() const { return m_CoverNote; }
 
  private:
   cPixelSurface() = default;
@@ -97,6 +100,7 @@ class cPixelSurface {
   uint64_t m_nWrites = 0;
   mutable ReaderNote m_Note;
   mutable ReaderNote m_KeyNote;
+  mutable ReaderNote m_CoverNote;
   struct FreeWords {
     void operator()(uint32_t* words) const { std::free(words); }
   };

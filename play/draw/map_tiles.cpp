@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t kCell = kMapCell;
 constexpr int32_t kCellsPerRow = 15;
-constexpr int32_t kWindowColumns = kMapWindowColumns;
-constexpr int32_t kWindowRows = kMapWindowRows;
 
 // Cell (sx, sy) of a sheet (or of the surface it views), drawn when the
 // sheet holds it.
@@ -48,28 +46,14 @@ void DrawObjectIcon(const cEdBlock& block, DDSURFACEDATA* surface, int32_t x, in
 void cSceneGame::DrawMapTiles(DDSURFACEDATA* surface, int32_t layer) {
   const int32_t sx = DoubleToInt32(m_ScrollX.m_dPos);
   const int32_t sy = DoubleToInt32(m_ScrollY.m_dPos);
-  const int32_t mapW = g_Stage.m_nWidth + 2 * kMapMargin;
-  const int32_t mapH = g_Stage.m_nHeight + 2 * kMapMargin;
-  const int32_t shift = MapRowShift(g_Stage.m_nWidth);
-  const int32_t col0 = sx >> 5;
-  const int32_t row0 = sy >> 5;
   if (surface != nullptr) {
     DDBeginQueue(1);
     DDSetQueueDepth(&g_SystemSurface[kOverlaySheet]);
   }
-  for (int32_t r = 0; r < kWindowRows; ++r) {
-    const int32_t row = row0 + r;
-    if (row < 0 || row >= mapH) continue;
-    for (int32_t c = 0; c < kWindowColumns; ++c) {
-      const int32_t col = col0 + c;
-      if (col < 0 || col >= mapW) continue;
-      const size_t index = static_cast<size_t>(col) + (static_cast<size_t>(row) << shift);
-      if (index >= g_MapTiles.size()) continue;
-      cMapTile& tile = g_MapTiles[index];
-      if (tile.m_sGraphic == 0 || tile.m_bFront != layer) continue;
-      if (!CheckBlockConds(tile) || tile.m_bHidden) continue;
-      DrawObjectIcon(tile, surface, c * kCell - (sx & 31), r * kCell - (sy & 31));
-    }
-  }
+  ForEachWindowTile(sx, sy, [&](cMapTile& tile, int32_t c, int32_t r) {
+    if (tile.m_sGraphic == 0 || tile.m_bFront != layer) return;
+    if (!CheckBlockConds(tile) || tile.m_bHidden) return;
+    DrawObjectIcon(tile, surface, c * kCell - (sx & 31), r * kCell - (sy & 31));
+  });
   if (surface != nullptr) DDFlushQueue();
 }

@@ -49,29 +49,15 @@ bool PictureHides(const cMapTile& tile, DDSURFACEDATA* target, CellAnswer& last)
 void FindTileCover(cTileCover& cover, DDSURFACEDATA* target, int32_t scrollX, int32_t scrollY) {
   cover = cTileCover{};
   if (target == nullptr) return;
-  const int32_t mapW = g_Stage.m_nWidth + 2 * kMapMargin;
-  const int32_t mapH = g_Stage.m_nHeight + 2 * kMapMargin;
-  const int32_t shift = MapRowShift(g_Stage.m_nWidth);
-  const int32_t col0 = scrollX >> 5;
-  const int32_t row0 = scrollY >> 5;
   cover.offX = scrollX & 31;
   cover.offY = scrollY & 31;
   CellAnswer last;
-  for (int32_t r = 0; r < kMapWindowRows; ++r) {
-    const int32_t row = row0 + r;
-    if (row < 0 || row >= mapH) continue;
-    for (int32_t c = 0; c < kMapWindowColumns; ++c) {
-      const int32_t col = col0 + c;
-      if (col < 0 || col >= mapW) continue;
-      const size_t index = static_cast<size_t>(col) + (static_cast<size_t>(row) << shift);
-      if (index >= g_MapTiles.size()) continue;
-      const cMapTile& tile = g_MapTiles[index];
-      if (tile.m_sGraphic == 0 || tile.m_bFront != 0 || !ShownWithoutCheck(tile)) continue;
-      if (!PictureHides(tile, target, last)) continue;
-      cover.rows[r] |= uint32_t{1} << c;
-      cover.any = true;
-    }
-  }
+  ForEachWindowTile(scrollX, scrollY, [&](const cMapTile& tile, int32_t c, int32_t r) {
+    if (tile.m_sGraphic == 0 || tile.m_bFront != 0 || !ShownWithoutCheck(tile)) return;
+    if (!PictureHides(tile, target, last)) return;
+    cover.rows[r] |= uint32_t{1} << c;
+    cover.any = true;
+  });
 }
 
 void UncoveredSpans(const cTileCover& cover, int32_t width, int32_t height,
