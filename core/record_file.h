@@ -68,6 +68,9 @@ class cRecordFile {
   friend bool RecordFileClose(std::unique_ptr<cRecordFile>& file);
   cRecordFile();
   bool Commit();
+  // Passes over the next `bytes` bytes: false, as every read fails, when
+  // they are not there (which damages the file) or it is damaged already.
+  bool Take(size_t bytes);
 
   bool reading_ = true;
   bool damaged_ = false;
@@ -78,14 +81,20 @@ class cRecordFile {
 };
 
 // The reads are small and many: they are inlined into the loaders.
-inline bool cRecordFile::Read(void* dst, size_t bytes) {
+inline bool cRecordFile::Take(size_t bytes) {
   if (damaged_ || !reading_) return false;
   if (bytes > data_.size() - pos_) {
     damaged_ = true;
     return false;
   }
-  if (bytes != 0) std::memcpy(dst, data_.data() + pos_, bytes);
   pos_ += bytes;
+  return true;
+}
+
+inline bool cRecordFile::Read(void* dst, size_t bytes) {
+  const size_t at = pos_;
+  if (!Take(bytes)) return false;
+  if (bytes != 0) std::memcpy(dst, data_.data() + at, bytes);
   return true;
 }
 
@@ -102,25 +111,11 @@ inline bool cRecordFile::ReadCount(int32_t& count, size_t minElementBytes) {
   return true;
 }
 
-inline bool cRecordFile::Skip(size_t bytes) {
-  if (damaged_ || !reading_) return false;
-  if (bytes > data_.size() - pos_) {
-    damaged_ = true;
-    return false;
-  }
-  pos_ += bytes;
-  return true;
-}
+inline bool cRecordFile::Skip(size_t bytes) { return Take(bytes); }
 
 inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
-  if (damaged_ || !reading_) return nullptr;
-  if (bytes > data_.size() - pos_) {
-    damaged_ = true;
-    return nullptr;
-  }
-  const unsigned char* at = data_.data() + pos_;
-  pos_ += bytes;
-  return at;
+  const size_t at = pos_;
+  return Take(bytes) ? data_.data() + at : nullptr;
 }
 
 // Opens a record file for reading and reads its version into
