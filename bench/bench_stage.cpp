@@ -33,6 +33,7 @@
 #include "engine/state/program_flags.h"
 #include "media/draw/dd_present.h"
 #include "platform/host_files.h"
+#include "platform/small_pool.h"
 #include "platform/window.h"
 #include "play/play_install.h"
 #include "play/scene_game.h"
@@ -367,6 +368,7 @@ BENCHMARK(BM_SetBigStage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  smallpool::Install();  // as the player does
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   StopPlayer();

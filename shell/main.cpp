@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/small_pool.h"
 #include "project/file_paths.h"
 #include "shell/player_options.h"
 #include "shell/startup_report.h"
@@ -9,6 +10,7 @@
 #include "shell/win_main.h"
 
 int main(int argc, char** argv) {
+  smallpool::Install();  // this thread's small blocks come from the pool
   PlayerOptions options;
   std::string error;
   const bool parsed = ParsePlayerOptions(argc, argv, options, error);
