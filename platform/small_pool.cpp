@@ -34,6 +34,7 @@ namespace {
 
 constexpr std::size_t kPoolGrain = 16;  // also the alignment of every block
 constexpr std::size_t kPoolClasses = smallpool::kLargestBlock / kPoolGrain;
+static_assert(kPoolClasses <= 256, "a span's size class is kept in a byte");
 // Each span serves one size; the range is only reserved, and a span's pages
 // are made usable when the span is first carved.
 constexpr std::size_t kSpanShift = 16;
@@ -156,7 +157,8 @@ void* NewOrThrow(Take take) {
   }
 }
 
-void* PlainNew(std::size_t size) {
+inline void* PlainNew(std::size_t size) {
+  if (void* p = PoolTake(size)) return p;
   return NewOrThrow([size] { return PoolTake(size); });
 }
 

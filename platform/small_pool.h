@@ -1,7 +1,7 @@
 #pragma once
 // The program's own global operator new and delete (small_pool.cpp, a
 // library of its own that only the programs wanting it link).  Blocks of up
-// to 512 bytes asked for by the thread that installed the pool come from
+// to 2048 bytes asked for by the thread that installed the pool come from
 // free lists, one per size in steps of 16 bytes, carved from spans of one
 // address range reserved up front; everything else goes to malloc.  A block
 // is told apart by its address alone: one inside the range is the pool's,
@@ -22,6 +22,6 @@ bool Install();
 // Whether `p` lies in the pool's range.
 bool Holds(const void* p);
 // The largest size served from the free lists.
-constexpr std::size_t kLargestBlock = 512;
+constexpr std::size_t kLargestBlock = 2048;
 
 }  // namespace smallpool

@@ -25,8 +25,8 @@ TEST(SmallPool, SmallSizesFromThePoolAlignedAndApart) {
     bool fromPool;
   };
   const Case cases[] = {{0, true},    {1, true},    {15, true},   {16, true},   {17, true},
-                        {100, true},  {256, true},  {511, true},  {512, true},  {513, false},
-                        {4096, false}};
+                        {100, true},  {512, true},  {2047, true}, {2048, true}, {2049, false},
+                        {8192, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     void* a = ::operator new(c.size);
@@ -56,7 +56,7 @@ TEST(SmallPool, SmallSizesFromThePoolAlignedAndApart) {
 
 TEST(SmallPool, FreedBlocksAreReusedSoThePoolDoesNotGrow) {
   if (!PoolInstalled()) GTEST_SKIP() << "the system's allocator in this build";
-  for (std::size_t size : {24, 200, 512}) {
+  for (std::size_t size : {24, 200, 1500}) {
     SCOPED_TRACE(size);
     std::vector<void*> first(3000);
     for (void*& p : first) p = ::operator new(size);
