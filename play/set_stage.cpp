@@ -150,7 +150,7 @@ bool cSceneGame::BuildGrid() {
     if (block.m_wTileX >= g_Stage.m_nWidth || block.m_wTileY >= g_Stage.m_nHeight ||
         index >= static_cast<int64_t>(g_MapTiles.size()))
       continue;
-    cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
+    cMapTile& tile = g_MapTiles.Edit(static_cast<int32_t>(index));
     static_cast<cEdBlock&>(tile) = block;
     tile.m_bGridEmpty = 0;
   }
