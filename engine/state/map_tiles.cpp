@@ -30,6 +30,16 @@ bool SameTile(const cMapTile& a, const cMapTile& b) {
          a.m_InheritFlags.size() == b.m_InheritFlags.size();
 }
 
+// The grid's empty, passable tile.
+cMapTile EmptyTile() {
+  cMapTile empty;
+  empty.m_sGraphic = 0;
+  empty.m_nCollision = kBlockPass;
+  empty.m_bFixed = 0;
+  empty.m_bGridEmpty = 1;
+  return empty;
+}
+
 }  // namespace
 
 int32_t MapRowShift(int32_t width) {
@@ -72,11 +82,7 @@ void cMapGrid::Build(size_t count) {
   // Copies of one empty tile: a record made afresh registers its fields,
   // a copy does not, and every set-up of the stage makes the whole grid.
   // The tiles of the last grid are assigned over, keeping their memory.
-  cMapTile empty;
-  empty.m_sGraphic = 0;
-  empty.m_nCollision = kBlockPass;
-  empty.m_bFixed = 0;
-  empty.m_bGridEmpty = 1;
+  cMapTile empty = EmptyTile();
   if (m_Tiles.size() != count) {
     try {
       m_NotedList.clear();
@@ -99,6 +105,47 @@ void cMapGrid::Build(size_t count) {
   m_NotedList.clear();
 }
 
+void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>& placed) {
+  const int32_t shift = MapRowShift(width);
+  const int64_t count = (int64_t{height} + 2 * kMapMargin) << shift;
+  // The tile a placed block goes in, or -1 for a block placed beyond the
+  // stage (only a damaged file has one).
+  const auto tileOf = [&](const cEdBlock& block) -> int64_t {
+    const int64_t index = (int64_t{block.m_wTileX} + kMapMargin) +
+                          ((int64_t{block.m_wTileY} + kMapMargin) << shift);
+    if (block.m_wTileX >= width || block.m_wTileY >= height || index >= count) return -1;
+    return index;
+  };
+  if (m_Tiles.size() != static_cast<size_t>(count)) {
+    Build(static_cast<size_t>(count));
+  } else {
+    // A note of 2 or 3: the tile takes a block below, so emptying it
+    // first is left out.
+    for (const cEdBlock& block : placed)
+      if (const int64_t index = tileOf(block); index >= 0)
+        m_Noted[static_cast<size_t>(index)] |= 2;
+    cMapTile empty = EmptyTile();
+    for (const int32_t index : m_NotedList) {
+      uint8_t& note = m_Noted[static_cast<size_t>(index)];
+      cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
+      if (note == 1 && !SameTile(tile, empty)) tile = empty;
+      note &= 2;
+    }
+    m_NotedList.clear();
+  }
+  for (const cEdBlock& block : placed) {
+    const int64_t at = tileOf(block);
+    if (at < 0) continue;
+    const size_t index = static_cast<size_t>(at);
+    cMapTile& tile = m_Tiles[index];
+    static_cast<cEdBlock&>(tile) = block;
+    tile.m_bCondPassed = 0;
+    tile.m_bGridEmpty = 0;
+    m_Noted[index] &= 1;
+    Note(index);
+  }
+}
+
 void BuildMapGrid(int32_t width, int32_t height) {
   if (!IsPlayableMapSize(width, height)) {
     g_MapTiles.clear();
@@ -107,6 +154,14 @@ void BuildMapGrid(int32_t width, int32_t height) {
   const int64_t pitch = int64_t{1} << MapRowShift(width);
   const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
   g_MapTiles.Build(static_cast<size_t>(count));
+}
+
+void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed) {
+  if (!IsPlayableMapSize(width, height)) {
+    g_MapTiles.clear();
+    return;
+  }
+  g_MapTiles.Build(width, height, placed);
 }
 
 void SetupScrollAxes(const cEdStage& stage) {

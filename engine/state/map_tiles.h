@@ -39,6 +39,10 @@ class cMapGrid {
   void clear();
   // Sizes the grid to `count` tiles, every one an empty, passable block.
   void Build(size_t count);
+  // Sizes the grid for a stage of width x height tiles (a playable size)
+  // and puts the stage's placed blocks in, in turn; a tile that takes a
+  // block is not emptied first.
+  void Build(int32_t width, int32_t height, const std::vector<cEdBlock>& placed);
 
  private:
   void Note(size_t index);
@@ -57,6 +61,9 @@ int32_t MapRowShift(int32_t width);
 // Empties the grid and sizes it for a stage of width x height tiles; every
 // tile an empty, passable block.
 void BuildMapGrid(int32_t width, int32_t height);
+// The same, with the blocks placed in the stage put in.  A block placed
+// beyond the stage (only a damaged file has one) is left out.
+void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed);
 // Both scroll axes of the game state for the stage: geometry, automatic
 // scrolling and scroll limits.
 void SetupScrollAxes(const cEdStage& stage);

@@ -164,6 +164,7 @@ TEST_F(SetStageTest, ARestartEmptiesEveryTileWrittenDuringPlay) {
   margin.m_nCollision = kBlockSolid;
   margin.m_bGridEmpty = 0;
   EngineWorld::Tile(2, 1).m_sGraphic = 0;
+  EngineWorld::Tile(3, 1).m_bCondPassed = 1;
   Game().SetStage(1, 0);
   ASSERT_EQ(g_MapTiles.size(), size);
   EXPECT_EQ(g_MapTiles[1].m_sGraphic, 0);
@@ -171,6 +172,13 @@ TEST_F(SetStageTest, ARestartEmptiesEveryTileWrittenDuringPlay) {
   EXPECT_EQ(g_MapTiles[1].m_bGridEmpty, 1);
   EXPECT_EQ(EngineWorld::Tile(2, 1).m_nCollision, kBlockSolid);
   EXPECT_NE(EngineWorld::Tile(2, 1).m_sGraphic, 0);
+  EXPECT_EQ(EngineWorld::Tile(2, 1).m_bGridEmpty, 0);
+  EXPECT_EQ(EngineWorld::Tile(3, 1).m_bCondPassed, 0);
+  // A second build holds the same tiles as the first.
+  Game().SetStage(1, 0);
+  EXPECT_EQ(g_MapTiles[1].m_sGraphic, 0);
+  EXPECT_NE(EngineWorld::Tile(2, 1).m_sGraphic, 0);
+  EXPECT_EQ(EngineWorld::Tile(2, 0).m_sGraphic, 0);
 }
 
 TEST_F(SetStageTest, AMapTooLargeToHoldIsAnErrorAndNothingIsBuilt) {
