@@ -48,7 +48,9 @@ class cMapGrid {
   void Note(size_t index);
 
   std::vector<cMapTile> m_Tiles;
-  std::vector<uint8_t> m_Noted;      // one per tile: its index is in m_NotedList
+  // One per tile: 1 while its index is in m_NotedList; 2 added while a
+  // build of the same size puts a placed block into it.
+  std::vector<uint8_t> m_Noted;
   std::vector<int32_t> m_NotedList;  // tiles edited since the last build
 };
 
