@@ -133,26 +133,13 @@ void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
 
 bool cSceneGame::BuildGrid() {
   try {
-    BuildMapGrid(g_Stage.m_nWidth, g_Stage.m_nHeight);
+    BuildMapGrid(g_Stage.m_nWidth, g_Stage.m_nHeight, g_Stage.m_PlacedBlocks);
     if (g_MapTiles.empty()) throw std::bad_alloc();
   } catch (const std::bad_alloc&) {
     g_MapTiles.clear();
     ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！"_sj);
     PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
     return false;
-  }
-  const int32_t shift = m_ScrollX.m_nRowShift;
-  for (const cEdBlock& block : g_Stage.m_PlacedBlocks) {
-    const int64_t index = (int64_t{block.m_wTileX} + kMapMargin) +
-                          ((int64_t{block.m_wTileY} + kMapMargin) << shift);
-    // A block placed beyond the stage (only a damaged file has one) is
-    // left out.
-    if (block.m_wTileX >= g_Stage.m_nWidth || block.m_wTileY >= g_Stage.m_nHeight ||
-        index >= static_cast<int64_t>(g_MapTiles.size()))
-      continue;
-    cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
-    static_cast<cEdBlock&>(tile) = block;
-    tile.m_bGridEmpty = 0;
   }
   return true;
 }

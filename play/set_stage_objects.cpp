@@ -2,6 +2,7 @@
 // characters and the items at their placements, the links to the hero and
 // the stage-start flows.
 #include <algorithm>
+#include <vector>
 
 #include "content/ed_stage.h"
 #include "core/checked.h"
@@ -17,6 +18,32 @@ namespace {
 
 // The centre of stage tile (x, y) in map pixels.
 int32_t TileCentre(int32_t tile) { return static_cast<int32_t>(((int64_t{tile} + kMapMargin) * 32) | 16); }
+
+// LinkHeroAndParent(nullptr) for every hero, then for every computer's
+// character.  Each character enters the hero's links once, so a link can
+// only repeat one the hero had before: those characters alone take the
+// call and its look through the links.
+void LinkStageCharasToHero() {
+  cChara* hero = TheHero();
+  std::vector<const cChara*> had;
+  if (hero != nullptr) {
+    for (const cCharaLink& l : hero->m_vLinkFrom)
+      if (l.nSlot == 0) had.push_back(l.lpChara);
+    std::sort(had.begin(), had.end());
+    hero->m_vLinkFrom.reserve(hero->m_vLinkFrom.size() + HeroList.size() + NpcList.size());
+  }
+  const auto link = [&](cChara& c) {
+    if (hero == nullptr || std::binary_search(had.begin(), had.end(), &c)) {
+      c.LinkHeroAndParent(nullptr);
+      return;
+    }
+    c.m_vTarget[0] = hero;
+    hero->m_vLinkFrom.push_back(cCharaLink{&c, 0});
+    c.m_lpParent = nullptr;
+  };
+  for (cHero& h : HeroList) link(h);
+  for (cNpc& npc : NpcList) link(npc);
+}
 
 }  // namespace
 
@@ -109,8 +136,7 @@ void cSceneGame::PlaceStageObjects() {
 }
 
 void cSceneGame::LinkAndStart(int32_t order) {
-  for (cHero& hero : HeroList) hero.LinkHeroAndParent(nullptr);
-  for (cNpc& npc : NpcList) npc.LinkHeroAndParent(nullptr);
+  LinkStageCharasToHero();
   if (order == 0) FlagActiveObjects();
   if (cHero* hero = TheHero()) hero->RunTrigger(kTriggerBeforeStage);
   for (auto it = NpcList.begin(); it != NpcList.end();) {

@@ -26,7 +26,7 @@ int32_t cGameState::ApplyBlockEffect(cHero& c) {
   const double dn = g_Stage.m_dFrameScale;
   if (c.m_nSupportTile >= 0 && c.m_nBlockEffectCount == 0 &&
       TileHitKind(c.m_nSupportTile, c.m_nCollisionKind) != 0) {
-    const cMapTile& tile = CheckedAt(g_MapTiles, c.m_nSupportTile);
+    const cMapTile& tile = g_MapTiles.At(c.m_nSupportTile);
     const int32_t value = tile.m_nFootValue;
     // The jump block holds only while the hero stands on no-jump blocks.
     if (tile.m_nFootEffect != kFootNoJump) c.m_bJumpBlocked = 0;
@@ -90,7 +90,7 @@ int32_t cGameState::TouchBlock(cHero& c) {
   bool applied = false;
   if (c.m_nSupportTile >= 0 && c.m_nBlockItemTimer == 0 &&
       TileHitKind(c.m_nSupportTile, c.m_nCollisionKind) != 0) {
-    const cMapTile& tile = CheckedAt(g_MapTiles, c.m_nSupportTile);
+    const cMapTile& tile = g_MapTiles.At(c.m_nSupportTile);
     const cEdItem* def =
         tile.m_nItemSource != 0 ? GetPaletteItem(tile.m_nItemSource, tile.m_sItemIndex) : nullptr;
     if (def != nullptr) {

@@ -29,7 +29,7 @@ bool ShowsBlock(cMapTile& tile) {
 // Puts the block in; with an overlap byte set, a buried character the
 // byte spares takes the tile back.
 void PutIn(int32_t index, int32_t col, int32_t row, const cEdShot& params, const cEdBlock& block) {
-  cMapTile& tile = CheckedAt(g_MapTiles, index);
+  cMapTile& tile = g_MapTiles.Edit(index);
   if (!params.m_nSummonSetting56 && !params.m_nSummonSetting57) {
     PutBlock(tile, block);
     PlaceBlockInTile(index, col, row, params);
@@ -37,7 +37,7 @@ void PutIn(int32_t index, int32_t col, int32_t row, const cEdShot& params, const
   }
   const cMapTile backup = tile;
   PutBlock(tile, block);
-  if (PlaceBlockInTile(index, col, row, params) == 1) CheckedAt(g_MapTiles, index) = backup;
+  if (PlaceBlockInTile(index, col, row, params) == 1) g_MapTiles.Edit(index) = backup;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void SummonBlock(double x, double y, int32_t /*firerFacing*/, const cEdShot& par
   const int64_t index64 = int64_t{col} + (int64_t{row} << game.m_ScrollX.m_nRowShift);
   if (index64 < 0 || index64 >= static_cast<int64_t>(g_MapTiles.size())) return;
   const int32_t index = static_cast<int32_t>(index64);
-  cMapTile& tile = CheckedAt(g_MapTiles, index);
+  cMapTile& tile = g_MapTiles.Edit(index);
   if (tile.m_bFixed && (game.m_Rules.bProtectTiles || ShowsBlock(tile))) return;
   const auto erase = [&]() {
     if (g_CommonPalette.m_Blocks.empty()) return;

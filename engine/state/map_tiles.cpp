@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "content/ed_stage.h"
+#include "core/checked.h"
 #include "engine/state/game_state.h"
 
-std::vector<cMapTile> g_MapTiles;
+cMapGrid g_MapTiles;
 
 namespace {
 
@@ -29,6 +30,16 @@ bool SameTile(const cMapTile& a, const cMapTile& b) {
          a.m_InheritFlags.size() == b.m_InheritFlags.size();
 }
 
+// The grid's empty, passable tile.
+cMapTile EmptyTile() {
+  cMapTile empty;
+  empty.m_sGraphic = 0;
+  empty.m_nCollision = kBlockPass;
+  empty.m_bFixed = 0;
+  empty.m_bGridEmpty = 1;
+  return empty;
+}
+
 }  // namespace
 
 int32_t MapRowShift(int32_t width) {
@@ -41,6 +52,100 @@ int32_t MapRowShift(int32_t width) {
   return bits;
 }
 
+const cMapTile& cMapGrid::At(int32_t index) const { return CheckedAt(m_Tiles, index); }
+
+cMapTile& cMapGrid::Edit(int32_t index) {
+  cMapTile& tile = CheckedAt(m_Tiles, index);
+  Note(static_cast<size_t>(&tile - m_Tiles.data()));
+  return tile;
+}
+
+cMapTile& cMapGrid::Edit(const cMapTile& tile) {
+  const size_t index = static_cast<size_t>(&tile - m_Tiles.data());
+  Note(index);
+  return m_Tiles[index];
+}
+
+void cMapGrid::Note(size_t index) {
+  if (m_Noted[index] != 0) return;
+  m_Noted[index] = 1;
+  m_NotedList.push_back(static_cast<int32_t>(index));
+}
+
+void cMapGrid::clear() {
+  m_Tiles.clear();
+  m_Noted.clear();
+  m_NotedList.clear();
+}
+
+void cMapGrid::Build(size_t count) {
+  // Copies of one empty tile: a record made afresh registers its fields,
+  // a copy does not, and every set-up of the stage makes the whole grid.
+  // The tiles of the last grid are assigned over, keeping their memory.
+  cMapTile empty = EmptyTile();
+  if (m_Tiles.size() != count) {
+    try {
+      m_NotedList.clear();
+      m_Tiles.assign(count, empty);
+      m_Noted.assign(count, 0);
+    } catch (...) {
+      clear();
+      throw;
+    }
+    return;
+  }
+  // A grid of the same size keeps the tiles that are empty already (all
+  // but the edited ones): only the placed, summoned and erased ones are
+  // assigned over.
+  for (const int32_t index : m_NotedList) {
+    cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
+    if (!SameTile(tile, empty)) tile = empty;
+    m_Noted[static_cast<size_t>(index)] = 0;
+  }
+  m_NotedList.clear();
+}
+
+void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>& placed) {
+  const int32_t shift = MapRowShift(width);
+  const int64_t count = (int64_t{height} + 2 * kMapMargin) << shift;
+  // The tile a placed block goes in, or -1 for a block placed beyond the
+  // stage (only a damaged file has one).
+  const auto tileOf = [&](const cEdBlock& block) -> int64_t {
+    const int64_t index = (int64_t{block.m_wTileX} + kMapMargin) +
+                          ((int64_t{block.m_wTileY} + kMapMargin) << shift);
+    if (block.m_wTileX >= width || block.m_wTileY >= height || index >= count) return -1;
+    return index;
+  };
+  if (m_Tiles.size() != static_cast<size_t>(count)) {
+    Build(static_cast<size_t>(count));
+  } else {
+    // A note of 2 or 3: the tile takes a block below, so emptying it
+    // first is left out.
+    for (const cEdBlock& block : placed)
+      if (const int64_t index = tileOf(block); index >= 0)
+        m_Noted[static_cast<size_t>(index)] |= 2;
+    cMapTile empty = EmptyTile();
+    for (const int32_t index : m_NotedList) {
+      uint8_t& note = m_Noted[static_cast<size_t>(index)];
+      cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
+      if (note == 1 && !SameTile(tile, empty)) tile = empty;
+      note &= 2;
+    }
+    m_NotedList.clear();
+  }
+  for (const cEdBlock& block : placed) {
+    const int64_t at = tileOf(block);
+    if (at < 0) continue;
+    const size_t index = static_cast<size_t>(at);
+    cMapTile& tile = m_Tiles[index];
+    static_cast<cEdBlock&>(tile) = block;
+    tile.m_bCondPassed = 0;
+    tile.m_bGridEmpty = 0;
+    m_Noted[index] &= 1;
+    Note(index);
+  }
+}
+
 void BuildMapGrid(int32_t width, int32_t height) {
   if (!IsPlayableMapSize(width, height)) {
     g_MapTiles.clear();
@@ -48,22 +153,15 @@ void BuildMapGrid(int32_t width, int32_t height) {
   }
   const int64_t pitch = int64_t{1} << MapRowShift(width);
   const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
-  // Copies of one empty tile: a record made afresh registers its fields,
-  // a copy does not, and every set-up of the stage makes the whole grid.
-  // The tiles of the last grid are assigned over, keeping their memory.
-  cMapTile empty;
-  empty.m_sGraphic = 0;
-  empty.m_nCollision = kBlockPass;
-  empty.m_bFixed = 0;
-  empty.m_bGridEmpty = 1;
-  if (g_MapTiles.size() != static_cast<size_t>(count)) {
-    g_MapTiles.assign(static_cast<size_t>(count), empty);
+  g_MapTiles.Build(static_cast<size_t>(count));
+}
+
+void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed) {
+  if (!IsPlayableMapSize(width, height)) {
+    g_MapTiles.clear();
     return;
   }
-  // A grid of the same size keeps the tiles that are empty already (most
-  // of them): only the placed, summoned and erased ones are assigned over.
-  for (cMapTile& tile : g_MapTiles)
-    if (!SameTile(tile, empty)) tile = empty;
+  g_MapTiles.Build(width, height, placed);
 }
 
 void SetupScrollAxes(const cEdStage& stage) {
@@ -97,8 +195,9 @@ void SetupScrollAxes(const cEdStage& stage) {
 
 int32_t TileHitKind(int32_t index, int32_t faction) {
   if (index < 0 || static_cast<size_t>(index) >= g_MapTiles.size()) return 0;
-  cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
-  const bool hold = tile.m_Conds.empty() || g_lpSceneGame->CheckBlockConds(tile) != 0;
+  const cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
+  const bool hold =
+      tile.m_Conds.empty() || g_lpSceneGame->CheckBlockConds(g_MapTiles.Edit(tile)) != 0;
   // Hit kinds compare as signed bytes.
   return static_cast<int8_t>(tile.GetHitStrength(faction, hold));
 }

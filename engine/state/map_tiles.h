@@ -2,6 +2,7 @@
 // The map grid: one tile record per cell, row-major, with a margin of 10
 // tiles on every side of the stage.  Rows have a power-of-two pitch above
 // width + 19 tiles, so the tile at column c, row r is c + (r << rowShift).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,41 @@ class cMapTile : public cEdBlock {
   uint8_t m_bGridEmpty = 0;
 };
 
-extern std::vector<cMapTile> g_MapTiles;
+// The tiles of the grid.  Reading is open to all; every write goes through
+// Edit, which notes the tile, so that building a grid of the same size
+// again needs to look at the noted tiles alone: the others are still the
+// empty block the last build put in.
+class cMapGrid {
+ public:
+  size_t size() const { return m_Tiles.size(); }
+  bool empty() const { return m_Tiles.empty(); }
+  const cMapTile& operator[](size_t index) const { return m_Tiles[index]; }
+  // Tile `index`, bounds-checked as CheckedAt checks it.
+  const cMapTile& At(int32_t index) const;
+  // The same, for writing.
+  cMapTile& Edit(int32_t index);
+  // A tile of this grid, read before, for writing.
+  cMapTile& Edit(const cMapTile& tile);
+  // No tiles.
+  void clear();
+  // Sizes the grid to `count` tiles, every one an empty, passable block.
+  void Build(size_t count);
+  // Sizes the grid for a stage of width x height tiles (a playable size)
+  // and puts the stage's placed blocks in, in turn; a tile that takes a
+  // block is not emptied first.
+  void Build(int32_t width, int32_t height, const std::vector<cEdBlock>& placed);
+
+ private:
+  void Note(size_t index);
+
+  std::vector<cMapTile> m_Tiles;
+  // One per tile: 1 while its index is in m_NotedList; 2 added while a
+  // build of the same size puts a placed block into it.
+  std::vector<uint8_t> m_Noted;
+  std::vector<int32_t> m_NotedList;  // tiles edited since the last build
+};
+
+extern cMapGrid g_MapTiles;
 
 constexpr int32_t kMapMargin = 10;
 
@@ -28,6 +63,9 @@ int32_t MapRowShift(int32_t width);
 // Empties the grid and sizes it for a stage of width x height tiles; every
 // tile an empty, passable block.
 void BuildMapGrid(int32_t width, int32_t height);
+// The same, with the blocks placed in the stage put in.  A block placed
+// beyond the stage (only a damaged file has one) is left out.
+void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed);
 // Both scroll axes of the game state for the stage: geometry, automatic
 // scrolling and scroll limits.
 void SetupScrollAxes(const cEdStage& stage);

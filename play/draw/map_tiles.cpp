@@ -50,9 +50,10 @@ void cSceneGame::DrawMapTiles(DDSURFACEDATA* surface, int32_t layer) {
     DDBeginQueue(1);
     DDSetQueueDepth(&g_SystemSurface[kOverlaySheet]);
   }
-  ForEachWindowTile(sx, sy, [&](cMapTile& tile, int32_t c, int32_t r) {
+  ForEachWindowTile(sx, sy, [&](const cMapTile& tile, int32_t c, int32_t r) {
     if (tile.m_sGraphic == 0 || tile.m_bFront != layer) return;
-    if (!CheckBlockConds(tile) || tile.m_bHidden) return;
+    if (!tile.m_Conds.empty() && !CheckBlockConds(g_MapTiles.Edit(tile))) return;
+    if (tile.m_bHidden) return;
     DrawObjectIcon(tile, surface, c * kCell - (sx & 31), r * kCell - (sy & 31));
   });
   if (surface != nullptr) DDFlushQueue();

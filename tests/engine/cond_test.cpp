@@ -87,7 +87,7 @@ TEST_F(CondTest, ListsAndOwnerWrappersWithTheOnceFlag) {
   const Case steps[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {1, 0, 1}, {0, 0, 0}};
   cNpc& n = world.AddNpc(MakeCharaDef(1, 10, 0), 2, 2);
   n.m_Def.m_Conds = {stage5};
-  cMapTile& tile = g_MapTiles[0];
+  cMapTile& tile = g_MapTiles.Edit(0);
   tile.m_Conds = {stage5};
   cEdFlow flowDef;
   flowDef.m_Conds = {stage5};

@@ -116,8 +116,7 @@ EngineWorld::EngineWorld(const std::vector<std::string>& picture, int32_t hitLev
   for (int32_t r = 0; r < height; ++r) {
     for (int32_t c = 0; c < width && static_cast<size_t>(c) < picture[r].size(); ++c) {
       if (picture[r][c] != '#') continue;
-      cMapTile& tile =
-          g_MapTiles[static_cast<size_t>((c + kMapMargin) + ((r + kMapMargin) << shift))];
+      cMapTile& tile = g_MapTiles.Edit((c + kMapMargin) + ((r + kMapMargin) << shift));
       tile.m_sGraphic = 1;
       tile.m_nCollision = kBlockSolid;
     }
@@ -164,7 +163,7 @@ int32_t EngineWorld::AddAnime(const std::vector<std::pair<int32_t, int32_t>>& fr
 cMapTile& EngineWorld::Tile(int32_t col, int32_t row) {
   const int32_t index =
       (col + kMapMargin) + ((row + kMapMargin) << g_lpSceneGame->m_ScrollX.m_nRowShift);
-  return CheckedAt(g_MapTiles, index);
+  return g_MapTiles.Edit(index);
 }
 
 void EngineWorld::Place(cChara& c, const cEdChara& def, int32_t col, int32_t row) {

@@ -23,7 +23,7 @@ std::vector<std::string> Open(int32_t w, int32_t h) {
 }
 
 // A map tile by map pixel, the margin included.
-cMapTile& TileAtPixel(int32_t x, int32_t y) { return CheckedAt(g_MapTiles, TileIndexAt(x, y)); }
+cMapTile& TileAtPixel(int32_t x, int32_t y) { return g_MapTiles.Edit(TileIndexAt(x, y)); }
 
 void SetKind(cMapTile& tile, int32_t kind) {
   tile.m_sGraphic = 1;
@@ -96,10 +96,10 @@ TEST_F(MapCollisionTest, ScanCountsAndTheCornerScan) {
   EXPECT_EQ(TileHitKind(one, 0), 1);
   // Corners in the order top-left, top-right, bottom-left, bottom-right.
   const int32_t shift = game.m_ScrollX.m_nRowShift;
-  SetKind(CheckedAt(g_MapTiles, 3 + (4 << shift)), 1);
-  SetKind(CheckedAt(g_MapTiles, 2 + (4 << shift)), 1);
+  SetKind(g_MapTiles.Edit(3 + (4 << shift)), 1);
+  SetKind(g_MapTiles.Edit(2 + (4 << shift)), 1);
   EXPECT_EQ(game.StrongestCornerTile(2, 3, 3, 4, 0), 2 + (4 << shift));
-  SetKind(CheckedAt(g_MapTiles, 3 + (3 << shift)), 2);
+  SetKind(g_MapTiles.Edit(3 + (3 << shift)), 2);
   EXPECT_EQ(game.StrongestCornerTile(2, 3, 3, 4, 0), 3 + (3 << shift));
 }
 

@@ -35,7 +35,7 @@ double MapY(int32_t r) { return (r + kMapMargin) * 32.0; }
 
 cMapTile& TileAt(int32_t c, int32_t r) {
   const int32_t shift = MapRowShift(g_Stage.m_nWidth);
-  return g_MapTiles[static_cast<size_t>((c + kMapMargin) + ((r + kMapMargin) << shift))];
+  return g_MapTiles.Edit((c + kMapMargin) + ((r + kMapMargin) << shift));
 }
 
 TEST_F(PlacementTest, ClonesStandAtTheirOwnOffsets) {

@@ -132,6 +132,55 @@ TEST_F(SetStageTest, ARetryRestoresTheSettingsButNotThePlacements) {
   EXPECT_FALSE(g_Stage.m_Palette.m_Blocks.empty());
 }
 
+TEST_F(SetStageTest, EveryCharacterEntersTheHeroLinksOnceInListOrder) {
+  MakeStage({"H.E.E.", "######"});
+  StartGame();
+  for (int32_t round = 0; round < 2; ++round) {
+    cHero* hero = TheHero();
+    ASSERT_NE(hero, nullptr);
+    std::vector<const cChara*> want = {hero};
+    for (const cNpc& npc : NpcList) want.push_back(&npc);
+    std::vector<const cChara*> got;
+    for (const cCharaLink& l : hero->m_vLinkFrom) {
+      EXPECT_EQ(l.nSlot, 0) << round;
+      got.push_back(l.lpChara);
+    }
+    EXPECT_EQ(got, want) << round;
+    for (const cNpc& npc : NpcList) {
+      EXPECT_EQ(npc.m_vTarget[0], hero) << round;
+      EXPECT_EQ(npc.m_lpParent, nullptr) << round;
+    }
+    Game().SetStage(1, 0);
+  }
+}
+
+TEST_F(SetStageTest, ARestartEmptiesEveryTileWrittenDuringPlay) {
+  MakeStage({"H...", "####"});
+  StartGame();
+  const size_t size = g_MapTiles.size();
+  // A block put into the margin and a placed one taken out.
+  cMapTile& margin = g_MapTiles.Edit(1);
+  margin.m_sGraphic = 5;
+  margin.m_nCollision = kBlockSolid;
+  margin.m_bGridEmpty = 0;
+  EngineWorld::Tile(2, 1).m_sGraphic = 0;
+  EngineWorld::Tile(3, 1).m_bCondPassed = 1;
+  Game().SetStage(1, 0);
+  ASSERT_EQ(g_MapTiles.size(), size);
+  EXPECT_EQ(g_MapTiles[1].m_sGraphic, 0);
+  EXPECT_EQ(g_MapTiles[1].m_nCollision, kBlockPass);
+  EXPECT_EQ(g_MapTiles[1].m_bGridEmpty, 1);
+  EXPECT_EQ(EngineWorld::Tile(2, 1).m_nCollision, kBlockSolid);
+  EXPECT_NE(EngineWorld::Tile(2, 1).m_sGraphic, 0);
+  EXPECT_EQ(EngineWorld::Tile(2, 1).m_bGridEmpty, 0);
+  EXPECT_EQ(EngineWorld::Tile(3, 1).m_bCondPassed, 0);
+  // A second build holds the same tiles as the first.
+  Game().SetStage(1, 0);
+  EXPECT_EQ(g_MapTiles[1].m_sGraphic, 0);
+  EXPECT_NE(EngineWorld::Tile(2, 1).m_sGraphic, 0);
+  EXPECT_EQ(EngineWorld::Tile(2, 0).m_sGraphic, 0);
+}
+
 TEST_F(SetStageTest, AMapTooLargeToHoldIsAnErrorAndNothingIsBuilt) {
   MakeStage({"H."});
   g_Stage.m_nWidth = 1 << 20;
