@@ -180,7 +180,9 @@ void cChara::InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at)
   size_t first = 0;
   if (add == 0) {
     m_vFlow = std::move(defs);
-    m_vRunFlow.assign(count, cRunFlow());
+    // Records made in place: no prototype to build and copy.
+    m_vRunFlow.clear();
+    m_vRunFlow.resize(count);
   } else if (at < 0 || static_cast<size_t>(at) >= m_vFlow.size()) {
     first = m_vFlow.size();
     for (cEdFlow& f : defs) m_vFlow.push_back(std::move(f));
@@ -201,7 +203,8 @@ void cChara::InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at)
     run.m_nSerial = m_nFlowSerial++;
     run.m_vKeyCond.clear();
     for (const cEdKeyCond& k : def.m_KeyConds) run.m_vKeyCond.push_back(&k);
-    run.m_vCmd.assign(def.m_Cmds.size(), cRunCmd());
+    run.m_vCmd.clear();
+    run.m_vCmd.resize(def.m_Cmds.size());
     for (size_t k = 0; k < def.m_Cmds.size(); ++k) {
       cRunCmd& rc = run.m_vCmd[k];
       const cEdCmd& cmd = def.m_Cmds[k];
