@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -224,11 +225,16 @@ bool SameFlowLists(const std::vector<cEdFlow>& a, const std::vector<cEdFlow>& b)
 }
 
 std::shared_ptr<std::vector<cEdFlow>> cLikeFlows::For(const cEdChara& def) {
-  if (m_lpFrom == nullptr || !SameFlowLists(m_lpFrom->m_Flows, def.m_Flows)) {
-    std::vector<cEdFlow> flows = def.m_Flows;
-    for (cEdFlow& f : flows) ExpandFlowRepeats(f);
-    m_lpList = std::make_shared<std::vector<cEdFlow>>(std::move(flows));
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
+    if (!SameFlowLists(m_Entries[i].lpFrom->m_Flows, def.m_Flows)) continue;
+    std::rotate(m_Entries.begin(), m_Entries.begin() + static_cast<std::ptrdiff_t>(i),
+                m_Entries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return m_Entries.front().lpList;
   }
-  m_lpFrom = &def;
-  return m_lpList;
+  std::vector<cEdFlow> flows = def.m_Flows;
+  for (cEdFlow& f : flows) ExpandFlowRepeats(f);
+  if (m_Entries.size() == kKept) m_Entries.pop_back();
+  m_Entries.insert(m_Entries.begin(),
+                   cEntry{&def, std::make_shared<std::vector<cEdFlow>>(std::move(flows))});
+  return m_Entries.front().lpList;
 }

@@ -10,13 +10,18 @@
 
 bool SameFlowLists(const std::vector<cEdFlow>& a, const std::vector<cEdFlow>& b);
 
-// The unrolled flows of the definition placed last, given again to the
-// next definition whose flows are the same.
+// The unrolled flows of the last few definitions of different flows
+// placed, given again to a later definition whose flows are the same (the
+// definitions must stay as they are while this lives).
 class cLikeFlows {
  public:
   std::shared_ptr<std::vector<cEdFlow>> For(const cEdChara& def);
 
  private:
-  const cEdChara* m_lpFrom = nullptr;
-  std::shared_ptr<std::vector<cEdFlow>> m_lpList;
+  struct cEntry {
+    const cEdChara* lpFrom = nullptr;
+    std::shared_ptr<std::vector<cEdFlow>> lpList;
+  };
+  static constexpr size_t kKept = 8;
+  std::vector<cEntry> m_Entries;  // the one used last first
 };

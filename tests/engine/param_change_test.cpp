@@ -89,17 +89,18 @@ TEST_F(ParamChangeTest, LikePlacedCharactersShareFlowsUntilOneChangesThem) {
   like.m_Flows = {MakeFlow(0, {MakeCmd(22, 1), MakeCmd(22, 1)}), MakeFlow(0, {MakeCmd(22, 1)})};
   cEdChara other = like;
   other.m_Flows[1].m_Cmds[0].m_Params[8] = 1;
-  std::vector<cEdChara> defs = {like, like, other};
+  std::vector<cEdChara> defs = {like, like, other, like};
   for (size_t i = 0; i < defs.size(); ++i) defs[i].m_wTileX = static_cast<uint16_t>(2 + i);
   NpcList.clear();
   cLikeFlows shared;
   int32_t serial = 0;
   for (cEdChara& def : defs) PlacePlacedChara(NpcList, serial, def, nullptr, shared);
-  ASSERT_EQ(NpcList.size(), 3u);
+  ASSERT_EQ(NpcList.size(), 4u);
   cNpc& a = NpcList.front();
   cNpc& b = *std::next(NpcList.begin());
-  cNpc& c = NpcList.back();
+  cNpc& c = *std::next(NpcList.begin(), 2);
   EXPECT_EQ(&a.m_vFlow[0], &b.m_vFlow[0]);
+  EXPECT_EQ(&a.m_vFlow[0], &NpcList.back().m_vFlow[0]);  // past an unlike one
   EXPECT_NE(&a.m_vFlow[0], &c.m_vFlow[0]);
   EXPECT_EQ(c.m_vFlow[1].m_Cmds[0].m_Params[8], 1);
   for (const cEdChara& def : defs) EXPECT_EQ(def.m_Flows.size(), 2u);  // given back
