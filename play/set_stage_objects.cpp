@@ -7,6 +7,7 @@
 #include "content/ed_stage.h"
 #include "core/checked.h"
 #include "core/report.h"
+#include "engine/flow/flow_compare.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/rules/death_rules.h"
 #include "engine/rules/placement.h"
@@ -111,17 +112,17 @@ void cSceneGame::ScrollToHero() {
 void cSceneGame::PlaceStageObjects() {
   std::vector<cEdItem>& items = g_Stage.m_PlacedItems;
   std::vector<uint8_t> carried(items.size(), 0);
-  for (const cEdChara& def : g_Stage.m_PlacedCharas) {
+  cLikeFlows like;
+  for (cEdChara& def : g_Stage.m_PlacedCharas) {
     if (def.m_nOperation != kCharaByComputer) continue;
     const int32_t i = def.m_nCarriedItem;
     // An index outside the placed items (a damaged file) carries nothing.
     if (i < 0 || static_cast<size_t>(i) >= items.size()) {
-      PlaceChara(NpcList, def.m_wTileX, def.m_wTileY, m_nCharaSerial, def, nullptr);
+      PlacePlacedChara(NpcList, m_nCharaSerial, def, nullptr, like);
       continue;
     }
     ++m_nItemSerial;
-    PlaceChara(NpcList, def.m_wTileX, def.m_wTileY, m_nCharaSerial, def,
-               &items[static_cast<size_t>(i)]);
+    PlacePlacedChara(NpcList, m_nCharaSerial, def, &items[static_cast<size_t>(i)], like);
     carried[static_cast<size_t>(i)] = 1;
   }
   for (size_t i = 0; i < items.size(); ++i)

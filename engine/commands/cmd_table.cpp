@@ -104,11 +104,11 @@ void StartHoming(cRunCmd& run, cChara& c) {
 
 void StartJump(cRunCmd& run, cChara& c) {
   if (run.m_lpCmd == nullptr) return;
-  cEdCmd& cmd = const_cast<cEdCmd&>(*run.m_lpCmd);  // the character's own copy
+  const cEdCmd& cmd = *run.m_lpCmd;
   const int8_t height = cmd.m_Params.size() > 2 ? static_cast<int8_t>(cmd.m_Params[2]) : 0;
   run.m_dSpeed = c.JumpSpeedHbl(height);
-  cmd.m_sDuration = static_cast<int16_t>(c.JumpDuration(height));
-  run.m_nUseTime = static_cast<int32_t>(int64_t{cmd.m_sDuration} * 6 * FrameScale());
+  run.m_sDuration = static_cast<int16_t>(c.JumpDuration(height));
+  run.m_nUseTime = static_cast<int32_t>(int64_t{run.m_sDuration} * 6 * FrameScale());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 class cChara;
 class cRunCmd;
 class cEdCmd;
+class cEdFlow;
 class cEdMove;
 
 using CmdExecFn = int32_t (*)(cChara& chara, cRunCmd& run);
@@ -18,8 +19,9 @@ extern const CmdStartFn CmdStartTable[40];
 // The movement time or speed from the record's distance (timing modes 1
 // and 2); nothing when the divisor is 0.
 void CalcMoveTime(cRunCmd& run, const cEdMove& move, int32_t clone);
-// Repeat commands unrolled in place.
+// Repeat commands unrolled in place; in a flow, in its commands' flows too.
 void ExpandRepeats(std::vector<cEdCmd>& cmds);
+void ExpandFlowRepeats(cEdFlow& flow);
 
 // Movement handlers (engine/commands/move_cmds.cpp) and the warp body.
 int32_t CmdLinearMove(cChara& c, cRunCmd& run);

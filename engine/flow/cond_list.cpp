@@ -54,7 +54,9 @@ int32_t cGameState::EvalCond(const cEdCond& cond, cChara* subject) {
                            cond.m_nOperator);
     case kCondStatus:
       // The condition keeps the value it fetched; the lists live in the
-      // definitions the characters own, which are never constant objects.
+      // definitions the characters hold, which are never constant objects.
+      // Like characters may share one: the value kept is the constant itself
+      // or one that is fetched again before every comparison.
       return subject != nullptr ? CheckStatusCond(const_cast<cEdCond&>(cond), *subject) : 0;
     case kCondStatus2:
       return subject != nullptr ? subject->CheckStatusCond2(cond) : 0;

@@ -99,7 +99,7 @@ void BuildAnimeLinks(cRunFlow& run) {
       link.sShown = static_cast<int16_t>(l - skip);
     }
     link.nStep2 = link.nStep;
-    link.sTime6 = static_cast<int16_t>(cmd.m_sDuration * 6);
+    link.sTime6 = static_cast<int16_t>(run.m_vCmd[k].m_sDuration * 6);
     link.bHold = (cmd.m_nKind == kCmdJump || cmd.m_nKind == kCmdSword) ? 0 : 1;
     run.m_vAnimeLink.push_back(link);
   }
@@ -179,33 +179,51 @@ void cChara::InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at)
   const size_t count = defs.size();
   size_t first = 0;
   if (add == 0) {
-    m_vFlow = std::move(defs);
-    m_vRunFlow.assign(count, cRunFlow());
+    m_vFlow.Set(std::move(defs));
+    // Records made in place: no prototype to build and copy.
+    m_vRunFlow.clear();
+    m_vRunFlow.resize(count);
   } else if (at < 0 || static_cast<size_t>(at) >= m_vFlow.size()) {
-    first = m_vFlow.size();
-    for (cEdFlow& f : defs) m_vFlow.push_back(std::move(f));
-    m_vRunFlow.resize(m_vFlow.size());
+    std::vector<cEdFlow>& flows = m_vFlow.Own();
+    first = flows.size();
+    for (cEdFlow& f : defs) flows.push_back(std::move(f));
+    m_vRunFlow.resize(flows.size());
   } else {
+    std::vector<cEdFlow>& flows = m_vFlow.Own();
     first = static_cast<size_t>(at);
-    m_vFlow.insert(m_vFlow.begin() + at, std::make_move_iterator(defs.begin()),
-                   std::make_move_iterator(defs.end()));
+    flows.insert(flows.begin() + at, std::make_move_iterator(defs.begin()),
+                 std::make_move_iterator(defs.end()));
     m_vRunFlow.insert(m_vRunFlow.begin() + at, count, cRunFlow());
   }
+  BuildRunFlows(first, count, add);
+}
+
+void cChara::InstallSharedFlows(std::shared_ptr<std::vector<cEdFlow>> flows) {
+  const size_t count = flows->size();
+  m_vFlow.Share(std::move(flows));
+  m_vRunFlow.clear();
+  m_vRunFlow.resize(count);
+  BuildRunFlows(0, count, 0);
+}
+
+void cChara::BuildRunFlows(size_t first, size_t count, int32_t add) {
   const int64_t n = FrameScale();
   for (size_t j = 0; j < count; ++j) {
     const size_t i = first + j;
     cRunFlow& run = m_vRunFlow[i];
-    cEdFlow& def = m_vFlow[i];
+    const cEdFlow& def = m_vFlow[i];
     run.m_nIndex = static_cast<int32_t>(i);
     run.m_lpFlow = &def;
     run.m_nSerial = m_nFlowSerial++;
     run.m_vKeyCond.clear();
     for (const cEdKeyCond& k : def.m_KeyConds) run.m_vKeyCond.push_back(&k);
-    run.m_vCmd.assign(def.m_Cmds.size(), cRunCmd());
+    run.m_vCmd.clear();
+    run.m_vCmd.resize(def.m_Cmds.size());
     for (size_t k = 0; k < def.m_Cmds.size(); ++k) {
       cRunCmd& rc = run.m_vCmd[k];
       const cEdCmd& cmd = def.m_Cmds[k];
       rc.m_lpCmd = &cmd;
+      rc.m_sDuration = cmd.m_sDuration;
       const int64_t tenths = int64_t{cmd.m_sDuration} + int64_t{cmd.m_sDurationStep} * m_sClone;
       rc.m_nUseTime = static_cast<int32_t>(static_cast<uint32_t>(tenths * n * 6));
       if (cmd.m_pMove) {
@@ -225,11 +243,27 @@ void cChara::InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at)
   RelinkFlows();
 }
 
+std::vector<cEdFlow>& cChara::OwnFlows() {
+  const bool shared = m_vFlow.IsShared();
+  std::vector<cEdFlow>& flows = m_vFlow.Own();
+  if (shared) RelinkFlows();
+  return flows;
+}
+
+cEdCmd& cChara::OwnCmd(cRunCmd& run) {
+  bool mine = false;
+  for (const cRunFlow& f : m_vRunFlow)
+    for (const cRunCmd& c : f.m_vCmd) mine = mine || &c == &run;
+  // A record of this character points into the list just made its own.
+  if (mine) OwnFlows();
+  return const_cast<cEdCmd&>(*run.m_lpCmd);
+}
+
 void cChara::RelinkFlows() {
   const size_t count = std::min(m_vFlow.size(), m_vRunFlow.size());
   for (size_t i = 0; i < count; ++i) {
     cRunFlow& run = m_vRunFlow[i];
-    cEdFlow& def = m_vFlow[i];
+    const cEdFlow& def = m_vFlow[i];
     run.m_nIndex = static_cast<int32_t>(i);
     run.m_lpFlow = &def;
     run.m_vKeyCond.clear();
@@ -266,7 +300,10 @@ void cChara::StopFlow(int32_t n) {
   cRunFlow& run = m_vRunFlow[static_cast<size_t>(n)];
   run.End(*this);
   RemoveCmdAnimes(run.m_nSerial);
-  if (static_cast<size_t>(n) < m_vFlow.size()) m_vFlow.erase(m_vFlow.begin() + n);
+  if (static_cast<size_t>(n) < m_vFlow.size()) {
+    std::vector<cEdFlow>& flows = m_vFlow.Own();
+    flows.erase(flows.begin() + n);
+  }
   m_vRunFlow.erase(m_vRunFlow.begin() + n);
   RelinkFlows();
 }
@@ -289,7 +326,8 @@ int32_t cChara::RemoveFlows(int32_t group) {
     if (firstRemoved < 0) firstRemoved = static_cast<int32_t>(i);
     run.End(*this);
     RemoveCmdAnimes(run.m_nSerial);
-    m_vFlow.erase(m_vFlow.begin() + static_cast<std::ptrdiff_t>(i));
+    std::vector<cEdFlow>& flows = m_vFlow.Own();
+    flows.erase(flows.begin() + static_cast<std::ptrdiff_t>(i));
     m_vRunFlow.erase(m_vRunFlow.begin() + static_cast<std::ptrdiff_t>(i));
     RelinkFlows();
   }

@@ -52,10 +52,13 @@ void cRunCmd::Reset() {
   if (KindOf(*this) == kCmdArrange) return;
   cRunFlow* flow = g_lpSceneGame->m_lpCurFlow;
   if (flow == nullptr) return;
-  // The changes write into the definition the character holds (its own
-  // copy), so they stay for later runs.
-  if (m_lpCmd != nullptr)
-    ApplyFlowParamChanges(const_cast<cEdCmd&>(*m_lpCmd), g_lpSceneGame->m_lpCurChara, *flow);
+  // The changes write into the definition the character holds (made its
+  // own first), so they stay for later runs.
+  cChara* chara = g_lpSceneGame->m_lpCurChara;
+  if (m_lpCmd != nullptr && !flow->m_ParamChanges.empty()) {
+    cEdCmd& cmd = chara != nullptr ? chara->OwnCmd(*this) : const_cast<cEdCmd&>(*m_lpCmd);
+    ApplyFlowParamChanges(cmd, chara, *flow);
+  }
   flow->m_ParamChanges.clear();
 }
 

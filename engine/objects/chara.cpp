@@ -122,11 +122,32 @@ namespace {
 // of them: characters of one set, placed one after another, take that
 // table again.
 struct cPostureTables {
-  cAnimSteps built;
   cAnimSteps last;
   cAnimTable table;
   bool valid = false;
 };
+
+// The step a posture's frame makes, and the loop step that ends it.
+cAnimStep PostureStep(const cDbAnimeFrame& f) { return cAnimStep{f.m_nPicture, f.m_nDuration * 6, 1}; }
+constexpr cAnimStep kPostureLoop{kAnimLoop, 0, 1};
+
+bool SameStep(const cAnimStep& a, const cAnimStep& b) {
+  return a.nFrame == b.nFrame && a.nTime == b.nTime && a.nFlag == b.nFlag;
+}
+
+// Whether `steps` are the steps the set's first `postures` postures make.
+bool StepsOfSet(const cAnimSteps& steps, const cDbAnimeSet& rec, size_t postures) {
+  if (steps.size() != postures) return false;
+  for (size_t p = 0; p < postures; ++p) {
+    const std::vector<cDbAnimeFrame>& frames = rec.m_Postures[p].m_Frames;
+    const std::vector<cAnimStep>& made = steps[p];
+    if (made.size() != frames.size() + 1) return false;
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (!SameStep(made[i], PostureStep(frames[i]))) return false;
+    if (!SameStep(made.back(), kPostureLoop)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -135,22 +156,20 @@ void cChara::SetAnimeSet(int32_t set, int32_t force) {
   m_nAnimeSet = set;
   const cDbAnimeSet& rec = CheckedAt(g_Database.m_AnimeSet, set);
   thread_local cPostureTables cache;
-  cAnimSteps& table = cache.built;
   const size_t postures = std::min(rec.m_Postures.size(), static_cast<size_t>(kAnimePostureCount));
-  table.resize(postures);
-  for (size_t p = 0; p < postures; ++p) {
-    std::vector<cAnimStep>& steps = table[p];
-    steps.clear();
-    for (const cDbAnimeFrame& f : rec.m_Postures[p].m_Frames)
-      steps.push_back(cAnimStep{f.m_nPicture, f.m_nDuration * 6, 1});
-    steps.push_back(cAnimStep{kAnimLoop, 0, 1});
-  }
   const int32_t anime = m_Anime.m_nAnime;
-  if (cache.valid && SameSteps(cache.last, table)) {
+  if (cache.valid && StepsOfSet(cache.last, rec, postures)) {
     m_Anime.m_Table = cache.table;
   } else {
+    cAnimSteps& table = cache.last;
+    table.resize(postures);
+    for (size_t p = 0; p < postures; ++p) {
+      std::vector<cAnimStep>& steps = table[p];
+      steps.clear();
+      for (const cDbAnimeFrame& f : rec.m_Postures[p].m_Frames) steps.push_back(PostureStep(f));
+      steps.push_back(kPostureLoop);
+    }
     m_Anime.SetTable(&table);
-    cache.last = table;
     cache.table = m_Anime.m_Table;
     cache.valid = true;
   }

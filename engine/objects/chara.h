@@ -7,12 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "content/ed_chara.h"
 #include "content/ed_flow.h"
 #include "engine/objects/chara_effect.h"
+#include "engine/objects/chara_flows.h"
 #include "engine/objects/object.h"
 #include "engine/objects/run_flow.h"
 
@@ -57,7 +59,7 @@ class cChara : public cObject {
   std::vector<std::pair<cShot*, int32_t>> m_vLinkFrom2;
   uint8_t m_cAttackGroup = 0;
   cEdChara m_Def;
-  std::vector<cEdFlow> m_vFlow;
+  cCharaFlows m_vFlow;  // may be shared with like characters
   int32_t m_nFlowSerial = 0;
   std::vector<cRunFlow> m_vRunFlow;
   std::array<uint8_t, kExclusiveIds> m_vIdRunning{};
@@ -210,6 +212,17 @@ class cChara : public cObject {
   // m_Def (whose flow list is then empty: the character runs m_vFlow).
   void InstallOwnFlows();
   void InstallFlowList(std::vector<cEdFlow> defs, int32_t add, int32_t at);
+  // A list already unrolled, shared with the characters that hold it, as
+  // the character's whole flow list.
+  void InstallSharedFlows(std::shared_ptr<std::vector<cEdFlow>> flows);
+  // The flow list made the character's own (copied when shared) with the
+  // running records linked to it; the command a running record of this
+  // character points at, in that list, to be changed.
+  std::vector<cEdFlow>& OwnFlows();
+  cEdCmd& OwnCmd(cRunCmd& run);
+  // The running records of flows first to first + count - 1 built from
+  // their definitions (`add`: flows added to running ones).
+  void BuildRunFlows(size_t first, size_t count, int32_t add);
   void StopFlow(int32_t n);
   int32_t RemoveFlows(int32_t group);
   void CopyRunFlows(const cChara& other);

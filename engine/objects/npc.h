@@ -3,6 +3,7 @@
 // summoned characters, with two hit boxes, the item it carries and its own
 // motion and jump.  Its appearance rules and flow pass come with the flows.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "content/ed_item.h"
@@ -39,9 +40,12 @@ class cNpc : public cChara {
 
   // Builds the character from its definition (scale 0 taken as 1), with
   // its boxes from the stage's sizes, its carried item (may be null) and
-  // its own flows installed.  The caller links the hero and the parent.
+  // its own flows installed (`flows`, when given, an unrolled list of the
+  // definition's flows shared with like characters; the definition's own
+  // are then not copied).  The caller links the hero and the parent.
   void Create(int32_t key, const cEdChara& def, const cEdItem* item, int32_t place0, int32_t place1,
-              int32_t place2, int32_t place3, int16_t clone);
+              int32_t place2, int32_t place3, int16_t clone,
+              std::shared_ptr<std::vector<cEdFlow>> flows = nullptr);
   void PlaceAtTile(int32_t col, int32_t row);
   // The appearance test on the screen axes it tests; on success the
   // definition's activation group is raised in `groups`.

@@ -1,6 +1,7 @@
 // Building a computer character, placing it, and its appearance and
 // activation tests.
 #include <optional>
+#include <utility>
 
 #include "content/ed_stage.h"
 #include "core/checked.h"
@@ -40,7 +41,8 @@ cNpcSizes ShotCharaSize() { return {g_Stage.HitBox(45), g_Stage.HitBox(46), 0}; 
 }  // namespace
 
 void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32_t place0,
-                  int32_t place1, int32_t place2, int32_t place3, int16_t clone) {
+                  int32_t place1, int32_t place2, int32_t place3, int16_t clone,
+                  std::shared_ptr<std::vector<cEdFlow>> flows) {
   // The definition is copied only to mend a zero scale; the callers' own
   // definitions outlive the call and this character never writes to them.
   std::optional<cEdChara> mended;
@@ -106,7 +108,12 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   m_bAppearSkipY = (mode == 1 || mode == 3) ? 1 : 0;
   m_bActivated = m_nActivatedAfter = 0;
   m_Anime.Start(m_bFlying ? 0 : 1, 1);
-  InstallOwnFlows();
+  if (flows != nullptr) {
+    m_Def.m_Flows.clear();
+    InstallSharedFlows(std::move(flows));
+  } else {
+    InstallOwnFlows();
+  }
 }
 
 void cNpc::OnScaleChanged(int32_t scale) {

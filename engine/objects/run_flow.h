@@ -18,6 +18,9 @@ class cRunCmd {
   const cEdCmd* m_lpCmd = nullptr;
   int32_t m_bDone = 0;
   int32_t m_nUseTime = 0;  // sub-steps
+  // The command's duration in tenths as installed; a jump's is the one its
+  // character's jump takes.
+  int16_t m_sDuration = 0;
   int32_t m_nRemain = 0;   // sub-steps left; 0 not started
   uint8_t m_cMoveKind = 0;
   double m_dSpeed = 0;  // pixels per sub-step

@@ -6,6 +6,7 @@
 #include "content/ed_shot.h"
 #include "core/checked.h"
 #include "core/numeric.h"
+#include "engine/flow/flow_compare.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/game_state.h"
 #include "engine/state/map_tiles.h"
@@ -33,17 +34,14 @@ int32_t LifeTicks(const cEdShot& params) {
   return static_cast<int32_t>(int64_t{params.m_sRange} * FrameScale() * 6);
 }
 
-}  // namespace
-
-void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& defIn,
-                const cEdItem* item) {
+void PlaceClones(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& def,
+                 const cEdItem* item, std::shared_ptr<std::vector<cEdFlow>> flows) {
   // The placed definition outlives the placing and nothing here writes it.
-  const cEdChara& def = defIn;
   const int32_t px = static_cast<int32_t>(((int64_t{x} + kMapMargin) * 32) | 16);
   const int32_t py = static_cast<int32_t>(((int64_t{y} + kMapMargin) * 32) | 16);
   for (int32_t i = 0; i <= CloneCount(def); ++i) {
     cNpc& npc = list.emplace_back();
-    npc.Create(serial, def, item, px, py, 0, 0, static_cast<int16_t>(i));
+    npc.Create(serial, def, item, px, py, 0, 0, static_cast<int16_t>(i), flows);
     npc.PlaceAtTile(x, y);
     ShiftClone(npc, def, i, def.m_nFacing);
     if (!npc.IsInArea(1)) {
@@ -57,6 +55,26 @@ void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, co
   }
 }
 
+}  // namespace
+
+void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& def,
+                const cEdItem* item) {
+  PlaceClones(list, x, y, serial, def, item, nullptr);
+}
+
+void PlacePlacedChara(std::list<cNpc>& list, int32_t& serial, cEdChara& def, const cEdItem* item,
+                      cLikeFlows& like) {
+  std::shared_ptr<std::vector<cEdFlow>> flows = like.For(def);
+  // The definition's flows are set aside while it is copied into its
+  // characters, and put back however the placing ends.
+  struct cLent {
+    cEdChara& def;
+    std::vector<cEdFlow> flows;
+    ~cLent() { def.m_Flows = std::move(flows); }
+  } lent{def, std::move(def.m_Flows)};
+  def.m_Flows.clear();
+  PlaceClones(list, def.m_wTileX, def.m_wTileY, serial, def, item, std::move(flows));
+}
 void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, const cEdItem& def) {
   cItem& item = list.emplace_back();
   item.SetDefinition(serial, def, 0);

@@ -15,11 +15,17 @@ class cEdBlock;
 class cEdChara;
 class cEdItem;
 class cEdShot;
+class cLikeFlows;
 
 // Clone i (0 to the definition's clone count) stands on the tile moved by
 // clone i's offsets.  `item` is the carried item or null.
 void PlaceChara(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, const cEdChara& def,
                 const cEdItem* item);
+// The same for a stage's placement: its flows, unrolled once for like
+// definitions placed one after another, are shared by the characters (the
+// definition lends them while its characters are made).
+void PlacePlacedChara(std::list<cNpc>& list, int32_t& serial, cEdChara& def, const cEdItem* item,
+                      cLikeFlows& like);
 void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, const cEdItem& def);
 // A summoned character faces `facing` on `side`; the firer becomes its
 // parent.

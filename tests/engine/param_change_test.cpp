@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "content/ed_cmd.h"
 #include "content/ed_shot.h"
 #include "engine/flow/param_change.h"
+#include "engine/flow/flow_compare.h"
 #include "engine/flow/param_ranges.h"
 #include "engine/objects/hero.h"
 #include "engine/objects/npc.h"
+#include "engine/rules/placement.h"
 #include "project/save_data.h"
 #include "tests/engine/engine_world.h"
 #include "tests/engine/flow_helpers.h"
@@ -74,6 +78,49 @@ TEST_F(ParamChangeTest, OneChangeComputesClampsAndStores) {
   ApplyParamChange(status, Change(22, 1, 4, 3, 0), &npc);
   ApplyParamChange(status, Change(22, 1, 6, 3, -50), &npc);
   EXPECT_EQ(status.m_Params[9], -500000);
+}
+
+// Like placed definitions share one flow list; a change queued for one
+// character's command goes to a copy of its own, and every record of that
+// character points into the copy while the others keep the shared list.
+TEST_F(ParamChangeTest, LikePlacedCharactersShareFlowsUntilOneChangesThem) {
+  EngineWorld world(kParamChangeMap, 1, 0.5, 1);
+  cEdChara like = MakeCharaDef(1, 10, 0);
+  like.m_Flows = {MakeFlow(0, {MakeCmd(22, 1), MakeCmd(22, 1)}), MakeFlow(0, {MakeCmd(22, 1)})};
+  cEdChara other = like;
+  other.m_Flows[1].m_Cmds[0].m_Params[8] = 1;
+  std::vector<cEdChara> defs = {like, like, other, like};
+  for (size_t i = 0; i < defs.size(); ++i) defs[i].m_wTileX = static_cast<uint16_t>(2 + i);
+  NpcList.clear();
+  cLikeFlows shared;
+  int32_t serial = 0;
+  for (cEdChara& def : defs) PlacePlacedChara(NpcList, serial, def, nullptr, shared);
+  ASSERT_EQ(NpcList.size(), 4u);
+  cNpc& a = NpcList.front();
+  cNpc& b = *std::next(NpcList.begin());
+  cNpc& c = *std::next(NpcList.begin(), 2);
+  EXPECT_EQ(&a.m_vFlow[0], &b.m_vFlow[0]);
+  EXPECT_EQ(&a.m_vFlow[0], &NpcList.back().m_vFlow[0]);  // past an unlike one
+  EXPECT_NE(&a.m_vFlow[0], &c.m_vFlow[0]);
+  EXPECT_EQ(c.m_vFlow[1].m_Cmds[0].m_Params[8], 1);
+  for (const cEdChara& def : defs) EXPECT_EQ(def.m_Flows.size(), 2u);  // given back
+  EXPECT_TRUE(a.m_Def.m_Flows.empty());
+  cGameState& game = world.Game();
+  cRunFlow& flow = a.m_vRunFlow[0];
+  game.m_lpCurChara = &a;
+  game.m_lpCurFlow = &flow;
+  flow.m_ParamChanges = {Change(22, 0, 0, 3, 7)};
+  flow.m_vCmd[1].Reset();
+  EXPECT_EQ(a.m_vFlow[0].m_Cmds[1].m_Params[8], 7);
+  EXPECT_EQ(b.m_vFlow[0].m_Cmds[1].m_Params[8], 0);
+  EXPECT_NE(&a.m_vFlow[0], &b.m_vFlow[0]);
+  for (const cChara* n : {static_cast<const cChara*>(&a), static_cast<const cChara*>(&b)})
+    for (size_t i = 0; i < n->m_vRunFlow.size(); ++i) {
+      EXPECT_EQ(n->m_vRunFlow[i].m_lpFlow, &n->m_vFlow[i]);
+      for (size_t k = 0; k < n->m_vRunFlow[i].m_vCmd.size(); ++k)
+        EXPECT_EQ(n->m_vRunFlow[i].m_vCmd[k].m_lpCmd, &n->m_vFlow[i].m_Cmds[k]);
+    }
+  NpcList.clear();
 }
 
 TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
