@@ -1,25 +1,78 @@
 // The stage record's file image: reading, upgrading and writing it.
+#include <cstring>
+
 #include "content/palette_scope.h"
 #include "content/stage_file.h"
+#include "core/checked.h"
 #include "core/version.h"
 
 namespace {
 
+// Where the last object read from a placed list lies in the file: its
+// bytes from `start` to `end`, its tile position at `tile`.  `bRepeatable`
+// when its reading reported nothing.
+struct PlacedSpan {
+  size_t start = 0;
+  size_t tile = 0;
+  size_t end = 0;
+  bool bRepeatable = false;
+};
+
+// Whether the object after the ignored word at the file's position holds
+// the same bytes as `last` everywhere but its tile position.
+bool RepeatsLastButTile(const cRecordFile& file, const PlacedSpan& last) {
+  if (!last.bRepeatable) return false;
+  const size_t bytes = last.end - last.start;
+  if (file.Damaged() || file.Remaining() < 4 || file.Remaining() - 4 < bytes) return false;
+  const unsigned char* now = file.BytesAt(file.Offset() + 4);
+  const unsigned char* was = file.BytesAt(last.start);
+  const size_t head = last.tile - last.start;
+  return std::memcmp(now, was, head) == 0 &&
+         std::memcmp(now + head + 4, was + head + 4, bytes - head - 4) == 0;
+}
+
 // A placed list: a count, then per object an ignored word and the
 // definition.  Objects are added as they are read, with room made ahead
 // for no more than a bounded number of them.
+//
+// Maps place many copies of one definition.  Reading an object depends on
+// its bytes alone (and on the palettes and versions, which stay as they
+// are while the list is read), every bound it checks lies within its own
+// bytes, and its tile position is only stored.  So an object whose bytes
+// repeat the previous object's but for the tile position is that object
+// with its own tile, and is copied rather than read again; unless reading
+// the previous one reported a bad index, which reading this one again
+// would report again.
 template <class T>
 bool ReadPlaced(cRecordFile& file, std::vector<T>& list) {
   int32_t count = 0;
   if (!file.ReadCount(count, 4 + kMinDefinitionBytes<T>)) return false;
   list.clear();
   ReserveForCount(list, count);
+  PlacedSpan last;
   for (int32_t i = 0; i < count; ++i) {
+    if (RepeatsLastButTile(file, last)) {
+      file.Skip(4);
+      const unsigned char* tile = file.BytesAt(last.tile - last.start + file.Offset());
+      list.push_back(list.back());
+      T& object = list.back();
+      std::memcpy(&object.m_wTileX, tile, sizeof object.m_wTileX);
+      std::memcpy(&object.m_wTileY, tile + sizeof object.m_wTileX, sizeof object.m_wTileY);
+      file.Skip(last.end - last.start);
+      continue;
+    }
     list.emplace_back();
     uint32_t ignored = 0;
     if (!file.Read(&ignored, sizeof ignored)) return false;
+    const size_t start = file.Offset();
+    const uint64_t reports = BadIndexReports();
     list.back().Load(file);
     if (file.Damaged()) return false;
+    last.start = start;
+    last.tile = file.NotedOffset();
+    last.end = file.Offset();
+    last.bRepeatable = reports == BadIndexReports() && last.tile >= start &&
+                       last.end - last.tile >= sizeof(uint16_t) * 2;
   }
   return true;
 }
