@@ -77,6 +77,37 @@ bool ReadPlaced(cRecordFile& file, std::vector<T>& list) {
   return true;
 }
 
+// The name table, read as LoadRecordList reads it.  An entry is read by
+// its base block alone, so an entry whose bytes repeat the previous one's
+// (most are empty) is a copy of it; unless reading that one reported a bad
+// index.
+bool ReadNames(cRecordFile& file, std::vector<cEdNameEntry>& names) {
+  int32_t count = 0;
+  if (!file.ReadCount(count, 8)) return false;
+  names.clear();
+  if (count == 0) return !file.Damaged();
+  ReserveForCount(names, count);
+  const cEdNameEntry prototype;
+  size_t start = 0;
+  size_t bytes = 0;
+  bool repeatable = false;
+  for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
+    if (repeatable && file.Remaining() >= bytes &&
+        std::memcmp(file.BytesAt(file.Offset()), file.BytesAt(start), bytes) == 0) {
+      names.push_back(names.back());
+      file.Skip(bytes);
+      continue;
+    }
+    names.push_back(prototype);
+    start = file.Offset();
+    const uint64_t reports = BadIndexReports();
+    names.back().Load(file);
+    bytes = file.Offset() - start;
+    repeatable = !file.Damaged() && reports == BadIndexReports();
+  }
+  return !file.Damaged();
+}
+
 template <class T>
 void WritePlaced(cRecordFile& file, std::vector<T>& list) {
   file.WriteInt32(static_cast<int32_t>(list.size()));
@@ -111,7 +142,7 @@ void cEdStage::Load(cRecordFile& file) {
       !ReadPlaced(file, m_PlacedItems))
     return;
   if (!LoadRecordList(file, m_BgLayers, cEdBgLayer())) return;
-  if (!LoadRecordList(file, m_Names, cEdNameEntry())) return;
+  if (!ReadNames(file, m_Names)) return;
   if (nFileVersion >= kStageTrailerFrom) {
     uint32_t trailer = 0;  // read, not compared: CheckStageTrailer compares
     if (!file.Read(&trailer, sizeof trailer)) return;
