@@ -47,6 +47,8 @@ class cRecordFile {
   // Where the next read starts, and the bytes from an earlier such place on
   // (`offset` at most the file's size), for comparing spans already read.
   size_t Offset() const { return pos_; }
+  // The bytes of a file being read, its version word included.
+  size_t Size() const { return reading_ ? data_.size() : 0; }
   const unsigned char* BytesAt(size_t offset) const { return data_.data() + offset; }
   // A place a loader notes for its caller (the placed objects note where
   // their tile position starts).
