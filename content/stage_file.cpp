@@ -31,6 +31,14 @@ bool RepeatsLastButTile(const cRecordFile& file, const PlacedSpan& last) {
          std::memcmp(now + head + 4, was + head + 4, bytes - head - 4) == 0;
 }
 
+// An object of a placed list that repeats an object read before it: a
+// copy of object `source` of the list as read, with its own tile.
+struct PlacedRepeat {
+  size_t source = 0;
+  uint16_t x = 0;
+  uint16_t y = 0;
+};
+
 // A placed list: a count, then per object an ignored word and the
 // definition.  Objects are added as they are read, with room made ahead
 // for no more than a bounded number of them.
@@ -40,24 +48,26 @@ bool RepeatsLastButTile(const cRecordFile& file, const PlacedSpan& last) {
 // are while the list is read), every bound it checks lies within its own
 // bytes, and its tile position is only stored.  So an object whose bytes
 // repeat the previous object's but for the tile position is that object
-// with its own tile, and is copied rather than read again; unless reading
-// the previous one reported a bad index, which reading this one again
-// would report again.
+// with its own tile: it goes to `repeats` rather than being read again
+// (ExpandRepeats puts it in its place); unless reading the previous one
+// reported a bad index, which reading this one again would report again.
 template <class T>
-bool ReadPlaced(cRecordFile& file, std::vector<T>& list) {
+bool ReadPlaced(cRecordFile& file, std::vector<T>& list, std::vector<PlacedRepeat>& repeats) {
   int32_t count = 0;
   if (!file.ReadCount(count, 4 + kMinDefinitionBytes<T>)) return false;
   list.clear();
+  repeats.clear();
   ReserveForCount(list, count);
   PlacedSpan last;
   for (int32_t i = 0; i < count; ++i) {
     if (RepeatsLastButTile(file, last)) {
       file.Skip(4);
       const unsigned char* tile = file.BytesAt(last.tile - last.start + file.Offset());
-      list.push_back(list.back());
-      T& object = list.back();
-      std::memcpy(&object.m_wTileX, tile, sizeof object.m_wTileX);
-      std::memcpy(&object.m_wTileY, tile + sizeof object.m_wTileX, sizeof object.m_wTileY);
+      PlacedRepeat repeat;
+      repeat.source = list.size() - 1;
+      std::memcpy(&repeat.x, tile, sizeof repeat.x);
+      std::memcpy(&repeat.y, tile + sizeof repeat.x, sizeof repeat.y);
+      repeats.push_back(repeat);
       file.Skip(last.end - last.start);
       continue;
     }
@@ -76,6 +86,55 @@ bool ReadPlaced(cRecordFile& file, std::vector<T>& list) {
   }
   return true;
 }
+
+// Puts the repeats in their places, each right after its source and the
+// repeats before it.  Normalising an object depends on nothing else that
+// differs between it and its repeats (the palettes stay as they are), so a
+// list normalised before its repeats are put in is the list normalised
+// whole.
+template <class T>
+void ExpandRepeats(std::vector<T>& list, std::vector<PlacedRepeat>& repeats) {
+  if (repeats.empty()) return;
+  std::vector<T> whole;
+  whole.reserve(list.size() + repeats.size());
+  size_t r = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    whole.push_back(std::move(list[i]));
+    const size_t source = whole.size() - 1;
+    for (; r < repeats.size() && repeats[r].source == i; ++r) {
+      whole.push_back(whole[source]);
+      whole.back().m_wTileX = repeats[r].x;
+      whole.back().m_wTileY = repeats[r].y;
+    }
+  }
+  list.swap(whole);
+  repeats.clear();
+}
+
+// The repeats of a stage's three placed lists while its file is read: put
+// in their places when the stage has been normalised, or, when the file
+// fails before that, as the reading stops, so that the lists hold what was
+// read.
+class cPlacedRepeats {
+ public:
+  explicit cPlacedRepeats(cEdStage& stage) : stage_(stage) {}
+  ~cPlacedRepeats() { Expand(); }
+  cPlacedRepeats(const cPlacedRepeats&) = delete;
+  cPlacedRepeats& operator=(const cPlacedRepeats&) = delete;
+
+  void Expand() {
+    ExpandRepeats(stage_.m_PlacedBlocks, blocks);
+    ExpandRepeats(stage_.m_PlacedCharas, charas);
+    ExpandRepeats(stage_.m_PlacedItems, items);
+  }
+
+  std::vector<PlacedRepeat> blocks;
+  std::vector<PlacedRepeat> charas;
+  std::vector<PlacedRepeat> items;
+
+ private:
+  cEdStage& stage_;
+};
 
 // The name table, read as LoadRecordList reads it.  An entry is read by
 // its base block alone, so an entry whose bytes repeat the previous one's
@@ -138,8 +197,10 @@ void cEdStage::Load(cRecordFile& file) {
     return;
   // The other entries keep the inherit flags they were stored with.
   m_Palette.ResetDefaultEntries();
-  if (!ReadPlaced(file, m_PlacedBlocks) || !ReadPlaced(file, m_PlacedCharas) ||
-      !ReadPlaced(file, m_PlacedItems))
+  cPlacedRepeats repeats(*this);
+  if (!ReadPlaced(file, m_PlacedBlocks, repeats.blocks) ||
+      !ReadPlaced(file, m_PlacedCharas, repeats.charas) ||
+      !ReadPlaced(file, m_PlacedItems, repeats.items))
     return;
   if (!LoadRecordList(file, m_BgLayers, cEdBgLayer())) return;
   if (!ReadNames(file, m_Names)) return;
@@ -150,6 +211,7 @@ void cEdStage::Load(cRecordFile& file) {
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
   // Every placed character's flows were validated as they were read.
   NormaliseWith(true);
+  repeats.Expand();
 }
 
 void cEdStage::Upgrade(int32_t v) {
