@@ -93,7 +93,8 @@ bool ReadPlaced(cRecordFile& file, std::vector<T>& list, std::vector<PlacedRepea
 // list normalised before its repeats are put in is the list normalised
 // whole.
 template <class T>
-void ExpandRepeats(std::vector<T>& list, std::vector<PlacedRepeat>& repeats) {
+void ExpandRepeats(std::vector<T>& list, std::vector<PlacedRepeat>& repeats,
+                   std::vector<T>* spares) {
   if (repeats.empty()) return;
   std::vector<T> whole;
   whole.reserve(list.size() + repeats.size());
@@ -102,7 +103,15 @@ void ExpandRepeats(std::vector<T>& list, std::vector<PlacedRepeat>& repeats) {
     whole.push_back(std::move(list[i]));
     const size_t source = whole.size() - 1;
     for (; r < repeats.size() && repeats[r].source == i; ++r) {
-      whole.push_back(whole[source]);
+      if (spares != nullptr && !spares->empty()) {
+        // A spare object takes the copy in the room it already has.
+        T& spare = spares->back();
+        spare = whole[source];
+        whole.push_back(std::move(spare));
+        spares->pop_back();
+      } else {
+        whole.push_back(whole[source]);
+      }
       whole.back().m_wTileX = repeats[r].x;
       whole.back().m_wTileY = repeats[r].y;
     }
@@ -118,14 +127,16 @@ void ExpandRepeats(std::vector<T>& list, std::vector<PlacedRepeat>& repeats) {
 class cPlacedRepeats {
  public:
   explicit cPlacedRepeats(cEdStage& stage) : stage_(stage) {}
-  ~cPlacedRepeats() { Expand(); }
+  ~cPlacedRepeats() { Expand(nullptr); }
   cPlacedRepeats(const cPlacedRepeats&) = delete;
   cPlacedRepeats& operator=(const cPlacedRepeats&) = delete;
 
-  void Expand() {
-    ExpandRepeats(stage_.m_PlacedBlocks, blocks);
-    ExpandRepeats(stage_.m_PlacedCharas, charas);
-    ExpandRepeats(stage_.m_PlacedItems, items);
+  // With `spares`, the copies take over its placed objects' storage.
+  void Expand(cEdStage* spares) {
+    const bool reuse = spares != nullptr && spares != &stage_;
+    ExpandRepeats(stage_.m_PlacedBlocks, blocks, reuse ? &spares->m_PlacedBlocks : nullptr);
+    ExpandRepeats(stage_.m_PlacedCharas, charas, reuse ? &spares->m_PlacedCharas : nullptr);
+    ExpandRepeats(stage_.m_PlacedItems, items, reuse ? &spares->m_PlacedItems : nullptr);
   }
 
   std::vector<PlacedRepeat> blocks;
@@ -211,7 +222,7 @@ void cEdStage::Load(cRecordFile& file) {
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
   // Every placed character's flows were validated as they were read.
   NormaliseWith(true);
-  repeats.Expand();
+  repeats.Expand(m_pRecycle);
 }
 
 void cEdStage::Upgrade(int32_t v) {

@@ -49,13 +49,19 @@ uint32_t LoadStageThreadProc(void* argument) {
   cEdStage fresh;
   fresh.m_strPath = g_Stage.m_strPath;
   fresh.m_bSearch = g_Stage.m_bSearch;
+  // The stage it replaces lends its placed objects' storage to the copies
+  // of repeated objects, once the whole file has been read.
+  fresh.m_pRecycle = &g_Stage;
+  bool loaded = false;
   if (argument != nullptr) {
     cRecordFile& file = *static_cast<cRecordFile*>(argument);
     fresh.Load(file);
-    if (file.Damaged()) return 0;
-  } else if (!fresh.LoadFromFile(fresh.m_strPath)) {
-    return 0;
+    loaded = !file.Damaged();
+  } else {
+    loaded = fresh.LoadFromFile(fresh.m_strPath) != 0;
   }
+  fresh.m_pRecycle = nullptr;
+  if (!loaded) return 0;
   g_Stage = std::move(fresh);
   g_Stage.m_bLoaded = 1;
   return 1;
