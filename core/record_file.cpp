@@ -28,19 +28,12 @@ bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
   if (f == nullptr) return false;
   // Read straight into the buffer: room for the file as its size is now
   // and a byte more, so that one read meets its end; the buffer grows
-  // should the file go on.  A size beyond any data file (what some file
-  // systems give a directory) is not taken.
+  // should the file go on.  A size beyond any data file is not taken.
   constexpr size_t kFirstBytes = 65536;
-  constexpr long kMaxSizedBytes = long{1} << 28;
+  constexpr uint64_t kMaxSizedBytes = uint64_t{1} << 28;
   size_t first = kFirstBytes;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (std::fseek(f, 0, SEEK_SET) != 0) {
-      std::fclose(f);
-      return false;
-    }
-    if (size >= 0 && size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
-  }
+  uint64_t size = 0;
+  if (host::OpenFileSize(f, size) && size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
   data.resize(first);
   size_t got = 0;
   bool ok = true;
