@@ -106,6 +106,7 @@ void cEdChara::SetDefaults() {
 void cEdChara::Load(cRecordFile& file) {
   cRecord::Load(file);
   if (file.Damaged()) return;
+  file.NoteOffset();
   if (!file.Read(&m_wTileX, sizeof m_wTileX) || !file.Read(&m_wTileY, sizeof m_wTileY) ||
       !file.Read(&m_nCarriedItem, sizeof m_nCarriedItem))
     return;

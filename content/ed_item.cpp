@@ -48,6 +48,7 @@ void cEdItem::SetDefaults() {
 void cEdItem::Load(cRecordFile& file) {
   cRecord::Load(file);
   if (file.Damaged()) return;
+  file.NoteOffset();
   if (!file.Read(&m_wTileX, sizeof m_wTileX) || !file.Read(&m_wTileY, sizeof m_wTileY)) return;
   if (!LoadValueList(file, m_InheritFlags)) return;
   if (!ReadConds(m_Conds, file)) return;

@@ -127,6 +127,10 @@ class cEdStage : public cRecord {
   std::string m_strPath;
   int32_t m_bSearch = 0;
   int32_t m_bLoaded = 0;
+  // Not stored: while this stage is loaded from its file, a stage whose
+  // placed objects the load may reuse as storage once it has succeeded
+  // (which leaves that stage's placed lists shorter); null none.
+  cEdStage* m_pRecycle = nullptr;
 
   // Every member built, then Clear; the name table empty.
   cEdStage();

@@ -62,5 +62,6 @@ int32_t CheckStageTrailer(const std::string& path);
 int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep);
 
 // The loading thread's procedure: the path kept in g_Stage into g_Stage;
-// sets the loaded flag on success; 1 or 0.
+// sets the loaded flag on success; 1 or 0.  `argument`, when not null, is
+// that file as RecordFileOpenRead opened it, read from where it stands.
 uint32_t LoadStageThreadProc(void* argument);

@@ -1,10 +1,33 @@
 // Loading a stage file into g_Stage on the stage-loading thread.
+#include <cstring>
+#include <memory>
+
 #include "content/stage_file.h"
 #include "core/msgbox.h"
 #include "core/paths.h"
 #include "core/report.h"
 #include "core/winmsg.h"
 #include "platform/cp932_literal.h"
+
+namespace {
+
+// What StageTrailerHolds decides for a file as RecordFileOpenRead opened
+// it (null when it did not).
+bool TrailerHoldsIn(const cRecordFile* file) {
+  if (file == nullptr || nFileVersion < kStageTrailerCheckedFrom) return true;
+  uint32_t trailer = 0;
+  // A file too short to hold a trailer behind its version has none.
+  if (file->Size() < sizeof(int32_t) + sizeof trailer) return false;
+  std::memcpy(&trailer, file->BytesAt(file->Size() - sizeof trailer), sizeof trailer);
+  return trailer == kStageTrailer;
+}
+
+void ReportDamagedStage(const std::string& path) {
+  ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
+  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
 
 bool StageTrailerHolds(const std::string& path) {
   uint32_t trailer = 0;
@@ -16,18 +39,29 @@ bool StageTrailerHolds(const std::string& path) {
 
 int32_t CheckStageTrailer(const std::string& path) {
   if (StageTrailerHolds(path)) return 1;
-  ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  ReportDamagedStage(path);
   return 0;
 }
 
-uint32_t LoadStageThreadProc(void*) {
+uint32_t LoadStageThreadProc(void* argument) {
   // A fresh stage, so that a file that fails half way changes nothing and
   // members an old file lacks take their defaults, never the last stage's.
   cEdStage fresh;
   fresh.m_strPath = g_Stage.m_strPath;
   fresh.m_bSearch = g_Stage.m_bSearch;
-  if (!fresh.LoadFromFile(fresh.m_strPath)) return 0;
+  // The stage it replaces lends its placed objects' storage to the copies
+  // of repeated objects, once the whole file has been read.
+  fresh.m_pRecycle = &g_Stage;
+  bool loaded = false;
+  if (argument != nullptr) {
+    cRecordFile& file = *static_cast<cRecordFile*>(argument);
+    fresh.Load(file);
+    loaded = !file.Damaged();
+  } else {
+    loaded = fresh.LoadFromFile(fresh.m_strPath) != 0;
+  }
+  fresh.m_pRecycle = nullptr;
+  if (!loaded) return 0;
   g_Stage = std::move(fresh);
   g_Stage.m_bLoaded = 1;
   return 1;
@@ -40,10 +74,16 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   g_Stage.m_strPath = path;
   MakeRelativePathStr(g_Stage.m_strPath);
   path = g_Stage.m_strPath;
-  if (!CheckStageTrailer(path)) return 0;
+  // The file is read once: its trailer is checked on the bytes the loading
+  // thread then reads (one that cannot be read is tried again there).
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  if (!TrailerHoldsIn(file.get())) {
+    ReportDamagedStage(path);
+    return 0;
+  }
 
   g_Stage.m_bLoaded = 0;
-  thLoadStage.Start(&LoadStageThreadProc, nullptr);
+  thLoadStage.Start(&LoadStageThreadProc, file.get());
   // The requesting thread keeps its queue moving while the stage loads.
   // (The loading thread runs nested in Start, so it has ended by now.)
   MSG msg;

@@ -46,6 +46,8 @@ struct OriginalSizeOf<std::string, void> {
 // index a fault through it.
 using BadIndexHook = void (*)(const std::string& line);
 void SetBadIndexHook(BadIndexHook hook);
+// How many bad indexes have been reported so far.
+uint64_t BadIndexReports();
 
 namespace checked_detail {
 // Writes the error line to both logs, posts the close request and calls

@@ -26,9 +26,15 @@ std::string FileNameOrErr(const std::string& name) {
 bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
   std::FILE* f = host::OpenFile(name, "rb");
   if (f == nullptr) return false;
-  // Read straight into the buffer, which grows as the file goes on.
+  // Read straight into the buffer: room for the file as its size is now
+  // and a byte more, so that one read meets its end; the buffer grows
+  // should the file go on.  A size beyond any data file is not taken.
   constexpr size_t kFirstBytes = 65536;
-  data.resize(kFirstBytes);
+  constexpr uint64_t kMaxSizedBytes = uint64_t{1} << 28;
+  size_t first = kFirstBytes;
+  uint64_t size = 0;
+  if (host::OpenFileSize(f, size) && size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
+  data.resize(first);
   size_t got = 0;
   bool ok = true;
   for (;;) {

@@ -44,6 +44,16 @@ class cRecordFile {
   void MarkDamaged() { damaged_ = true; }
   size_t Remaining() const { return reading_ ? data_.size() - pos_ : 0; }
   const std::string& Name() const { return name_; }
+  // Where the next read starts, and the bytes from an earlier such place on
+  // (`offset` at most the file's size), for comparing spans already read.
+  size_t Offset() const { return pos_; }
+  // The bytes of a file being read, its version word included.
+  size_t Size() const { return reading_ ? data_.size() : 0; }
+  const unsigned char* BytesAt(size_t offset) const { return data_.data() + offset; }
+  // A place a loader notes for its caller (the placed objects note where
+  // their tile position starts).
+  void NoteOffset() { noted_ = pos_; }
+  size_t NotedOffset() const { return noted_; }
 
   // Reading.  Each returns false, and leaves `dst` as it was, once the file
   // is damaged or when the bytes are not there (which damages it).
@@ -77,6 +87,7 @@ class cRecordFile {
   std::string name_;
   std::vector<unsigned char> data_;
   size_t pos_ = 0;
+  size_t noted_ = 0;
   std::unique_ptr<host::DurableWriter> writer_;  // writing: where the bytes go
 };
 

@@ -56,6 +56,14 @@ bool ResolveForCreate(const std::string& path, std::string& hostPath) {
   return true;
 }
 
+bool OpenFileSize(std::FILE* file, uint64_t& bytes) {
+  struct stat st {};
+  if (file == nullptr || fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
+    return false;
+  bytes = static_cast<uint64_t>(st.st_size);
+  return true;
+}
+
 std::FILE* OpenFile(const std::string& path, const char* mode) {
   std::string m;
   for (const char* c = mode; *c != '\0'; ++c) {

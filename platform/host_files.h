@@ -78,6 +78,9 @@ bool ResolveForCreate(const std::string& path, std::string& hostPath);
 // callers that write Windows text files write CR LF themselves.  A folder
 // is never opened as a file.
 std::FILE* OpenFile(const std::string& path, const char* mode);
+// The size in bytes of the regular file `file` is open on; false for
+// anything else or when it cannot be told.
+bool OpenFileSize(std::FILE* file, uint64_t& bytes);
 
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);

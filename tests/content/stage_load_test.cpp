@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/checked.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "tests/content/stage_bytes.h"
@@ -235,6 +236,50 @@ TEST_F(StageLoading, AStageOutsideTheGameFolderLoadsOnlyWhenTrusted) {
   ASSERT_EQ(LoadStageFile(path, 0, &g_Stage2), 1);
   EXPECT_EQ(g_Stage.m_strPath.rfind("..\\", 0), 0u) << g_Stage.m_strPath;
   host::ForgetTrustedPaths();
+}
+
+// Maps place many copies of one definition: each copy keeps its own tile,
+// is normalised like the first, and a copy whose reading reports a bad
+// index reports it again.
+TEST_F(StageLoading, RepeatedPlacedObjectsKeepTheirTilesAndTheirReports) {
+  StageFile f = Playable(809);
+  CharaValues v = DefaultCharaValues();
+  v[chara::kScale] = 99;  // kept at 10 by the normalisation
+  DefTail t;
+  t.name = "w";
+  t.flags.assign(37, 0);
+  for (uint16_t x : {5, 7, 9}) {
+    t.tileX = x, t.tileY = 6;
+    f.placedCharas.push_back(CharaBytes(809, v, t, {}));
+  }
+  // A block that stores one field more than there is: the extra one lands
+  // on the first field and is reported.
+  std::string block = BaseBlock(809, kBlockLayout, BlockValues{}).data();
+  const int32_t stored = static_cast<int32_t>(block::kCount) + 1;
+  block.replace(0, 4, ByteWriter().i32(stored).data());
+  for (uint16_t x : {1, 2}) {
+    ByteWriter w;
+    w.bytes(block).u8(0).i32(1).str("b").i16(static_cast<int16_t>(x)).i16(3);
+    f.placedBlocks.push_back(w.bytes(Flags(std::vector<uint8_t>(11, 0)).data()).i32(0));
+  }
+  Write("data/stg4/s.stg4_809", StageFileBytes(f));
+  const uint64_t reports = BadIndexReports();
+  ASSERT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 1);
+  EXPECT_EQ(BadIndexReports() - reports, 2u);
+  TakeBoxes();
+  TakePosted();
+  ASSERT_EQ(g_Stage.m_PlacedCharas.size(), 4u);
+  for (size_t i = 1; i < 4; ++i) {
+    const cEdChara& c = g_Stage.m_PlacedCharas[i];
+    EXPECT_EQ(c.m_wTileX, 3 + 2 * i);
+    EXPECT_EQ(c.m_wTileY, 6);
+    EXPECT_EQ(c.m_strName, "w");
+    EXPECT_EQ(c.m_cScale, 10);
+  }
+  ASSERT_EQ(g_Stage.m_PlacedBlocks.size(), 2u);
+  EXPECT_EQ(g_Stage.m_PlacedBlocks[0].m_wTileX, 1);
+  EXPECT_EQ(g_Stage.m_PlacedBlocks[1].m_wTileX, 2);
+  EXPECT_EQ(g_Stage.m_PlacedBlocks[1].m_strName, "b");
 }
 
 }  // namespace

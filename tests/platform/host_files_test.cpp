@@ -70,6 +70,25 @@ TEST_F(HostFilesTest, FindsNamesWithoutRegardToCaseOrStorage) {
   }
 }
 
+TEST_F(HostFilesTest, AnOpenFileTellsItsSize) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"empty.dat", ""}, {"one.dat", "x"}, {"big.dat", std::string(70000, 'b')}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(c.name, c.bytes);
+    std::FILE* f = host::OpenFile(c.name, "rb");
+    ASSERT_NE(f, nullptr);
+    uint64_t bytes = 1;
+    EXPECT_TRUE(host::OpenFileSize(f, bytes));
+    EXPECT_EQ(bytes, c.bytes.size());
+    std::fclose(f);
+  }
+  uint64_t bytes = 0;
+  EXPECT_FALSE(host::OpenFileSize(nullptr, bytes));
+}
+
 TEST_F(HostFilesTest, RefusesWhatIsNotThere) {
   Put("data/a.txt");
   Put(U8(u8"ア.txt"));
