@@ -81,7 +81,7 @@ void cEdFlow::Load(cRecordFile& file) {
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
   // The player never keeps a flow's name.
   m_strName.clear();
-  ValidateRead();
+  ValidateWith(true);
 }
 
 void cEdFlow::Upgrade(int32_t v) {
@@ -100,7 +100,9 @@ void cEdFlow::Save(cRecordFile& file) {
   WriteCmds(m_Cmds, file);
 }
 
-void cEdFlow::Validate() {
+void cEdFlow::Validate() { ValidateWith(false); }
+
+void cEdFlow::ValidateWith(bool cmdsRead) {
   // Only a damaged file holds a group or a target slot beyond them.
   if (m_nGroup > kFlowGroups) m_nGroup = 0;
   if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
@@ -109,18 +111,7 @@ void cEdFlow::Validate() {
   // A flow runs action commands: a damaged file's other category would
   // give a command the parameters of another kind.
   for (cEdCmd& cmd : m_Cmds) {
-    cmd.m_nCategory = kCmdCategoryAction;
-    cmd.Validate();
-  }
-}
-
-void cEdFlow::ValidateRead() {
-  if (m_nGroup > kFlowGroups) m_nGroup = 0;
-  if (m_nTargetSlot >= kTargetSlots) m_nTargetSlot = 0;
-  for (cEdCond& cond : m_Conds) cond.Validate();
-  for (cEdKeyCond& keyCond : m_KeyConds) keyCond.Normalize();
-  for (cEdCmd& cmd : m_Cmds) {
-    if (cmd.m_nCategory == kCmdCategoryAction) continue;
+    if (cmdsRead && cmd.m_nCategory == kCmdCategoryAction) continue;
     cmd.m_nCategory = kCmdCategoryAction;
     cmd.Validate();
   }

@@ -83,9 +83,10 @@ class cEdFlow : public cRecord {
 
  private:
   void Upgrade(int32_t fileVersion);
-  // Validate for a flow just read: a command read as an action command was
-  // validated as one by its own Load, which Validate would only repeat.
-  void ValidateRead();
+  // Validate; for a flow just read (`cmdsRead`), a command read as an
+  // action command was validated as one by its own Load, which is not
+  // repeated.
+  void ValidateWith(bool cmdsRead);
 };
 
 // Readers of the counted lists: a count, then the emptied list filled with

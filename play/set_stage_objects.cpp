@@ -22,8 +22,8 @@ int32_t TileCentre(int32_t tile) { return static_cast<int32_t>(((int64_t{tile} +
 
 // LinkHeroAndParent(nullptr) for every hero, then for every computer's
 // character.  Each character enters the hero's links once, so a link can
-// only repeat one the hero had before: those characters alone take the
-// call and its look through the links.
+// only repeat one the hero had before: those characters alone look
+// through the links.
 void LinkStageCharasToHero() {
   cChara* hero = TheHero();
   std::vector<const cChara*> had;
@@ -34,13 +34,7 @@ void LinkStageCharasToHero() {
     hero->m_vLinkFrom.reserve(hero->m_vLinkFrom.size() + HeroList.size() + NpcList.size());
   }
   const auto link = [&](cChara& c) {
-    if (hero == nullptr || std::binary_search(had.begin(), had.end(), &c)) {
-      c.LinkHeroAndParent(nullptr);
-      return;
-    }
-    c.m_vTarget[0] = hero;
-    hero->m_vLinkFrom.push_back(cCharaLink{&c, 0});
-    c.m_lpParent = nullptr;
+    c.LinkHeroAndParent(nullptr, !std::binary_search(had.begin(), had.end(), &c));
   };
   for (cHero& h : HeroList) link(h);
   for (cNpc& npc : NpcList) link(npc);

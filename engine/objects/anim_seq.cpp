@@ -53,19 +53,6 @@ void SweepTablePool(AnimTablePool& pool) {
 
 }  // namespace
 
-bool SameSteps(const cAnimSteps& a, const cAnimSteps& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].size() != b[i].size()) return false;
-    for (size_t k = 0; k < a[i].size(); ++k) {
-      const cAnimStep& x = a[i][k];
-      const cAnimStep& y = b[i][k];
-      if (x.nFrame != y.nFrame || x.nTime != y.nTime || x.nFlag != y.nFlag) return false;
-    }
-  }
-  return true;
-}
-
 void cAnimSeq::SetTable(const std::vector<std::vector<cAnimStep>>* list) {
   if (list == nullptr) return;
   AnimTablePool& pool = TablePool();
@@ -82,7 +69,7 @@ void cAnimSeq::SetTable(const std::vector<std::vector<cAnimStep>>* list) {
   std::vector<std::weak_ptr<const cAnimSteps>>& same = pool.tables[HashSteps(steps)];
   for (const std::weak_ptr<const cAnimSteps>& w : same) {
     std::shared_ptr<const cAnimSteps> table = w.lock();
-    if (table && SameSteps(*table, steps)) {
+    if (table && *table == steps) {
       m_Table.Share(std::move(table));
       return;
     }

@@ -13,15 +13,14 @@ struct cAnimStep {
   int32_t nFrame = 0;
   int32_t nTime = 0;
   int32_t nFlag = 0;
+
+  bool operator==(const cAnimStep&) const = default;
 };
 
 // Control codes of the frame field.
 enum : int32_t { kAnimStay = -1, kAnimLoop = -2, kAnimJump = -3 };
 
 using cAnimSteps = std::vector<std::vector<cAnimStep>>;
-
-// Whether two tables hold the same steps.
-bool SameSteps(const cAnimSteps& a, const cAnimSteps& b);
 
 // A sequencer's table, read only and shared by every sequencer given the
 // same steps (so that thousands of shots keep one copy, warm in the cache).

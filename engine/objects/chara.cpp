@@ -131,10 +131,6 @@ struct cPostureTables {
 cAnimStep PostureStep(const cDbAnimeFrame& f) { return cAnimStep{f.m_nPicture, f.m_nDuration * 6, 1}; }
 constexpr cAnimStep kPostureLoop{kAnimLoop, 0, 1};
 
-bool SameStep(const cAnimStep& a, const cAnimStep& b) {
-  return a.nFrame == b.nFrame && a.nTime == b.nTime && a.nFlag == b.nFlag;
-}
-
 // Whether `steps` are the steps the set's first `postures` postures make.
 bool StepsOfSet(const cAnimSteps& steps, const cDbAnimeSet& rec, size_t postures) {
   if (steps.size() != postures) return false;
@@ -143,8 +139,8 @@ bool StepsOfSet(const cAnimSteps& steps, const cDbAnimeSet& rec, size_t postures
     const std::vector<cAnimStep>& made = steps[p];
     if (made.size() != frames.size() + 1) return false;
     for (size_t i = 0; i < frames.size(); ++i)
-      if (!SameStep(made[i], PostureStep(frames[i]))) return false;
-    if (!SameStep(made.back(), kPostureLoop)) return false;
+      if (made[i] != PostureStep(frames[i])) return false;
+    if (made.back() != kPostureLoop) return false;
   }
   return true;
 }
@@ -178,7 +174,7 @@ void cChara::SetAnimeSet(int32_t set, int32_t force) {
   m_Anime.m_nTick = 0;
 }
 
-void cChara::LinkHeroAndParent(cChara* parent) {
+void cChara::LinkHeroAndParent(cChara* parent, bool newToHero) {
   cChara* hero = TheHero();
   m_vTarget[0] = hero;
   const auto enter = [](cChara* into, cCharaLink link) {
@@ -186,7 +182,10 @@ void cChara::LinkHeroAndParent(cChara* parent) {
       if (LinkEqual(l, link)) return;
     into->m_vLinkFrom.push_back(link);
   };
-  if (hero != nullptr) enter(hero, cCharaLink{this, 0});
+  if (hero != nullptr && newToHero)
+    hero->m_vLinkFrom.push_back(cCharaLink{this, 0});
+  else if (hero != nullptr)
+    enter(hero, cCharaLink{this, 0});
   m_lpParent = parent;
   if (parent != nullptr) enter(parent, cCharaLink{this, 4});
 }

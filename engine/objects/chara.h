@@ -167,7 +167,10 @@ class cChara : public cObject {
   void Init(const cEdChara* def, int32_t place0, int32_t place1, int32_t place2, int32_t place3,
             int16_t clone);
   void SetAnimeSet(int32_t set, int32_t force);
-  void LinkHeroAndParent(cChara* parent);
+  // Targets the hero and enters this character in the hero's links (and
+  // in the parent's, when given) unless it is there already; `newToHero`
+  // when the caller knows it is not in the hero's.
+  void LinkHeroAndParent(cChara* parent, bool newToHero = false);
   void SetHitBoxes(int32_t bottomAlign, int32_t w, int32_t h);
   void SetTilePos(int32_t col, int32_t row);
   int32_t ChangeHp(int32_t delta, int32_t force, int32_t gauge);

@@ -78,31 +78,17 @@ void cMapGrid::clear() {
   m_NotedList.clear();
 }
 
-void cMapGrid::Build(size_t count) {
+void cMapGrid::Resize(size_t count) {
   // Copies of one empty tile: a record made afresh registers its fields,
-  // a copy does not, and every set-up of the stage makes the whole grid.
-  // The tiles of the last grid are assigned over, keeping their memory.
-  cMapTile empty = EmptyTile();
-  if (m_Tiles.size() != count) {
-    try {
-      m_NotedList.clear();
-      m_Tiles.assign(count, empty);
-      m_Noted.assign(count, 0);
-    } catch (...) {
-      clear();
-      throw;
-    }
-    return;
+  // a copy does not.
+  try {
+    m_NotedList.clear();
+    m_Tiles.assign(count, EmptyTile());
+    m_Noted.assign(count, 0);
+  } catch (...) {
+    clear();
+    throw;
   }
-  // A grid of the same size keeps the tiles that are empty already (all
-  // but the edited ones): only the placed, summoned and erased ones are
-  // assigned over.
-  for (const int32_t index : m_NotedList) {
-    cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
-    if (!SameTile(tile, empty)) tile = empty;
-    m_Noted[static_cast<size_t>(index)] = 0;
-  }
-  m_NotedList.clear();
 }
 
 void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>& placed) {
@@ -117,10 +103,12 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     return index;
   };
   if (m_Tiles.size() != static_cast<size_t>(count)) {
-    Build(static_cast<size_t>(count));
+    Resize(static_cast<size_t>(count));
   } else {
-    // A note of 2 or 3: the tile takes a block below, so emptying it
-    // first is left out.
+    // A grid of the same size keeps its tiles and their memory: the others
+    // are still the empty block, so only the edited ones are assigned
+    // over.  A note of 2 or 3: the tile takes a block below, so emptying
+    // it first is left out.
     for (const cEdBlock& block : placed)
       if (const int64_t index = tileOf(block); index >= 0)
         m_Noted[static_cast<size_t>(index)] |= 2;
@@ -144,16 +132,6 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     m_Noted[index] &= 1;
     Note(index);
   }
-}
-
-void BuildMapGrid(int32_t width, int32_t height) {
-  if (!IsPlayableMapSize(width, height)) {
-    g_MapTiles.clear();
-    return;
-  }
-  const int64_t pitch = int64_t{1} << MapRowShift(width);
-  const int64_t count = (int64_t{height} + 2 * kMapMargin) * pitch;
-  g_MapTiles.Build(static_cast<size_t>(count));
 }
 
 void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed) {

@@ -37,8 +37,6 @@ class cMapGrid {
   cMapTile& Edit(const cMapTile& tile);
   // No tiles.
   void clear();
-  // Sizes the grid to `count` tiles, every one an empty, passable block.
-  void Build(size_t count);
   // Sizes the grid for a stage of width x height tiles (a playable size)
   // and puts the stage's placed blocks in, in turn; a tile that takes a
   // block is not emptied first.
@@ -46,6 +44,8 @@ class cMapGrid {
 
  private:
   void Note(size_t index);
+  // `count` tiles, every one an empty, passable block.
+  void Resize(size_t count);
 
   std::vector<cMapTile> m_Tiles;
   // One per tile: 1 while its index is in m_NotedList; 2 added while a
@@ -61,11 +61,10 @@ constexpr int32_t kMapMargin = 10;
 // The number of bits needed to write width + 19.
 int32_t MapRowShift(int32_t width);
 // Empties the grid and sizes it for a stage of width x height tiles; every
-// tile an empty, passable block.
-void BuildMapGrid(int32_t width, int32_t height);
-// The same, with the blocks placed in the stage put in.  A block placed
-// beyond the stage (only a damaged file has one) is left out.
-void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed);
+// tile an empty, passable block but those that take the blocks placed in
+// the stage.  A block placed beyond the stage (only a damaged file has
+// one) is left out.
+void BuildMapGrid(int32_t width, int32_t height, const std::vector<cEdBlock>& placed = {});
 // Both scroll axes of the game state for the stage: geometry, automatic
 // scrolling and scroll limits.
 void SetupScrollAxes(const cEdStage& stage);
