@@ -39,12 +39,12 @@ constexpr const char* kNoHeroMessage = "主人公が配置されていないの�
 // opened or is refused).  Shows nothing.
 bool StageTrailerHolds(const std::string& path);
 
-// 1 unless the file opens as a record file of version 174 or later whose
-// last 4 bytes are not 123456789; then the error box
-// "ステージファイル %s が破損しています！" with the path, a close request to
-// the main window, and 0.  A file that cannot be opened or is refused
-// passes (the load that follows reports it).
-int32_t CheckStageTrailer(const std::string& path);
+// 1 unless `file`, the stage file at `path` as RecordFileOpenRead opened
+// it, is of version 174 or later and its last 4 bytes are not 123456789;
+// then the error box "ステージファイル %s が破損しています！" with the path, a
+// close request to the main window, and 0.  A file that could not be
+// opened or was refused (null) passes: the load that follows reports it.
+int32_t CheckStageTrailer(const std::string& path, const cRecordFile* file);
 
 // Loads a stage into g_Stage.  With `search` non-zero the newest numbered
 // variant of `name` with its extension changed to "stg4" (name.stg4_999

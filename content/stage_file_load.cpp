@@ -9,26 +9,6 @@
 #include "core/winmsg.h"
 #include "platform/cp932_literal.h"
 
-namespace {
-
-// What StageTrailerHolds decides for a file as RecordFileOpenRead opened
-// it (null when it did not).
-bool TrailerHoldsIn(const cRecordFile* file) {
-  if (file == nullptr || nFileVersion < kStageTrailerCheckedFrom) return true;
-  uint32_t trailer = 0;
-  // A file too short to hold a trailer behind its version has none.
-  if (file->Size() < sizeof(int32_t) + sizeof trailer) return false;
-  std::memcpy(&trailer, file->BytesAt(file->Size() - sizeof trailer), sizeof trailer);
-  return trailer == kStageTrailer;
-}
-
-void ReportDamagedStage(const std::string& path) {
-  ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
-}
-
-}  // namespace
-
 bool StageTrailerHolds(const std::string& path) {
   uint32_t trailer = 0;
   const int32_t read = RecordFileReadTail(path, trailer);
@@ -37,9 +17,16 @@ bool StageTrailerHolds(const std::string& path) {
   return read == 1 && trailer == kStageTrailer;
 }
 
-int32_t CheckStageTrailer(const std::string& path) {
-  if (StageTrailerHolds(path)) return 1;
-  ReportDamagedStage(path);
+int32_t CheckStageTrailer(const std::string& path, const cRecordFile* file) {
+  if (file == nullptr || nFileVersion < kStageTrailerCheckedFrom) return 1;
+  uint32_t trailer = 0;
+  // A file too short to hold a trailer behind its version has none.
+  if (file->Size() >= sizeof(int32_t) + sizeof trailer) {
+    std::memcpy(&trailer, file->BytesAt(file->Size() - sizeof trailer), sizeof trailer);
+    if (trailer == kStageTrailer) return 1;
+  }
+  ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
+  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
   return 0;
 }
 
@@ -77,10 +64,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   // The file is read once: its trailer is checked on the bytes the loading
   // thread then reads (one that cannot be read is tried again there).
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
-  if (!TrailerHoldsIn(file.get())) {
-    ReportDamagedStage(path);
-    return 0;
-  }
+  if (!CheckStageTrailer(path, file.get())) return 0;
 
   g_Stage.m_bLoaded = 0;
   thLoadStage.Start(&LoadStageThreadProc, file.get());

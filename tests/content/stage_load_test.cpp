@@ -134,7 +134,8 @@ TEST_F(StageLoading, TheTrailerCheckAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     if (!c.bytes.empty()) dir_.WriteFile("check.stg4_809", c.bytes);
-    EXPECT_EQ(CheckStageTrailer("check.stg4_809"), c.result);
+    const std::unique_ptr<cRecordFile> file = RecordFileOpenRead("check.stg4_809");
+    EXPECT_EQ(CheckStageTrailer("check.stg4_809", file.get()), c.result);
     EXPECT_EQ(TakeBoxes().size(), c.result == 0 ? 1u : 0u);
     EXPECT_EQ(TakePosted().size(), c.result == 0 ? 1u : 0u);
   }
