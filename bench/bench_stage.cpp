@@ -38,7 +38,6 @@
 #include "play/play_install.h"
 #include "play/scene_game.h"
 #include "play/stage_seed.h"
-#include "play/start_free_stage.h"
 #include "project/database_view.h"
 #include "scene/scene_manager.h"
 #include "shell/app_flags.h"
@@ -242,7 +241,6 @@ bool StartPlayer(benchmark::State& state, Mode mode, const std::string& stage) {
   SetStageClock(1);
   InstallGameScene();
   InstallMenuScenes();
-  g_lpfnStartFreeStage = &StartFreeStage;
   InstallFrameOutput(o);
   g_running = {true, mode, stage, o};
   if (!AppInit(stage, 1)) {

@@ -160,7 +160,8 @@ constexpr uint32_t PM_REMOVE = 1;
 // context (any window when hwnd is 0).  Once quit was posted, WM_QUIT is
 // answered after the queue is empty, and every time again.
 bool PeekMessageA(MSG* msg, HWND hwnd, uint32_t filterMin, uint32_t filterMax, uint32_t remove);
-// Typed characters come later; nothing to translate yet.
+// Nothing to translate: typed text reaches the dialogs as text-input
+// events (ui/key_router.h), never as WM_CHAR.  Always false.
 bool TranslateMessage(const MSG* msg);
 // Hands a window message to its procedure (thread messages go nowhere).
 LRESULT DispatchMessageA(const MSG* msg);

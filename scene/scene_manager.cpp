@@ -93,7 +93,8 @@ void cSceneManager::SetScene(int32_t kind) {
   if (!ValidKind(kind) || Slot(kind) != nullptr) return;
   try {
     SceneConstructor make = g_Constructors[kind];
-    cScene* scene = make != nullptr ? make() : MakePlainScene(kind);
+    if (make == nullptr) return;
+    cScene* scene = make();
     Slot(kind) = scene;
     if (scene != nullptr && kind == kSceneGame && g_GameHook != nullptr) g_GameHook(scene);
   } catch (const char* text) {

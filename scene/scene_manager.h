@@ -5,8 +5,8 @@
 //
 // Kinds: 0 title, 1 world map, 2 world-map menu, 3 challenge, 4 game,
 // 5 option.  Scenes are made by constructors that the shell registers by
-// kind at start-up; a kind from 0 to 5 without one gets a plain scene that
-// fades in and shows palette colour 16.  A kind switch takes two frames:
+// kind at start-up (the player registers all six); a kind without one has
+// no scene, and its frames draw none.  A kind switch takes two frames:
 // the old scene's fade-out sets m_nKind, and the next Frame deletes the old
 // scene and creates the new one, which is entered in its own first frame.
 #include <cstdint>
@@ -36,7 +36,7 @@ class cSceneManager {
   int32_t Frame();
   // Makes the scene of `kind` the only one: the others are deleted (title,
   // world-map menu, world map, challenge, game, option) and a missing one
-  // of a kind from 0 to 5 is created.  A char* thrown by a constructor is
+  // of a kind from 0 to 5 is made by its constructor, if it has one.  A char* thrown by a constructor is
   // written to the debug log with a close request; the pointer stays null.
   void SetScene(int32_t kind);
   // Deletes every scene (title, world map, world-map menu, challenge,
@@ -90,11 +90,6 @@ void SetSceneConstructor(int32_t kind, SceneConstructor make);
 // the program-wide game pointer is set.
 using GameSceneHook = void (*)(cScene* scene);
 void SetGameSceneHook(GameSceneHook hook);
-
-// The plain scene of a kind that has no constructor: fades in, shows
-// palette colour 16, and leaves when m_nNextKind is changed from outside
-// (through its fade-out).
-cScene* MakePlainScene(int32_t kind);
 
 // Frame statistics.
 constexpr int32_t kFrameMsRingSize = 16;

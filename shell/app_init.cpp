@@ -28,6 +28,7 @@
 #include "platform/display_area.h"
 #include "platform/host_files.h"
 #include "platform/window.h"
+#include "play/start_free_stage.h"
 #include "project/boot_data.h"
 #include "project/database.h"
 #include "project/database_view.h"
@@ -49,8 +50,6 @@
 #include "shell/main_window.h"
 #include "shell/transparent_colour.h"
 #include "ui/key_router.h"
-
-int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct) = nullptr;
 
 namespace {
 
@@ -217,13 +216,8 @@ bool StartStageAtStart() {
     g_SystemIni.FreeStage[0] = '\0';
     return true;
   }
-  if (g_lpfnStartFreeStage == nullptr) {
-    // The game scene that plays it comes later: the title shows meanwhile.
-    ReportPrintf("Stage : %s found; the title is shown", stage.c_str());
-    return true;
-  }
   g_bDirectStart = 1;
-  if (!g_lpfnStartFreeStage(stage, 1)) return false;
+  if (!StartFreeStage(stage, 1)) return false;
   g_SaveData.bSubStage = 0;
   g_SceneManager.m_nGameMode = 2;
   g_SceneManager.m_bRankingOn = 1;

@@ -22,8 +22,3 @@ void PrepareDataReading();
 bool ChooseDrawingMode();
 // Releases everything; safe after a partial AppInit.
 void AppExit();
-
-// Where the start of a stage given at start goes once the game scene can
-// start one; until then the stage only gets a report line.  1 when the game
-// starts in it.
-extern int32_t (*g_lpfnStartFreeStage)(const std::string& path, int32_t direct);

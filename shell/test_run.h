@@ -1,10 +1,10 @@
 #pragma once
-// The player's run until the game's scenes exist: the game window showing
-// the test frame (shell/test_screen.h) at 60 frames per second, drawn and
-// presented through the drawing layer in texture mode, or in surface mode
-// with --surface-mode.
+// The player's run with --test-screen, in place of the game: the game
+// window showing the test frame (shell/test_screen.h) at 60 frames per
+// second, drawn and presented through the drawing layer in texture mode,
+// or in surface mode with --surface-mode.
 //
-// It runs as the game will: the window context creates the window and
+// It runs as the game does: the window context creates the window and
 // starts the game thread, whose loop runs paced frames while the window is
 // active (each frame begins with the frame wait WaitFrameDD and ends with
 // the present); Escape and the close button post WM_CLOSE, whose handling
@@ -12,7 +12,7 @@
 // loop.
 // With --frames N the game loop posts WM_CLOSE after N frames.  The window
 // procedure answers the drawing layer's restore request (WM_USER + 100) as
-// the main window will; --lose-device makes the display get lost.
+// the main window does; --lose-device makes the display get lost.
 #include <cstdint>
 
 #include "shell/player_options.h"

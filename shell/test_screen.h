@@ -1,6 +1,6 @@
 #pragma once
-// The test frame the player shows until the game's scenes exist, drawn
-// through the drawing layer: a colour ramp (red across, green down), a white
+// The test frame the player shows with --test-screen (shell/test_run.h),
+// drawn through the drawing layer: a colour ramp (red across, green down), a white
 // square that moves 4 pixels a frame from left to right and back, and the
 // frame number in binary as 16 cells along the top (white 1, black 0, the
 // lowest bit on the right).

@@ -22,7 +22,6 @@
 #include "play/scene_game.h"
 #include "play/stage_seed.h"
 #include "play/stage_trace.h"
-#include "play/start_free_stage.h"
 #include "play/wait_loop.h"
 #include "project/file_paths.h"
 #include "scene/frame_trace.h"
@@ -181,7 +180,6 @@ int32_t RunPlayer(const PlayerOptions& options) {
   if (options.bSeed) SetStageClock(options.nSeed);
   InstallGameScene();
   InstallMenuScenes();
-  g_lpfnStartFreeStage = &StartFreeStage;
   std::unique_ptr<ScriptedInput> script;
   if (!options.inputScript.empty()) {
     InputScript steps;

@@ -4,6 +4,7 @@
 
 #include "content/ed_flow.h"
 #include "core/checked.h"
+#include "core/msgbox.h"
 #include "engine/flow/key_match.h"
 #include "engine/flow/param_change.h"
 #include "engine/objects/chara.h"
@@ -101,8 +102,9 @@ void cRunFlow::Start() {
     for (cRunCmd& c : m_vCmd) {
       if (KindOf(c) < kCmdFlowOp || !NoWait(c)) continue;
       c.Reset();
-      if (!c.Tick() && EngineHooks().errorBox)
-        EngineHooks().errorBox("使用時間0なので、ここにくることはあり得ないはず！"_sj);
+      // A command with a use time does not finish on its first tick: an
+      // internal notice, shown only while the debug log is on.
+      if (!c.Tick()) DebugErrorBoxF("%s", "使用時間0なので、ここにくることはあり得ないはず！"_sj);
       if (m_bAbort) break;
       c.m_bDone = 1;
     }

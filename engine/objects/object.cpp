@@ -270,8 +270,8 @@ int32_t cObject::CornerOnTile() const {
 }
 
 int32_t cObject::CornerHitsBlock() const {
-  // The map collision's block test is the tile's hit kind until the
-  // collision rules supply their own.
+  // The map collision has one block test of a tile, its hit kind for the
+  // object's faction: the test of CornerOnTile.
   return CornerOnTile();
 }
 

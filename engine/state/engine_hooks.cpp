@@ -1,6 +1,5 @@
 #include "engine/state/engine_hooks.h"
 
-#include "core/msgbox.h"
 #include "core/strings.h"
 #include "engine/objects/chara.h"
 #include "engine/rules/item_rules.h"
@@ -12,7 +11,6 @@ bool g_bHooksReady = false;
 
 void ResetEngineHooks() {
   g_Hooks.requestSound = [](int32_t index) { RequestSound(index); };
-  g_Hooks.errorBox = [](const std::string& text) { ErrorBox(text); };
   g_Hooks.startCharaEffect = [](cChara& chara, int32_t effect, int32_t type, int32_t loop) {
     chara.m_CharaEffect.Start(effect, type, loop);
   };

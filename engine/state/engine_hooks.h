@@ -13,8 +13,6 @@ class cItem;
 struct cEngineHooks {
   // Plays entry `index` of the loaded sound table (the system sounds first).
   std::function<void(int32_t index)> requestSound;
-  // A box with a message (the debug boxes of the flow engine).
-  std::function<void(const std::string& text)> errorBox;
   // Starts a character's own character effect with its play mode and loop
   // flag; the default starts it on the character's effect state.
   std::function<void(cChara& chara, int32_t effect, int32_t type, int32_t loop)> startCharaEffect;

@@ -103,7 +103,6 @@ EngineWorld::EngineWorld(const std::vector<std::string>& picture, int32_t hitLev
   ResetEngineState();
   game_ = std::make_unique<cTestGame>();
   EngineHooks().requestSound = [this](int32_t index) { sounds.push_back(index); };
-  EngineHooks().errorBox = [this](const std::string& text) { boxes.push_back(text); };
   const int32_t height = static_cast<int32_t>(picture.size());
   const int32_t width = picture.empty() ? 0 : static_cast<int32_t>(picture[0].size());
   g_Stage.m_nWidth = width;

@@ -2,9 +2,9 @@
 // A small running stage made in code: the stage record and both scroll
 // axes, the map grid from a text picture ('#' a solid block, '.' empty),
 // animation sets and character definitions, scripted input, a seed for the
-// game's random generator, and logs of sounds and boxes.  Step runs frames
-// of motion (characters, then shots) as the play step orders it; Dump
-// writes the whole state as canonical text.
+// game's random generator, and a log of sounds.  Step runs frames of
+// motion (characters, then shots) as the play step orders it; Dump writes
+// the whole state as canonical text.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,7 +75,6 @@ class EngineWorld {
 
   cTestGame& Game() { return *game_; }
   std::vector<int32_t> sounds;
-  std::vector<std::string> boxes;
 
  private:
   void Place(cChara& c, const cEdChara& def, int32_t col, int32_t row);

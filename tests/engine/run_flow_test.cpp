@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/ed_stage.h"
+#include "core/report.h"
 #include "engine/commands/cmd_table.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/game_state.h"
+#include "platform/message_box.h"
 #include "tests/engine/engine_world.h"
 #include "tests/engine/flow_helpers.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -182,6 +185,38 @@ TEST_F(RunFlowTest, DyingPassStageStartAndCurrentPointers) {
   EXPECT_EQ(game.m_lpCurChara, nullptr);
   EXPECT_EQ(game.m_lpCurFlow, nullptr);
   EXPECT_EQ(game.m_lpCurCmd, nullptr);
+}
+
+// A stage-start flow's no-wait command with a use time does not finish on
+// its one tick: the notice of that is a debug box, shown only while the
+// debug log is on.  The commands run and the flow ends either way.
+TEST_F(RunFlowTest, StageStartNoticeIsADebugBox) {
+  struct Case {
+    int32_t debugLog;
+    int32_t tenths1, tenths2;  // use times of the two sound commands
+    size_t boxes;
+  };
+  const Case cases[] = {
+      {0, 1, 5, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 1}, {1, 1, 5, 2},
+  };
+  for (const Case& c : cases) {
+    DebugLogInit(c.debugLog, "EC_Game.txt");
+    msgbox::ClearShownBoxes();
+    EngineWorld world(kRunFlowRoom, 1, 0.5, 1);
+    cEdChara def = MakeCharaDef(1, 10, 1);
+    def.m_Flows = {
+        MakeFlow(21, {MakeCmd(35, c.tenths1, 1, 0, {4}), MakeCmd(35, c.tenths2, 1, 0, {5})})};
+    cNpc& npc = world.CreateNpc(def, 1, 1);
+    EXPECT_EQ(world.sounds, (std::vector<int32_t>{20, 21})) << c.debugLog << c.tenths1;
+    EXPECT_EQ(npc.m_vRunFlow[0].m_bRunning, 0);
+    const std::vector<msgbox::ShownBox>& shown = msgbox::ShownBoxes();
+    ASSERT_EQ(shown.size(), c.boxes) << c.debugLog << " " << c.tenths1 << " " << c.tenths2;
+    for (const msgbox::ShownBox& b : shown) {
+      EXPECT_EQ(b.caption, Utf8(u8"エラー"));
+      EXPECT_EQ(b.text, Utf8(u8"使用時間0なので、ここにくることはあり得ないはず！"));
+    }
+  }
+  DebugLogInit(0, "EC_Game.txt");
 }
 
 TEST_F(RunFlowTest, KindsOutsideTheTableAreIgnored) {

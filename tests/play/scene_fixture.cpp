@@ -36,7 +36,6 @@ void SceneFixture::SetUp() {
   EngineFixture::SetUp();
   ResetPlayState();
   EngineHooks().requestSound = [this](int32_t index) { sounds.push_back(index); };
-  EngineHooks().errorBox = [this](const std::string& text) { boxes.push_back(text); };
 }
 
 void SceneFixture::TearDown() {

@@ -3,9 +3,9 @@
 // from a text picture ('#' a solid block, 'H' the hero, 'E' a walking
 // computer character of side 1, 'I' an item, '.' empty), put in the live
 // and the kept stage as the stage loader leaves them, and a game scene
-// entered as a direct start enters it.  Sounds and boxes of the engine are
-// logged; the start-up seed is fixed.  Each set-up takes the engine's
-// switches from the project (g_SystemData): set those, not the game's.
+// entered as a direct start enters it.  Sounds of the engine are logged;
+// the start-up seed is fixed.  Each set-up takes the engine's switches from
+// the project (g_SystemData): set those, not the game's.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,5 +46,4 @@ class SceneFixture : public EngineFixture {
   cSceneGame& Game() { return *game_; }
   std::unique_ptr<cSceneGame> game_;
   std::vector<int32_t> sounds;
-  std::vector<std::string> boxes;
 };

@@ -116,6 +116,7 @@ TEST_F(Requests, AnUnansweredRequestEndsWithItsThread) {
 
 TEST_F(Requests, TheFrameTraceSaysWhereTheGameIsWithTheRegisteredFields) {
   ASSERT_TRUE(InitScreen(Mode::kTexture));
+  RegisterBareTitle();
   RegisterTraceField("hero", [] { return std::string("3,4"); });
   RegisterTraceField("score", [] { return std::string("0"); });
   RegisterTraceField("hero", [] { return std::string("5,6"); });

@@ -76,6 +76,7 @@ TEST_F(RestoreLists, EachFileIsReadOnceAndAFailedReadFailsTheRestore) {
 
 TEST_F(RestoreLists, AFileThatCannotBeCopiedAgainEndsTheGameLoop) {
   ASSERT_EQ(std::remove((dir_ / "sheet.bmp").c_str()), 0);
+  RegisterBareTitle();
   ASSERT_EQ(g_SceneManager.Frame(), 1);
   EXPECT_EQ(PresentedFrames::count, 1);
   DDTestLoseSurfaces();

@@ -49,6 +49,10 @@ class ManagerFixture : public MediaFixture {
     g_SystemIni = SYSTEMINI{};
   }
   bool InitScreen(Mode mode) { return Init(mode, true, 640, 480); }
+  // Makes the title kind a bare scene, which stays in its fade-in step.
+  static void RegisterBareTitle() {
+    SetSceneConstructor(kSceneTitle, []() { return new cScene(); });
+  }
   // Messages waiting for the main window.
   static int32_t CloseRequests() {
     int32_t n = 0;

@@ -172,31 +172,26 @@ TEST_F(Scenes, AThrownTextIsLoggedAndClosesTheWindow) {
   EXPECT_EQ(g_SceneManager.m_lpMapMenu->m_nStep, 1);
 }
 
-TEST_F(Scenes, TheGameSceneGoesToTheHookAndAKindWithoutAClassGetsThePlainScene) {
+TEST_F(Scenes, TheGameSceneGoesToTheHookAndAKindWithoutAClassGetsNoScene) {
   static cScene* hooked = nullptr;
   hooked = nullptr;
   SetGameSceneHook([](cScene* s) { hooked = s; });
+  SetSceneConstructor(kSceneGame, &Make<kSceneGame>);
   g_SceneManager.m_nKind = kSceneGame;
-  g_Palette[16] = PALETTEENTRY{0x12, 0x34, 0x56, 0};
-  // A fade left unfinished by an earlier test ends here.
-  DDFadeIn(g_Palette, 0, 255, 0, 0, 0, 10, g_PaletteSaved, 1);
-  int32_t frames = 0;
-  while (g_SceneManager.m_lpGame == nullptr || g_SceneManager.m_lpGame->m_nStep != 1) {
-    ASSERT_EQ(g_SceneManager.Frame(), 1);
-    ASSERT_LT(++frames, 100);
-  }
-  EXPECT_EQ(hooked, g_SceneManager.m_lpGame);
-  EXPECT_EQ(frames, 10);  // 0 to 90 degrees of fade at 10 a frame
   ASSERT_EQ(g_SceneManager.Frame(), 1);
-  EXPECT_EQ(PresentedFrames::last[0], 0x123456u);
-  // Told to leave, it fades out and hands over to the next kind.
-  g_SceneManager.m_nNextKind = kSceneOption;
-  g_SceneManager.m_lpGame->SetStep(g_SceneManager.m_lpGame->LastStep());
-  for (frames = 0; g_SceneManager.m_nKind == kSceneGame; ++frames) {
+  ASSERT_NE(g_SceneManager.m_lpGame, nullptr);
+  EXPECT_EQ(hooked, g_SceneManager.m_lpGame);
+  EXPECT_EQ(g_SceneManager.m_lpGame->m_nStep, 1);
+  // A kind without a constructor: the old scene goes, none is made, and
+  // the frames are still presented.
+  g_SceneManager.m_nKind = kSceneOption;
+  for (int32_t frame = 1; frame <= 2; ++frame) {
     ASSERT_EQ(g_SceneManager.Frame(), 1);
-    ASSERT_LT(frames, 100);
+    EXPECT_EQ(g_SceneManager.m_lpGame, nullptr);
+    EXPECT_EQ(g_SceneManager.m_lpOption, nullptr);
+    EXPECT_EQ(PresentedFrames::count, 1 + frame);
   }
-  EXPECT_EQ(g_SceneManager.m_nEntryMode, kSceneGame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"make 4", "frame 4", "enter 4", "delete 4"}));
 }
 
 class FpsText : public Scenes {
