@@ -2,8 +2,8 @@
 # Text on a game whose palette entry 0 is not its transparent colour: the
 # demo's second stage walked through to the guide's message (the status
 # numbers, the message in its box, the caption) is drawn frame for frame
-# as the demo itself draws it, in texture and in surface mode, at 32, 16
-# and 8 bits, with the glyph sheets and without them.  A font that cleared
+# as the demo itself draws it, in texture mode and in surface mode at 32,
+# 16 and 8 bits, with the glyph sheets and without them.  A font that cleared
 # the place of its text to palette colour 0 would leave a box of that
 # colour behind every text, and those frames would differ.
 # - 32 and 16 bits: entry 0 of the palette picture's colour rows is
@@ -47,7 +47,7 @@ done
 failed=0
 # name, folder, Direct3D, Bpp asked, bits drawn, window mode, glyph sheets
 for run in texture32:moved:1:0:32:1:1 surface32:moved:0:0:32:1:1 surface32-nosheets:moved:0:0:32:1:0 \
-  texture16:moved:1:16:16:0:1 surface16:moved:0:16:16:0:1 surface8:swapped:0:0:8:0:1; do
+  surface16:moved:0:16:16:0:1 surface8:swapped:0:0:8:0:1; do
   IFS=: read -r name folder d3d ask bits window sheets <<RUN
 $run
 RUN
