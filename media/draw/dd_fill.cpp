@@ -121,6 +121,20 @@ void DDFillSurface(DDSURFACEDATA* surface, uint32_t palNum) {
   if (surface != nullptr) DDFillRect(surface, 0, 0, surface->nWidth, surface->nHeight, palNum);
 }
 
+void DDFillRectTransparent(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t width,
+                           int32_t height) {
+  if (surface == nullptr) return;
+  if (DDIsSurfaceMode() && surface->lpDDraw && surface->lpDDraw->bColorKey)
+    DDFillRectColor(surface, x, y, width, height, surface->lpDDraw->dwColorKey);
+  else
+    DDFillRect(surface, x, y, width, height, 0);
+}
+
+void DDFillSurfaceTransparent(DDSURFACEDATA* surface) {
+  if (surface != nullptr)
+    DDFillRectTransparent(surface, 0, 0, surface->nWidth, surface->nHeight);
+}
+
 void DDPutPixel(DDSURFACEDATA* surface, int32_t x, int32_t y, uint32_t palNum) {
   if (surface == nullptr || !InsideSurface(surface, x, y)) return;
   DDFillRect(surface, x, y, 1, 1, palNum);

@@ -32,7 +32,7 @@ int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc
 
 void DrawDigitSheet(DDSURFACEDATA* surface, cFont* font) {
   if (surface == nullptr || font == nullptr) return;
-  DDFillSurface(surface, 0);
+  DDFillSurfaceTransparent(surface);
   font->Draw(surface, 0, 0, "0123456789");
 }
 

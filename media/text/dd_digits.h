@@ -16,7 +16,9 @@
 // on it with font i.  1, or 0 when a surface could not be made.
 int32_t CreateDigitFonts(DDSURFACEDATA* lpSurfaces, const BMPFILEDESC* lpBmpDesc, int32_t nCount,
                          cFont* lpFonts, const FONTDESC* lpFontDesc);
-// Fills the surface with palette colour 0 and draws "0123456789" at (0, 0).
+// Fills the surface with its transparent value (DDFillSurfaceTransparent:
+// palette colour 0 in texture mode and on a sheet without a key) and draws
+// "0123456789" at (0, 0).
 void DrawDigitSheet(DDSURFACEDATA* surface, cFont* font);
 
 // After a lost device or lost surfaces, once the fonts have their glyph

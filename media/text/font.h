@@ -10,7 +10,11 @@
 // render target; onto any other target it is composed on the font's work
 // surface ("Font::Work", screen-sized, colour-keyed) and blitted over,
 // transparent.  Surface mode always composes on the work surface and draws
-// the icons afterwards on the target.
+// the icons afterwards on the target.  The work surface's rectangle and the
+// glyph sheets are cleared to the transparent value their transparent
+// blits leave out (DDFillRectTransparent), so that no colour of palette
+// entry 0 shows around the glyphs when entry 0 is not the transparent
+// colour.
 #include <cstdint>
 #include <memory>
 #include <string>

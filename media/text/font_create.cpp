@@ -154,7 +154,7 @@ void cFont::Release() {
 void cFont::RenderHalf() {
   cFastFont* sheet = m_lpFastFont_Half.get();
   if (sheet == nullptr) return;
-  DDFillSurface(&sheet->m_Sheet, 0);
+  DDFillSurfaceTransparent(&sheet->m_Sheet);
   // Each code is drawn alone into the cell of its number (a lead byte
   // alone is no character and leaves its cell empty).
   for (int32_t code = 16; code < 256; ++code) {
@@ -170,7 +170,7 @@ void cFont::RenderFullAdd(int32_t bRefill) {
   if (!bRefill)
     for (const char* p = g_FastFontFullList; p[0] != '\0' && p[1] != '\0'; p += 2)
       if (!sheet->AddChar(p)) break;
-  DDFillSurface(&sheet->m_Sheet, 0);
+  DDFillSurfaceTransparent(&sheet->m_Sheet);
   for (const GLYPHENTRY& e : sheet->m_CharList)
     DrawGlyphInCell(*sheet, e.nIndex, std::string_view(e.szCode));
 }

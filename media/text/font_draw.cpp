@@ -37,7 +37,7 @@ void cFont::Draw(DDSURFACEDATA* target, int32_t x, int32_t y, const std::string&
       return;
     }
     const FONTEXTENT e = GetTextExtent(t);
-    DDFillRect(&m_Work, 0, 0, e.cx, e.cy, 0);
+    DDFillRectTransparent(&m_Work, 0, 0, e.cx, e.cy);
     LayoutText(&m_Work, 0, 0, target, x, y, t, icon);
     DrawIcon(&m_Work, 0, 0, t, icon);
     DDBlt(target, x, y, e.cx, e.cy, &m_Work, 0, 0, 1);
@@ -45,7 +45,7 @@ void cFont::Draw(DDSURFACEDATA* target, int32_t x, int32_t y, const std::string&
   }
   if (!DDIsSurfaceMode()) return;
   const FONTEXTENT e = GetTextExtent(t);
-  DDFillRect(&m_Work, 0, 0, e.cx, e.cy, 0);
+  DDFillRectTransparent(&m_Work, 0, 0, e.cx, e.cy);
   LayoutText(&m_Work, 0, 0, target, x, y, t, icon);
   DDBlt(target, x, y, e.cx, e.cy, &m_Work, 0, 0, 1);
   DrawIcon(target, x, y, t, icon);

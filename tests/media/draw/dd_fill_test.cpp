@@ -1,5 +1,6 @@
 #include "media/draw/dd_fill.h"
 
+#include "tests/media/draw/blit_helpers.h"
 #include "tests/media/media_fixture.h"
 
 namespace {
@@ -76,6 +77,44 @@ TEST_F(Fills, SurfaceModeFillsAreClippedToTheSurface) {
   DDFillRect(&s, 4, -100, 2147483647, 101, 9);
   DDFillRect(&s, 2, 0, -1, 3, 9);  // negative width: nothing
   EXPECT_EQ(Raw(&s), Art({"....#", ".....", "##...", "##..."}, 0x00AABBCCu, 0u));
+}
+
+// The transparent fill: in surface mode a keyed surface takes its own key
+// (an index at 8 bits), not palette entry 0, and a surface without a key
+// palette number 0; texture mode clears a keyed render target as palette
+// number 0 does.
+TEST_F(Fills, TheTransparentFillIsWhatTheKeyLeavesOut) {
+  const struct {
+    const char* what;
+    int32_t d3d, bpp, windowed;
+    uint32_t key;  // the transparent value set
+  } runs[] = {{"surface 32", 0, 32, 1, 0xFF00FFu},
+              {"surface 16", 0, 16, 0, 0xF81Fu},
+              {"surface 8", 0, 8, 0, 5u},
+              {"texture 32", 1, 32, 1, 0u}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    DDRelease();
+    ASSERT_TRUE(DDInit(run.d3d, g_hMainWindow, 64, 48, run.bpp, 0, run.windowed, 1, 60, 0,
+                       nullptr, nullptr, 0));
+    g_Palette[0] = PALETTEENTRY{3, 7, 11, 0};
+    if (run.d3d == 0) {
+      g_DDTransmit = run.key;
+      ASSERT_NE(PalNumToRGB(0), run.key);
+    }
+    for (const int32_t keyed : {1, 0}) {
+      if (run.d3d != 0 && !keyed) continue;  // colour 0 blends to nothing there
+      DDSURFACEDATA s;
+      ASSERT_TRUE(DDCreateSurface(&s, 3, 2, keyed, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+      const uint32_t fill = keyed ? run.key : PalNumToRGB(0);
+      Paint(&s, [](int32_t, int32_t) { return 0x21u; });
+      DDFillRectTransparent(&s, 1, 0, 5, 5);
+      EXPECT_EQ(Raw(&s), Art({".##", ".##"}, fill, 0x21u)) << keyed;
+      DDFillSurfaceTransparent(&s);
+      EXPECT_EQ(Raw(&s), Art({"###", "###"}, fill, 0x21u)) << keyed;
+      DDReleaseSurface(&s);
+    }
+  }
 }
 
 TEST_P(FillsInEachMode, PixelsAndCircles) {

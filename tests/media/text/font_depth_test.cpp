@@ -166,9 +166,9 @@ TEST_F(FontDepth, SurfaceSixteenBitsColourIsWidened) {
   EXPECT_EQ(font.TextRgb(), 255u << 16 | (20u * 255 / 63) << 8 | (10u * 255 / 31));
 }
 
-// The glyph sheets hold the depth's text value on the sheet's fill of
-// colour 0; making them and adding a character at 8 bits leaves the
-// screen palette as it was.
+// The glyph sheets hold the depth's text value on the sheet's transparent
+// fill (the key, colour 0 here); making them and adding a character at 8
+// bits leaves the screen palette as it was.
 TEST_F(FontDepth, GlyphSheetsAtEachDepth) {
   for (const TextDepthRun& run :
        {kTextSurface8, kTextSurface16, kTextTexture16Full, kTextTexture16Window}) {
