@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 
@@ -28,6 +30,26 @@ struct State {
 };
 State g;
 bool g_unwatched = false;  // outlives the window
+PointerWarp g_warp;        // outlives the window too: moves asked with none open count
+
+// The frame pixel under a point of the window's own coordinates.
+void WindowToFrame(int32_t x, int32_t y, int32_t& frameX, int32_t& frameY) {
+  float fx = 0, fy = 0;
+  SDL_RenderWindowToLogical(g.renderer, x, y, &fx, &fy);
+  frameX = static_cast<int32_t>(std::floor(fx));
+  frameY = static_cast<int32_t>(std::floor(fy));
+}
+
+// A mouse position in frame pixels.  SDL scales the positions of events of
+// our window to the frame (the renderer's logical size); an event of no
+// window (the pointer over none, as the dummy driver reports a pointer
+// move) comes in the window's own coordinates.
+void MouseToFrame(uint32_t windowId, int32_t x, int32_t y, Event& out) {
+  out.x = x;
+  out.y = y;
+  if (g.window != nullptr && g.renderer != nullptr && windowId != SDL_GetWindowID(g.window))
+    WindowToFrame(x, y, out.x, out.y);
+}
 
 void SetError(std::string* error, const char* what) {
   if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
@@ -75,15 +97,13 @@ bool Translate(const SDL_Event& e, Event& out) {
       return true;
     case SDL_MOUSEMOTION:
       out.kind = Event::Kind::kMouseMove;
-      out.x = e.motion.x;
-      out.y = e.motion.y;
+      MouseToFrame(e.motion.windowID, e.motion.x, e.motion.y, out);
       out.buttons = HeldButtons(e.motion.state);
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       out.kind = e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::kMouseDown : Event::Kind::kMouseUp;
-      out.x = e.button.x;
-      out.y = e.button.y;
+      MouseToFrame(e.button.windowID, e.button.x, e.button.y, out);
       out.button = e.button.button == SDL_BUTTON_LEFT     ? 1
                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
                    : e.button.button == SDL_BUTTON_RIGHT  ? 3
@@ -263,6 +283,37 @@ bool IsMinimized() {
 }
 
 void SetUnwatched(bool unwatched) { g_unwatched = unwatched; }
+
+bool WarpPointer(int32_t x, int32_t y) {
+  x = std::clamp(x, 0, kFrameWidth - 1);
+  y = std::clamp(y, 0, kFrameHeight - 1);
+  ++g_warp.count;
+  g_warp.frameX = x;
+  g_warp.frameY = y;
+  g_warp.moved = false;
+  g_warp.windowX = g_warp.windowY = 0;
+  if (g.window == nullptr || g.renderer == nullptr) return false;
+  // The window pixel under the middle of the frame pixel.  SDL brings a
+  // window position back to the frame by truncating; below twice the size
+  // that pixel can belong to the frame pixel before, and the next one is
+  // taken.
+  int wx = 0, wy = 0;
+  SDL_RenderLogicalToWindow(g.renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                            &wx, &wy);
+  int32_t backX = 0, backY = 0;
+  WindowToFrame(wx, wy, backX, backY);
+  if (backX < x) ++wx;
+  if (backY < y) ++wy;
+  SDL_WarpMouseInWindow(g.window, wx, wy);
+  g_warp.moved = true;
+  g_warp.windowX = wx;
+  g_warp.windowY = wy;
+  return true;
+}
+
+PointerWarp LastPointerWarp() { return g_warp; }
+
+void ClearPointerWarps() { g_warp = PointerWarp{}; }
 
 namespace {
 constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;

@@ -80,6 +80,27 @@ bool Maximize();
 bool IsMaximized();
 bool IsMinimized();
 
+// Moves the mouse pointer onto the frame pixel (x, y), as SetCursorPos
+// does on Windows: to the middle of that pixel as the window shows it, so
+// scaled and letterboxed in full screen or in a resized window.  A point
+// outside the frame is moved to its nearest edge first.  The move arrives
+// as a mouse-move event at that frame pixel, where the system lets a
+// program move the pointer (SDL's dummy driver does).  False when no window
+// is open: the pointer stays where it is (the move is still recorded).
+bool WarpPointer(int32_t x, int32_t y);
+
+// For tests: the pointer moves asked for since ClearPointerWarps, and the
+// last one, in frame pixels (kept inside the frame) and, when a window was
+// open, in the window's own coordinates given to SDL.
+struct PointerWarp {
+  int32_t count = 0;
+  int32_t frameX = 0, frameY = 0;
+  bool moved = false;
+  int32_t windowX = 0, windowY = 0;
+};
+PointerWarp LastPointerWarp();
+void ClearPointerWarps();
+
 // Uploads one frame and shows it.  False when no window is open or SDL
 // refuses.  The frame is kept as the last presented one.
 bool Present(const uint32_t* pixels);

@@ -35,6 +35,11 @@ void cDialog::SetTemplate(const ui::DialogTemplate& layout) {
   m_bOwnTemplate = true;
 }
 
+void cDialog::MovePointerFromCorner(int32_t dx, int32_t dy) {
+  const POINT corner = GetStoredPos();
+  ui::MovePointer(corner.x + ui::FromWindowsDialogX(dx), corner.y + ui::FromWindowsDialogY(dy));
+}
+
 void cDialog::End(int32_t result) {
   m_nResult = result;
   m_Controls.clear();

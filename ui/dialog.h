@@ -77,6 +77,11 @@ class cDialog : public cWindow {
   virtual void DefaultTestAnswer();
 
  protected:
+  // Moves the pointer, as the start-up and name dialogs do when they are
+  // made, to the point (dx, dy) from the dialog's corner at its stored
+  // position (in the frame), given in Windows dialog pixels (ui/ui_theme.h).
+  void MovePointerFromCorner(int32_t dx, int32_t dy);
+
   int32_t m_bModeless = 0;
   int32_t m_nResult = 0;
   cWindow* m_lpOwner = nullptr;

@@ -15,6 +15,22 @@ constexpr int32_t kBorder = 3;          // the frame on each side of a dialog
 constexpr int32_t kCaptionHeight = 20;  // the title bar
 constexpr int32_t kCloseBoxSize = 16;   // the close box in the title bar
 
+// Points measured in Windows dialog pixels from a dialog's outer corner
+// (where the pointer goes when a dialog opens): there a fixed dialog frame
+// of 3 pixels and a 19-pixel caption surround a client area whose dialog
+// units are 1.5 x 1.5 pixels (the 6 x 12 base units of the 9-point dialog
+// font).  The same point of our layout, from our dialog's corner: the
+// client part in dialog units, times our 2 x 1.75 pixels (so 4/3 and 7/6
+// of the Windows pixels), truncated.
+constexpr int32_t kWindowsBorder = 3;
+constexpr int32_t kWindowsCaption = 19;
+constexpr int32_t FromWindowsDialogX(int32_t px) {
+  return kBorder + (px - kWindowsBorder) * 4 / 3;
+}
+constexpr int32_t FromWindowsDialogY(int32_t py) {
+  return kBorder + kCaptionHeight + (py - kWindowsBorder - kWindowsCaption) * 7 / 6;
+}
+
 constexpr uint32_t kFace = 0xFFD4D0C8u;        // dialog and button face
 constexpr uint32_t kHighlight = 0xFFFFFFFFu;   // lit edge
 constexpr uint32_t kLight = 0xFFE8E6E1u;       // inner lit edge

@@ -1,8 +1,10 @@
 #include "ui/window.h"
 
+#include <cstdio>
 #include <map>
 
 #include "core/report.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/control_group.h"
 #include "ui/ui_theme.h"
@@ -19,6 +21,11 @@ PointerState& Pointer() { return g_pointer; }
 void ResetPointer() {
   g_pointer = PointerState{};
   g_leftLatch = g_rightLatch = false;
+}
+void MovePointer(int32_t x, int32_t y) {
+  if (msgbox::TestMode())
+    std::fprintf(stderr, "[pointer] %d,%d\n", static_cast<int>(x), static_cast<int>(y));
+  hostwin::WarpPointer(x, y);
 }
 }  // namespace ui
 

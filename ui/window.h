@@ -165,4 +165,8 @@ struct PointerState {
 PointerState& Pointer();
 // Forgets the pointer and the pressed latches (tests).
 void ResetPointer();
+// Moves the pointer to the frame pixel (x, y), as SetCursorPos does; the
+// pointer state follows when the move arrives as a mouse event.  In test
+// mode (platform/message_box.h) it also writes "[pointer] x,y" to stderr.
+void MovePointer(int32_t x, int32_t y);
 }  // namespace ui

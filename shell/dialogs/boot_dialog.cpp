@@ -31,6 +31,7 @@ cBootDialog::cBootDialog(cWindow* parent, cWindowList& list)
     : cDialog(kBootDialogTemplate, parent, 1, list) {
   // The frame's coordinates start at the main window's corner.
   SetStoredPos(kBootDialogX, kBootDialogY);
+  MovePointerFromCorner(kBootDialogPointerX, kBootDialogPointerY);
 }
 
 cBootDialog::~cBootDialog() = default;

@@ -25,6 +25,11 @@ constexpr uint16_t kBootDialogGroup = 1006;
 // Where the dialog is placed in the frame.
 constexpr int32_t kBootDialogX = 133;
 constexpr int32_t kBootDialogY = 104;
+// Where the pointer goes when the dialog is made: this far from its corner
+// in Windows dialog pixels (181.9 and 198.9 truncated), which is on the
+// start button (ui/ui_theme.h maps it onto our layout).
+constexpr int32_t kBootDialogPointerX = 181;
+constexpr int32_t kBootDialogPointerY = 198;
 
 class cBootDialog : public cDialog {
  public:

@@ -12,6 +12,7 @@ cNameDialog::cNameDialog(cWindow* parent, cWindowList& list)
   // The frame's coordinates start at the main window's corner, in a window
   // and in full screen alike.
   SetStoredPos(kNameDialogX, kNameDialogY);
+  MovePointerFromCorner(kNameDialogPointerX, kNameDialogPointerY);
   if (g_SceneManager.m_nTitleItem == kNameDialogOptionItem)
     m_lpBound = &g_OptionData.strRankingName;
   else if (g_lpSceneGame != nullptr)

@@ -46,3 +46,8 @@ class cNameDialog : public cDialog {
 // Where the name dialog is placed in the frame.
 constexpr int32_t kNameDialogX = 240;
 constexpr int32_t kNameDialogY = 220;
+// Where the pointer goes when the dialog is made: this far from its corner
+// in Windows dialog pixels, which is on the label just above OK
+// (ui/ui_theme.h maps it onto our layout).
+constexpr int32_t kNameDialogPointerX = 80;
+constexpr int32_t kNameDialogPointerY = 65;

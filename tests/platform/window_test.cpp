@@ -105,6 +105,83 @@ TEST_F(GameWindow, TypedTextAndCompositionsArriveAsEvents) {
   EXPECT_FALSE(hostwin::TextInputActive());
 }
 
+// Where a pointer moved onto frame pixel (x, y) must land in the window's
+// own coordinates: inside that pixel as the window shows it, the frame
+// scaled to the largest size that keeps its shape (whole pixels) and
+// centred (by whole pixels).
+void ExpectOnFramePixel(const hostwin::PointerWarp& warp, int32_t x, int32_t y) {
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(hostwin::GetClientSize(w, h));
+  const double scale = std::min(w / 640.0, h / 480.0);
+  const int32_t left = (w - static_cast<int32_t>(640 * scale)) / 2;
+  const int32_t top = (h - static_cast<int32_t>(480 * scale)) / 2;
+  EXPECT_GE(warp.windowX, left + x * scale);
+  EXPECT_LT(warp.windowX, left + (x + 1) * scale);
+  EXPECT_GE(warp.windowY, top + y * scale);
+  EXPECT_LT(warp.windowY, top + (y + 1) * scale);
+}
+
+// Moving the pointer: recorded with or without a window; with one, the
+// move lands inside the frame pixel however the frame is scaled, and comes
+// back as a mouse move on that frame pixel.
+TEST_F(GameWindow, ThePointerMovesOntoAFramePixelAsTheWindowShowsIt) {
+  hostwin::ClearPointerWarps();
+  EXPECT_EQ(hostwin::LastPointerWarp().count, 0);
+  EXPECT_FALSE(hostwin::WarpPointer(10, 20));  // no window: nothing moves
+  hostwin::PointerWarp warp = hostwin::LastPointerWarp();
+  EXPECT_EQ(warp.count, 1);
+  EXPECT_EQ(warp.frameX, 10);
+  EXPECT_EQ(warp.frameY, 20);
+  EXPECT_FALSE(warp.moved);
+
+  std::string error;
+  ASSERT_TRUE(hostwin::Open("pointer", false, &error)) << error;
+  hostwin::Event e;
+  while (hostwin::PollEvent(e)) {
+  }
+  const struct {
+    const char* name;
+    int32_t width, height;   // 0: full screen
+    int32_t x, y;            // asked for
+    int32_t frameX, frameY;  // where it goes
+  } cases[] = {
+      {"the window as made", 640, 480, 373, 332, 373, 332},
+      {"wider, bars at the sides", 1280, 600, 373, 332, 373, 332},
+      {"taller, bars above and below", 1000, 1000, 345, 293, 345, 293},
+      {"a little larger", 700, 500, 1, 1, 1, 1},
+      {"outside the frame", 1280, 600, -5, 999, 0, 479},
+      {"full screen", 0, 0, 373, 332, 373, 332},
+  };
+  ASSERT_TRUE(hostwin::SetResizable(true));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.width == 0) {
+      ASSERT_TRUE(hostwin::SetFullScreen(true));
+    } else {
+      ASSERT_TRUE(hostwin::SetClientSize(c.width, c.height));
+    }
+    while (hostwin::PollEvent(e)) {
+    }
+    EXPECT_TRUE(hostwin::WarpPointer(c.x, c.y));
+    warp = hostwin::LastPointerWarp();
+    EXPECT_TRUE(warp.moved);
+    EXPECT_EQ(warp.frameX, c.frameX);
+    EXPECT_EQ(warp.frameY, c.frameY);
+    ExpectOnFramePixel(warp, c.frameX, c.frameY);
+    bool moved = false;
+    while (hostwin::PollEvent(e)) {
+      if (e.kind != hostwin::Event::Kind::kMouseMove) continue;
+      moved = true;
+      EXPECT_EQ(e.x, c.frameX);
+      EXPECT_EQ(e.y, c.frameY);
+    }
+    EXPECT_TRUE(moved);
+  }
+  EXPECT_EQ(hostwin::LastPointerWarp().count, 7);
+  hostwin::ClearPointerWarps();
+  EXPECT_EQ(hostwin::LastPointerWarp().count, 0);
+}
+
 // Watched or not (a headless run's window), the same answers: the last
 // frame is kept apart from an overlay, and the window shows the latest.
 TEST_F(GameWindow, AnOverlayLeavesTheLastFrameAlone) {

@@ -51,6 +51,7 @@ esac
 # The stage dialog and the name dialog were asked, the name is ranked.
 grep -q 'file:demo-1.stg4_809' "$work/texture.err" || fail "no stage file was chosen"
 grep -q -- '-> text:ABC' "$work/texture.err" || fail "no name was asked"
+grep -qx '\[pointer\] 345,293' "$work/texture.err" || fail "the name dialog did not move the pointer"
 grep -q ABC "$work/texture/user_data/free/demo.rkg" || fail "the name is not in the ranking file"
 
 # The pictures: what each shows, then the two modes compared.

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The demo with Direct3D=2 in its System.ini: start-up shows the start-up
-# dialog (its test-mode line), the choice made there (surface mode, do not
-# ask again) lands in Boot.dat, and the next start goes straight to the
-# game in that mode.  A cancel ends the start with no box and no frame.
+# dialog (its test-mode line) with the pointer moved onto its start button,
+# the choice made there (surface mode, do not ask again) lands in Boot.dat,
+# and the next start goes straight to the game in that mode.  A cancel ends
+# the start with no box and no frame.
 set -eu
 . "$(dirname "$0")/demo_work.sh"
 sed -i 's/^Direct3D=.*/Direct3D=2/' System.ini
@@ -25,6 +26,7 @@ if PLAYER_BOX_ANSWERS=cancel "$player" --headless --frames 5 --trace --project .
 fi
 grep -q '^\[dialog\] Demo: ゲーム開始 | ゲーム中止 | 描画モード | (\*) Direct3D' "$work/err" ||
   fail "no start-up dialog"
+grep -qx '\[pointer\] 373,332' "$work/err" || fail "the pointer was not moved onto the start button"
 grep -q '^\[box\]' "$work/err" && fail "a box after the cancel"
 [ ! -s "$work/out" ] || fail "frames after the cancel"
 [ ! -e user_data/Boot.dat ] || fail "Boot.dat written by a cancel"
@@ -43,6 +45,7 @@ grep -q '^Device ' Report_Game.txt && fail "texture mode after choosing surface 
 PLAYER_BOX_ANSWERS=cancel "$player" --headless --frames 5 --trace --project . \
   >"$work/out" 2>"$work/err" || fail "the second start failed"
 grep -q '^\[dialog\]' "$work/err" && fail "the dialog was shown again"
+grep -q '^\[pointer\]' "$work/err" && fail "the pointer moved with no dialog"
 [ "$(wc -l <"$work/out")" -eq 5 ] || fail "not five frames the second time"
 grep -q '^Device ' Report_Game.txt && fail "texture mode the second time"
 echo "the start-up dialog asks once and its choice is kept"

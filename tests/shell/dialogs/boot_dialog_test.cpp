@@ -3,10 +3,12 @@
 // when start-up asks at all.
 #include "shell/dialogs/boot_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "platform/cp932_literal.h"
+#include "platform/window.h"
 #include "project/boot_data.h"
 #include "project/system_data.h"
 #include "project/system_ini.h"
@@ -16,6 +18,8 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/control_group.h"
 #include "ui/dialog_items.h"
+#include "ui/dialog_view.h"
+#include "ui/ui_theme.h"
 
 namespace {
 
@@ -120,6 +124,69 @@ TEST_F(BootDialogTest, EnglishTextsAllButTheModeNames) {
   }
 }
 
+// The dialog's start button and client corner in the frame, as made.
+class PlacedBootDialog : public cBootDialog {
+ public:
+  PlacedBootDialog() : cBootDialog(nullptr, g_WindowList) {}
+  void OnCreate(WPARAM wParam, LPARAM lParam) override {
+    cBootDialog::OnCreate(wParam, lParam);
+    const RECT w = GetWindowRect();
+    clientX = w.left + FrameLeft();
+    clientY = w.top + FrameTop();
+    start = View()->Find(kBootDialogStart)->Bounds().Moved(clientX, clientY);
+    check = View()->Find(kBootDialogNoAsk)->Bounds().Moved(clientX, clientY);
+  }
+  int32_t clientX = 0, clientY = 0;
+  ui::Rect start, check;
+};
+
+// Making the dialog moves the pointer to its corner plus (181, 198) in
+// Windows dialog pixels: onto the start button, at the same spot of our
+// larger layout (373, 332 in the frame; those pixels taken as they stand,
+// 314, 302, would miss it).  With no window open the
+// move is only recorded; in test mode it is also written out.
+TEST_F(BootDialogTest, MakingItMovesThePointerOntoTheStartButton) {
+  hostwin::ClearPointerWarps();
+  Script({"cancel"});
+  testing::internal::CaptureStderr();
+  PlacedBootDialog dialog;
+  hostwin::PointerWarp warp = hostwin::LastPointerWarp();
+  EXPECT_EQ(warp.count, 1);
+  EXPECT_EQ(warp.frameX, 373);
+  EXPECT_EQ(warp.frameY, 332);
+  EXPECT_FALSE(warp.moved);
+  EXPECT_EQ(dialog.DoModal(), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("[pointer] 373,332\n", 0), 0u) << err;
+  EXPECT_EQ(hostwin::LastPointerWarp().count, 1);  // only when made
+  EXPECT_EQ(dialog.clientX, kBootDialogX + ui::kBorder);
+  EXPECT_EQ(dialog.clientY, kBootDialogY + ui::kBorder + ui::kCaptionHeight);
+  EXPECT_TRUE(dialog.start.Contains(373, 332));
+  EXPECT_FALSE(dialog.start.Contains(kBootDialogX + 181, kBootDialogY + 198));
+  EXPECT_FALSE(dialog.check.Contains(kBootDialogX + 181, kBootDialogY + 198));
+
+  // With the window open the pointer itself moves, there also in full
+  // screen, where the frame is scaled to the screen.
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    Drive("");
+    ASSERT_TRUE(hostwin::SetFullScreen(full));
+    hostwin::ClearPointerWarps();
+    PlacedBootDialog shown;
+    warp = hostwin::LastPointerWarp();
+    EXPECT_TRUE(warp.moved);
+    EXPECT_EQ(warp.frameX, 373);
+    EXPECT_EQ(warp.frameY, 332);
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(hostwin::GetClientSize(w, h));
+    const double scale = std::min(w / 640.0, h / 480.0);
+    EXPECT_EQ(warp.windowX == 373 && warp.windowY == 332, !full);
+    EXPECT_NEAR(warp.windowX, (w - 640 * scale) / 2 + 373.5 * scale, scale);
+    EXPECT_NEAR(warp.windowY, (h - 480 * scale) / 2 + 332.5 * scale, scale);
+    EXPECT_EQ(shown.DoModal(), 0);  // the script's end closes it
+  }
+}
+
 // Start-up's step: asked only for Direct3D of 2 or more without the
 // no-ask flag; a cancel ends the start with no box.
 TEST_F(BootDialogTest, StartUpAsksOnlyWhenTheModeIsOpen) {
@@ -148,10 +215,12 @@ TEST_F(BootDialogTest, StartUpAsksOnlyWhenTheModeIsOpen) {
     g_SystemIni.Direct3D = c.direct3D;
     Script(c.answers);
     msgbox::ClearShownBoxes();
+    hostwin::ClearPointerWarps();
     testing::internal::CaptureStderr();
     EXPECT_EQ(ChooseDrawingMode(), c.started);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("[dialog]") != std::string::npos, c.asked) << err;
+    EXPECT_EQ(hostwin::LastPointerWarp().count, c.asked ? 1 : 0);
     EXPECT_EQ(g_SystemIni.Direct3D, c.direct3DAfter);
     EXPECT_TRUE(msgbox::ShownBoxes().empty());
   }

@@ -2,10 +2,12 @@
 // in characters, the old name offered selected, and OK as the only writer.
 #include "shell/dialogs/name_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/state/game_state.h"
 #include "platform/cp932_literal.h"
+#include "platform/window.h"
 #include "project/option_data.h"
 #include "project/system_ini.h"
 #include "scene/scene_manager.h"
@@ -14,6 +16,7 @@
 #include "ui/control_group.h"
 #include "ui/dialog_items.h"
 #include "ui/dialog_view.h"
+#include "ui/ui_theme.h"
 #include "ui/widget_edit.h"
 
 namespace {
@@ -139,6 +142,78 @@ TEST_F(NameDialogTest, BindsByTheTitleItem) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(g_OptionData.strRankingName, c.option ? "new" : "aaa");
     EXPECT_EQ(game.m_strRankName, c.game ? "new" : "old");
+  }
+}
+
+// The dialog's items in the frame, as made.
+class PlacedNameDialog : public cNameDialog {
+ public:
+  PlacedNameDialog() : cNameDialog(nullptr, g_WindowList) {}
+  void OnCreate(WPARAM wParam, LPARAM lParam) override {
+    cNameDialog::OnCreate(wParam, lParam);
+    const RECT w = GetWindowRect();
+    clientX = w.left + FrameLeft();
+    clientY = w.top + FrameTop();
+    ok = View()->Find(IDC_OK)->Bounds().Moved(clientX, clientY);
+    label = View()->Find(kNameDialogLabel)->Bounds().Moved(clientX, clientY);
+  }
+  int32_t clientX = 0, clientY = 0;
+  ui::Rect ok, label;
+};
+
+// Making the dialog moves the pointer to its position plus (80, 65) in
+// Windows dialog pixels, the same in a window and in full screen (the
+// frame's corner is the main window's): the same spot of our layout, on
+// the label just above OK (345, 293 in the frame).  Whatever name it binds, and in test mode written out.
+TEST_F(NameDialogTest, MakingItMovesThePointerAboveOk) {
+  cGameState game;
+  for (const int32_t item : {kNameDialogOptionItem, 3}) {
+    for (cGameState* scene : {&game, static_cast<cGameState*>(nullptr)}) {
+      SCOPED_TRACE(item * 10 + (scene != nullptr ? 1 : 0));
+      g_SceneManager.m_nTitleItem = item;
+      g_lpSceneGame = scene;
+      hostwin::ClearPointerWarps();
+      Script({"cancel"});
+      testing::internal::CaptureStderr();
+      PlacedNameDialog dialog;
+      const hostwin::PointerWarp warp = hostwin::LastPointerWarp();
+      EXPECT_EQ(warp.count, 1);
+      EXPECT_EQ(warp.frameX, 345);
+      EXPECT_EQ(warp.frameY, 293);
+      EXPECT_FALSE(warp.moved);
+      dialog.DoModal();
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(err.rfind("[pointer] 345,293\n", 0), 0u) << err;
+      EXPECT_EQ(hostwin::LastPointerWarp().count, 1);
+      EXPECT_EQ(dialog.clientX, kNameDialogX + ui::kBorder);
+      EXPECT_EQ(dialog.clientY, kNameDialogY + ui::kBorder + ui::kCaptionHeight);
+      EXPECT_TRUE(dialog.label.Contains(345, 293));
+      EXPECT_FALSE(dialog.ok.Contains(345, 293));
+      EXPECT_EQ(dialog.ok.x < 345 && 345 < dialog.ok.Right() && 293 < dialog.ok.y, true);
+    }
+  }
+
+  // The window's own coordinates: the frame pixel as shown, in a window
+  // and scaled in full screen.
+  g_SceneManager.m_nTitleItem = kNameDialogOptionItem;
+  g_lpSceneGame = nullptr;
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    Drive("");
+    ASSERT_TRUE(hostwin::SetFullScreen(full));
+    hostwin::ClearPointerWarps();
+    PlacedNameDialog shown;
+    const hostwin::PointerWarp warp = hostwin::LastPointerWarp();
+    EXPECT_TRUE(warp.moved);
+    EXPECT_EQ(warp.frameX, 345);
+    EXPECT_EQ(warp.frameY, 293);
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(hostwin::GetClientSize(w, h));
+    const double scale = std::min(w / 640.0, h / 480.0);
+    EXPECT_EQ(warp.windowX == 345 && warp.windowY == 293, !full);
+    EXPECT_NEAR(warp.windowX, (w - 640 * scale) / 2 + 345.5 * scale, scale);
+    EXPECT_NEAR(warp.windowY, (h - 480 * scale) / 2 + 293.5 * scale, scale);
+    EXPECT_EQ(shown.DoModal(), 0);  // the script's end closes it
   }
 }
 
