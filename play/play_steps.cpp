@@ -18,6 +18,7 @@
 #include "play/scene_game.h"
 #include "play/scene_steps.h"
 #include "play/start_free_stage.h"
+#include "project/ranking.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/scene_manager.h"
@@ -117,6 +118,12 @@ void cSceneGame::Reset() {
   }
   // The number the stage caption shows.
   if (g_bDirectStart != 0) g_SaveData.nChainStage = 1;
+  // The run's ranking: the one a menu scene loaded last may be another
+  // stage's or another mode's (the challenge list's first row), and the
+  // result places and the entry are made against this one.
+  if (g_SceneManager.m_bRankingOn != 0)
+    LoadRankingFile(g_Ranking, g_SceneManager.m_nGameMode, g_SaveData.strStagePath,
+                    g_SaveData.bSetVar, g_SaveData.nSetVar, g_SaveData.nSetValue);
 }
 
 int32_t cSceneGame::UseLife() {
@@ -136,26 +143,27 @@ void cSceneGame::FadeIn() {
 void cSceneGame::StepReady() {
   DrawStage(0, 1, 0, 1);
   if (g_bFromEditor == 0 || g_bDirectStart == 0) {
-    // A replay shows its own caption in place of the stage's two, one
-    // after the other.
+    // Two captions, one after the other: a replay's own caption (always)
+    // or the stage-number caption (when the stage shows it), then the
+    // start caption (when the stage shows it).  The step reads no input:
+    // a replay's lead-in, longer than the recording's when the stage shows
+    // no stage number, leaves its play frames as recorded.
     DDSURFACEDATA* dst = StageTarget();
     if (g_SceneManager.m_nTitleItem == kReplayTitleItem) {
       if (++m_nStepFrame < kCaptionFrames) {
         BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 32);
         return;
       }
-    } else {
-      if (g_Stage.m_bStageCaption != 0 && ++m_nStepFrame < kCaptionFrames) {
-        BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 0);
-        if (dst != nullptr)
-          DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kWordSheet], 0, 128, 1,
-                       g_SaveData.nChainStage, 1, 0);
-        return;
-      }
-      if (g_Stage.m_bStartCaption != 0 && ++m_nStepFrame2 < kCaptionFrames) {
-        BlitWord(dst, 280, kCaptionY, 80, 32, 160, 0);
-        return;
-      }
+    } else if (g_Stage.m_bStageCaption != 0 && ++m_nStepFrame < kCaptionFrames) {
+      BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 0);
+      if (dst != nullptr)
+        DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kWordSheet], 0, 128, 1,
+                     g_SaveData.nChainStage, 1, 0);
+      return;
+    }
+    if (g_Stage.m_bStartCaption != 0 && ++m_nStepFrame2 < kCaptionFrames) {
+      BlitWord(dst, 280, kCaptionY, 80, 32, 160, 0);
+      return;
     }
   }
   if (cHero* hero = TheHero()) hero->m_Anime.Start(hero->m_bFlying ? 2 : 0, 1);

@@ -21,6 +21,7 @@
 #include "project/replay_file.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "scene/menu.h"
 #include "scene/palette_cycle.h"
 #include "scene/requests.h"
 #include "scene/scene_manager.h"
@@ -114,6 +115,7 @@ void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
     input.ClearHistory();
     input.ResetEvents();
   }
+  g_MenuCursor.Reset();
   FrameSkipCount(0, static_cast<uint32_t>(g_Stage.m_nFrameRate));
   for (cEdBgLayer& layer : g_Stage.m_BgLayers) layer.m_dOffsetX = layer.m_dOffsetY = 0;
   // A palette screen starts every stage in the saved colours: a colour

@@ -16,6 +16,7 @@
 #include "play/scene_steps.h"
 #include "play/stage_runner.h"
 #include "play/step/step_parts.h"
+#include "project/ranking.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/menu.h"
@@ -328,6 +329,43 @@ TEST_F(PlayStepsTest, AFreshEntryResetsTheRunAndTakesALife) {
   EXPECT_EQ(g_SaveData.nScoreTotal, 0);
   EXPECT_EQ(g_SaveData.GetVariable(4), 9);
   EXPECT_EQ(Game().m_vRankPlace.size(), 5u);
+}
+
+// A run's first stage loads the stage's ranking of the run's game mode
+// (rankings on only), so that the result places and the entry are made
+// against it and not against the ranking a menu scene loaded last.
+TEST_F(PlayStepsTest, AFreshEntryLoadsTheStagesRankingWhenRankingsAreOn) {
+  dir_.MakeDir("user_data");
+  dir_.MakeDir("user_data/free");
+  g_SaveData.strStagePath = "data\\stg4\\fixture.";
+  cRanking kept;
+  kept.vList[0].Insert("ABC", 100);
+  ASSERT_EQ(SaveRankingFile(kept, 2, g_SaveData.strStagePath, 0, 0, 0), 1);
+  const struct {
+    const char* name;
+    int32_t rankingOn;
+    const char* stagePath;
+    const char* first;  // the first name of the score list after entry
+  } cases[] = {
+      {"rankings on", 1, "data\\stg4\\fixture.", "ABC"},
+      {"rankings off", 0, "data\\stg4\\fixture.", "CHA"},
+      {"a stage without a file", 1, "data\\stg4\\other.", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeStage({"H."});
+    g_SceneManager.m_bRankingOn = c.rankingOn;
+    g_SaveData.strStagePath = c.stagePath;
+    // What the challenge list left: its first stage's ranking.
+    g_Ranking.SetDefaults();
+    g_Ranking.vList[0].Insert("CHA", 500);
+    g_Ranking.vList[3].Insert("CHA", 5);
+    StartGame();
+    EXPECT_EQ(g_Ranking.vList[0].vEntry[0].strName, c.first);
+    EXPECT_EQ(g_Ranking.vList[0].vEntry[1].bUse, 0);
+    EXPECT_EQ(g_Ranking.vList[3].vEntry[0].bUse, c.rankingOn ? 0 : 1);
+  }
+  g_Ranking.SetDefaults();
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // strips and whole with the ranking hint, and the miss menu's block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/ed_stage.h"
 #include "engine/state/program_flags.h"
+#include "play/scene_game.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/input/input.h"
 #include "media/text/system_fonts.h"
@@ -124,6 +126,56 @@ TEST_F(SceneStepsGolden, ResultCaptionAndRankingHint) {
     TearDown();
     SetUp();
   }
+}
+
+// The ready step of a replay: the replay caption (the blue cell) for 79
+// frames, then, when the stage's start caption is on, the start caption
+// (the green cell) for 79 more, as the stage's own captions are shown one
+// after the other; the stage-number caption (red) is never shown.  The
+// frame after the last caption moves on to play.
+TEST_F(SceneStepsGolden, AReplayShowsItsCaptionThenTheStartCaption) {
+  // What the caption area shows: none, stage, start or replay.
+  const auto shown = []() -> std::string {
+    int32_t red = 0, green = 0, blue = 0;
+    for (uint32_t px : Crop(240, 216, 160, 48)) {
+      const uint32_t r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+      red += r > 0x80 && g < 0x40 && b < 0x40;
+      green += g > 0x80 && r < 0x40 && b < 0x40;
+      blue += b > 0x80 && r < 0x40 && g < 0x40;
+    }
+    const int32_t most = std::max({red, green, blue});
+    if (most < 300) return "none";
+    return most == red ? "stage" : most == green ? "start" : "replay";
+  };
+  const int32_t titleItem = g_SceneManager.m_nTitleItem;
+  for (Mode mode : {Mode::kTexture, Mode::kSurface}) {
+    for (const int32_t startCaption : {1, 0}) {
+      SCOPED_TRACE(std::string(ModeName(mode)) + " start caption " + std::to_string(startCaption));
+      ASSERT_TRUE(StartSteps(mode));
+      g_SceneManager.m_nTitleItem = kReplayTitleItem;
+      g_Stage.m_bStageCaption = 1;
+      g_Stage.m_bStartCaption = startCaption;
+      scene_->SetStep(1);
+      // The frames of the step as runs: "79 replay, 79 start".
+      std::string frames;
+      std::string last;
+      int32_t run = 0;
+      for (int32_t i = 0; i < 400 && scene_->m_nStep == 1; ++i) {
+        scene_->StepReady();
+        if (scene_->m_nStep != 1) break;
+        const std::string now = shown();
+        if (now != last && run != 0) frames += std::to_string(run) + " " + last + ", ";
+        run = now == last ? run + 1 : 1;
+        last = now;
+      }
+      frames += std::to_string(run) + " " + last;
+      EXPECT_EQ(scene_->m_nStep, 2);
+      EXPECT_EQ(frames, startCaption != 0 ? "79 replay, 79 start" : "79 replay");
+      TearDown();
+      SetUp();
+    }
+  }
+  g_SceneManager.m_nTitleItem = titleItem;
 }
 
 }  // namespace

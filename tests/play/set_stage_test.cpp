@@ -9,6 +9,7 @@
 #include "play/stage_setup.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "scene/menu.h"
 #include "scene/scene_manager.h"
 #include "tests/engine/flow_helpers.h"
 #include "tests/play/scene_fixture.h"
@@ -239,6 +240,30 @@ TEST_F(SetStageTest, SetStageClearsTheShotListBusyFlag) {
   Game().m_bShotListBusy = 1;
   Game().SetStage(1, 0);
   EXPECT_EQ(Game().m_bShotListBusy, 0);
+}
+
+// With the input records, the menu cursor starts every (re)start of a
+// stage afresh, one zeroed level, whatever a menu left in it (here the
+// pause menu's retry row, and a level a menu pushed).
+TEST_F(SetStageTest, EveryStartResetsTheMenuCursor) {
+  MakeStage({"H."});
+  StartGame();
+  for (const int32_t music : {0, 1}) {
+    SCOPED_TRACE(music);
+    MENUCURSORPOS& pause = g_MenuCursor.Current();
+    pause.nRow = 2;
+    pause.nColumn = 1;
+    pause.x = 304;
+    pause.y = 304;
+    g_MenuCursor.Push(1);
+    Game().SetStage(1, music);
+    ASSERT_EQ(g_MenuCursor.Depth(), 1);
+    const MENUCURSORPOS& cursor = g_MenuCursor.Current();
+    EXPECT_EQ(cursor.nRow, 0);
+    EXPECT_EQ(cursor.nColumn, 0);
+    EXPECT_EQ(cursor.x, 0);
+    EXPECT_EQ(cursor.y, 0);
+  }
 }
 
 }  // namespace

@@ -300,8 +300,8 @@ TEST_F(StepPlay, ReplayPlaysItsWordsAndItsEndStartsTheStageAgain) {
   EXPECT_EQ(Game().m_nRandSeed, 77u);
   EXPECT_EQ(TakeDebugLines().front(), "In SetStage bLoadStage = 1");
   EXPECT_TRUE(TakePosted().empty());
-  // The ready step with the replay caption, then the replay from its
-  // start again.
+  // The ready step with the replay caption (and the start caption when
+  // the stage shows it), then the replay from its start again.
   for (int32_t i = 0; i < 200 && Game().m_nStep == kStepReady; ++i) Play(1);
   EXPECT_EQ(Game().m_nStep, kStepPlay);
   Play(1);

@@ -92,7 +92,8 @@ done
 
 # F1 after 60 frames of play saves the replay (OK takes the proposed
 # name); the pause menu's quit returns to the title, whose replay item
-# (one down from free play) plays it.
+# (one down from free play) plays it, after its fade-in, the replay
+# caption and the start caption.
 cat >"$work/replay.keys" <<KEYS
 10
 1 down
@@ -114,12 +115,12 @@ cat >"$work/replay.keys" <<KEYS
 1 down
 5
 1 z
-200
+300
 KEYS
 fresh replay
 saved=demo__2000__01_01__00_00.rpl4_809
 play_in replay env PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,ok,file:$saved" \
-  "$player" --headless --frames 500 --trace --input "$work/replay.keys"
+  "$player" --headless --frames 600 --trace --input "$work/replay.keys"
 [ -f "$work/replay/user_data/rpl4/$saved" ] || fail "no replay saved under the proposed name"
 steps "$work/replay.out" | tr ';' '\n' | head -n 17 | tr '\n' ';' >"$work/replay.steps"
 expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 3;4 7;0 -;0 0;0 1;0 3;4 -;4 0;4 1;4 2;"

@@ -3,9 +3,14 @@
 # saved as a replay at the end, then that replay played: the play frames
 # print the same stage lines, frame for frame, until the replay's input
 # ends (its stage then starts again).  A second recording run in its own
-# process prints the same lines as the first.
+# process prints the same lines as the first.  The replay's ready step
+# shows the replay caption and then the stage's start caption, as the
+# recording showed it, 79 frames each: a longer lead-in than the
+# recording's, which the play frames do not notice.
 set -eu
-. "$(dirname "$0")/demo_work.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+. "$here/demo_work.sh"
 cat >"$work/keys" <<'KEYS'
 30
 40 right
@@ -26,9 +31,12 @@ play_lines() {
   }
 }
 
+# Frame 50 is in the ready step of the recording (the start caption) and
+# in the replay caption of the replay's; frame 130 in its start caption.
 for run in 1 2; do
   "$player" --headless --seed 4242 --frames 300 --trace --input "$work/keys" \
-    --save-replay "$work/run$run.rpl4_809" --project . data/stg4/demo-1.stg4 >"$work/record$run"
+    --save-replay "$work/run$run.rpl4_809" --project . data/stg4/demo-1.stg4 \
+    --dump-frame 50 "$work/record$run-50.bmp" >"$work/record$run"
 done
 cmp "$work/record1" "$work/record2"
 cmp "$work/run1.rpl4_809" "$work/run2.rpl4_809"
@@ -39,7 +47,8 @@ test "$recorded" -gt 100
 last=$(tail -n 1 "$work/expected")
 case "$last" in "f=$((recorded - 1))/"*) ;; *) echo "the play frames stop at: $(echo "$last" | cut -c1-40)"; exit 1 ;; esac
 
-"$player" --headless --frames 600 --trace --replay "$work/run1.rpl4_809" --project . >"$work/replay"
+"$player" --headless --frames 600 --trace --replay "$work/run1.rpl4_809" --project . \
+  --dump-frame 50 "$work/replay-50.bmp" --dump-frame 130 "$work/replay-130.bmp" >"$work/replay"
 play_lines "$work/replay" first >"$work/played"
 if ! cmp "$work/expected" "$work/played"; then
   diff "$work/expected" "$work/played" | head -n 4 | cut -c1-300
@@ -48,6 +57,28 @@ fi
 # The replay went on past its input: its stage started again.
 test "$(play_lines "$work/replay" | grep -c '^f=0/0 ')" -ge 2
 echo "$recorded play frames recorded and played back alike"
+
+# The frames of the first ready step (each trace line is the step after
+# its frame): the stage's start caption alone in the recording, the replay
+# caption and then the start caption in the replay, each for 79 frames,
+# and one frame more that moves on.
+ready_frames() { awk '/^frame=/ && / step=2 / { exit } /^frame=/ && / step=1 / { n++ } END { print n + 0 }' "$1"; }
+ready=$(ready_frames "$work/record1")
+[ "$ready" = 80 ] || { echo "the recording's ready step took $ready frames"; exit 1; }
+ready=$(ready_frames "$work/replay")
+[ "$ready" = 159 ] || { echo "the replay's ready step took $ready frames"; exit 1; }
+# The captions as drawn: the replay's first is the replay caption (its
+# golden picture, tests/shell/golden/replay_ready_caption; PLAYER_UPDATE_GOLDEN=1
+# writes it again), its second the start caption the recording showed.
+caption=256,224,128,32
+cmp "$work/record1-50.bmp" "$work/record2-50.bmp"
+cd "$work"
+"$check" golden replay-50.bmp "$here/golden" replay_ready_caption "$caption"
+set -- $("$check" diff record1-50.bmp replay-130.bmp "$caption")
+[ "$2" = 0 ] || { echo "the replay's second caption differs from the start caption in $2 pixels"; exit 1; }
+set -- $("$check" diff replay-50.bmp replay-130.bmp "$caption")
+[ "$2" -ge 300 ] || { echo "the replay's two captions differ in $2 pixels only"; exit 1; }
+cd "$work/demo"
 
 # A replay that cannot be read ends the run with a message.
 echo damaged >"$work/bad.rpl4_809"

@@ -10,11 +10,15 @@ player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 make_demo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Without the bottom caption, which a direct start shows and a replay not.
-"$make_demo" --no-captions "$work/demo" >/dev/null
+# Without the bottom caption, which a direct start shows and a replay not,
+# and with the stage-number caption before the start caption: the direct
+# start's ready step then lasts as long as the replay's (the replay
+# caption, then the start caption), and the clouds, which scroll by
+# themselves in every step, stand alike at the first play frame.
+"$make_demo" --no-captions --number-captions "$work/demo" >/dev/null
 cd "$work/demo"
 
-# After the fade-in and the ready caption (the first argument: the frames
+# After the fade-in and the ready captions (the first argument: the frames
 # before the first play frame, less one): walk to the guide, close its greeting,
 # then walk right shooting, over the orb and the lens, and stop short of
 # the star (the replay saved at the end is of the attempt then running).
@@ -61,21 +65,22 @@ play_frames() {
 # The frames before the first play frame.
 lead_in() { grep '^frame=' "$1" | grep -n ' step=2 ' | head -n 1 | cut -d: -f1; }
 
-keys 89 >"$work/keys"
-"$player" --headless --seed 77 --frames 790 --trace --frame-hash --input "$work/keys" \
+keys 168 >"$work/keys"
+"$player" --headless --seed 77 --frames 870 --trace --frame-hash --input "$work/keys" \
   --save-replay "$work/show.rpl4_809" --project . data/stg4/demo-2.stg4 >"$work/record"
 play_frames "$work/record" >"$work/expected"
 test "$(grep -c '^f=' "$work/expected")" -gt 300
 
-# A replay reaches play after another number of frames than a direct
-# start: the keys are shifted by the difference, so that each key meets
-# the same play frame or wait-loop frame as when it was recorded.
+# A replay may reach play after another number of frames than a direct
+# start (not here: both ready steps show two captions): the keys are
+# shifted by the difference, so that each key meets the same play frame
+# or wait-loop frame as when it was recorded.
 "$player" --headless --frames 300 --trace --replay "$work/show.rpl4_809" --project . \
   >"$work/probe"
 shift=$(( $(lead_in "$work/probe") - $(lead_in "$work/record") ))
 test "$shift" -ge 0
-keys "$(( 89 + shift ))" >"$work/keys2"
-"$player" --headless --frames 1370 --trace --frame-hash --input "$work/keys2" \
+keys "$(( 168 + shift ))" >"$work/keys2"
+"$player" --headless --frames 1450 --trace --frame-hash --input "$work/keys2" \
   --replay "$work/show.rpl4_809" --project . >"$work/replay"
 play_frames "$work/replay" | head -n "$(wc -l <"$work/expected")" >"$work/played"
 if ! cmp "$work/expected" "$work/played"; then

@@ -218,7 +218,9 @@ TEST_F(WindowRequests, AReplaySavedByF1PlaysBackAsTheRunWent) {
 
   StageRunOrder replay;
   replay.replayFile = "user_data\\rpl4\\f1.rpl4_809";
-  replay.frames = 250;
+  // The replay's lead-in is longer: the fade-in, the replay caption and
+  // then the start caption (169 frames).
+  replay.frames = 300;
   const StageRunResult played = RunStage(replay);
   ASSERT_TRUE(played.ok) << played.error;
   const std::vector<std::string> lines = PlayFrameLines(played.lines);

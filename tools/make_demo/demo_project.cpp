@@ -42,6 +42,7 @@ bool WriteSounds() {
 }
 
 bool WriteDemoProject(const DemoOptions& options) {
+  SetNumberCaptions(options.bNumberCaptions);
   return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() && WritePalettes() &&
          WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
          WriteShowBitmaps() && WriteStage(options.bDefaultFolder, kShowStage) &&

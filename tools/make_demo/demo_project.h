@@ -15,6 +15,10 @@ struct DemoOptions {
   bool bDefaultFolder = false;
   // The stage's bottom captions (system texts 26 and 27) left empty.
   bool bNoCaptions = false;
+  // Every stage's ready step shows the stage-number caption before the
+  // start caption, so that it lasts as long as a replay's (the replay
+  // caption, then the start caption).
+  bool bNumberCaptions = false;
 };
 
 // Every writer below in order; false after the first that fails.

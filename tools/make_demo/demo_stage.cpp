@@ -174,11 +174,20 @@ void BuildMeadowStage(cEdStage& stage) { BuildStageFromMap(stage, MeadowStageMap
 const MapStage kMeadowStage = {"meadow.stg4", "stg4\\meadow.stg4_809", MeadowStageMap,
                                BuildMeadowStage};
 
+namespace {
+
+bool g_bNumberCaptions = false;
+
+}  // namespace
+
+void SetNumberCaptions(bool bOn) { g_bNumberCaptions = bOn; }
+
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&)) {
   const std::string top = bDefaultFolder ? "default" : "data";
   if (!MakeFolders({top.c_str(), (top + "\\stg4").c_str()})) return false;
   cEdStage stage;
   build(stage);
+  if (g_bNumberCaptions) stage.m_bStageCaption = 1;
   const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
   const std::string path = top + "\\" + file;
   return Saved(stage.SaveToFile(path), path);

@@ -60,6 +60,9 @@ extern const MapStage kRidgeStage;
 // blocks, characters and items, its speed, time limit and sky.
 void BuildStageFromMap(cEdStage& stage, const std::vector<std::string>& map, const char* name);
 
+// Whether the stages written from now on show the stage-number caption
+// before the start caption (DemoOptions::bNumberCaptions); off at first.
+void SetNumberCaptions(bool bOn);
 // Writes the stage `build` makes to `file` below the data folder (or
 // default\).
 bool WriteStage(bool bDefaultFolder, const std::string& file, void (*build)(cEdStage&));

@@ -1,6 +1,6 @@
 // Writes the demo project into a folder.
 //
-//   make_demo [--default-folder] [--no-captions] [--heavy-stage] FOLDER
+//   make_demo [--default-folder] [--no-captions] [--number-captions] [--heavy-stage] FOLDER
 //
 // FOLDER (made when missing) receives a complete small game: its data
 // files, System.ini, the palette picture and blend tables, the system
@@ -8,7 +8,11 @@
 // the data files go to default\ instead of data\, from where the player
 // copies them at its first start.  With --no-captions the stage's bottom
 // captions (the texts shown in a direct start or a start from the editor)
-// are left empty, so that a direct start and a replay show one picture.
+// are left empty, so that a direct start and a replay show one picture;
+// with --number-captions every stage's ready step shows the stage-number
+// caption before the start caption, so that it lasts as long as a
+// replay's and the backgrounds that scroll by themselves stand alike at
+// the first play frame.
 // With --heavy-stage the heavy stage (demo_heavy.h), which loads the
 // player for measurements, is written too.
 #include <cstdio>
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
       options.bDefaultFolder = true;
     } else if (arg == "--no-captions") {
       options.bNoCaptions = true;
+    } else if (arg == "--number-captions") {
+      options.bNumberCaptions = true;
     } else if (arg == "--heavy-stage") {
       bHeavy = true;
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
@@ -42,7 +48,9 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: make_demo [--default-folder] [--no-captions] [--heavy-stage] FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: make_demo [--default-folder] [--no-captions] [--number-captions] "
+                 "[--heavy-stage] FOLDER\n");
     return 2;
   }
   std::error_code error;
