@@ -1,6 +1,6 @@
 // Writes the demo project into a folder.
 //
-//   make_demo [--default-folder] [--no-captions] [--heavy-stage] FOLDER
+//   make_demo [--default-folder] [--no-captions] [--hide-carried] [--heavy-stage] FOLDER
 //
 // FOLDER (made when missing) receives a complete small game: its data
 // files, System.ini, the palette picture and blend tables, the system
@@ -9,6 +9,9 @@
 // copies them at its first start.  With --no-captions the stage's bottom
 // captions (the texts shown in a direct start or a start from the editor)
 // are left empty, so that a direct start and a replay show one picture.
+// With --hide-carried the items the characters of the demo stage carry are
+// hidden, so that their badges never show: a run beside one of the plain
+// demo tells the frames the badges show in.
 // With --heavy-stage the heavy stage (demo_heavy.h), which loads the
 // player for measurements, is written too.
 #include <cstdio>
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
       options.bDefaultFolder = true;
     } else if (arg == "--no-captions") {
       options.bNoCaptions = true;
+    } else if (arg == "--hide-carried") {
+      options.bHideCarried = true;
     } else if (arg == "--heavy-stage") {
       bHeavy = true;
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
@@ -42,7 +47,9 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: make_demo [--default-folder] [--no-captions] [--heavy-stage] FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: make_demo [--default-folder] [--no-captions] [--hide-carried] "
+                 "[--heavy-stage] FOLDER\n");
     return 2;
   }
   std::error_code error;
