@@ -1,7 +1,8 @@
 #pragma once
 // A character the computer operates: placed enemies, block characters and
-// summoned characters, with two hit boxes, the item it carries and its own
-// motion and jump.  Its appearance rules and flow pass come with the flows.
+// summoned characters, with two hit boxes, the item it carries (and the
+// blinking badge of that item), its appearance and activation tests, its
+// flow pass and its own motion and jump.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,8 +28,8 @@ class cNpc : public cChara {
 
   int32_t m_bAppeared = 0;
   int32_t m_bActiveNow = 0;
-  int32_t m_bBadgeIcon = 0;
-  int32_t m_nBadgeBlink = 0;
+  int32_t m_bBadgeIcon = 0;   // 1: the carried item's pick-up display is on (Create)
+  int32_t m_nBadgeBlink = 0;  // the badge's count, 0 to 95 (StepBadge)
   int32_t m_bAppearSkipX = 0;
   int32_t m_bAppearSkipY = 0;
   int32_t m_bActivated = 0;
@@ -39,10 +40,11 @@ class cNpc : public cChara {
   cNpcPresence m_Presence;
 
   // Builds the character from its definition (scale 0 taken as 1), with
-  // its boxes from the stage's sizes, its carried item (may be null) and
-  // its own flows installed (`flows`, when given, an unrolled list of the
-  // definition's flows shared with like characters; the definition's own
-  // are then not copied).  The caller links the hero and the parent.
+  // its boxes from the stage's sizes, its carried item (may be null; the
+  // item's pick-up display byte turns its badge on) and its own flows
+  // installed (`flows`, when given, an unrolled list of the definition's
+  // flows shared with like characters; the definition's own are then not
+  // copied).  The caller links the hero and the parent.
   void Create(int32_t key, const cEdChara& def, const cEdItem* item, int32_t place0, int32_t place1,
               int32_t place2, int32_t place3, int16_t clone,
               std::shared_ptr<std::vector<cEdFlow>> flows = nullptr);

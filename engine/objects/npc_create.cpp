@@ -102,7 +102,9 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   static const cItem kNoItem;
   m_Item = kNoItem;
   if (item != nullptr) m_Item.SetDefinition(key, *item, 1);
-  m_bBadgeIcon = 0;  // the badge comes with the item rules
+  // The badge is the item's pick-up display byte: an item that shows
+  // itself when taken blinks its icon above the character that carries it.
+  m_bBadgeIcon = item != nullptr && item->m_bPickupDisplay != 0 ? 1 : 0;
   const int32_t mode = def.m_nActivity;
   m_bAppearSkipX = (mode == 2 || mode == 3) ? 1 : 0;
   m_bAppearSkipY = (mode == 1 || mode == 3) ? 1 : 0;

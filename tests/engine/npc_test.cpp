@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/ed_stage.h"
@@ -203,6 +204,61 @@ TEST_F(NpcTest, BadgeShowsInTheLastThirdOfItsCycle) {
   n.m_bOnScreen = 0;
   EXPECT_EQ(n.StepBadge(), 0);
   EXPECT_EQ(n.m_nBadgeBlink, 0);
+}
+
+// The badge is the carried item's pick-up display byte: on for an item
+// that shows itself when taken (any non-zero byte), off for one that does
+// not and for a character that carries nothing.
+TEST_F(NpcTest, BadgeFlagIsTheCarriedItemsPickUpDisplay) {
+  EngineWorld world(Wide(), 1, 0, 1);
+  const cEdChara chara = MakeCharaDef(1, 10, 0);
+  cEdItem item;
+  item.m_sGraphic = 3;
+  ASSERT_EQ(item.m_bPickupDisplay, 1);  // the default
+  struct Case {
+    const cEdItem* item;
+    uint8_t display;
+    int32_t badge;
+  } const cases[] = {{&item, 1, 1}, {&item, 0, 0}, {&item, 2, 1}, {nullptr, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "item " << (c.item != nullptr) << ", display " << int{c.display});
+    item.m_bPickupDisplay = c.display;
+    NpcList.emplace_back();
+    cNpc& n = NpcList.back();
+    n.m_bBadgeIcon = 1 - c.badge;  // what Create must overwrite
+    n.Create(5, chara, c.item, 0, 0, 0, 0, 0);
+    EXPECT_EQ(n.m_bBadgeIcon, c.badge);
+    EXPECT_EQ(n.m_nBadgeBlink, 0);
+  }
+}
+
+// A carried item's badge counts and shows (33 of every 96 frames) unless the
+// character or the item is transparent; then it neither shows nor counts.
+TEST_F(NpcTest, BadgeBlinksOnlyWhileNeitherTheCharacterNorTheItemIsTransparent) {
+  EngineWorld world(Wide(), 1, 0, 1);
+  struct Case {
+    uint8_t charaTransparent, itemHidden;
+    int32_t shown;  // frames of 96 with the icon
+  } const cases[] = {{0, 0, 33}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "character transparent " << int{c.charaTransparent}
+                                    << ", item hidden " << int{c.itemHidden});
+    cEdChara chara = MakeCharaDef(1, 10, 0);
+    chara.m_bTransparent = c.charaTransparent;
+    cEdItem item;
+    item.m_sGraphic = 3;
+    item.m_bHidden = c.itemHidden;
+    NpcList.emplace_back();
+    cNpc& n = NpcList.back();
+    n.Create(5, chara, &item, 0, 0, 0, 0, 0);
+    n.m_bOnScreen = 1;
+    std::string frames;
+    for (int32_t i = 0; i < 96; ++i) frames += n.StepBadge() != 0 ? '1' : '0';
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), '1'), c.shown) << frames;
+    if (c.shown != 0) EXPECT_EQ(frames, std::string(63, '0') + std::string(33, '1'));
+    EXPECT_EQ(n.m_nBadgeBlink, 0);  // a whole cycle counted, or nothing
+  }
 }
 
 }  // namespace

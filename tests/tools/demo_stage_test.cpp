@@ -160,8 +160,10 @@ TEST_F(DemoStage, EnemiesPlatformItemsAndGoalArePlaced) {
   for (const cEdItem& i : g_Stage.m_PlacedItems) ++items[i.m_strName];
   EXPECT_EQ(charas, (std::map<std::string, int32_t>{
                         {"Hero", 1}, {"Walker", 3}, {"Shooter", 1}, {"Platform", 1}}));
-  EXPECT_EQ(items, (std::map<std::string, int32_t>{
-                       {"Coin", 8}, {"Gem", 1}, {"Heart", 2}, {"Potion", 1}, {"Goal", 1}}));
+  EXPECT_EQ(items,
+            (std::map<std::string, int32_t>{
+                {"Coin", 8}, {"Gem", 1}, {"Heart", 2}, {"Potion", 1}, {"Goal", 1}, {"Key", 1}}));
+  const cEdChara* firstWalker = nullptr;
   for (const cEdChara& c : g_Stage.m_PlacedCharas) {
     SCOPED_TRACE(c.m_strName);
     EXPECT_FALSE(c.m_Flows.empty());
@@ -170,11 +172,17 @@ TEST_F(DemoStage, EnemiesPlatformItemsAndGoalArePlaced) {
       EXPECT_GT(c.m_nRamPower, 0);
       EXPECT_GT(c.m_nScore, 0);
     }
-    if (c.m_strName == "Shooter") {
-      // It carries the second heart, which is therefore not on the map.
+    if (c.m_strName == "Walker" && firstWalker == nullptr) firstWalker = &c;
+    if (c.m_strName == "Shooter" || &c == firstWalker) {
+      // The shooter carries the second heart, the first walker the key;
+      // neither is therefore on the map.  Both show their pictures when
+      // taken, and so blink their badges above their carriers.
       ASSERT_GE(c.m_nCarriedItem, 0);
       ASSERT_LT(c.m_nCarriedItem, static_cast<int32_t>(g_Stage.m_PlacedItems.size()));
-      EXPECT_EQ(g_Stage.m_PlacedItems[static_cast<size_t>(c.m_nCarriedItem)].m_strName, "Heart");
+      const cEdItem& item = g_Stage.m_PlacedItems[static_cast<size_t>(c.m_nCarriedItem)];
+      EXPECT_EQ(item.m_strName, &c == firstWalker ? "Key" : "Heart");
+      EXPECT_EQ(item.m_bPickupDisplay, 1);
+      EXPECT_EQ(item.m_bHidden, 0);
     } else {
       EXPECT_EQ(c.m_nCarriedItem, -1);
     }
@@ -185,9 +193,17 @@ TEST_F(DemoStage, EnemiesPlatformItemsAndGoalArePlaced) {
       EXPECT_EQ(c.GetOffsetX(1, c.m_nFacing), 32);
     }
   }
+  ASSERT_NE(firstWalker, nullptr);
+  EXPECT_EQ(firstWalker->m_wTileX, 14);  // on the first screen
   for (const cEdItem& i : g_Stage.m_PlacedItems) {
     SCOPED_TRACE(i.m_strName);
     EXPECT_NE(i.m_sGraphic, 0);  // an item without a picture cannot be taken
+    // The key does nothing but show itself: its carrier's defeat changes
+    // no score, HP or life.
+    if (i.m_strName == "Key") {
+      EXPECT_TRUE(i.m_Cmds.empty());
+      continue;
+    }
     ASSERT_EQ(i.m_Cmds.size(), 1u);
     EXPECT_EQ(i.m_Cmds[0].m_nCategory, kCmdCategoryItem);
     EXPECT_EQ(i.m_Cmds[0].m_nKind + kItemCmdKindOffset,

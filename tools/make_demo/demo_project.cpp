@@ -43,9 +43,10 @@ bool WriteSounds() {
 
 bool WriteDemoProject(const DemoOptions& options) {
   SetNumberCaptions(options.bNumberCaptions);
-  return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() && WritePalettes() &&
-         WriteSystemBitmaps() && WriteSounds() && WriteDemoStage(options.bDefaultFolder) &&
-         WriteShowBitmaps() && WriteStage(options.bDefaultFolder, kShowStage) &&
+  return WriteDemoData(options.bDefaultFolder, options.bNoCaptions) && WriteSystemIni() &&
+         WritePalettes() && WriteSystemBitmaps() && WriteSounds() &&
+         WriteDemoStage(options.bDefaultFolder, options.bHideCarried) && WriteShowBitmaps() &&
+         WriteStage(options.bDefaultFolder, kShowStage) &&
          WriteStoryStages(options.bDefaultFolder) && WriteGalleryMusic() &&
          WriteStage(options.bDefaultFolder, kGalleryStage);
 }

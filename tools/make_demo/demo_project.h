@@ -19,6 +19,10 @@ struct DemoOptions {
   // start caption, so that it lasts as long as a replay's (the replay
   // caption, then the start caption).
   bool bNumberCaptions = false;
+  // The items the demo stage's characters carry hidden: their badges never
+  // show (a run of this demo beside one of the plain demo tells the badge's
+  // frames).
+  bool bHideCarried = false;
 };
 
 // Every writer below in order; false after the first that fails.
@@ -35,8 +39,9 @@ bool WritePalettes();
 bool WriteSystemBitmaps();
 // The system sounds and the title music (demo_sounds.h).
 bool WriteSounds();
-// The stage data\stg4\demo-1.stg4_809 (or in default\; demo_stage.h).
-bool WriteDemoStage(bool bDefaultFolder);
+// The stage data\stg4\demo-1.stg4_809 (or in default\; demo_stage.h),
+// with the items its characters carry hidden when asked.
+bool WriteDemoStage(bool bDefaultFolder, bool bHideCarried = false);
 // Then the show stage demo-2 and its pictures (demo_show.h), and the
 // stages of the story and the challenge (demo_world.h), and the gallery
 // with its music (demo_gallery.h).

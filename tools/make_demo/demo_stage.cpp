@@ -67,39 +67,62 @@ void FillPalette(cEdStage& stage) {
   stage.m_Palette.m_Charas.push_back(DemoWalker());
   stage.m_Palette.m_Charas.push_back(DemoShooter());
   stage.m_Palette.m_Charas.push_back(DemoPlatform());
-  for (char c : std::string("cghuG")) stage.m_Palette.m_Items.push_back(DemoItem(c));
+  for (char c : std::string("cghuGk")) stage.m_Palette.m_Items.push_back(DemoItem(c));
+}
+
+// The item a character placed by `letter` carries: the shooter a heart,
+// the key-carrying walker the key; 0 for the others.
+char CarriedItemLetter(char letter) {
+  switch (letter) {
+    case 's':
+      return 'h';
+    case 'W':
+      return 'k';
+    default:
+      return 0;
+  }
 }
 
 // Everything the map places: the hero first, then the blocks, the other
-// characters and the items in reading order.  The shooter carries a heart,
-// which it drops when defeated.
+// characters and the items in reading order, then the items the
+// characters carry (in the same order), which they drop when defeated.
 void PlaceObjects(cEdStage& stage, const std::vector<std::string>& map) {
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y)
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x)
       if (map[y][x] == 'H') stage.m_PlacedCharas.push_back(PlacedAt(DemoHero(), x, y));
+  std::vector<size_t> carriers;  // the characters that carry an item
   for (int32_t y = 0; y < static_cast<int32_t>(map.size()); ++y) {
     for (int32_t x = 0; x < static_cast<int32_t>(map[y].size()); ++x) {
       const char c = map[y][x];
       if (IsBlockLetter(c)) {
         stage.m_PlacedBlocks.push_back(PlacedAt(DemoBlock(c), x, y));
-      } else if (c == 'w') {
+      } else if (c == 'w' || c == 'W') {
         stage.m_PlacedCharas.push_back(PlacedAt(DemoWalker(), x, y));
       } else if (c == 'P') {
         stage.m_PlacedCharas.push_back(PlacedAt(DemoPlatform(), x, y));
       } else if (c == 's') {
-        cEdChara shooter = PlacedAt(DemoShooter(), x, y);
-        shooter.m_nCarriedItem = -2;  // the heart, added below
-        stage.m_PlacedCharas.push_back(shooter);
+        stage.m_PlacedCharas.push_back(PlacedAt(DemoShooter(), x, y));
       } else if (c != '.' && c != 'H') {
         stage.m_PlacedItems.push_back(PlacedAt(DemoItem(c), x, y));
       }
+      if (CarriedItemLetter(c) != 0) carriers.push_back(stage.m_PlacedCharas.size() - 1);
     }
   }
-  for (cEdChara& c : stage.m_PlacedCharas) {
-    if (c.m_nCarriedItem != -2) continue;
+  for (size_t i : carriers) {
+    cEdChara& c = stage.m_PlacedCharas[i];
+    const char item = CarriedItemLetter(map[c.m_wTileY][c.m_wTileX]);
     c.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
-    stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), c.m_wTileX, c.m_wTileY));
+    stage.m_PlacedItems.push_back(PlacedAt(DemoItem(item), c.m_wTileX, c.m_wTileY));
   }
+}
+
+// The demo stage with the items its characters carry hidden, so that
+// their badges never show.
+void BuildDemoStageHidingCarried(cEdStage& stage) {
+  BuildDemoStage(stage);
+  for (const cEdChara& c : stage.m_PlacedCharas)
+    if (c.m_nCarriedItem >= 0)
+      stage.m_PlacedItems[static_cast<size_t>(c.m_nCarriedItem)].m_bHidden = 1;
 }
 
 }  // namespace
@@ -118,7 +141,7 @@ const std::vector<std::string>& DemoStageMap() {
       "......ccc...............................................................................==",
       "......................................cc............................ccc.................==",
       "...................................................P........................u...........==",
-      "..H...........w...................................................w.....w............G..==",
+      "..H...........W...................................................w.....w............G..==",
       "####################...###J#########>>>>>#########...........#############################",
       "####################^^^###########################^^^^^^^^^^^#############################",
   };
@@ -197,8 +220,9 @@ bool WriteStage(bool bDefaultFolder, const MapStage& stage) {
   return WriteStage(bDefaultFolder, stage.file, stage.build);
 }
 
-bool WriteDemoStage(bool bDefaultFolder) {
-  return WriteStage(bDefaultFolder, kDemoStageFile, &BuildDemoStage);
+bool WriteDemoStage(bool bDefaultFolder, bool bHideCarried) {
+  return WriteStage(bDefaultFolder, kDemoStageFile,
+                    bHideCarried ? &BuildDemoStageHidingCarried : &BuildDemoStage);
 }
 
 }  // namespace demo

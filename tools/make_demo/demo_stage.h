@@ -1,8 +1,9 @@
 #pragma once
 // The demo's stage: one screen high and 90 tiles wide, played from left to
 // right.  The hero walks (left and right), jumps (button 1) and shoots
-// (button 2); walkers patrol the ground, a shooter on a ledge fires at the
-// hero and drops a heart, a pair of block characters carries the hero over
+// (button 2); walkers patrol the ground (the first carries a key, whose
+// icon blinks above it), a shooter on a ledge fires at the hero and drops
+// a heart, a pair of block characters carries the hero over
 // a wide pit, a springboard lifts it onto a high ledge, a conveyor pushes
 // it on, and spikes at the bottom of the pits end its life.  Coins and a
 // gem give score, a heart HP, a potion a life, and the star at the end
@@ -27,9 +28,10 @@ constexpr const char* kDemoStageFile = "stg4\\demo-1.stg4_809";
 
 // The map, one string per row of tiles.  Blocks: '#' ground, '=' bricks,
 // '^' spikes (the hero dies on them), '>' a conveyor to the right, 'J' a
-// springboard.  Objects on their tiles: 'H' the hero, 'w' a walker, 's' the
-// shooter, 'P' the moving platform (it and the tile to its right), 'c' a
-// coin, 'g' a gem, 'h' a heart, 'u' a potion, 'G' the goal star.
+// springboard.  Objects on their tiles: 'H' the hero, 'w' a walker, 'W' a
+// walker that carries the key, 's' the shooter (it carries a heart), 'P'
+// the moving platform (it and the tile to its right), 'c' a coin, 'g' a
+// gem, 'h' a heart, 'u' a potion, 'G' the goal star.
 const std::vector<std::string>& DemoStageMap();
 
 // The whole stage record.
@@ -89,6 +91,9 @@ cEdChara DemoShooter();
 cEdChara DemoPlatform();
 
 // Items, by their letter on the map; an unknown letter gives a default item.
+// 'k' is the key the first walker carries: it has no commands (taking it
+// only shows its picture), so that its carrier's defeat changes no score,
+// HP or life.
 cEdItem DemoItem(char letter);
 
 // Scores and the hero's HP, for the tests.

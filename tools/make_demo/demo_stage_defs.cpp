@@ -113,6 +113,8 @@ cEdItem DemoItem(char letter) {
       return Item("Potion", 4, {CodeItemCmd("life = life + 1")});
     case 'G':
       return Item("Goal", 5, {ItemCmd(kCmdStageClear)});
+    case 'k':
+      return Item("Key", 3, {});
     default:
       return cEdItem();
   }

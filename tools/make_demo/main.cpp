@@ -1,6 +1,7 @@
 // Writes the demo project into a folder.
 //
-//   make_demo [--default-folder] [--no-captions] [--number-captions] [--heavy-stage] FOLDER
+//   make_demo [--default-folder] [--no-captions] [--number-captions] [--hide-carried]
+//             [--heavy-stage] FOLDER
 //
 // FOLDER (made when missing) receives a complete small game: its data
 // files, System.ini, the palette picture and blend tables, the system
@@ -12,7 +13,9 @@
 // with --number-captions every stage's ready step shows the stage-number
 // caption before the start caption, so that it lasts as long as a
 // replay's and the backgrounds that scroll by themselves stand alike at
-// the first play frame.
+// the first play frame.  With --hide-carried the items the characters of
+// the demo stage carry are hidden, so that their badges never show: a run
+// beside one of the plain demo tells the frames the badges show in.
 // With --heavy-stage the heavy stage (demo_heavy.h), which loads the
 // player for measurements, is written too.
 #include <cstdio>
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
       options.bNoCaptions = true;
     } else if (arg == "--number-captions") {
       options.bNumberCaptions = true;
+    } else if (arg == "--hide-carried") {
+      options.bHideCarried = true;
     } else if (arg == "--heavy-stage") {
       bHeavy = true;
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
@@ -50,6 +55,7 @@ int main(int argc, char** argv) {
   if (folder.empty()) {
     std::fprintf(stderr,
                  "usage: make_demo [--default-folder] [--no-captions] [--number-captions] "
+                 "[--hide-carried] "
                  "[--heavy-stage] FOLDER\n");
     return 2;
   }
