@@ -31,6 +31,14 @@ bool DueAt(uint32_t fps, uint32_t now) {
   return base + g_ft.nFrameCt_OneSec * period <= nowAt;
 }
 
+// How long ago frame number `frame` of the running second was due at `now`,
+// in ms (negative while it is not due yet).
+double Overdue(uint32_t fps, uint32_t now, uint32_t frame) {
+  const double base = static_cast<double>(g_ft.dwTime_OneSec);
+  const double nowAt = base + static_cast<double>(static_cast<int32_t>(now - g_ft.dwTime_OneSec));
+  return nowAt - (base + frame * (1000.0 / fps));
+}
+
 }  // namespace
 
 uint32_t StopwatchStart() {
@@ -76,7 +84,12 @@ bool LimitFrameRate(uint32_t fps) {
   return true;
 }
 
-bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
+// The pacing of both presents (frame_timing.h).  `lookAhead` is the frame,
+// counted from the one let through now, whose lateness tells a stall: 0
+// when the wait stands after the frame's work (WaitFrame), 1 when the frame
+// waited at its start (WaitStartedFrame); either way a stall is then a
+// frame's work of more than two frame periods.
+static bool Pace(uint32_t fps, int32_t show, DDSURFACEDATA* font, uint32_t lookAhead) {
   if (!g_backEndRunning) return true;
   if (fps == 0) {
     // Unpaced; whatever rate follows begins a second of its own.
@@ -99,11 +112,18 @@ bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
   }
   const uint32_t now = timeGetTime();
   if (!DueAt(fps, now)) return false;
-  if (++g_ft.nFrameCt_OneSec >= fps) {
+  // A stall (a dialog, a lost focus, a slow load): a new second begins now,
+  // this frame its first, so the frames after it keep their periods instead
+  // of making up the lost time one after another.
+  if (Overdue(fps, now, g_ft.nFrameCt_OneSec + lookAhead) > 1000.0 / fps) {
+    g_ft.dwTime_OneSec = now;
     g_ft.nFrameCt_OneSec = 0;
-    const uint32_t nextSecond = g_ft.dwTime_OneSec + 1000;
-    const bool behind = static_cast<double>(static_cast<int32_t>(now - nextSecond)) >= 1000.0 / fps;
-    g_ft.dwTime_OneSec = behind ? now : nextSecond;
+  }
+  if (++g_ft.nFrameCt_OneSec >= fps) {
+    // The next second begins where this one ends (a game more than a period
+    // behind has begun a new second above).
+    g_ft.nFrameCt_OneSec = 0;
+    g_ft.dwTime_OneSec += 1000;
   }
   if (overlay) {
     if (g_debugText != nullptr)
@@ -114,6 +134,10 @@ bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) {
   }
   return true;
 }
+
+bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font) { return Pace(fps, show, font, 0); }
+
+bool WaitStartedFrame(uint32_t fps) { return Pace(fps, 0, nullptr, 1); }
 
 bool FrameDue(uint32_t fps) {
   if (!g_backEndRunning || fps == 0) return true;

@@ -28,16 +28,28 @@ uint32_t CountFps(int32_t count);
 // clock keeps the exact rate in both modes (media/draw/dd_present.h).
 bool LimitFrameRate(uint32_t fps);
 
-// The frame pacing of every present: true when frame number n of the
-// current second is due, at base + n x (1000.0 / fps) ms, and then that
-// frame is counted.  After the frame numbered fps - 1 the next second
-// begins where this one ends, at base + 1000, so a second holds exactly fps
-// frames; when the game has fallen behind by more than one frame the new
-// second begins now instead, and nothing is caught up.  A rate other than
-// the current second's begins a new second now, so its first frame is due
-// at once.  Always true when no drawing back end runs or fps is 0.  With
+// The frame pacing of texture mode's present, whose wait stands after the
+// frame's work: true when frame number n of the current second is due, at
+// base + n x (1000.0 / fps) ms, and then that frame is counted.  After the
+// frame numbered fps - 1 the next second begins where this one ends, at
+// base + 1000, so a second holds exactly fps frames, a frame less than one
+// frame period late being made up by the next.  A stall (a dialog, a lost
+// focus, a slow load) is not made up: when the frame let through is due
+// more than one frame period in the past, a new second begins now with it
+// as its first frame, so the frames after it keep their periods and no
+// one-second window holds more than fps + 1 of them.  A rate other than the
+// current second's begins a new second now, so its first frame is due at
+// once.  Always true when no drawing back end runs or fps is 0.  With
 // `show` and a font image the FPS overlay is drawn on each frame.
 bool WaitFrame(uint32_t fps, int32_t show, DDSURFACEDATA* font);
+// The same pacing for surface mode's present, whose frame already waited
+// for its due time at its start (WaitFrameDD), so that the frame's own work
+// lies before this: there a stall is told by the next frame, when it is
+// due more than one frame period in the past; a new second then begins now
+// with this frame as its first.  Either way a frame's work of more than two
+// frame periods makes it the first of a new second, and one of less is
+// made up.  No overlay.
+bool WaitStartedFrame(uint32_t fps);
 // Whether WaitFrame (fps, ...) would let a frame through now; nothing is
 // counted or changed.  The wait at the start of a frame uses it, leaving
 // the count to the present that ends the frame.

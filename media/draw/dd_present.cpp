@@ -72,8 +72,10 @@ void PaceFrame(uint32_t fps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
 void PresentPlain(uint32_t nTargetFps, int32_t bFastStage) {
   // The wait a display would make before the copy or the flip (for its
   // vertical blank), on the clock at the target rate instead, fast stages
-  // included; a frame that cannot be shown is paced all the same.
-  PaceFrame(nTargetFps, 0, nullptr);
+  // included; a frame that cannot be shown is paced all the same.  The
+  // frame waited at its start already (WaitFrameDD): a stall is told by the
+  // frame after it.
+  while (!WaitStartedFrame(nTargetFps)) Sleep(1);
   if (DDIsSurfaceLost(&g_DDPrimary) || DDIsSurfaceLost(&g_DDBackBuffer)) return;
   const DDCONFIG& c = g_DDConfig;
   if (c.bWindowed) {

@@ -6,10 +6,13 @@
 // copies BackBuffer into the window (windowed) or flips the chain (full
 // screen), or copies onto the front when start-up chose copying.
 //
-// Frame pacing is always the clock's (WaitFrame, core/frame_timing.h), at
-// the target rate, in both modes, with vsync or without: every present
-// waits until its frame is due.  The display's refresh paces nothing, so
-// every mode shows exactly the rate asked for.
+// Frame pacing is always the clock's (WaitFrame in texture mode,
+// WaitStartedFrame in surface mode, core/frame_timing.h), at the target
+// rate, in both modes, with vsync or without: every present waits until its
+// frame is due.  The display's refresh paces nothing, so every mode shows
+// exactly the rate asked for.  After a stall (a dialog, a lost focus, a
+// slow load) a new second begins: the frames that follow keep their
+// periods, none made up.
 #include <cstdint>
 
 #include "media/draw/dd_types.h"

@@ -11,6 +11,12 @@ namespace {
 
 using testing_support::FakeClock;
 
+// Lets `frames` frames through at `fps`, a millisecond at a time.
+void RunFrames(FakeClock& clock, uint32_t fps, uint32_t frames) {
+  for (uint32_t i = 0; i < frames; ++i)
+    while (!WaitFrame(fps, 0, nullptr)) clock.Advance(1);
+}
+
 class FrameTiming : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -112,19 +118,89 @@ TEST_F(FrameTiming, WaitFrameRestartsTheSecondEverySixtyFrames) {
 
 TEST_F(FrameTiming, ASlowGameStartsEachSecondAfreshWithoutCatchingUp) {
   FakeClock clock(5000);
-  // 40 ms a frame: every call is late, so every call passes.
+  // 40 ms a frame: every call is late, so every call passes, each frame
+  // more than a period late and so the first of a second of its own.
   EXPECT_EQ(Passes(clock, 2400, 40, [] { return WaitFrame(60, 0, nullptr); }).size(), 60u);
   EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, 5000u + 59 * 40);
-  // Fast again: frames at 16.67 ms steps from the new base, no burst.
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 1u);
+  // Fast again: frames at 16.67 ms steps from the new base, no burst (the
+  // frame at 0 is the last slow one's, already shown).
   clock.Set(5000 + 59 * 40);
-  EXPECT_EQ(Passes(clock, 40, 1, [] { return WaitFrame(60, 0, nullptr); }),
-            (std::vector<uint32_t>{0, 17, 34}));
+  EXPECT_EQ(Passes(clock, 60, 1, [] { return WaitFrame(60, 0, nullptr); }),
+            (std::vector<uint32_t>{17, 34, 50}));
 }
 
-// Lets `frames` frames through at `fps`, a millisecond at a time.
-void RunFrames(FakeClock& clock, uint32_t fps, uint32_t frames) {
-  for (uint32_t i = 0; i < frames; ++i)
-    while (!WaitFrame(fps, 0, nullptr)) clock.Advance(1);
+// A frame late by less than one period is made up by the next: the second
+// keeps its base.
+TEST_F(FrameTiming, AFrameLessThanAPeriodLateIsMadeUp) {
+  FakeClock clock(5000);
+  RunFrames(clock, 60, 3);  // frames 0..2, the next due at 5050
+  clock.Set(5050 + 16);
+  EXPECT_TRUE(WaitFrame(60, 0, nullptr));   // frame 3, 16 ms late
+  EXPECT_FALSE(WaitFrame(60, 0, nullptr));  // frame 4 is due at 5066.67 still
+  clock.Advance(1);
+  EXPECT_TRUE(WaitFrame(60, 0, nullptr));
+  EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, 5000u);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 5u);
+  // The started frame's present looks at the frame after it: the one
+  // counted may be up to two periods late.
+  ResetFrameTiming();
+  clock.Set(5000);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(WaitStartedFrame(60));
+    clock.Advance(17);
+  }
+  clock.Set(5050 + 33);  // frame 3 took 33 ms of work after its start
+  EXPECT_TRUE(WaitStartedFrame(60));
+  EXPECT_TRUE(WaitStartedFrame(60));  // frame 4, 16.33 ms late, made up at once
+  EXPECT_FALSE(WaitStartedFrame(60));
+  EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, 5000u);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 5u);
+  // One more millisecond of work and frame 4 would have been more than a
+  // period late: frame 3 begins a new second.
+  ResetFrameTiming();
+  clock.Set(5000);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(WaitStartedFrame(60));
+    clock.Advance(17);
+  }
+  clock.Set(5050 + 34);
+  EXPECT_TRUE(WaitStartedFrame(60));
+  EXPECT_FALSE(WaitStartedFrame(60));
+  EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, 5084u);
+  EXPECT_EQ(GetFrameTimingState().nFrameCt_OneSec, 1u);
+}
+
+// After a stall of three seconds, whatever frame of its second it fell in,
+// the frame shown at its end is the first of a new second and the frames
+// after it come one a period: nothing of the lost time is made up.
+TEST_F(FrameTiming, AStallBeginsANewSecondAndNothingIsMadeUp) {
+  for (bool started : {false, true}) {
+    for (uint32_t before : {10u, 59u, 60u, 61u}) {
+      for (uint32_t start : {5000u, 0xFFFFFC00u}) {
+        SCOPED_TRACE(::testing::Message()
+                     << (started ? "WaitStartedFrame" : "WaitFrame") << ", stall after frame "
+                     << before << ", from " << start);
+        ResetFrameTiming();
+        FakeClock clock(start);
+        const auto pace = [started] {
+          return started ? WaitStartedFrame(60) : WaitFrame(60, 0, nullptr);
+        };
+        for (uint32_t i = 0; i < before; ++i)
+          while (!pace()) clock.Advance(1);
+        clock.Advance(3000);
+        const uint32_t end = clock.NowMs();
+        const std::vector<uint32_t> at = Passes(clock, 2010, 1, pace);
+        ASSERT_EQ(at.size(), 121u);
+        const std::pair<size_t, uint32_t> table[] = {
+            {0, 0}, {1, 17}, {2, 34}, {3, 50}, {59, 984}, {60, 1000}, {61, 1017}, {120, 2000},
+        };
+        for (const auto& [frame, ms] : table) EXPECT_EQ(at[frame], ms) << "frame " << frame;
+        for (size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 16u) << i;
+        EXPECT_EQ(GetFrameTimingState().dwTime_OneSec, end + 2000);
+      }
+    }
+  }
 }
 
 // The first frame at a new rate is not held back by the frames counted at

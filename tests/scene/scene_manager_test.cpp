@@ -251,4 +251,40 @@ TEST_F(FpsText, ShowFpsChoosesTheFontAndPlaceAndKeepsTheAverage) {
   }
 }
 
+// A stall of three seconds in a frame's work (a dialog), then another
+// between frames (a lost focus): the frame-rate text never shows more than
+// the target and one, in either mode, and the rate is the target again
+// after it.
+TEST_F(FpsText, AfterAStallTheFrameRateShownStaysAtTheTarget) {
+  for (Mode mode : {Mode::kTexture, Mode::kSurface}) {
+    SCOPED_TRACE(ModeName(mode));
+    for (cFont& f : g_SystemFont) f.Release();
+    DDRelease();
+    ASSERT_TRUE(InitScreen(mode));
+    ASSERT_TRUE(
+        g_SystemFont[0].Create("ＭＳ ゴシック"_sj, 0, 9, 10, 10, 241, nullptr, 1, 240, nullptr, 0));
+    ResetSceneManager();
+    RegisterAll();
+    ResetFrameTiming();
+    g_SystemIni.ShowFps = 2;
+    uint32_t highest = 0;
+    const auto frames = [&](int32_t n) {
+      for (int32_t i = 0; i < n; ++i) {
+        ASSERT_EQ(g_SceneManager.Frame(), 1);
+        highest = std::max(highest, g_nFps);
+      }
+    };
+    frames(100);
+    g_frameWorkMs = 3000;
+    frames(1);
+    g_frameWorkMs = 3;
+    frames(150);
+    clock_.Advance(3000);
+    frames(150);
+    EXPECT_LE(highest, 61u);
+    EXPECT_GE(g_nFps, 59u);
+    EXPECT_LE(g_nFps, 61u);
+  }
+}
+
 }  // namespace

@@ -128,6 +128,53 @@ TEST_F(Present, EveryModeShowsTheRateAskedFor) {
   }
 }
 
+// A stall of three seconds (a dialog in the frame's work, or a lost focus
+// between frames), in whatever frame of its second: the frames after it
+// come one a frame period, as they would have without it, in both modes;
+// none of the lost time is made up by frames shown back to back.
+TEST_F(Present, AfterAStallFramesKeepTheirPeriods) {
+  const struct {
+    Mode mode;
+    uint32_t fps, workMs, framesBefore;
+    bool inFrame;
+  } rows[] = {
+      {Mode::kTexture, 60, 0, 10, true},  {Mode::kSurface, 60, 0, 10, true},
+      {Mode::kTexture, 60, 3, 40, true},  {Mode::kSurface, 60, 3, 40, true},
+      {Mode::kTexture, 60, 3, 59, false}, {Mode::kSurface, 60, 3, 59, false},
+      {Mode::kTexture, 60, 0, 30, false}, {Mode::kSurface, 60, 0, 30, false},
+      {Mode::kTexture, 120, 2, 70, true}, {Mode::kSurface, 120, 2, 70, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message() << ModeName(r.mode) << " at " << r.fps << " fps, " << r.workMs
+                                      << " ms of work, stall after " << r.framesBefore << " frames "
+                                      << (r.inFrame ? "in a frame" : "between frames"));
+    ASSERT_TRUE(Init(r.mode, true));
+    ResetFrameTiming();
+    std::vector<uint32_t> shown;  // the times of the presents after the stall
+    for (uint32_t i = 0; i <= r.framesBefore + 3 * r.fps; ++i) {
+      if (!r.inFrame && i == r.framesBefore) clock_.Advance(3000);
+      WaitFrameDD(r.fps);
+      clock_.Advance(r.workMs);
+      if (r.inFrame && i == r.framesBefore) clock_.Advance(3000);
+      PresentFrame(r.fps, 0);
+      if (i >= r.framesBefore) shown.push_back(clock_.NowMs());
+    }
+    // One frame a period: never two within less than one period (to the
+    // millisecond), and no second holds more than its frames and one.
+    const uint32_t period = 1000 / r.fps;
+    for (size_t k = 1; k < shown.size(); ++k)
+      ASSERT_GE(shown[k] - shown[k - 1], period) << "present " << k << " after the stall";
+    for (size_t k = 0; k < shown.size(); ++k) {
+      size_t n = 0;
+      while (k + n < shown.size() && shown[k + n] - shown[k] < 1000) ++n;
+      ASSERT_LE(n, r.fps + 1) << "the second from present " << k << " after the stall";
+    }
+    // And the rate is the one asked for again.
+    EXPECT_NEAR(static_cast<double>(shown.back() - shown.front()), 3000.0, 1000.0 / r.fps);
+    DDRelease();
+  }
+}
+
 // The wait at the start of a frame holds surface mode until the frame is
 // due and leaves the count to the present; texture mode does not wait there.
 TEST_F(Present, TheFrameWaitHoldsSurfaceModeWithoutCounting) {
