@@ -29,8 +29,9 @@ void DDReleaseSurface(DDSURFACEDATA* surface);
 
 // An empty surface.  Texture mode: a render target (cleared to the opaque
 // transparent colour) or a plain texture (all 0); an alias gets no texture.
-// Surface mode: filled with palette colour 0.  `bRecreate` makes only the
-// pixels again (lost-device recovery).
+// Surface mode: a colour-keyed surface filled with its key, any other with
+// palette colour 0.  `bRecreate` makes only the pixels again (lost-device
+// recovery).
 bool DDCreateSurface(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_t bColorKey,
                      int32_t nMemoryType, int32_t nMemType, int32_t bAlias, int32_t bRecreate);
 // An empty surface for scratch work, whose user writes every pixel it

@@ -139,7 +139,11 @@ bool CreatePlain(DDSURFACEDATA* surface, int32_t width, int32_t height, int32_t 
   DDRAWSURFACE& dd = *surface->lpDDraw;
   dd.bColorKey = bColorKey ? 1 : 0;
   dd.dwColorKey = g_DDTransmit;
-  if (!g_bScratchSurface) pixels->Fill(PalNumToRGB(0));
+  // A colour-keyed surface starts as its key, as texture mode's render
+  // targets start as the transparent value: what its owner leaves undrawn
+  // stays out of its transparent blits even where palette colour 0 is an
+  // ordinary colour.  Other surfaces start as palette colour 0.
+  if (!g_bScratchSurface) pixels->Fill(dd.bColorKey ? dd.dwColorKey : PalNumToRGB(0));
   dd.lpDDSurface = std::move(pixels);
   surface->nWidth = surface->nTexWidth = width;
   surface->nHeight = surface->nTexHeight = height;

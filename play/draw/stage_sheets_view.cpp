@@ -16,13 +16,14 @@ namespace {
 
 // The shot sheets: 30 rows of four 32 x 16 cells, each cell two 16 x 16
 // pictures.  The rotation sheets give each picture a 32 x 32 cell of its
-// own with the picture in the middle, so that it turns in place.
+// own with the picture in the middle, so that it turns in place; around it
+// the sheet holds what its transparent blits leave out.
 constexpr int32_t kShotRows = 30;
 constexpr int32_t kShotCells = 4;
 constexpr int32_t kShotPicture = 16;
 
 void BuildRotationSheet(DDSURFACEDATA* sheet, DDSURFACEDATA* shots) {
-  DDFillSurface(sheet, 0);
+  DDFillSurfaceTransparent(sheet);
   for (int32_t r = 0; r < kShotRows; ++r)
     for (int32_t c = 0; c < kShotCells; ++c)
       for (int32_t half = 0; half < 2; ++half)

@@ -161,7 +161,7 @@ void cMessage::RenderText(DDSURFACEDATA* surface) {
     font.DrawInBox(surface, 1, 1, 0, 0, m_strText, 0);
     return;
   }
-  DDFillSurface(surface, 0);
+  DDFillSurfaceTransparent(surface);
   font.Draw(surface, 1, 1, m_strText);
 }
 

@@ -154,7 +154,7 @@ void cSceneTitle::DrawMenuSurface() {
   surface->bLost = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
     DDSURFACEDATA* picture = &TitleRow(kRowMenuPicture);
-    DDFillSurface(surface, 0);
+    DDFillSurfaceTransparent(surface);
     for (int32_t row = 0; row < m_nItems; ++row)
       DDBlt(surface, 32, kTitleItemHeight * row, picture->nWidth, kTitleItemHeight, picture, 0,
             kTitleItemHeight * m_nItemKind[row], 0);

@@ -397,7 +397,7 @@ void cSceneWorldMap::DrawRankingSurface() {
   if (g_ScenePic.empty()) return;
   DDSURFACEDATA* surface = &g_ScenePic.front();
   surface->bLost = 0;
-  DDFillSurface(surface, 0);
+  DDFillSurfaceTransparent(surface);
   DrawRanking(g_Ranking, surface, 0, 0, g_SaveData.nRankingSel, -1);
 }
 

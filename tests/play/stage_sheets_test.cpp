@@ -148,34 +148,40 @@ std::pair<int32_t, int32_t> RotationSource(int32_t x, int32_t y) {
   return {-1, -1};
 }
 
+// Around each picture the sheet holds what the transparent blits leave
+// out, also where palette entry 0 is an ordinary colour.
 TEST_P(StageSheetsTest, RotationSheetsCentreEachShotPictureInItsOwnCell) {
   WritePicture("shot.bmp", 128, 480);
   LoadShotRows("shot.bmp");
-  scene_->BuildShotSheets();
-  for (int32_t sheet = 0; sheet < 2; ++sheet) {
-    SCOPED_TRACE(sheet);
-    std::vector<uint32_t> px;
-    int32_t w = 0, h = 0;
-    ASSERT_TRUE(DDReadSurfacePixels(&g_SystemSurface[63 + sheet], px, &w, &h));
-    ASSERT_EQ(w, 256);
-    ASSERT_EQ(h, 960);
-    int32_t wrong = 0;
-    for (int32_t y = 0; y < h; ++y)
-      for (int32_t x = 0; x < w; ++x) {
-        auto [sx, sy] = RotationSource(x, y);
-        const uint32_t p = px[static_cast<size_t>(y * w + x)];
-        if (sx < 0) {
-          wrong += Shows(p) ? 1 : 0;
-          continue;
+  for (const PALETTEENTRY entry0 : {PALETTEENTRY{0xFF, 0x00, 0xFF, 0}, PALETTEENTRY{3, 7, 11, 0}}) {
+    SCOPED_TRACE(int{entry0.peRed});
+    g_Palette[0] = entry0;
+    scene_->BuildShotSheets();
+    for (int32_t sheet = 0; sheet < 2; ++sheet) {
+      SCOPED_TRACE(sheet);
+      std::vector<uint32_t> px;
+      int32_t w = 0, h = 0;
+      ASSERT_TRUE(DDReadSurfacePixels(&g_SystemSurface[63 + sheet], px, &w, &h));
+      ASSERT_EQ(w, 256);
+      ASSERT_EQ(h, 960);
+      int32_t wrong = 0;
+      for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+          auto [sx, sy] = RotationSource(x, y);
+          const uint32_t p = px[static_cast<size_t>(y * w + x)];
+          if (sx < 0) {
+            wrong += Shows(p) ? 1 : 0;
+            continue;
+          }
+          // The right-facing sheet holds every 16-pixel picture mirrored.
+          if (sheet == 1) sx = 16 * (sx / 16) + 15 - sx % 16;
+          const uint32_t want = static_cast<uint32_t>(sx) << 16 |
+                                static_cast<uint32_t>(sy & 0xFF) << 8 |
+                                static_cast<uint32_t>(sy >> 8);
+          wrong += (p & 0xFFFFFF) == want && Shows(p) ? 0 : 1;
         }
-        // The right-facing sheet holds every 16-pixel picture mirrored.
-        if (sheet == 1) sx = 16 * (sx / 16) + 15 - sx % 16;
-        const uint32_t want = static_cast<uint32_t>(sx) << 16 |
-                              static_cast<uint32_t>(sy & 0xFF) << 8 |
-                              static_cast<uint32_t>(sy >> 8);
-        wrong += (p & 0xFFFFFF) == want && Shows(p) ? 0 : 1;
-      }
-    EXPECT_EQ(wrong, 0);
+      EXPECT_EQ(wrong, 0);
+    }
   }
 }
 

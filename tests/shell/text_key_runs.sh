@@ -3,9 +3,11 @@
 # demo's second stage walked through to the guide's message (the status
 # numbers, the message in its box, the caption) is drawn frame for frame
 # as the demo itself draws it, in texture mode and in surface mode at 32,
-# 16 and 8 bits, with the glyph sheets and without them.  A font that cleared
-# the place of its text to palette colour 0 would leave a box of that
-# colour behind every text, and those frames would differ.
+# 16 and 8 bits, with the glyph sheets and without them; and so are the
+# first frames of the title with its picture menu.  A font that cleared the
+# place of its text to palette colour 0 would leave a box of that colour
+# behind every text, a menu cleared so would stand on a band of it left of
+# its rows, and those frames would differ.
 # - 32 and 16 bits: entry 0 of the palette picture's colour rows is
 #   another colour (entry 11's); the transparent colour, the picture's
 #   first pixel, stays black, so every picture is keyed as in the demo.
@@ -57,6 +59,8 @@ RUN
     (cd "$game" &&
       "$player" --headless --frames 150 --frame-hash --input "$work/keys" --project . \
         data/stg4/demo-2.stg4 | grep '^frame [0-9]* hash ' >"$work/$name-$game.hash")
+    (cd "$game" && "$player" --headless --frames 40 --frame-hash --project . |
+      grep '^frame [0-9]* hash ' >"$work/$name-$game.title")
     grep -q "^Bpp : $bits" "$game/Report_Game.txt" || {
       echo "$name: not drawn at $bits bits"
       exit 1
@@ -69,6 +73,15 @@ RUN
   differ=$(diff "$name-demo.hash" "$name-$folder.hash" | grep -c '^>' || true)
   [ "$differ" = 0 ] || {
     echo "$name: $differ frames differ from the demo's"
+    failed=1
+  }
+  grep -q '^frame 40 hash ' "$work/$name-demo.title" || {
+    echo "$name: the title stopped early"
+    exit 1
+  }
+  differ=$(diff "$name-demo.title" "$name-$folder.title" | grep -c '^>' || true)
+  [ "$differ" = 0 ] || {
+    echo "$name: $differ frames of the title differ from the demo's"
     failed=1
   }
 done

@@ -20,13 +20,17 @@ TEST_F(Surfaces, EmptySurfacesOfEachKind) {
     int32_t renderTarget;  // texture mode
     bool listed;
     uint32_t pixel;  // every pixel after creation
+    int32_t keyed = 1;
   };
   const Row rows[] = {
       {"render target", Mode::kTexture, DTMEMORYTYPE_VIDEO_RT, 0, 1, true, 0xFFFF00FFu},
       {"unsupported type", Mode::kTexture, DTMEMORYTYPE_VIDEO_NORT, 0, 1, true, 0xFFFF00FFu},
       {"plain texture", Mode::kTexture, DTMEMORYTYPE_SYSTEM, 0, 0, true, 0u},
       {"alias", Mode::kTexture, DTMEMORYTYPE_VIDEO_RT, 1, 0, false, 0u},
-      {"surface mode", Mode::kSurface, 0, 0, 0, false, 0x00010203u},
+      // Surface mode: a keyed surface starts as its key, as a render
+      // target starts as the transparent colour; others as palette 0.
+      {"surface mode", Mode::kSurface, 0, 0, 0, false, 0x00FF00FFu},
+      {"surface mode, no key", Mode::kSurface, 0, 0, 0, false, 0x00010203u, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -35,7 +39,7 @@ TEST_F(Surfaces, EmptySurfacesOfEachKind) {
     DDSetTransmit(255, 0, 255);
     DDSURFACEDATA s;
     s.szName = "Mine";
-    ASSERT_TRUE(DDCreateSurface(&s, 5, 3, 1, 1, r.memType, r.alias, 0));
+    ASSERT_TRUE(DDCreateSurface(&s, 5, 3, r.keyed, 1, r.memType, r.alias, 0));
     EXPECT_EQ(s.nWidth, 5);
     EXPECT_EQ(s.nHeight, 3);
     EXPECT_EQ(s.nTexWidth, 5);
@@ -58,7 +62,7 @@ TEST_F(Surfaces, EmptySurfacesOfEachKind) {
       }
     } else {
       EXPECT_EQ(s.szName, "Mine");
-      EXPECT_EQ(s.lpDDraw->bColorKey, 1);
+      EXPECT_EQ(s.lpDDraw->bColorKey, r.keyed);
       EXPECT_EQ(s.lpDDraw->dwColorKey, 0x00FF00FFu);
     }
     EXPECT_EQ(Raw(&s), std::vector<uint32_t>(15, r.pixel));

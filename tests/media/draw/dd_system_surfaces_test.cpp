@@ -140,10 +140,12 @@ TEST_P(SystemSurfaces, CreatesTheTableAndDumpsWhatItDrew) {
                      }),
              dir_);
 
-  // Empty rows, then a frame of palette 200 and a transparent hole.
+  // Empty rows (the keyed one as its transparent colour in both modes, the
+  // other as palette 0 in surface mode), then a frame of palette 200 and a
+  // transparent hole.
   const uint32_t entry0 = 0xFF0000FFu;  // (0, 0, 255)
-  ExpectDump(&system[5], "empty_target", 6, 4,
-             std::vector<uint32_t>(24, texture ? 0xFF000000u | kMagenta : entry0), dir_);
+  ExpectDump(&system[5], "empty_target", 6, 4, std::vector<uint32_t>(24, 0xFF000000u | kMagenta),
+             dir_);
   ExpectDump(&system[6], "empty_plain", 3, 2, std::vector<uint32_t>(6, texture ? 0u : entry0),
              dir_);
   DDFillSurface(&system[5], 200);
