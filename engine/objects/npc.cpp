@@ -2,6 +2,7 @@
 
 #include "content/ed_cmd.h"
 #include "content/ed_stage.h"
+#include "core/numeric.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
@@ -16,26 +17,30 @@ cNpcPresence::~cNpcPresence() { NoteNpcsChanged(); }
 
 cNpc::cNpc() { m_nOperation = 1; }
 
-void UpdateBoxEdges(cChara& c) {
-  c.m_CharaBoxEdge[0] = c.m_dX + c.m_CharaBox[0];
-  c.m_CharaBoxEdge[1] = c.m_dY + c.m_CharaBox[1];
-  c.m_CharaBoxEdge[2] = c.m_CharaBoxEdge[0] + c.m_CharaBox[2] - 1;
-  c.m_CharaBoxEdge[3] = c.m_CharaBoxEdge[1] + c.m_CharaBox[3] - 1;
-  c.m_ShotBoxEdge[0] = c.m_dX + c.m_ShotBox[0];
-  c.m_ShotBoxEdge[1] = c.m_dY + c.m_ShotBox[1];
-  c.m_ShotBoxEdge[2] = c.m_ShotBoxEdge[0] + c.m_ShotBox[2] - 1;
-  c.m_ShotBoxEdge[3] = c.m_ShotBoxEdge[1] + c.m_ShotBox[3] - 1;
+namespace {
+
+// One axis of a box: its first edge from the whole-pixel part of the
+// position, the last from its size.
+void EdgesOnAxis(double* edge, const int32_t* box, int32_t axis, double pos) {
+  edge[axis] = static_cast<double>(DoubleToInt32(pos)) + box[axis];
+  edge[axis + 2] = edge[axis] + box[axis + 2] - 1;
 }
 
-void cNpc::OnMovedX() {
-  LimitX(2);
-  UpdateBoxEdges(*this);
+}  // namespace
+
+void UpdateBoxEdgesX(cChara& c) {
+  EdgesOnAxis(c.m_CharaBoxEdge, c.m_CharaBox, 0, c.m_dX);
+  EdgesOnAxis(c.m_ShotBoxEdge, c.m_ShotBox, 0, c.m_dX);
 }
 
-void cNpc::OnMovedY() {
-  LimitY(2);
-  UpdateBoxEdges(*this);
+void UpdateBoxEdgesY(cChara& c) {
+  EdgesOnAxis(c.m_CharaBoxEdge, c.m_CharaBox, 1, c.m_dY);
+  EdgesOnAxis(c.m_ShotBoxEdge, c.m_ShotBox, 1, c.m_dY);
 }
+
+void cNpc::OnMovedX() { LimitX(2); }
+
+void cNpc::OnMovedY() { LimitY(2); }
 
 void cNpc::Jump(cRunCmd& run) {
   const bool busy = m_bInAir || m_bJumpRequest || m_bImpact || m_bContact;

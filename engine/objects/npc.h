@@ -11,7 +11,10 @@
 #include "engine/objects/chara.h"
 #include "engine/objects/item.h"
 
-void UpdateBoxEdges(cChara& chara);
+// The character box and the shot box edges along one axis, from the
+// whole-pixel part of the position (as the hero's and the shots' are).
+void UpdateBoxEdgesX(cChara& chara);
+void UpdateBoxEdgesY(cChara& chara);
 
 // Tells the block-character index (chara_lists.h) whenever a computer
 // character is made, copied or destroyed.
@@ -63,8 +66,8 @@ class cNpc : public cChara {
   int32_t RunFlows(int32_t dying) override { return RunFlowPass(dying); }
   int32_t HasVanished() const override { return m_bVanish; }
   void OnScaleChanged(int32_t scale) override;
-  void UpdateRectX() override { UpdateBoxEdges(*this); }
-  void UpdateRectY() override { UpdateBoxEdges(*this); }
+  void UpdateRectX() override { UpdateBoxEdgesX(*this); }
+  void UpdateRectY() override { UpdateBoxEdgesY(*this); }
 
   cItem* GetDropItem() override { return m_Item.m_bCarried ? &m_Item : nullptr; }
   void OnMovedX() override;
@@ -75,6 +78,3 @@ class cNpc : public cChara {
   // after 4 x N ticks), jumps, and ends the command on landing.
   void Jump(cRunCmd& run) override;
 };
-
-// The character box and the shot box edges from the position.
-void UpdateBoxEdges(cChara& chara);

@@ -261,4 +261,57 @@ TEST_F(NpcTest, BadgeBlinksOnlyWhileNeitherTheCharacterNorTheItemIsTransparent) 
   }
 }
 
+TEST_F(NpcTest, BoxEdgesStartFromTheWholePixelPosition) {
+  struct Case {
+    double x, y;
+    int32_t left, top;  // whole-pixel position the edges start from
+  };
+  const Case cases[] = {
+      {100.5, 40.75, 100, 40}, {100.0, 40.0, 100, 40}, {-3.7, -0.5, -3, 0}, {-0.25, -32.9, 0, -32},
+  };
+  const int32_t chara[4] = {3, -5, 12, 20};
+  const int32_t shot[4] = {-2, 7, 30, 10};
+  for (const Case& c : cases) {
+    cNpc n;
+    std::copy(chara, chara + 4, n.m_CharaBox);
+    std::copy(shot, shot + 4, n.m_ShotBox);
+    n.m_dX = c.x;
+    n.m_dY = c.y;
+    const std::string what = std::to_string(c.x) + " " + std::to_string(c.y);
+    // A move along x refreshes only the left and right edges.
+    std::fill(n.m_CharaBoxEdge, n.m_CharaBoxEdge + 4, -999.0);
+    std::fill(n.m_ShotBoxEdge, n.m_ShotBoxEdge + 4, -999.0);
+    n.UpdateRectX();
+    EXPECT_EQ(n.m_CharaBoxEdge[0], c.left + 3) << what;
+    EXPECT_EQ(n.m_CharaBoxEdge[2], c.left + 3 + 12 - 1) << what;
+    EXPECT_EQ(n.m_ShotBoxEdge[0], c.left - 2) << what;
+    EXPECT_EQ(n.m_ShotBoxEdge[2], c.left - 2 + 30 - 1) << what;
+    EXPECT_EQ(n.m_CharaBoxEdge[1], -999.0) << what;
+    EXPECT_EQ(n.m_ShotBoxEdge[3], -999.0) << what;
+    // And a move along y only the top and bottom.
+    std::fill(n.m_CharaBoxEdge, n.m_CharaBoxEdge + 4, -999.0);
+    std::fill(n.m_ShotBoxEdge, n.m_ShotBoxEdge + 4, -999.0);
+    n.UpdateRectY();
+    EXPECT_EQ(n.m_CharaBoxEdge[1], c.top - 5) << what;
+    EXPECT_EQ(n.m_CharaBoxEdge[3], c.top - 5 + 20 - 1) << what;
+    EXPECT_EQ(n.m_ShotBoxEdge[1], c.top + 7) << what;
+    EXPECT_EQ(n.m_ShotBoxEdge[3], c.top + 7 + 10 - 1) << what;
+    EXPECT_EQ(n.m_CharaBoxEdge[0], -999.0) << what;
+    EXPECT_EQ(n.m_ShotBoxEdge[2], -999.0) << what;
+  }
+}
+
+TEST_F(NpcTest, PlacedCharacterBoxesSitOnWholePixels) {
+  EngineWorld world(Wide(), 1, 0, 1);
+  cNpc& n = world.CreateNpc(MakeCharaDef(1, 10, 0), 4, 3);
+  ASSERT_NE(n.m_dX, static_cast<double>(static_cast<int32_t>(n.m_dX)));  // placed half a pixel in
+  const int32_t x = static_cast<int32_t>(n.m_dX);
+  const int32_t y = static_cast<int32_t>(n.m_dY);
+  EXPECT_EQ(n.m_CharaBoxEdge[0], x + n.m_CharaBox[0]);
+  EXPECT_EQ(n.m_CharaBoxEdge[2], x + n.m_CharaBox[0] + n.m_CharaBox[2] - 1);
+  EXPECT_EQ(n.m_ShotBoxEdge[0], x + n.m_ShotBox[0]);
+  EXPECT_EQ(n.m_CharaBoxEdge[1], y + n.m_CharaBox[1]);
+  EXPECT_EQ(n.m_ShotBoxEdge[3], y + n.m_ShotBox[1] + n.m_ShotBox[3] - 1);
+}
+
 }  // namespace
