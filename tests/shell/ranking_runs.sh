@@ -56,31 +56,12 @@ ranking() {
     }'
 }
 
-# 1. The challenge, as story_run.sh plays it: two rows down from new game,
-# the meadow to its star, F3 at the result (the name asked is the answer
-# CHA), the table closed, back on the list.
-cat >"$work/challenge.keys" <<KEYS
-15
-1 down
-5
-1 down
-5
-1 z
-40
-1 z
-120
-350 right
-100
-1 f3
-60
-1 z
-60
-1 z
-100
-KEYS
+# 1. The challenge, as story_run.sh plays it (challenge_run.keys): the
+# meadow to its star, F3 at the result (the name asked is the answer CHA),
+# the table closed, back on the list.
 fresh game
 play_in game env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 \
-  --input "$work/challenge.keys"
+  --input "$here/challenge_run.keys"
 mv "$work/game.err" "$work/challenge.err"
 grep -q -- '-> text:CHA' "$work/challenge.err" || fail "the challenge asked no name"
 rankings=$work/game/user_data

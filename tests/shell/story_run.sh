@@ -93,32 +93,12 @@ for region in $story_regions; do
     failed=1
 done
 
-# Challenge: two rows down from new game, the first stage of the list, to
-# its star, F3 at the result for the rankings (the name asked is the
-# test's answer), the table closed, and back to the list.
-cat >"$work/challenge.keys" <<KEYS
-15
-1 down
-5
-1 down
-5
-1 z
-40
-1 z
-120
-350 right
-100
-1 f3
-60
-1 z
-60
-1 z
-100
-KEYS
+# Challenge: the first stage of the list to its star and into the rankings
+# (challenge_run.keys; the name asked is the test's answer).
 challenge() {
   fresh "$1"
   play_in "$1" env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 --trace \
-    --input "$work/challenge.keys"
+    --input "$here/challenge_run.keys"
 }
 twice challenge challenge
 for file in Challenge.dat c01.rkg; do
