@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/checked.h"
 #include "core/record_layout.h"
 
 cRecord& cRecord::operator=(const cRecord& source) {
@@ -48,14 +47,6 @@ void StripCR(std::string& s) {
   s.swap(out);
 }
 
-// A stored slot beyond the registered ones is reported and lands on the
-// first one (there is one).
-size_t CheckedSlot(int32_t index, size_t slots, int32_t originalSize) {
-  if (index >= 0 && static_cast<size_t>(index) < slots) return static_cast<size_t>(index);
-  checked_detail::ReportBadIndex('V', index, static_cast<int32_t>(slots), originalSize);
-  return 0;
-}
-
 }  // namespace
 
 bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
@@ -85,12 +76,14 @@ void cRecord::Load(cRecordFile& file) {
     // its runs; any other one field by field.
     const int32_t first = LoadLaidOutFields(file, count) ? count : 0;
     for (int32_t i = first; i < count && !file.Damaged(); ++i) {
-      if (slots == 0) {  // nothing to land a stored field on
+      // A field beyond the ones this kind and version register has nowhere
+      // to land: the file is not one this program wrote, or is damaged.
+      if (static_cast<size_t>(i) >= slots) {
         file.MarkDamaged();
         break;
       }
       size_t bytes = 0;
-      void* data = FieldSlot(CheckedSlot(i, slots, RECORDFIELD::kOriginalSize), bytes);
+      void* data = FieldSlot(static_cast<size_t>(i), bytes);
       if (data != nullptr)
         file.Read(data, bytes);
       else
@@ -115,11 +108,11 @@ void cRecord::LoadStrings(cRecordFile& file) {
   }
   const size_t slots = StringSlots();
   for (int32_t i = 0; i < count; ++i) {
-    if (slots == 0) {
+    if (static_cast<size_t>(i) >= slots) {  // as with a surplus field
       file.MarkDamaged();
       return;
     }
-    std::string* s = StringSlot(CheckedSlot(i, slots, RECORDSTRING::kOriginalSize));
+    std::string* s = StringSlot(static_cast<size_t>(i));
     int32_t length = 0;
     if (!file.ReadInt32(length)) return;
     // 1 is the empty string, stored without bytes.

@@ -35,7 +35,6 @@ enum RECORDFIELDTYPE : int8_t { kFieldSigned, kFieldUnsigned, kFieldFloat };
 // One registered raw field.  A null pointer is the discard slot: the bytes
 // are read and thrown away, and written as zeros.
 struct RECORDFIELD {
-  static constexpr int32_t kOriginalSize = 16;
   cRecord* pOwner = nullptr;
   void* pData = nullptr;
   int32_t nCount = 0;
@@ -45,7 +44,6 @@ struct RECORDFIELD {
 
 // One registered string.  A null pointer is the discard slot.
 struct RECORDSTRING {
-  static constexpr int32_t kOriginalSize = 8;
   cRecord* pOwner = nullptr;
   std::string* pString = nullptr;
 };
@@ -73,7 +71,9 @@ class cRecord {
   virtual void Normalize();
 
   // Reads the file into this record in place.  0 when it cannot be opened,
-  // is newer than this program, or is damaged (then the record holds what
+  // is newer than this program, or is damaged: cut short, a count beyond its
+  // bytes, or more fields or strings than this kind and version register
+  // (then the record holds what
   // was read before the damage; LoadRecordFile below keeps it unchanged).
   int32_t LoadFromFile(const std::string& name);
   // 0 when the file cannot be written; the old file is then untouched.

@@ -74,12 +74,7 @@ class DamagedStage : public StageFixture {
   void ExpectRefused(const std::string& bytes, const std::string& box = kLoadFailed) {
     dir_.WriteFile("s.stg4_809", bytes);
     EXPECT_EQ(LoadStageFile("s.stg4_809", 0, &g_Stage2), 0);
-    std::vector<std::string> shown = TakeBoxes();
-    // A record misread from the bytes after the end may hold more fields
-    // than its kind: a fatal error with its own box first.
-    if (shown.size() == 2 && shown[0].find("\nerr V[") != std::string::npos)
-      shown.erase(shown.begin());
-    EXPECT_EQ(shown, std::vector<std::string>{box});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{box});
     EXPECT_EQ(g_Stage.m_strName, "before");
     EXPECT_EQ(g_Stage.m_PlacedItems.size(), 3u);
     EXPECT_EQ(g_Stage2.m_strName, "kept before");
@@ -124,6 +119,15 @@ TEST_F(DamagedStage, OneElementMoreThanThereIs) {
     std::memcpy(&count, p.data(), 4);
     p.replace(0, 4, ByteWriter().i32(count + 1).data());
     ExpectRefused(Join(parts));
+  }
+  // The base block with one field or one string more than it registers.
+  for (size_t offset : {size_t{4}, size_t{4 + 4 + 98 * 4 + 6 * 4}}) {
+    SCOPED_TRACE(offset);
+    std::string bytes = Join(Parts(809, DefaultStageValues()));
+    int32_t count = 0;
+    std::memcpy(&count, bytes.data() + offset, 4);
+    bytes.replace(offset, 4, ByteWriter().i32(count + 1).data());
+    ExpectRefused(bytes);
   }
 }
 

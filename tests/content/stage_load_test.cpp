@@ -239,10 +239,9 @@ TEST_F(StageLoading, AStageOutsideTheGameFolderLoadsOnlyWhenTrusted) {
   host::ForgetTrustedPaths();
 }
 
-// Maps place many copies of one definition: each copy keeps its own tile,
-// is normalised like the first, and a copy whose reading reports a bad
-// index reports it again.
-TEST_F(StageLoading, RepeatedPlacedObjectsKeepTheirTilesAndTheirReports) {
+// Maps place many copies of one definition: each copy keeps its own tile
+// and is normalised like the first.
+TEST_F(StageLoading, RepeatedPlacedObjectsKeepTheirTiles) {
   StageFile f = Playable(809);
   CharaValues v = DefaultCharaValues();
   v[chara::kScale] = 99;  // kept at 10 by the normalisation
@@ -253,22 +252,18 @@ TEST_F(StageLoading, RepeatedPlacedObjectsKeepTheirTilesAndTheirReports) {
     t.tileX = x, t.tileY = 6;
     f.placedCharas.push_back(CharaBytes(809, v, t, {}));
   }
-  // A block that stores one field more than there is: the extra one lands
-  // on the first field and is reported.
-  std::string block = BaseBlock(809, kBlockLayout, BlockValues{}).data();
-  const int32_t stored = static_cast<int32_t>(block::kCount) + 1;
-  block.replace(0, 4, ByteWriter().i32(stored).data());
+  const std::string block = BaseBlock(809, kBlockLayout, BlockValues{}).data();
   for (uint16_t x : {1, 2}) {
     ByteWriter w;
-    w.bytes(block).u8(0).i32(1).str("b").i16(static_cast<int16_t>(x)).i16(3);
+    w.bytes(block).i32(1).str("b").i16(static_cast<int16_t>(x)).i16(3);
     f.placedBlocks.push_back(w.bytes(Flags(std::vector<uint8_t>(11, 0)).data()).i32(0));
   }
   Write("data/stg4/s.stg4_809", StageFileBytes(f));
   const uint64_t reports = BadIndexReports();
   ASSERT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 1);
-  EXPECT_EQ(BadIndexReports() - reports, 2u);
-  TakeBoxes();
-  TakePosted();
+  EXPECT_EQ(BadIndexReports(), reports);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_TRUE(TakePosted().empty());
   ASSERT_EQ(g_Stage.m_PlacedCharas.size(), 4u);
   for (size_t i = 1; i < 4; ++i) {
     const cEdChara& c = g_Stage.m_PlacedCharas[i];

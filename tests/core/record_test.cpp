@@ -147,17 +147,30 @@ TEST_F(RecordFiles, OneFieldFewerKeepsTheLastField) {
   EXPECT_EQ(Report(), "");
 }
 
-TEST_F(RecordFiles, SurplusFieldIsReportedAndLandsOnTheFirst) {
-  // Three fields where two are registered: the third lands on nValue.
-  Write("x.dat", ByteWriter().i32(809).i32(3).i32(1).bytes("\x01\x02\x03").i32(77)
-                     .i32(3).str("a").str("b").str("c").data());
-  ExampleRecord r;
-  EXPECT_EQ(r.LoadFromFile("x.dat"), 1);
-  EXPECT_EQ(r.nValue, 77);
-  EXPECT_EQ(r.strFirst, "c");
-  EXPECT_EQ(r.strSecond, "b");
-  EXPECT_EQ(Report(), "err V[2] ( 2 , 16 )\r\nerr V[2] ( 2 , 8 )\r\n");
-  EXPECT_EQ(TakePosted(), (std::vector<uint32_t>{WM_CLOSE, WM_CLOSE}));
+TEST_F(RecordFiles, SurplusFieldOrStringIsDamage) {
+  // Two fields and two strings are registered: a third of either is a
+  // damaged file, not a fault of the program: nothing is reported and the record read through
+  // LoadRecordFile stays as it was.
+  const std::string fields = ByteWriter().i32(1).bytes("\x01\x02\x03").data();
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"field", ByteWriter().i32(809).i32(3).bytes(fields).i32(77).i32(2).str("a").str("b").data()},
+      {"string", ByteWriter().i32(809).i32(2).bytes(fields).i32(3).str("a").str("b").str("c").data()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("x.dat", c.bytes);
+    ExampleRecord r;
+    r.nValue = 5;
+    r.strFirst = "kept";
+    EXPECT_EQ(LoadRecordFile(r, "x.dat"), 0);
+    EXPECT_EQ(r.nValue, 5);
+    EXPECT_EQ(r.strFirst, "kept");
+    EXPECT_EQ(Report(), "");
+    EXPECT_TRUE(TakePosted().empty());
+  }
 }
 
 TEST_F(RecordFiles, DiscardSlotKeepsOldFilesAligned) {
