@@ -5,16 +5,18 @@
 # hand; not a test.
 #
 #   bash tools/damage_campaign.sh [OUTDIR] [--flips N] [--mutants N]
-#        [--jobs N] [--timeout S] [--build DIR]
+#        [--jobs N] [--timeout S] [--kinds "KIND..."] [--build DIR]
 #
 #   OUTDIR     where everything goes (default /tmp/damage_campaign; emptied
 #              first; never inside the repository)
-#   --flips    seeded byte-flip copies of each file kind (default 6)
-#   --mutants  stage mutants played (default 60)
+#   --flips    seeded byte-flip copies of each file kind (default 10)
+#   --mutants  stage mutants played (default 120)
 #   --jobs     cases run at once (default 3)
 #   --timeout  seconds a case may take before it counts as a hang (default 90)
-#   --build    the build folder holding player, make_demo and damage_file
-#              (default build/; configured and built when they are missing)
+#   --kinds    the kinds to run, a quoted list (default all: option boot
+#              window story challenge ranking replay stage database mutant)
+#   --build    the build folder for player, make_demo and damage_file
+#              (default build/; configured when new, the three built first)
 #
 # The fixtures are the demo game (make_demo) and the user files the player
 # writes in first runs of it: Option.dat (the option page), Boot.dat (the
@@ -54,11 +56,12 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 out=/tmp/damage_campaign
-flips=6
-mutants=60
+flips=10
+mutants=120
 jobs=3
 timeout_s=90
 build=$top/build
+only="option boot window story challenge ranking replay stage database mutant"
 while [[ $# -gt 0 ]]; do
   case $1 in
     --flips) flips=$2; shift 2 ;;
@@ -66,6 +69,7 @@ while [[ $# -gt 0 ]]; do
     --jobs) jobs=$2; shift 2 ;;
     --timeout) timeout_s=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
+    --kinds) only=$2; shift 2 ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d'; exit 0 ;;
     -*) echo "damage_campaign: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
@@ -81,11 +85,10 @@ build=$(mkdir -p "$build" && cd "$build" && pwd)
 player=$build/shell/player
 make_demo=$build/tools/make_demo
 damage_file=$build/tools/damage_file
-if [[ ! -x $player || ! -x $make_demo || ! -x $damage_file ]]; then
-  [[ -f $build/CMakeCache.txt ]] ||
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target player make_demo damage_file -j 3
-fi
+# Always brought up to date: the campaign measures the sources as they are.
+[[ -f $build/CMakeCache.txt ]] ||
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target player make_demo damage_file -j 3 >/dev/null
 
 rm -rf "${out:?}"/{demo,base,fixtures,cases,keys,summary.txt,results.txt}
 mkdir -p "$out/fixtures" "$out/cases" "$out/keys"
@@ -172,10 +175,12 @@ done
 damages="none surplus-field surplus-string version0 huge-count cut-version cut-block cut-half cut-last"
 {
   for kind in option boot window story challenge ranking replay stage database; do
+    [[ " $only " == *" $kind "* ]] || continue
     for d in $damages; do echo "$kind $d"; done
     for ((i = 1; i <= flips; i++)); do echo "$kind flip-$i"; done
   done
   stages=("$out"/demo/data/stg4/*.stg4_809)
+  [[ " $only " == *" mutant "* ]] || mutants=0
   for ((i = 1; i <= mutants; i++)); do
     echo "mutant $(basename "${stages[$(((i - 1) % ${#stages[@]}))]}")@$i"
   done
@@ -193,7 +198,7 @@ run_case() {
     target=data/stg4/$stage
     if ! "$damage_file" mutate-stage "$seed" "$out/demo/$target" "$dir/damaged" \
       >"$dir/damage.log" 2>&1; then
-      echo "$kind mutate $damage skipped - - 0 -" >"$dir/result"
+      echo "$kind mutate $damage skipped - - 0" >"$dir/result"
       return
     fi
   else
@@ -202,7 +207,7 @@ run_case() {
       cp "$out/base/$target" "$dir/damaged"
     elif ! "$damage_file" "$kind" "$damage" "$out/base/$target" "$dir/damaged" \
       >"$dir/damage.log" 2>&1; then
-      echo "$kind ${damage%%-[0-9]*} $damage skipped - - 0 -" >"$dir/result"
+      echo "$kind ${damage%%-[0-9]*} $damage skipped - - 0" >"$dir/result"
       return
     fi
   fi
@@ -255,12 +260,12 @@ run_case() {
   fi
   local group=${damage%%-[0-9]*}
   [[ $kind != mutant ]] || group=mutate
-  local first
-  first=$(grep -m1 '^\[box\]' "$dir/err" | cut -c1-120 | tr ' ' '_' || true)
+  # The first box, for the list of closes.
+  grep -m1 '^\[box\]' "$dir/err" | sed 's/^\[box\] //; s/ -> [A-Za-z]*$//' >"$dir/box" || true
   # Whether the run report names the damaged file.
   local named=0
   [[ ! -f $dir/report.txt ]] || ! grep -qF "$(basename "$target")" "$dir/report.txt" || named=1
-  echo "$kind $group $damage $class $rc $played/$frames $named ${first:--}" >"$dir/result"
+  echo "$kind $group $damage $class $rc $played/$frames $named" >"$dir/result"
   # The game folder stays for closes and crashes only.
   [[ $class == closed || $class == crash ]] || rm -rf "$game"
 }
@@ -304,9 +309,18 @@ cat "$out"/cases/*/result >"$out/results.txt"
       printf " %8d\n", alln
     }' "$out/results.txt"
   echo
+  echo "first boxes of the runs, per file kind (count, text):"
+  while read -r kind _ damage _; do
+    name=$kind-${damage//[@\/]/_}
+    [[ ! -s $out/cases/$name/box ]] || echo "$kind	$(head -n 1 "$out/cases/$name/box")"
+  done <"$out/results.txt" | sort | uniq -c | sed 's/^/  /'
+  echo
   echo "closes and crashes (case folder: damaged file, out, err, report.txt, repro.sh):"
-  awk -v dir="$out/cases" '$4 == "closed" || $4 == "crash" {
-      name = $1 "-" $3; gsub(/[@\/]/, "_", name)
-      printf "  %-7s %-9s %-26s exit %-3s frames %-9s %s\n    %s/%s/repro.sh\n", $4, $1, $3, $5, $6, $8, dir, name
-    }' "$out/results.txt"
+  while read -r kind _ damage class rc frames _; do
+    [[ $class == closed || $class == crash ]] || continue
+    name=$kind-${damage//[@\/]/_}
+    printf '  %-7s %-9s %-26s exit %-3s frames %-9s %s\n    %s\n' "$class" "$kind" "$damage" \
+      "$rc" "$frames" "$(head -n 1 "$out/cases/$name/box")" \
+      "$out/cases/$name/repro.sh"
+  done <"$out/results.txt"
 } | tee "$out/summary.txt"
