@@ -24,7 +24,8 @@
 // The base block damaged is the first record's that has one: the whole
 // record of a settings, save, stage or replay file (the stage comes first
 // in a replay), the first element of a database, the first list of a
-// ranking.  Prints what it did; exit 1 when the file is not of the kind's
+// ranking (for a surplus string the list's first entry, as a list has no
+// strings).  Prints what it did; exit 1 when the file is not of the kind's
 // form or the mutator refuses it, 2 on bad arguments.
 #include <cstdint>
 #include <cstdio>
@@ -87,7 +88,7 @@ struct Target {
   size_t offset = 4;
 };
 
-bool TargetOf(const std::string& kind, Target& t) {
+bool TargetOf(const std::string& kind, const std::string& damage, Target& t) {
   if (kind == "option") t.record = std::make_unique<cOptionData>();
   else if (kind == "boot") t.record = std::make_unique<cBootData>();
   else if (kind == "window") t.record = std::make_unique<cWindowData>();
@@ -97,6 +98,11 @@ bool TargetOf(const std::string& kind, Target& t) {
     // The version, the element count, the first element.
     t.record = std::make_unique<cDbBgm>();
     t.offset = 8;
+  } else if (kind == "ranking" && damage == "surplus-string") {
+    // A list has no strings: the first entry of the first list, after the
+    // list's base block and entry count.
+    t.record = std::make_unique<cRankEntry>();
+    t.offset = 32;
   } else if (kind == "ranking") {
     // The version, the ranking's empty base block, the list count, the
     // first list.
@@ -148,7 +154,7 @@ bool FindBlock(const Bytes& b, Target& t, Block& out) {
 int Damage(const std::string& kind, const std::string& damage, const std::string& in,
            const std::string& out) {
   Target t;
-  if (!TargetOf(kind, t)) {
+  if (!TargetOf(kind, damage, t)) {
     std::fprintf(stderr, "damage_file: unknown kind %s\n", kind.c_str());
     return 2;
   }
