@@ -40,8 +40,8 @@
 #                      directly and played 300 frames walking and shooting
 #
 # Each run is classified:
-#   played   ran to its last frame, exit 0, no box
-#   refused  a box was shown and the game went on to its last frame, exit 0
+#   played   ran through its keys to its frame count, exit 0, no box
+#   refused  a box (not the fatal one) was shown and the game went on, exit 0
 #   closed   the fatal data-error box, or a non-zero exit (a database the
 #            start-up cannot read ends it so, with its own text)
 #   crash    a signal or the timeout (hang)
