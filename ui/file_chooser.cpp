@@ -159,7 +159,8 @@ class cFileChooser : public cDialog {
         Ask(typed + "\nゲームのフォルダの外は選べません。"_sj, msgbox::MB_OK | msgbox::MB_ICONWARNING);
         return;
       case ChooserModel::Outcome::kBadName:
-        Ask((typed.empty() ? std::string() : typed + "\n") + "このファイル名では保存できません。\n"_sj +
+        Ask((typed.empty() ? std::string() : typed + "\n") +
+                "このファイル名では保存できません。\n"_sj +
                 "フォルダやドライブの指定、\\ / : \" < > | などの記号を含まない\n"_sj +
                 "ファイル名を入力してください。"_sj,
             msgbox::MB_OK | msgbox::MB_ICONWARNING);

@@ -151,8 +151,7 @@ ChooserModel::Outcome ChooserModel::ResolveSaveName(const std::string& typed, st
   std::vector<std::string> full = folder_;
   full.push_back(name);
   const std::string chosen = Join(full);
-  if (chosen.size() > kSavePathLimit || host::IsDirectory(chosen) ||
-      !StaysInFolder(folder, chosen))
+  if (chosen.size() > kSavePathLimit || host::IsDirectory(chosen) || !StaysInFolder(folder, chosen))
     return Outcome::kBadName;
   path = chosen;
   return host::Exists(path) ? Outcome::kAskOverwrite : Outcome::kChosen;

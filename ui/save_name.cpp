@@ -43,8 +43,7 @@ bool NamesADevice(const std::string& name) {
 
 }  // namespace
 
-bool MakeSaveFileName(const std::string& typed, const std::string& extension,
-                      std::string& name) {
+bool MakeSaveFileName(const std::string& typed, const std::string& extension, std::string& name) {
   name.clear();
   if (!SaveNameCharactersFit(typed)) return false;
   std::string stem = typed;

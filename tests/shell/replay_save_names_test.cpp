@@ -32,13 +32,13 @@ class ReplaySaveNames : public SceneFixture {
     DestroyWindowHandle(g_hMainWindow);
     g_hMainWindow = g_MainWnd.Create();
     ASSERT_NE(g_hMainWindow, 0u);
-    for (const char* folder : {"data", "data/stg4", "user_data", "user_data/rpl4",
-                               "user_data/story", "user_data/challenge",
-                               "user_data/rpl4/dir.rpl4_809"})
+    for (const char* folder :
+         {"data", "data/stg4", "user_data", "user_data/rpl4", "user_data/story",
+          "user_data/challenge", "user_data/rpl4/dir.rpl4_809"})
       dir_.MakeDir(folder);
-    for (const char* file : {"user_data/Option.dat", "user_data/story/Story01.dat",
-                             "user_data/challenge/c01.rkg", "System.ini",
-                             "data/stg4/demo-1.stg4_809", "user_data/rpl4/old.rpl4_809"})
+    for (const char* file :
+         {"user_data/Option.dat", "user_data/story/Story01.dat", "user_data/challenge/c01.rkg",
+          "System.ini", "data/stg4/demo-1.stg4_809", "user_data/rpl4/old.rpl4_809"})
       dir_.WriteFile(file, std::string("kept: ") + file);
     // A link in the replay folder to a file of the game beside it.
     fs::create_symlink("../Option.dat", dir_ / "user_data/rpl4/link.rpl4_809");
@@ -86,25 +86,25 @@ class ReplaySaveNames : public SceneFixture {
 };
 
 struct SaveNameCase {
-  const char* typed;  // UTF-8
-  const char* lands;  // where the replay is (under user_data/rpl4/), or null: refused
+  std::string typed;     // UTF-8
+  const char8_t* lands;  // where the replay is (under user_data/rpl4/), or null: refused
 };
 
 TEST_F(ReplaySaveNames, LandInTheReplayFolderOrAreRefusedWithABox) {
   const std::string tooLong(250, 'a');
   const SaveNameCase cases[] = {
       // Names of the replay folder, the replay extension kept or added.
-      {"mine", "mine.rpl4_809"},
-      {"kept.rpl4_809", "kept.rpl4_809"},
-      {"LOUD.RPL4_809", "LOUD.RPL4_809"},
-      {"Option.dat", "Option.dat.rpl4_809"},
-      {"run.rpl4_808", "run.rpl4_808.rpl4_809"},
-      {"a..b", "a..b.rpl4_809"},
-      {"old", "old.rpl4_809"},  // replaced once the player said yes
-      {"リプレイ", "リプレイ.rpl4_809"},
-      {"ソ表", "ソ表.rpl4_809"},  // second bytes 5C
-      {"ＡＢ＼Ｃ", "ＡＢ＼Ｃ.rpl4_809"},
-      {"ﾘﾌﾟﾚｲ 2", "ﾘﾌﾟﾚｲ 2.rpl4_809"},
+      {"mine", u8"mine.rpl4_809"},
+      {"kept.rpl4_809", u8"kept.rpl4_809"},
+      {"LOUD.RPL4_809", u8"LOUD.RPL4_809"},
+      {"Option.dat", u8"Option.dat.rpl4_809"},
+      {"run.rpl4_808", u8"run.rpl4_808.rpl4_809"},
+      {"a..b", u8"a..b.rpl4_809"},
+      {"old", u8"old.rpl4_809"},  // replaced once the player said yes
+      {Utf8(u8"リプレイ"), u8"リプレイ.rpl4_809"},
+      {Utf8(u8"ソ表"), u8"ソ表.rpl4_809"},  // second bytes 5C
+      {Utf8(u8"ＡＢ＼Ｃ"), u8"ＡＢ＼Ｃ.rpl4_809"},
+      {Utf8(u8"ﾘﾌﾟﾚｲ 2"), u8"ﾘﾌﾟﾚｲ 2.rpl4_809"},
       // Other places of the game, and names no file of the folder has.
       {"..\\Option.dat", nullptr},
       {"..\\story\\Story01.dat", nullptr},
@@ -129,7 +129,7 @@ TEST_F(ReplaySaveNames, LandInTheReplayFolderOrAreRefusedWithABox) {
       {"a\"b", nullptr},
       {"link", nullptr},  // leads to user_data\Option.dat
       {"dir", nullptr},   // a folder
-      {tooLong.c_str(), nullptr},
+      {tooLong, nullptr},
   };
   for (const SaveNameCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -137,11 +137,11 @@ TEST_F(ReplaySaveNames, LandInTheReplayFolderOrAreRefusedWithABox) {
     msgbox::ClearShownBoxes();
     WindowContext().queue.clear();
     // A refused name's box takes the "yes"; the dialog then takes "again".
-    msgbox::SetScriptedItems({std::string("file:") + c.typed, "yes", "file:again"});
+    msgbox::SetScriptedItems({"file:" + c.typed, "yes", "file:again"});
     testing::internal::CaptureStderr();
     EXPECT_EQ(RequestReplaySave(0), 1);
     testing::internal::GetCapturedStderr();
-    const std::string lands = std::string("user_data/rpl4/") + (c.lands ? c.lands : "again.rpl4_809");
+    const std::string lands = "user_data/rpl4/" + (c.lands ? Utf8(c.lands) : "again.rpl4_809");
     EXPECT_EQ(Changed(before, Files()), std::vector<std::string>{lands});
     // The replay is there to watch.
     std::string path = text::Utf8ToCp932(lands);
@@ -163,7 +163,7 @@ TEST_F(ReplaySaveNames, LandInTheReplayFolderOrAreRefusedWithABox) {
       host::DeleteFile(path);
     } else {
       // Only the overwrite question, for the file that was there.
-      EXPECT_EQ(boxes.size(), std::string(c.typed) == "old" ? 1u : 0u);
+      EXPECT_EQ(boxes.size(), c.typed == "old" ? 1u : 0u);
     }
     for (const MSG& m : WindowContext().queue) EXPECT_NE(m.message, WM_CLOSE);
   }
