@@ -158,6 +158,13 @@ class cFileChooser : public cDialog {
       case ChooserModel::Outcome::kOutside:
         Ask(typed + "\nゲームのフォルダの外は選べません。"_sj, msgbox::MB_OK | msgbox::MB_ICONWARNING);
         return;
+      case ChooserModel::Outcome::kBadName:
+        Ask((typed.empty() ? std::string() : typed + "\n") +
+                "このファイル名では保存できません。\n"_sj +
+                "フォルダやドライブの指定、\\ / : \" < > | などの記号を含まない\n"_sj +
+                "ファイル名を入力してください。"_sj,
+            msgbox::MB_OK | msgbox::MB_ICONWARNING);
+        return;
       case ChooserModel::Outcome::kAskOverwrite:
         if (Ask(path + " は既に存在します。\n上書きしますか？"_sj,
                 msgbox::MB_YESNO | msgbox::MB_ICONWARNING | msgbox::MB_DEFBUTTON2) != msgbox::IDYES)

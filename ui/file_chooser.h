@@ -7,6 +7,10 @@
 // the files its patterns match, names as the service gives them (the raw
 // CP932 bytes, also what the chosen path holds), and takes a typed name as
 // a file of the folder shown, a relative path from it, or new patterns.
+//
+// The save dialog keeps to the folder it was given: it lists that folder's
+// files only, and takes a typed name as one file of it (ui/save_name.h)
+// with the default extension, or as new patterns.
 #include <string>
 #include <vector>
 
@@ -21,7 +25,8 @@ struct ChooserEntry {
 class ChooserModel {
  public:
   // `folder` where to start (a missing folder: the nearest one above it
-  // that exists); `save` for the save dialog with its default extension.
+  // that exists; for saving, the folder itself all the same); `save` for
+  // the save dialog with its default extension.
   ChooserModel(const std::string& folder, std::vector<std::string> patterns, bool save,
                std::string defaultExtension);
 
@@ -34,7 +39,7 @@ class ChooserModel {
 
   // Lists the folder again.
   void Refresh();
-  // Goes into a listed folder or up; false for a file.
+  // Goes into a listed folder or up; false for a file, and when saving.
   bool Open(const ChooserEntry& entry);
 
   enum class Outcome {
@@ -46,12 +51,14 @@ class ChooserModel {
     kMissing,        // open: no such file
     kNoFolder,       // a folder on the way does not exist
     kOutside,        // the name leads out of the game folder
+    kBadName,        // save: no file name of the folder shown
   };
   // What a typed name means; `path` is the full program path it names.
   Outcome Resolve(const std::string& typed, std::string& path);
 
  private:
   std::string Join(const std::vector<std::string>& parts) const;
+  Outcome ResolveSaveName(const std::string& typed, std::string& path);
 
   std::vector<std::string> folder_;
   std::vector<std::string> patterns_;

@@ -2,9 +2,29 @@
 
 #include "platform/host_files.h"
 #include "ui/file_patterns.h"
+#include "ui/save_name.h"
 #include "ui/ui_text.h"
 
 namespace ui {
+namespace {
+
+// The longest program path the dialogs hand back, in bytes.
+constexpr size_t kSavePathLimit = 259;
+
+// The file `path` names is one in the folder `folder` on the disk, too: no
+// link in its place, and no other folder the service maps it to.
+bool StaysInFolder(const std::string& folder, const std::string& path) {
+  std::string hostFolder, hostFile;
+  if (!host::ResolveExisting(folder, hostFolder) || !host::ResolveForCreate(path, hostFile) ||
+      host::IsSymbolicLink(path))
+    return false;
+  while (hostFolder.size() > 1 && hostFolder.back() == '/') hostFolder.pop_back();
+  const size_t at = hostFolder.size() + 1;
+  return hostFile.size() > at && hostFile.compare(0, hostFolder.size(), hostFolder) == 0 &&
+         hostFile[at - 1] == '/' && hostFile.find('/', at) == std::string::npos;
+}
+
+}  // namespace
 
 std::vector<std::string> SplitPath(const std::string& path, bool& absolute) {
   std::vector<std::string> parts;
@@ -39,7 +59,7 @@ ChooserModel::ChooserModel(const std::string& folder, std::vector<std::string> p
     folder_.push_back(part);
   }
   if (absolute) folder_.clear();
-  while (!folder_.empty() && !host::IsDirectory(FolderPath())) folder_.pop_back();
+  while (!save_ && !folder_.empty() && !host::IsDirectory(FolderPath())) folder_.pop_back();
   Refresh();
 }
 
@@ -56,18 +76,18 @@ std::string ChooserModel::FolderPath() const { return Join(folder_); }
 
 void ChooserModel::Refresh() {
   entries_.clear();
-  if (!folder_.empty()) entries_.push_back({ChooserEntry::Kind::kUp, ".."});
+  if (!save_ && !folder_.empty()) entries_.push_back({ChooserEntry::Kind::kUp, ".."});
   std::vector<host::DirEntry> listing;
   if (!host::ListDirectory(FolderPath(), listing)) return;
   for (const host::DirEntry& e : listing)
-    if (e.isDirectory) entries_.push_back({ChooserEntry::Kind::kFolder, e.name});
+    if (!save_ && e.isDirectory) entries_.push_back({ChooserEntry::Kind::kFolder, e.name});
   for (const host::DirEntry& e : listing)
     if (!e.isDirectory && MatchAny(patterns_, e.name))
       entries_.push_back({ChooserEntry::Kind::kFile, e.name});
 }
 
 bool ChooserModel::Open(const ChooserEntry& entry) {
-  if (entry.kind == ChooserEntry::Kind::kFile) return false;
+  if (save_ || entry.kind == ChooserEntry::Kind::kFile) return false;
   if (entry.kind == ChooserEntry::Kind::kUp) {
     if (!folder_.empty()) folder_.pop_back();
   } else {
@@ -79,12 +99,13 @@ bool ChooserModel::Open(const ChooserEntry& entry) {
 
 ChooserModel::Outcome ChooserModel::Resolve(const std::string& typed, std::string& path) {
   path.clear();
-  if (typed.empty()) return Outcome::kNothing;
+  if (typed.empty() && !save_) return Outcome::kNothing;
   if (HasWildcard(typed)) {
     patterns_ = SplitPatterns(typed);
     Refresh();
     return Outcome::kNewPatterns;
   }
+  if (save_) return ResolveSaveName(typed, path);
   bool absolute = false;
   std::vector<std::string> parts = SplitPath(typed, absolute);
   if (absolute) return Outcome::kOutside;
@@ -118,16 +139,21 @@ ChooserModel::Outcome ChooserModel::Resolve(const std::string& typed, std::strin
     Refresh();
     return Outcome::kEnteredFolder;
   }
-  if (save_ && !defaultExtension_.empty() && last.find('.') == std::string::npos) {
-    full.back() += "." + defaultExtension_;
-    if (host::IsDirectory(Join(full))) {
-      folder_ = full;
-      Refresh();
-      return Outcome::kEnteredFolder;
-    }
-  }
   path = Join(full);
-  if (!save_) return host::IsFile(path) ? Outcome::kChosen : Outcome::kMissing;
+  return host::IsFile(path) ? Outcome::kChosen : Outcome::kMissing;
+}
+
+ChooserModel::Outcome ChooserModel::ResolveSaveName(const std::string& typed, std::string& path) {
+  std::string name;
+  if (!MakeSaveFileName(typed, defaultExtension_, name)) return Outcome::kBadName;
+  const std::string folder = FolderPath();
+  if (!folder.empty() && !host::IsDirectory(folder)) return Outcome::kNoFolder;
+  std::vector<std::string> full = folder_;
+  full.push_back(name);
+  const std::string chosen = Join(full);
+  if (chosen.size() > kSavePathLimit || host::IsDirectory(chosen) || !StaysInFolder(folder, chosen))
+    return Outcome::kBadName;
+  path = chosen;
   return host::Exists(path) ? Outcome::kAskOverwrite : Outcome::kChosen;
 }
 

@@ -18,9 +18,12 @@ int32_t OpenFileDialog(HWND owner, std::string& result, int32_t bufferSize,
                        const std::string& filter, const std::string& defaultExtension,
                        int32_t multiple, std::vector<std::string>* resultList);
 // `buffer` is cleared first unless `keepName` (then its name is offered);
-// 1 with the chosen name in it (the default extension added to a name
-// without one; an existing file only once the user agreed to replace it),
-// 0 when cancelled, the buffer then as it was.
+// 1 with the chosen name in it, 0 when cancelled, the buffer then as it
+// was.  The name is a file of `initialFolder` and nowhere else: a typed
+// name that ends in the default extension keeps it, any other gets it
+// appended, and a name that is no file of that folder (a path, a drive,
+// "..", a device, a link) is refused with a box, the chooser staying open.
+// An existing file is chosen only once the user agreed to replace it.
 int32_t SaveFileDialog(HWND owner, std::string& buffer, const std::string& initialFolder,
                        const std::string& title, const std::string& filter,
                        const std::string& defaultExtension, int32_t keepName);

@@ -7,6 +7,7 @@
 #include "ui/dialog.h"
 #include "ui/file_dialog.h"
 #include "ui/file_patterns.h"
+#include "ui/save_name.h"
 #include "ui/ui_text.h"
 
 namespace {
@@ -189,6 +190,68 @@ TEST_F(Chooser, ANameWithASecondByte5CRoundTrips) {
       OpenFileDialog(0, path, 260, "user_data\\rpl4", "open", "R ( *.rpl4_* )", "", 0, nullptr), 1);
   EXPECT_EQ(path, "user_data\\rpl4\\" + so + "\x83\x74\x83\x48\x83\x8B\x83\x5F\\in.rpl4_809");
   EXPECT_TRUE(host::IsFile(path));
+}
+
+TEST(SaveName, OneFileNameWithTheExtension) {
+  struct NameCase {
+    std::string typed;  // CP932
+    const char* name;   // null: refused
+  };
+  const NameCase cases[] = {
+      {"run", "run.rpl4_809"},
+      {"run.Rpl4_809", "run.Rpl4_809"},
+      {"run.txt", "run.txt.rpl4_809"},
+      {"run.", "run..rpl4_809"},
+      {"\x83\x5C\x95\x5C", "\x83\x5C\x95\x5C.rpl4_809"},  // ソ表: second bytes 5C
+      {"\x83\x7C", "\x83\x7C.rpl4_809"},                  // a second byte '|'
+      {"\xD8\xCC", "\xD8\xCC.rpl4_809"},                  // half-width kana
+      {"CONSOLE", "CONSOLE.rpl4_809"},
+      {"COM10", "COM10.rpl4_809"},
+      {"", nullptr},
+      {"..", nullptr},
+      {" . ", nullptr},
+      {". .rpl4_809", nullptr},
+      {"a\\b", nullptr},
+      {"a/b", nullptr},
+      {"D:", nullptr},
+      {"a*b", nullptr},
+      {"a?b", nullptr},
+      {std::string("a\0b", 3), nullptr},
+      {"a\tb", nullptr},
+      {"a\x7F", nullptr},
+      {"a\x83", nullptr},      // a lead byte without its second
+      {"a\x83\x20", nullptr},  // nor with a space after it
+      {"a\xFD", nullptr},
+      {"aux", nullptr},
+      {"Lpt0 .x", nullptr},
+      {"conout$.rpl4_809", nullptr},
+  };
+  for (const NameCase& c : cases) {
+    std::string name = "before";
+    EXPECT_EQ(ui::MakeSaveFileName(c.typed, "rpl4_809", name), c.name != nullptr) << c.typed;
+    EXPECT_EQ(name, c.name != nullptr ? c.name : "") << c.typed;
+  }
+}
+
+TEST_F(Chooser, SavingKeepsToItsFolder) {
+  // Only the folder's files: no way up, none into a folder.
+  dir_.MakeDir("user_data/rpl4/sub");
+  host::InvalidateCache();
+  ui::ChooserModel m("user_data\\rpl4\\", {"*.rpl4_*"}, true, "rpl4_809");
+  EXPECT_EQ(Names(m), std::vector<std::string>{"old.rpl4_809"});
+  EXPECT_FALSE(m.Open(ui::ChooserEntry{ui::ChooserEntry::Kind::kUp, ".."}));
+  EXPECT_FALSE(m.Open(ui::ChooserEntry{ui::ChooserEntry::Kind::kFolder, "sub"}));
+  EXPECT_EQ(m.FolderPath(), "user_data\\rpl4");
+  std::string path;
+  for (const char* typed : {"", "sub\\x", "..\\x", "\\x", "C:\\x", "..", "sub.rpl4_809\\"})
+    EXPECT_EQ(m.Resolve(typed, path), ui::ChooserModel::Outcome::kBadName) << typed;
+  EXPECT_EQ(m.Resolve("sub", path), ui::ChooserModel::Outcome::kChosen);
+  EXPECT_EQ(path, "user_data\\rpl4\\sub.rpl4_809");
+  EXPECT_EQ(m.Resolve("OLD", path), ui::ChooserModel::Outcome::kAskOverwrite);
+  // A missing folder is not traded for the one above it.
+  ui::ChooserModel gone("user_data\\none", {"*.rpl4_*"}, true, "rpl4_809");
+  EXPECT_EQ(gone.FolderPath(), "user_data\\none");
+  EXPECT_EQ(gone.Resolve("x", path), ui::ChooserModel::Outcome::kNoFolder);
 }
 
 TEST_F(Chooser, PatternsTypedAsTheName) {

@@ -122,7 +122,8 @@ TEST_F(FileDialogTest, SaveOffersTheProposedNameWithTheReplayExtension) {
   std::string path = "/somewhere/user_data/rpl4/Stage1__2013__03_01__09_05.rpl4_809", err;
   EXPECT_EQ(Run(kFileDialogReplaySave, "ok", path, err), 1);
   EXPECT_EQ(path, "user_data\\rpl4\\Stage1__2013__03_01__09_05.rpl4_809");
-  EXPECT_NE(err.find(Utf8(u8"[dialog] リプレイファイルの保存: 場所: | user_data\\rpl4 | list of 2")),
+  // The replays of the folder only: no way up out of it.
+  EXPECT_NE(err.find(Utf8(u8"[dialog] リプレイファイルの保存: 場所: | user_data\\rpl4 | list of 1")),
             std::string::npos)
       << err;
   EXPECT_NE(err.find("\"Stage1__2013__03_01__09_05.rpl4_809\""), std::string::npos) << err;
