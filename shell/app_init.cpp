@@ -55,7 +55,7 @@ namespace {
 
 constexpr int32_t kShowMaximized = 3;  // the show command of a maximised window
 
-// Reads one of the user's settings files into `record`.  A missing file is
+// Reads one of the user's settings files through `read`.  A missing file is
 // a first run's and leaves the defaults silently; one that is there but
 // cannot be read (damaged, or written by a newer program) leaves them too,
 // with a line of the run report naming it.  0 when not read.

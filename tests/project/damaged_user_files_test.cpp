@@ -21,8 +21,8 @@
 namespace {
 
 enum Damage { kSurplusField, kSurplusString, kVersionZero, kHugeCount };
-const char* const kDamageNames[] = {"one field too many", "one string too many",
-                                    "version word 0", "field count 0x7FFFFFFF"};
+const char* const kDamageNames[] = {"one field too many", "one string too many", "version word 0",
+                                    "field count 0x7FFFFFFF"};
 
 int32_t Int32At(const std::string& bytes, size_t at) {
   int32_t v = 0;
@@ -67,8 +67,8 @@ class DamagedUserFiles : public SaveDataFixture {
  protected:
   void SetUp() override {
     SaveDataFixture::SetUp();
-    for (const char* folder : {"user_data", "user_data/story", "user_data/challenge",
-                               "user_data/free"})
+    for (const char* folder :
+         {"user_data", "user_data/story", "user_data/challenge", "user_data/free"})
       dir_.MakeDir(folder);
   }
 

@@ -97,11 +97,11 @@ int Print(const std::string& project, const std::string& kindName, const std::st
     // As the player tells them apart: no file, a newer program's, or one
     // it cannot read (cut short, counts beyond its bytes, more fields or
     // strings than the kind registers).
-    const char* why = !host::IsFile(path)        ? "no such file"
+    const char* why = !host::IsFile(path)      ? "no such file"
                       : bNewerFileVersion != 0 ? "newer version"
                                                : "damaged";
-    std::fprintf(stderr, "data_dump: %s cannot be loaded as %s (%s)\n", file.c_str(),
-                 kind->Name(), why);
+    std::fprintf(stderr, "data_dump: %s cannot be loaded as %s (%s)\n", file.c_str(), kind->Name(),
+                 why);
     return 1;
   }
   std::string out;
