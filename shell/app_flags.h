@@ -9,6 +9,10 @@
 // the window placement act only then.
 extern uint8_t g_bMainLoopRunning;
 
+// 1 when start-up found Window.dat but could not read it: the close then
+// keeps that file as it is rather than writing the placement over it.
+extern uint8_t g_bKeepWindowFile;
+
 // Start-up's choices of window, depth and presenting are the drawing
 // layer's own: g_DDConfig.bWindowed and nBpp, and DDSetPresentByCopy.
 

@@ -55,6 +55,20 @@ namespace {
 
 constexpr int32_t kShowMaximized = 3;  // the show command of a maximised window
 
+// Reads one of the user's settings files through `read`.  A missing file is
+// a first run's and leaves the defaults silently; one that is there but
+// cannot be read (damaged, or written by a newer program) leaves them too,
+// with a line of the run report naming it.  0 when not read.
+template <class Read>
+int32_t ReadSettingsFile(const char* path, Read read) {
+  bNewerFileVersion = 0;
+  if (read()) return 1;
+  if (host::IsFile(path))
+    ReportPrintf("Settings %s : %s; the defaults are used", path,
+                 bNewerFileVersion != 0 ? "newer than this program" : "damaged");
+  return 0;
+}
+
 bool LoadProjectData() {
   // Step 4: the first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
@@ -118,12 +132,15 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
     RECT usable{0, 0, 640, 480};
     if (hostdisplay::UsableArea(area))
       usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
-    if (LoadWindowData(g_WindowData, g_FilePathTable[47], usable)) {
+    const char* path = g_FilePathTable[47];
+    if (ReadSettingsFile(path, [&] { return LoadWindowData(g_WindowData, path, usable); })) {
       hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
       // A resizable texture-mode window also gets its size back.
       if (g_SystemIni.Direct3D != 0 && g_SystemIni.WindowMode == 2)
         hostwin::SetClientSize(g_WindowData.width, g_WindowData.height);
       if (g_WindowData.bMaximized) showCommand = kShowMaximized;
+    } else {
+      g_bKeepWindowFile = host::IsFile(path) ? 1 : 0;
     }
   }
   // Step 21: the window shown, full screen or not.
@@ -177,7 +194,8 @@ bool InitFonts() {
 void InitInputAndOptions() {
   for (cInput& input : g_Input) input.InitButtonMasks();
   if (!LoadKeyConfig(g_FilePathTable[45], g_KeyConfig)) SetDefaultKeyConfig(g_KeyConfig);
-  LoadRecordFile(g_OptionData, g_FilePathTable[43]);
+  const char* path = g_FilePathTable[43];
+  ReadSettingsFile(path, [&] { return LoadRecordFile(g_OptionData, path); });
 }
 
 // Music and sound never stop the start: without an output, a soundfont or a
@@ -235,7 +253,8 @@ bool StartStageAtStart() {
 // start without a word.
 bool ChooseDrawingMode() {
   if (g_SystemIni.Direct3D >= 2) {
-    LoadRecordFile(g_BootData, g_FilePathTable[46]);
+    const char* path = g_FilePathTable[46];
+    ReadSettingsFile(path, [&] { return LoadRecordFile(g_BootData, path); });
     if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
     g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
   } else if (g_SystemIni.Direct3D < 0) {

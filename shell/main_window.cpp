@@ -44,7 +44,7 @@ void cMainWindow::NotifyEditorStart() { ReportPrintf("Editor : start notice"); }
 void cMainWindow::NotifyEditorEnd(int32_t code) { ReportPrintf("Editor : end notice %d", code); }
 
 void cMainWindow::SaveWindowPlacement() {
-  if (g_SystemIni.WindowMode == 0 || g_bMainLoopRunning == 0) return;
+  if (g_SystemIni.WindowMode == 0 || g_bMainLoopRunning == 0 || g_bKeepWindowFile != 0) return;
   if (hostwin::IsMinimized()) return;
   int32_t x = 0, y = 0;
   if (!hostwin::GetPosition(x, y)) return;

@@ -92,9 +92,16 @@ int Print(const std::string& project, const std::string& kindName, const std::st
 
   // As the player reads it: carriage returns dropped from texts.
   bStripCR = 1;
+  bNewerFileVersion = 0;
   if (!kind->Load(path)) {
-    std::fprintf(stderr, "data_dump: %s cannot be loaded as %s%s\n", file.c_str(), kind->Name(),
-                 bNewerFileVersion != 0 ? " (newer version)" : "");
+    // As the player tells them apart: no file, a newer program's, or one
+    // it cannot read (cut short, counts beyond its bytes, more fields or
+    // strings than the kind registers).
+    const char* why = !host::IsFile(path)      ? "no such file"
+                      : bNewerFileVersion != 0 ? "newer version"
+                                               : "damaged";
+    std::fprintf(stderr, "data_dump: %s cannot be loaded as %s (%s)\n", file.c_str(), kind->Name(),
+                 why);
     return 1;
   }
   std::string out;

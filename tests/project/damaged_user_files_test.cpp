@@ -1,0 +1,219 @@
+// The files the player keeps for the user (the settings, the story slots,
+// Challenge.dat and the rankings), each written by the program and then
+// damaged: one field or one string more than its kind registers, the
+// version word 0, or a field count far beyond the file.  Each is read as
+// the player reads it and falls back to what a missing file gives; the
+// version word 0 is damage only where it registers fewer fields (the save
+// data), the other kinds register the same at every version and read on.
+#include <climits>
+#include <cstring>
+#include <functional>
+
+#include "core/report.h"
+#include "platform/cp932_literal.h"
+#include "project/boot_data.h"
+#include "project/file_paths.h"
+#include "project/option_data.h"
+#include "project/ranking.h"
+#include "project/window_data.h"
+#include "tests/project/save_data_fixture.h"
+
+namespace {
+
+enum Damage { kSurplusField, kSurplusString, kVersionZero, kHugeCount };
+const char* const kDamageNames[] = {"one field too many", "one string too many", "version word 0",
+                                    "field count 0x7FFFFFFF"};
+
+int32_t Int32At(const std::string& bytes, size_t at) {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+
+void PutInt32(std::string& bytes, size_t at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+
+// Damages a file the program wrote for `record`: its base block is the
+// field count, the registered fields, the string count and the strings.
+std::string Damaged(std::string bytes, cRecord& record, Damage damage) {
+  record.RegisterFields(nDataVersion);
+  size_t strings = 8;
+  for (const RECORDFIELD& f : record.Fields())
+    strings += static_cast<size_t>(f.nWidth) * static_cast<size_t>(f.nCount);
+  size_t end = strings + 4;
+  for (int32_t i = 0; i < Int32At(bytes, strings); ++i) {
+    const int32_t length = Int32At(bytes, end);
+    end += 4 + (length > 1 ? static_cast<size_t>(length) : 0);
+  }
+  switch (damage) {
+    case kSurplusField:
+      PutInt32(bytes, 4, Int32At(bytes, 4) + 1);
+      bytes.insert(strings, ByteWriter().i32(7).data());
+      break;
+    case kSurplusString:
+      PutInt32(bytes, strings, Int32At(bytes, strings) + 1);
+      bytes.insert(end, ByteWriter().str("extra").data());
+      break;
+    case kVersionZero:
+      PutInt32(bytes, 0, 0);
+      break;
+    case kHugeCount:
+      PutInt32(bytes, 4, INT_MAX);
+      break;
+  }
+  return bytes;
+}
+
+class DamagedUserFiles : public SaveDataFixture {
+ protected:
+  void SetUp() override {
+    SaveDataFixture::SetUp();
+    for (const char* folder :
+         {"user_data", "user_data/story", "user_data/challenge", "user_data/free"})
+      dir_.MakeDir(folder);
+  }
+
+  // A file of the game folder rewritten with `damage`.
+  void DamageFile(const std::string& file, cRecord& record, Damage damage) {
+    dir_.WriteFile(file, Damaged(dir_.ReadFile(file), record, damage));
+  }
+};
+
+// One kind: writes its file with the program's own writer, and reads it
+// back as the player does; `read` gives 1 when the file was read and
+// checks that what the player holds is then either what was written or,
+// when not read, its fallback.
+struct UserFileKind {
+  const char* name;
+  const char* file;  // in the game folder
+  std::function<void()> write;
+  std::function<cRecord*()> record;  // a record of the kind, to damage by
+  std::function<int32_t(bool expectRead)> read;
+  bool readsAtVersionZero;
+};
+
+TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
+  cOptionData options;
+  cBootData boot;
+  cWindowData window;
+  cSaveData save;
+  cRanking ranking;
+  const RECT usable{0, 0, 1000, 1000};
+  const std::string stage = "data\\stg4\\s.";
+  const UserFileKind kinds[] = {
+      {"Option.dat", "user_data/Option.dat",
+       [] {
+         cOptionData o;
+         o.nSeVolume = 3;
+         o.strRankingName = "名前"_sj;
+         ASSERT_EQ(o.SaveToFile(g_FilePathTable[43]), 1);
+       },
+       [&] { return &options; },
+       [](bool expectRead) {
+         cOptionData o;
+         const int32_t read = LoadRecordFile(o, g_FilePathTable[43]);
+         EXPECT_EQ(o.nSeVolume, expectRead ? 3 : kDefaultSeVolume);
+         EXPECT_EQ(o.strRankingName, expectRead ? "名前"_sj : "aaa");
+         return read;
+       },
+       true},
+      {"Boot.dat", "user_data/Boot.dat",
+       [] {
+         cBootData b;
+         b.nDrawMode = 0;
+         b.bNoAsk = 1;
+         ASSERT_EQ(b.SaveToFile(g_FilePathTable[46]), 1);
+       },
+       [&] { return &boot; },
+       [](bool expectRead) {
+         cBootData b;
+         const int32_t read = LoadRecordFile(b, g_FilePathTable[46]);
+         EXPECT_EQ(b.nDrawMode, expectRead ? 0 : 1);
+         EXPECT_EQ(b.bNoAsk, expectRead ? 1 : 0);  // the dialog is asked again
+         return read;
+       },
+       true},
+      {"Window.dat", "user_data/Window.dat",
+       [] {
+         cWindowData w;
+         w.Set(10, 20, 640, 480, 1);
+         ASSERT_EQ(w.SaveToFile(g_FilePathTable[47]), 1);
+       },
+       [&] { return &window; },
+       [&](bool expectRead) {
+         cWindowData w;
+         const int32_t read = LoadWindowData(w, g_FilePathTable[47], usable);
+         EXPECT_EQ(w.x, expectRead ? 10 : 0);
+         EXPECT_EQ(w.bMaximized, expectRead ? 1 : 0);
+         return read;
+       },
+       true},
+      {"story slot 2 between good slots 1 and 3", "user_data/story/Story02.dat",
+       [] {
+         cSaveData s = BusySave();
+         for (int32_t slot : {0, 1, 2}) ASSERT_EQ(s.SaveToSlot(slot), 1);
+       },
+       [&] { return &save; },
+       [](bool expectRead) {
+         g_SaveSlotList.assign(kSaveSlotCount, cSaveSlotInfo());
+         ScanSaveSlots(g_SaveSlotList);
+         EXPECT_EQ(g_SaveSlotList[0].bUsed, 1);
+         EXPECT_EQ(g_SaveSlotList[2].bUsed, 1);
+         EXPECT_EQ(g_SaveSlotList[1].bUsed, expectRead ? 1 : 0);  // shown as unused
+         cSaveData s;
+         s.strName = "before";
+         const int32_t read = s.LoadFromSlot(1);
+         EXPECT_EQ(s.strName, expectRead ? "名前"_sj : "before");
+         EXPECT_EQ(read, g_SaveSlotList[1].bUsed);
+         return read;
+       },
+       false},
+      {"Challenge.dat", "user_data/challenge/Challenge.dat",
+       [] {
+         cSaveData s = BusySave();
+         ASSERT_EQ(s.SaveToFile(g_FilePathTable[42]), 1);
+       },
+       [&] { return &save; },
+       [](bool expectRead) {
+         cSaveData s;
+         const int32_t read = s.LoadChallenge();
+         EXPECT_EQ(s.nChallengeProgress, expectRead ? 7 : cSaveData().nChallengeProgress);
+         return read;
+       },
+       false},
+      {"free play ranking", "user_data/free/s.rkg",
+       [&] {
+         cRanking r;
+         r.vList[0].Insert("ab", 300);
+         ASSERT_EQ(SaveRankingFile(r, 2, stage, 0, 0, 0), 1);
+       },
+       [&] { return &ranking; },
+       [&](bool expectRead) {
+         cRanking r;
+         r.vList[1].Insert("held", 5);
+         const int32_t read = LoadRankingFile(r, 2, stage, 0, 0, 0);
+         EXPECT_EQ(r.vList[0].vEntry[0].bUse, expectRead ? 1 : 0);
+         EXPECT_EQ(r.vList[1].vEntry[0].bUse, 0);  // the defaults, nothing held
+         return read;
+       },
+       true},
+  };
+  for (const UserFileKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    kind.write();
+    ASSERT_EQ(kind.read(true), 1) << "the file as written";
+    const std::string written = dir_.ReadFile(kind.file);
+    for (Damage damage : {kSurplusField, kSurplusString, kVersionZero, kHugeCount}) {
+      SCOPED_TRACE(kDamageNames[damage]);
+      const bool reads = damage == kVersionZero && kind.readsAtVersionZero;
+      dir_.WriteFile(kind.file, written);
+      DamageFile(kind.file, *kind.record(), damage);
+      const std::string damaged = dir_.ReadFile(kind.file);
+      ASSERT_NE(damaged, written);
+      EXPECT_EQ(kind.read(reads), reads ? 1 : 0);
+      EXPECT_EQ(dir_.ReadFile(kind.file), damaged) << "reading changed the file";
+    }
+  }
+  EXPECT_EQ(FatalErrorCount(), 0);
+}
+
+}  // namespace

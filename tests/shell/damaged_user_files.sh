@@ -1,0 +1,112 @@
+#!/bin/sh
+# The files the player keeps for the user, damaged, met where the user
+# meets them, in one run of the demo: Boot.dat (one field too many, with
+# System.ini asking for the start-up dialog), Window.dat (one string too
+# many) and Option.dat (one field too many) at start-up; the title's
+# challenge item with Challenge.dat (one field too many) and the first
+# row's ranking c01.rkg (one string too many); then the continue list with
+# slot 2 (version word 0) between the good slots 1 and 3: slot 2 refused,
+# slot 3 continued on the world map.  The game is not closed, each settings
+# file gets one line of the run report, and every damaged file the user
+# did not save into is left as it was; Boot.dat holds the dialog's choice.
+# data_dump refuses the same files as damaged.  The good files come from
+# data_dump's own defaults; the damage is laid in byte by byte.
+set -eu
+player=$1
+make_demo=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/demo_runs.sh"
+data_dump=$(absolute "$3")
+
+# A little-endian int32.
+le32() {
+  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) \
+    $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
+}
+# FILE written as OUT with one field more than its COUNT int32 fields: the
+# field count one up and four bytes after the fields.
+surplus_field() {
+  { head -c 4 "$1"; le32 $(($3 + 1)); tail -c +9 "$1" | head -c $(($3 * 4)); le32 0
+    tail -c +$((9 + $3 * 4)) "$1"; } >"$2"
+}
+
+mkdir "$work/defaults"
+"$data_dump" write-defaults "$work/defaults" >/dev/null
+good=$work/defaults/user_data
+fresh game
+user=$work/game/user_data
+mkdir -p "$user/story" "$user/challenge"
+sed -i 's/^Direct3D=.*/Direct3D=2/' "$work/game/System.ini"
+surplus_field "$good/Boot.dat" "$user/Boot.dat" 2
+surplus_field "$good/Option.dat" "$user/Option.dat" 4
+# Window.dat's five fields and no string, then one string "x".
+{ head -c 28 "$good/Window.dat"; le32 1; le32 2; printf 'x\000'; } >"$user/Window.dat"
+surplus_field "$good/challenge/Challenge.dat" "$user/challenge/Challenge.dat" 35
+# A ranking with no lists (each kind at its defaults) but one string in its
+# base block, which registers none.
+{ le32 809; le32 0; le32 1; le32 2; printf 'x\000'; le32 0; } >"$user/challenge/c01.rkg"
+cp "$good/challenge/Challenge.dat" "$user/story/Story01.dat"
+{ le32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
+cp "$good/challenge/Challenge.dat" "$user/story/Story03.dat"
+cp -r "$user" "$work/before"
+
+# data_dump: each damaged file refused, with the reason.
+for file in Boot:Boot.dat Option:Option.dat Window:Window.dat \
+  Challenge:challenge/Challenge.dat Story:story/Story02.dat; do
+  status=0
+  (cd "$work/game" && "$data_dump" print "${file%%:*}" "user_data/${file#*:}") \
+    >/dev/null 2>"$work/dump.err" || status=$?
+  [ "$status" -eq 1 ] && grep -q "cannot be loaded as ${file%%:*} (damaged)" "$work/dump.err" ||
+    fail "data_dump ${file#*:}: status $status, $(cat "$work/dump.err")"
+done
+
+# The title's challenge item, the list (the cursor on c01), back to the
+# title (its cursor stays on the challenge item), continue: slot 2 is
+# refused, slot 3 is continued.
+cat >"$work/damaged.keys" <<KEYS
+15
+1 down
+5
+1 down
+5
+1 z
+60
+1 x
+100
+1 up
+5
+1 z
+30
+1 down
+5
+1 z
+20
+1 down
+5
+1 z
+100
+KEYS
+status=0
+play_in game "$player" --headless --frames 420 --trace --input "$work/damaged.keys" || status=$?
+[ "$status" -eq 0 ] || fail "the run ended with status $status: $(cat "$work/game.err")"
+grep -q '^\[box\]' "$work/game.err" && fail "a box was shown: $(grep '^\[box\]' "$work/game.err")"
+grep -q '^\[dialog\] Demo: ' "$work/game.err" || fail "no start-up dialog with Boot.dat damaged"
+expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;0 -;0 0;0 1;0 2;0 3;1 -;1 0;1 1;"
+[ "$(steps "$work/game.out")" = "$expected" ] || fail "scenes and steps: $(steps "$work/game.out")"
+# The press on slot 2 (frame 233) left the continue list open: slot 3's
+# press (frame 260) ended it.
+grep -q '^frame=255 kind=0 step=2 ' "$work/game.out" || fail "slot 2 was continued"
+
+report=$work/game/Report_Game.txt
+for file in Boot.dat Window.dat Option.dat; do
+  [ "$(grep -c "^Settings user_data.$file : " "$report")" -eq 1 ] &&
+    grep -q "^Settings user_data.$file : damaged; the defaults are used" "$report" ||
+    fail "the report does not name $file once: $(grep '^Settings' "$report" | tr '\n' ';')"
+done
+for file in Option.dat Window.dat challenge/Challenge.dat challenge/c01.rkg story/Story01.dat \
+  story/Story02.dat story/Story03.dat; do
+  cmp -s "$user/$file" "$work/before/$file" || fail "$file was written over"
+done
+[ "$(od -An -tx1 "$user/Boot.dat" | tr -d ' \n')" = 2903000002000000010000000000000000000000 ] ||
+  fail "Boot.dat does not hold the dialog's choice: $(od -An -tx1 "$user/Boot.dat" | tr -d ' \n')"
+exit $failed
