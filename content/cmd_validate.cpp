@@ -49,6 +49,8 @@ void cEdCmd::Validate() {
     case kCmdPlayBgm: keepIndex(kDbBgm, 1); break;
     default: break;
   }
+  if (m_pCondList)
+    for (cEdCond& cond : m_pCondList->m_Conds) cond.Validate();
   for (cEdFlow& flow : m_Flows) flow.Validate();
 }
 

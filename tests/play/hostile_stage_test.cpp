@@ -16,6 +16,7 @@
 #include "content/ed_stage.h"
 #include "core/report.h"
 #include "play/stage_runner.h"
+#include "tests/engine/flow_helpers.h"
 #include "tests/play/scene_fixture.h"
 
 namespace {
@@ -136,7 +137,47 @@ class HostileStage : public SceneFixture {
     order.script = "10\n25 right\n5 right z\n30 right z\n10 left\n";
     return RunStage(order);
   }
+
+  // Plays each case's stage and expects no fatal error.
+  void ExpectEachPlays(const std::vector<HostileValue>& cases) {
+    for (const HostileValue& c : cases) {
+      SCOPED_TRACE(c.name);
+      MakeStage({"....................", "....................", ".H.....E....I.......",
+                 "#######...##########", "#######...##########"});
+      c.apply(g_Stage);
+      const int32_t fatalBefore = FatalErrorCount();
+      const StageRunResult run = Play();
+      ASSERT_TRUE(run.ok) << run.error;
+      EXPECT_FALSE(run.bClosed);
+      EXPECT_EQ(FatalErrorCount(), fatalBefore);
+      const std::string report = Report();
+      EXPECT_EQ(report.find("err "), std::string::npos) << report;
+      WindowContext().queue.clear();
+      msgbox::ClearShownBoxes();
+      ReportOpen("Report_Game.txt");
+    }
+  }
 };
+
+// Gives `cond` to every condition list of the stage: the placed blocks,
+// characters and items, and a flow of every character, whose flow
+// operation tests it once more.
+void GiveEveryListTheCondition(cEdStage& s, const cEdCond& cond) {
+  for (cEdBlock& b : s.m_PlacedBlocks) b.m_Conds = {cond};
+  for (cEdItem& i : s.m_PlacedItems) i.m_Conds = {cond};
+  for (cEdChara& c : s.m_PlacedCharas) {
+    c.m_Conds = {cond};
+    cEdCmd op = MakeCmd(kCmdFlowOp, 0, 1);
+    op.NewCondList();
+    op.m_pCondList->m_bEnabled = 1;
+    op.m_pCondList->m_Conds = {cond};
+    cEdFlow flow = MakeFlow(kTriggerAlways, {op, MakeCmd(kCmdWait, 1)});
+    flow.m_Conds = {cond};
+    // The list holds when any condition does: every one is tested.
+    flow.m_nCondMode = 1;
+    c.m_Flows = {flow};
+  }
+}
 
 TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   HostileValues h;
@@ -242,22 +283,37 @@ TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   h.Layer("offset x", &cEdBgLayer::m_dOffsetX);
   h.Layer("offset y", &cEdBgLayer::m_dOffsetY);
 
-  for (const HostileValue& c : h.cases) {
-    SCOPED_TRACE(c.name);
-    MakeStage({"....................", "....................", ".H.....E....I.......",
-               "#######...##########", "#######...##########"});
-    c.apply(g_Stage);
-    const int32_t fatalBefore = FatalErrorCount();
-    const StageRunResult run = Play();
-    ASSERT_TRUE(run.ok) << run.error;
-    EXPECT_FALSE(run.bClosed);
-    EXPECT_EQ(FatalErrorCount(), fatalBefore);
-    const std::string report = Report();
-    EXPECT_EQ(report.find("err "), std::string::npos) << report;
-    WindowContext().queue.clear();
-    msgbox::ClearShownBoxes();
-    ReportOpen("Report_Game.txt");
+  ExpectEachPlays(h.cases);
+}
+
+TEST_F(HostileStage, ConditionsNamingVariablesOutsideTheirListsPlayWithoutAFatalError) {
+  struct Named {
+    std::string name;
+    int32_t count;  // the length of the list the number indexes
+    std::function<void(cEdCond&, int16_t)> set;
+  };
+  const Named kinds[] = {
+      {"common variable", 1001, [](cEdCond& c, int16_t n) { c.m_nKind = kCondCommonVar, c.m_sVarIndex = n; }},
+      {"stage variable", 1000, [](cEdCond& c, int16_t n) { c.m_nKind = kCondStageVar, c.m_sVarIndex = n; }},
+      {"chara variable", 9, [](cEdCond& c, int16_t n) { c.m_nKind = kCondCharaVar, c.m_sVarIndex = n; }},
+      {"status: left chara variable", 9,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondStatus, c.m_sVarIndex = n; }},
+      {"status: right chara variable", 9,
+       [](cEdCond& c, int16_t n) {
+         c.m_nKind = kCondStatus, c.m_nRightSource = 2, c.m_sRightVarIndex = n;
+       }},
+  };
+  std::vector<HostileValue> cases;
+  for (const Named& k : kinds) {
+    for (int32_t n : {-1, k.count, 1000, -32768, 32767}) {
+      cases.push_back({k.name + " " + std::to_string(n), [&k, n](cEdStage& s) {
+                         cEdCond cond;
+                         k.set(cond, static_cast<int16_t>(n));
+                         GiveEveryListTheCondition(s, cond);
+                       }});
+    }
   }
+  ExpectEachPlays(cases);
 }
 
 }  // namespace
