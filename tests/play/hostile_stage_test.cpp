@@ -127,26 +127,27 @@ int32_t& HostileValues::AreaValue(cEdStageParam& a, int32_t n) {
 
 class HostileStage : public SceneFixture {
  protected:
-  // Plays the stage for a while, the hero walking right and jumping.
-  StageRunResult Play() {
+  // Plays the stage for `frames` frames of the game scene (its play
+  // begins after about 90), the hero walking right and jumping.
+  StageRunResult Play(int32_t frames) {
     StageRunOrder order;
     order.stageFile = "hostile.stg4_809";
     order.stage = &g_Stage;
     order.seed = 7;
-    order.frames = 90;
+    order.frames = frames;
     order.script = "10\n25 right\n5 right z\n30 right z\n10 left\n";
     return RunStage(order);
   }
 
   // Plays each case's stage and expects no fatal error.
-  void ExpectEachPlays(const std::vector<HostileValue>& cases) {
+  void ExpectEachPlays(const std::vector<HostileValue>& cases, int32_t frames = 90) {
     for (const HostileValue& c : cases) {
       SCOPED_TRACE(c.name);
       MakeStage({"....................", "....................", ".H.....E....I.......",
                  "#######...##########", "#######...##########"});
       c.apply(g_Stage);
       const int32_t fatalBefore = FatalErrorCount();
-      const StageRunResult run = Play();
+      const StageRunResult run = Play(frames);
       ASSERT_TRUE(run.ok) << run.error;
       EXPECT_FALSE(run.bClosed);
       EXPECT_EQ(FatalErrorCount(), fatalBefore);
@@ -158,6 +159,9 @@ class HostileStage : public SceneFixture {
     }
   }
 };
+
+// Frames of the game scene that take in a second of play.
+constexpr int32_t kPlayingFrames = 150;
 
 // Gives `cond` to every condition list of the stage: the placed blocks,
 // characters and items, and a flow of every character, whose flow
@@ -286,6 +290,54 @@ TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   ExpectEachPlays(h.cases);
 }
 
+// Gives every computer character a flow that runs `cmd` again and again.
+void GiveEveryComputerTheCommand(cEdStage& s, const cEdCmd& cmd) {
+  for (cEdChara& c : s.m_PlacedCharas)
+    if (c.m_nOperation == kCharaByComputer)
+      c.m_Flows = {MakeFlow(kTriggerAlways, {cmd, MakeCmd(kCmdWait, 1)})};
+}
+
+TEST_F(HostileStage, CommandsNamingVariablesOrSidesOutsideTheirListsPlayWithoutAFatalError) {
+  std::vector<HostileValue> cases;
+  for (int32_t n : {-1, 9, 1000, INT32_MIN, INT32_MAX}) {
+    const std::string shown = std::to_string(n);
+    // The own variable n set to 1, and compared with 1.
+    cases.push_back({"status operation, left variable " + shown, [n](cEdStage& s) {
+                       std::vector<int32_t> p(18, 0);
+                       p[2] = n, p[7] = 1;
+                       GiveEveryComputerTheCommand(s, MakeCmd(kCmdStatusOp, 1, 0, 0, p));
+                     }});
+    cases.push_back({"status operation, right variable " + shown, [n](cEdStage& s) {
+                       std::vector<int32_t> p(18, 0);
+                       p[2] = 1, p[6] = 2, p[11] = n;
+                       GiveEveryComputerTheCommand(s, MakeCmd(kCmdStatusOp, 1, 0, 0, p));
+                     }});
+    // Target 1 chosen among every side by the variable filter.
+    cases.push_back({"target filter variable " + shown, [n](cEdStage& s) {
+                       std::vector<int32_t> p(16, 0);
+                       p[1] = 3, p[3] = 1, p[11] = 1, p[12] = n;
+                       GiveEveryComputerTheCommand(s, MakeCmd(kCmdSetTarget, 1, 0, 0, p));
+                     }});
+  }
+  for (int16_t side : {int16_t{-1}, int16_t{8}, int16_t{-32768}, int16_t{32767}}) {
+    for (uint8_t type : {2, 5, 7}) {
+      cases.push_back({"shot type " + std::to_string(type) + " side " + std::to_string(side),
+                       [side, type](cEdStage& s) {
+                         cEdCmd shot = MakeCmd(kCmdShot, 1);
+                         shot.NewShot();
+                         shot.m_pShot->m_nCount = 1;
+                         shot.m_pShot->m_sSpeed = 10;
+                         shot.m_pShot->m_nMoveType = type;
+                         // Homing from the start to 999 tenths.
+                         if (type != 2) shot.m_pShot->m_sMoveTypeValue[1] = 999;
+                         shot.m_pShot->m_sMoveTypeValue[type == 2 ? 1 : 2] = side;
+                         GiveEveryComputerTheCommand(s, shot);
+                       }});
+    }
+  }
+  ExpectEachPlays(cases, kPlayingFrames);
+}
+
 TEST_F(HostileStage, ConditionsNamingVariablesOutsideTheirListsPlayWithoutAFatalError) {
   struct Named {
     std::string name;
@@ -313,7 +365,7 @@ TEST_F(HostileStage, ConditionsNamingVariablesOutsideTheirListsPlayWithoutAFatal
                        }});
     }
   }
-  ExpectEachPlays(cases);
+  ExpectEachPlays(cases, kPlayingFrames);
 }
 
 }  // namespace
