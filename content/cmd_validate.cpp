@@ -85,6 +85,13 @@ void cEdCmd::Validate() {
       if (m_pShot) KeepShotSides(*m_pShot);
       break;
     case kCmdStatusOp: KeepStatusOpVars(m_Params); break;
+    // The parameter the arrange command changes (p1) of kind p0.
+    case kCmdArrange:
+      if (m_Params.size() >= 2) {
+        const int32_t count = ArrangeParamCount(m_Params[0]);
+        if (count > 0) KeepValueIn(m_Params[1], 0, count - 1);
+      }
+      break;
     // The target filter by a character variable (p11) names it in p12.
     case kCmdSetTarget:
       if (m_Params.size() > 12 && m_Params[11] != 0) KeepCharaVar(m_Params, 12);

@@ -148,8 +148,9 @@ TEST_F(CmdValidation, SwordDurationFromItsFrames) {
   EXPECT_EQ(cmd.m_pShot->m_nMoveType, 0);
 }
 
-// Parameters that name a character's variable (0 to 8) or a side (0 to 7)
-// are kept inside them; the same parameters naming something else stay.
+// Parameters that name a character's variable (0 to 8), a side (0 to 7) or
+// a parameter the arrange command changes are kept inside those lists; the
+// same parameters naming something else stay.
 TEST_F(CmdValidation, VariableAndSideNumbersStayInTheirLists) {
   // The status operation: p0 left kind, p2 left variable, p3 subject, p4
   // status; p6 right source, p11 right variable, p12 subject, p13 status.
@@ -192,7 +193,18 @@ TEST_F(CmdValidation, VariableAndSideNumbersStayInTheirLists) {
       {1, 6, setTarget(1, 1000), 12, 8},
       {0, kCmdSetTarget, setTarget(1, 3), 12, 3},
       {0, kCmdSetTarget, setTarget(0, 1000), 12, 1000},
+      // The arrange command's parameter number (p1) of kind p0: linear
+      // moves have 4 here, shots 30, waits none.
+      {0, kCmdArrange, {kCmdLinearMove, -1, 0, 0, 0}, 1, 0},
+      {0, kCmdArrange, {kCmdLinearMove, 4, 0, 0, 0}, 1, 3},
+      {1, 23, {kCmdShot, INT32_MAX, 0, 0, 0}, 1, 29},
+      {0, kCmdArrange, {kCmdShot, 29, 0, 0, 0}, 1, 29},
+      {0, kCmdArrange, {kCmdWait, 1000, 0, 0, 0}, 1, 1000},
+      {0, kCmdArrange, {-1, -1, 0, 0, 0}, 1, -1},
   };
+  SetArrangeParamCounter([](int32_t kind) {
+    return kind == kCmdLinearMove ? 4 : kind == kCmdShot ? 30 : 0;
+  });
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.category} << " " << int{c.kind} << " p" << c.at
                                     << " " << c.stored[c.at]);
@@ -205,6 +217,7 @@ TEST_F(CmdValidation, VariableAndSideNumbersStayInTheirLists) {
     ASSERT_EQ(cmd.m_Params.size(), c.stored.size());
     EXPECT_EQ(cmd.m_Params[c.at], c.loaded);
   }
+  SetArrangeParamCounter(nullptr);
 
   // The side a shot aims or homes at among the nearest characters.
   const struct {

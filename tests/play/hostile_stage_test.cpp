@@ -15,6 +15,7 @@
 
 #include "content/ed_stage.h"
 #include "core/report.h"
+#include "engine/flow/param_ranges.h"
 #include "play/stage_runner.h"
 #include "tests/engine/flow_helpers.h"
 #include "tests/play/scene_fixture.h"
@@ -297,7 +298,10 @@ void GiveEveryComputerTheCommand(cEdStage& s, const cEdCmd& cmd) {
       c.m_Flows = {MakeFlow(kTriggerAlways, {cmd, MakeCmd(kCmdWait, 1)})};
 }
 
-TEST_F(HostileStage, CommandsNamingVariablesOrSidesOutsideTheirListsPlayWithoutAFatalError) {
+TEST_F(HostileStage, CommandsNamingVariablesSidesOrParametersOutsideTheirListsPlayWithoutAFatalError) {
+  // The lists of the parameters the arrange command changes, as start-up
+  // builds them.
+  InitCmdParamRanges();
   std::vector<HostileValue> cases;
   for (int32_t n : {-1, 9, 1000, INT32_MIN, INT32_MAX}) {
     const std::string shown = std::to_string(n);
@@ -319,6 +323,17 @@ TEST_F(HostileStage, CommandsNamingVariablesOrSidesOutsideTheirListsPlayWithoutA
                        GiveEveryComputerTheCommand(s, MakeCmd(kCmdSetTarget, 1, 0, 0, p));
                      }});
   }
+  for (int32_t n : {-1, 6, 1000, INT32_MIN, INT32_MAX}) {
+    // A linear move's parameter n arranged to 1 before the move runs.
+    cases.push_back({"arranged linear move parameter " + std::to_string(n), [n](cEdStage& s) {
+                       const cEdCmd arrange =
+                           MakeCmd(kCmdArrange, 0, 1, 0, {kCmdLinearMove, n, 0, 3, 1});
+                       const cEdCmd move = MakeMoveCmd(kCmdLinearMove, 1, [](cEdMove&) {});
+                       for (cEdChara& c : s.m_PlacedCharas)
+                         if (c.m_nOperation == kCharaByComputer)
+                           c.m_Flows = {MakeFlow(kTriggerAlways, {arrange, move})};
+                     }});
+  }
   for (int16_t side : {int16_t{-1}, int16_t{8}, int16_t{-32768}, int16_t{32767}}) {
     for (uint8_t type : {2, 5, 7}) {
       cases.push_back({"shot type " + std::to_string(type) + " side " + std::to_string(side),
@@ -336,6 +351,7 @@ TEST_F(HostileStage, CommandsNamingVariablesOrSidesOutsideTheirListsPlayWithoutA
     }
   }
   ExpectEachPlays(cases, kPlayingFrames);
+  ParamRangeTable.clear();
 }
 
 TEST_F(HostileStage, ConditionsNamingVariablesOutsideTheirListsPlayWithoutAFatalError) {
