@@ -37,7 +37,7 @@ struct RecordList {
 struct StageParts {
   std::vector<cRecord*> records;
   std::vector<cEdCmd*> cmds;
-  std::vector<cEdCond*> conds;
+  std::vector<std::vector<cEdCond>*> condLists;
   std::vector<std::vector<int32_t>*> intLists;
   std::vector<std::vector<uint8_t>*> byteLists;
   std::vector<RecordList> lists;
@@ -55,12 +55,10 @@ struct StageParts {
     lists.push_back(std::move(l));
   }
 
-  void Visit(cEdCond& c) {
-    records.push_back(&c);
-    conds.push_back(&c);
-  }
+  void Visit(cEdCond& c) { records.push_back(&c); }
   void VisitConds(std::vector<cEdCond>& conds) {
     AddList(conds, kMutatorListCap);
+    condLists.push_back(&conds);
     for (cEdCond& c : conds) Visit(c);
   }
   void Visit(cEdKeyCond& k) {
@@ -269,12 +267,17 @@ constexpr int64_t kIndexEdges[] = {
 
 int64_t IndexEdge(std::minstd_rand& random) { return kIndexEdges[Pick(random, std::size(kIndexEdges))]; }
 
-// A condition made one that names a variable (or kept as it is), one of
-// its variable numbers set to an edge.
+// A condition of some list (a new one first in the list, when the list is
+// empty or by chance) made one that names a variable, or kept as it is,
+// one of its variable numbers set to an edge.
 bool MutateCondIndex(StageParts& parts, std::minstd_rand& random) {
-  if (parts.conds.empty()) return false;
-  cEdCond& c = *parts.conds[Pick(random, parts.conds.size())];
-  if (Pick(random, 2) == 0) c.m_nKind = static_cast<uint8_t>(kCondCommonVar + Pick(random, 4));
+  if (parts.condLists.empty()) return false;
+  std::vector<cEdCond>& list = *parts.condLists[Pick(random, parts.condLists.size())];
+  const bool add = list.empty() || (list.size() < kMutatorListCap && Pick(random, 4) == 0);
+  if (add) list.insert(list.begin(), MakeClearedRecord<cEdCond>());
+  cEdCond& c = add ? list.front() : list[Pick(random, list.size())];
+  if (add || Pick(random, 2) == 0)
+    c.m_nKind = static_cast<uint8_t>(kCondCommonVar + Pick(random, 4));
   const auto edge = static_cast<int16_t>(IndexEdge(random));
   switch (Pick(random, 3)) {
     case 0:
