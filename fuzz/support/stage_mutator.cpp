@@ -265,7 +265,9 @@ constexpr int64_t kIndexEdges[] = {
     -1, 0, 7, 8, 9, 999, 1000, 1001, INT16_MIN, INT16_MAX, INT32_MIN, INT32_MAX};
 // clang-format on
 
-int64_t IndexEdge(std::minstd_rand& random) { return kIndexEdges[Pick(random, std::size(kIndexEdges))]; }
+int64_t IndexEdge(std::minstd_rand& random) {
+  return kIndexEdges[Pick(random, std::size(kIndexEdges))];
+}
 
 // A condition of some list (a new one first in the list, when the list is
 // empty or by chance) made one that names a variable, or kept as it is,

@@ -161,7 +161,8 @@ class HostileStage : public SceneFixture {
   }
 };
 
-// Frames of the game scene that take in a second of play.
+// Frames of the game scene that reach about a second into play (which
+// begins near frame 90).
 constexpr int32_t kPlayingFrames = 150;
 
 // Gives `cond` to every condition list of the stage: the placed blocks,
@@ -298,7 +299,7 @@ void GiveEveryComputerTheCommand(cEdStage& s, const cEdCmd& cmd) {
       c.m_Flows = {MakeFlow(kTriggerAlways, {cmd, MakeCmd(kCmdWait, 1)})};
 }
 
-TEST_F(HostileStage, CommandsNamingVariablesSidesOrParametersOutsideTheirListsPlayWithoutAFatalError) {
+TEST_F(HostileStage, CommandsNamingNumbersOutsideTheirListsPlayWithoutAFatalError) {
   // The lists of the parameters the arrange command changes, as start-up
   // builds them.
   InitCmdParamRanges();
@@ -361,9 +362,12 @@ TEST_F(HostileStage, ConditionsNamingVariablesOutsideTheirListsPlayWithoutAFatal
     std::function<void(cEdCond&, int16_t)> set;
   };
   const Named kinds[] = {
-      {"common variable", 1001, [](cEdCond& c, int16_t n) { c.m_nKind = kCondCommonVar, c.m_sVarIndex = n; }},
-      {"stage variable", 1000, [](cEdCond& c, int16_t n) { c.m_nKind = kCondStageVar, c.m_sVarIndex = n; }},
-      {"chara variable", 9, [](cEdCond& c, int16_t n) { c.m_nKind = kCondCharaVar, c.m_sVarIndex = n; }},
+      {"common variable", 1001,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondCommonVar, c.m_sVarIndex = n; }},
+      {"stage variable", 1000,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondStageVar, c.m_sVarIndex = n; }},
+      {"chara variable", 9,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondCharaVar, c.m_sVarIndex = n; }},
       {"status: left chara variable", 9,
        [](cEdCond& c, int16_t n) { c.m_nKind = kCondStatus, c.m_sVarIndex = n; }},
       {"status: right chara variable", 9,
