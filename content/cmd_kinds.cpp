@@ -87,3 +87,15 @@ int32_t ActionKindOf(int32_t category, int32_t kind) {
   if (category == kCmdCategoryItem && kind >= 2) return kind + kItemCmdKindOffset;
   return -1;
 }
+
+namespace {
+
+ArrangeParamCounter g_ArrangeParamCounter = nullptr;
+
+}  // namespace
+
+void SetArrangeParamCounter(ArrangeParamCounter counter) { g_ArrangeParamCounter = counter; }
+
+int32_t ArrangeParamCount(int32_t kind) {
+  return g_ArrangeParamCounter != nullptr ? g_ArrangeParamCounter(kind) : 0;
+}

@@ -72,3 +72,10 @@ int32_t CmdParamCount(int32_t category, int32_t kind);
 // The action kind a command of this category and kind stands for: the kind
 // itself for actions, kind + 15 for item kinds 2 and up, -1 otherwise.
 int32_t ActionKindOf(int32_t category, int32_t kind);
+
+// How many parameters of a kind the arrange command can change (0 for a
+// kind it cannot change): the engine, which holds their list, installs the
+// counter before any data is read.  Without one every count is 0.
+using ArrangeParamCounter = int32_t (*)(int32_t kind);
+void SetArrangeParamCounter(ArrangeParamCounter counter);
+int32_t ArrangeParamCount(int32_t kind);

@@ -4,8 +4,10 @@
 #include <climits>
 
 #include "content/database_view.h"
+#include "content/ed_chara.h"
 #include "content/ed_cmd.h"
 #include "content/ed_flow.h"
+#include "core/numeric.h"
 
 int16_t SwordDuration(const std::vector<int32_t>& frameTimes) {
   constexpr int32_t kLongest = 9999;
@@ -27,6 +29,38 @@ void cEdCmd::ValidateSword() {
   m_sDuration = SwordDuration(DatabaseView().SwordFrameTimes(swordType));
 }
 
+namespace {
+
+constexpr int32_t kSystemSubject = 5;
+
+// A character's variable named by parameter `index`: kept inside the
+// character's variables.
+void KeepCharaVar(std::vector<int32_t>& params, size_t index) {
+  if (index < params.size()) KeepValueIn(params[index], 0, kCondCharaVars - 1);
+}
+
+// The status operation: its left side (p0 1 a variable, else status p4 of
+// subject p3, status 0 the character variable p2) and its right side (p6 2
+// status p13 of subject p12, status 0 the character variable p11).
+void KeepStatusOpVars(std::vector<int32_t>& p) {
+  if (p.size() < 14) return;
+  if (p[0] != 1 && p[3] != kSystemSubject && p[4] == 0) KeepCharaVar(p, 2);
+  if (p[6] == 2 && p[12] != kSystemSubject && p[13] == 0) KeepCharaVar(p, 11);
+}
+
+// The side that the movement types aiming or homing at the nearest
+// character look among: value 2 of type 2, value 3 of types 5 and 7.
+void KeepShotSides(cEdShot& shot) {
+  constexpr uint8_t kAimNearest = 2, kHomeNearest = 5, kHomeNearestAgain = 7;
+  int16_t* side = nullptr;
+  if (shot.m_nMoveType == kAimNearest) side = &shot.m_sMoveTypeValue[1];
+  if (shot.m_nMoveType == kHomeNearest || shot.m_nMoveType == kHomeNearestAgain)
+    side = &shot.m_sMoveTypeValue[2];
+  if (side != nullptr) KeepValueIn(*side, 0, kCharaSides - 1);
+}
+
+}  // namespace
+
 void cEdCmd::Validate() {
   if (!IsDatabaseIndex(kDbAnime, m_wAnime)) m_wAnime = 0;
   if (!IsDatabaseIndex(kDbSound, m_wSound)) m_wSound = 0;
@@ -47,8 +81,25 @@ void cEdCmd::Validate() {
     case kCmdPicture: keepIndex(kDbPicture, 1); break;
     case kCmdPlaySound: keepIndex(kDbSound, 1); break;
     case kCmdPlayBgm: keepIndex(kDbBgm, 1); break;
+    case kCmdShot:
+      if (m_pShot) KeepShotSides(*m_pShot);
+      break;
+    case kCmdStatusOp: KeepStatusOpVars(m_Params); break;
+    // The parameter the arrange command changes (p1) of kind p0.
+    case kCmdArrange:
+      if (m_Params.size() >= 2) {
+        const int32_t count = ArrangeParamCount(m_Params[0]);
+        if (count > 0) KeepValueIn(m_Params[1], 0, count - 1);
+      }
+      break;
+    // The target filter by a character variable (p11) names it in p12.
+    case kCmdSetTarget:
+      if (m_Params.size() > 12 && m_Params[11] != 0) KeepCharaVar(m_Params, 12);
+      break;
     default: break;
   }
+  if (m_pCondList)
+    for (cEdCond& cond : m_pCondList->m_Conds) cond.Validate();
   for (cEdFlow& flow : m_Flows) flow.Validate();
 }
 

@@ -63,7 +63,7 @@ class cEdCmd : public cRecord {
   // Validate, then all of it.
   void Save(cRecordFile& file) override;
   // Keeps database indexes inside the databases and the parameter vector at
-  // its kind's length; validates the nested flows.
+  // its kind's length; validates the conditions and the nested flows.
   void Validate();
   // Keeps palette entries inside the loaded palettes; the same for the
   // nested flows.

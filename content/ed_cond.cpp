@@ -1,5 +1,6 @@
 #include "content/ed_cond.h"
 
+#include "core/numeric.h"
 #include "core/version.h"
 
 void cEdCond::RegisterFields(int32_t version) {
@@ -62,6 +63,24 @@ void cEdCond::Upgrade(int32_t v) {
   if (v < 767 && (m_nKind == kCondStatus || m_nKind == kCondStatus2)) {
     if (m_nSubject >= 2) m_nSubject += 3;
     if (m_nRightSubject >= 2) m_nRightSubject += 3;
+  }
+}
+
+void cEdCond::Validate() {
+  constexpr int32_t kSystemSubject = 5;
+  switch (m_nKind) {
+    case kCondCommonVar: KeepValueIn(m_sVarIndex, 0, kCondCommonVars - 1); break;
+    case kCondStageVar: KeepValueIn(m_sVarIndex, 0, kCondStageVars - 1); break;
+    case kCondCharaVar: KeepValueIn(m_sVarIndex, 0, kCondCharaVars - 1); break;
+    case kCondStatus:
+      // Status 0 of a character is its variable of that number; a variable
+      // of the left or right scope that is not there reads as none.
+      if (m_nLeftSource != 1 && m_nSubject != kSystemSubject && m_nStatus == 0)
+        KeepValueIn(m_sVarIndex, 0, kCondCharaVars - 1);
+      if (m_nRightSource == 2 && m_nRightSubject != kSystemSubject && m_nRightStatus == 0)
+        KeepValueIn(m_sRightVarIndex, 0, kCondCharaVars - 1);
+      break;
+    default: break;
   }
 }
 

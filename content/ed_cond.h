@@ -21,6 +21,13 @@ enum : uint8_t {
   kCondDistance = 7,    // the hero or a target within or outside an area
 };
 
+// The lengths of the variable lists a condition names by number: the
+// common variables of the save data, the stage variables of the running
+// game and a character's own variables.
+constexpr int32_t kCondCommonVars = 1001;
+constexpr int32_t kCondStageVars = 1000;
+constexpr int32_t kCondCharaVars = 9;
+
 // Comparison operators of kinds 1 to 5 (`g_CompareLabels`), V the tested
 // value, A the other: 0 V = A, 1 V != A, 2 V >= A, 3 V <= A, 4 V > A,
 // 5 V < A, 6 A = 0 or |V| mod A = 0, 7 A != 0 and |V| mod A != 0.
@@ -66,8 +73,10 @@ class cEdCond : public cRecord {
   size_t RecordBytes() const override { return sizeof(*this); }
   // The base block, then the upgrades of older files.
   void Load(cRecordFile& file) override;
-  // Conditions hold nothing that needs repair.
-  void Validate() {}
+  // Keeps every variable number the kind reads by number inside its list
+  // (only a damaged file holds another); the numbers a kind reads some
+  // other way, or reads only when they are there, stay as they are.
+  void Validate();
 
  private:
   void Upgrade(int32_t fileVersion);

@@ -11,6 +11,11 @@
 #include "engine/state/map_tiles.h"
 #include "project/save_data.h"
 
+// The loader keeps the variable numbers of conditions inside these lists.
+static_assert(kCondCommonVars == kSaveCommonVarCount);
+static_assert(kCondStageVars == kStageVarCount);
+static_assert(kCondCharaVars == kCharaVarCount);
+
 namespace {
 
 // The wrapper every owner of a list shares: an empty list lets the owner

@@ -429,6 +429,10 @@ ParamSetFn ParamSetTable[kCmdKindCount] = {
 #undef PARAM_SET
 
 void InitCmdParamRanges() {
+  SetArrangeParamCounter([](int32_t kind) {
+    if (kind < 0 || kind >= static_cast<int32_t>(ParamRangeTable.size())) return 0;
+    return static_cast<int32_t>(ParamRangeTable[static_cast<size_t>(kind)].size());
+  });
   ParamRangeTable.assign(kCmdKindCount, {});
   for (int32_t kind = 0; kind < kCmdKindCount; ++kind) {
     const std::vector<Field>& fields = KindFields(kind);

@@ -32,5 +32,7 @@ extern std::vector<std::vector<PARAMRANGE>> ParamRangeTable;
 extern ParamGetFn ParamGetTable[kCmdKindCount];
 extern ParamSetFn ParamSetTable[kCmdKindCount];
 
-// Builds the three tables; start-up calls it once before any data is read.
+// Builds the three tables and installs the loader's count of each kind's
+// list (SetArrangeParamCounter); start-up calls it once before any data is
+// read.
 void InitCmdParamRanges();

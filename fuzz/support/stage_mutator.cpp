@@ -1,6 +1,7 @@
 #include "fuzz/support/stage_mutator.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,7 @@ struct RecordList {
 struct StageParts {
   std::vector<cRecord*> records;
   std::vector<cEdCmd*> cmds;
+  std::vector<std::vector<cEdCond>*> condLists;
   std::vector<std::vector<int32_t>*> intLists;
   std::vector<std::vector<uint8_t>*> byteLists;
   std::vector<RecordList> lists;
@@ -56,6 +58,7 @@ struct StageParts {
   void Visit(cEdCond& c) { records.push_back(&c); }
   void VisitConds(std::vector<cEdCond>& conds) {
     AddList(conds, kMutatorListCap);
+    condLists.push_back(&conds);
     for (cEdCond& c : conds) Visit(c);
   }
   void Visit(cEdKeyCond& k) {
@@ -254,6 +257,61 @@ bool MutateValueList(std::vector<std::vector<T>*>& lists, std::minstd_rand& rand
   return true;
 }
 
+// Numbers just outside the lists a stage names by number (a character's 9
+// variables, the 8 sides, the 1000 stage and 1001 common variables) and
+// the ends of the number types.
+// clang-format off
+constexpr int64_t kIndexEdges[] = {
+    -1, 0, 7, 8, 9, 999, 1000, 1001, INT16_MIN, INT16_MAX, INT32_MIN, INT32_MAX};
+// clang-format on
+
+int64_t IndexEdge(std::minstd_rand& random) {
+  return kIndexEdges[Pick(random, std::size(kIndexEdges))];
+}
+
+// A condition of some list (a new one first in the list, when the list is
+// empty or by chance) made one that names a variable, or kept as it is,
+// one of its variable numbers set to an edge.
+bool MutateCondIndex(StageParts& parts, std::minstd_rand& random) {
+  if (parts.condLists.empty()) return false;
+  std::vector<cEdCond>& list = *parts.condLists[Pick(random, parts.condLists.size())];
+  const bool add = list.empty() || (list.size() < kMutatorListCap && Pick(random, 4) == 0);
+  if (add) list.insert(list.begin(), MakeClearedRecord<cEdCond>());
+  cEdCond& c = add ? list.front() : list[Pick(random, list.size())];
+  if (add || Pick(random, 2) == 0)
+    c.m_nKind = static_cast<uint8_t>(kCondCommonVar + Pick(random, 4));
+  const auto edge = static_cast<int16_t>(IndexEdge(random));
+  switch (Pick(random, 3)) {
+    case 0:
+      c.m_sVarIndex = edge;
+      break;
+    case 1:
+      // The character variable of the left status.
+      c.m_nLeftSource = 0, c.m_nSubject = 0, c.m_nStatus = 0, c.m_sVarIndex = edge;
+      break;
+    default:
+      // The character variable of the right status.
+      c.m_nRightSource = 2, c.m_nRightSubject = 0, c.m_nRightStatus = 0;
+      c.m_sRightVarIndex = edge;
+      break;
+  }
+  return true;
+}
+
+// A parameter of a command, or a value of its shot's movement type, set
+// to an edge: many name a variable, a side or a list entry.
+bool MutateCmdIndex(StageParts& parts, std::minstd_rand& random) {
+  if (parts.cmds.empty()) return false;
+  cEdCmd& c = *parts.cmds[Pick(random, parts.cmds.size())];
+  if (c.m_pShot && Pick(random, 4) == 0) {
+    c.m_pShot->m_sMoveTypeValue[Pick(random, 3)] = static_cast<int16_t>(IndexEdge(random));
+    return true;
+  }
+  if (c.m_Params.empty()) return false;
+  c.m_Params[Pick(random, c.m_Params.size())] = static_cast<int32_t>(IndexEdge(random));
+  return true;
+}
+
 // A command made another kind of its category, with the new kind's
 // parameters (its old ones where they reach) and records.
 bool MutateCmdKind(StageParts& parts, std::minstd_rand& random) {
@@ -291,11 +349,13 @@ bool MutateList(StageParts& parts, std::minstd_rand& random) {
 bool MutateOnce(cEdStage& stage, std::minstd_rand& random) {
   StageParts parts;
   parts.Visit(stage);
-  const size_t op = Pick(random, 16);
+  const size_t op = Pick(random, 18);
   if (op < 9) return MutateRecordValue(parts, random);
   if (op < 11) return MutateValueList(parts.intLists, random);
   if (op < 12) return MutateValueList(parts.byteLists, random);
   if (op < 13) return MutateCmdKind(parts, random);
+  if (op < 14) return MutateCondIndex(parts, random);
+  if (op < 15) return MutateCmdIndex(parts, random);
   return MutateList(parts, random);
 }
 

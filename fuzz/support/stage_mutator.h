@@ -2,7 +2,9 @@
 // A mutator of stage files that works inside the stage's records: the
 // stage is read with the program's reader, one to four of its decoded
 // values are changed (a number of a record, a command's parameter or kind,
-// an entry of a value list, a list's length or order) and the stage is
+// an entry of a value list, a list's length or order, a variable number of
+// a condition or a command's parameter set to a number just outside the
+// lists the program names by number) and the stage is
 // written again with the program's writer.  The stage loader refuses most
 // blind byte changes of a stage file; these reach the engine.
 #include <cstddef>

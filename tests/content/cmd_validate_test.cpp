@@ -1,5 +1,7 @@
 #include "content/ed_flow.h"
 
+#include <climits>
+
 #include "tests/content/content_fixture.h"
 #include "tests/content/record_bytes.h"
 
@@ -144,6 +146,107 @@ TEST_F(CmdValidation, SwordDurationFromItsFrames) {
   cmd.Validate();
   EXPECT_EQ(cmd.m_sDuration, 12);
   EXPECT_EQ(cmd.m_pShot->m_nMoveType, 0);
+}
+
+// Parameters that name a character's variable (0 to 8), a side (0 to 7) or
+// a parameter the arrange command changes are kept inside those lists; the
+// same parameters naming something else stay.
+TEST_F(CmdValidation, VariableAndSideNumbersStayInTheirLists) {
+  // The status operation: p0 left kind, p2 left variable, p3 subject, p4
+  // status; p6 right source, p11 right variable, p12 subject, p13 status.
+  const auto statusOp = [](int32_t left, int32_t subject, int32_t status, int32_t var,
+                           int32_t right, int32_t rightSubject, int32_t rightStatus,
+                           int32_t rightVar) {
+    Params p(18, 0);
+    p[0] = left, p[2] = var, p[3] = subject, p[4] = status;
+    p[6] = right, p[11] = rightVar, p[12] = rightSubject, p[13] = rightStatus;
+    return p;
+  };
+  // The target setting: p11 the variable filter, p12 its variable.
+  const auto setTarget = [](int32_t filter, int32_t var) {
+    Params p(16, 0);
+    p[11] = filter, p[12] = var;
+    return p;
+  };
+  const struct {
+    uint8_t category, kind;
+    Params stored;
+    size_t at;
+    int32_t loaded;
+  } cases[] = {
+      {0, kCmdStatusOp, statusOp(0, 0, 0, -1, 0, 0, 0, 0), 2, 0},
+      {0, kCmdStatusOp, statusOp(0, 2, 0, 9, 0, 0, 0, 0), 2, 8},
+      {1, 7, statusOp(0, 0, 0, INT32_MIN, 0, 0, 0, 0), 2, 0},
+      {0, kCmdStatusOp, statusOp(0, 0, 0, 8, 0, 0, 0, 0), 2, 8},
+      {0, kCmdStatusOp, statusOp(0, 0, 0, 0, 2, 0, 0, 1000), 11, 8},
+      {0, kCmdStatusOp, statusOp(0, 0, 0, 0, 2, 4, 0, INT32_MAX), 11, 8},
+      {1, 7, statusOp(0, 0, 0, 0, 2, 1, 0, -1), 11, 0},
+      // A variable of the common or stage list, another status, the system.
+      {0, kCmdStatusOp, statusOp(1, 0, 0, 5000, 0, 0, 0, 0), 2, 5000},
+      {0, kCmdStatusOp, statusOp(0, 0, 1, 5000, 0, 0, 0, 0), 2, 5000},
+      {0, kCmdStatusOp, statusOp(0, 5, 0, 5000, 0, 0, 0, 0), 2, 5000},
+      {0, kCmdStatusOp, statusOp(0, 0, 0, 0, 3, 0, 0, 5000), 11, 5000},
+      {0, kCmdStatusOp, statusOp(0, 0, 0, 0, 2, 0, 2, 5000), 11, 5000},
+      {0, kCmdStatusOp, statusOp(0, 0, 0, 0, 2, 5, 0, 5000), 11, 5000},
+      {0, kCmdSetTarget, setTarget(1, -1), 12, 0},
+      {0, kCmdSetTarget, setTarget(1, 9), 12, 8},
+      {1, 6, setTarget(1, 1000), 12, 8},
+      {0, kCmdSetTarget, setTarget(1, 3), 12, 3},
+      {0, kCmdSetTarget, setTarget(0, 1000), 12, 1000},
+      // The arrange command's parameter number (p1) of kind p0: linear
+      // moves have 4 here, shots 30, waits none.
+      {0, kCmdArrange, {kCmdLinearMove, -1, 0, 0, 0}, 1, 0},
+      {0, kCmdArrange, {kCmdLinearMove, 4, 0, 0, 0}, 1, 3},
+      {1, 23, {kCmdShot, INT32_MAX, 0, 0, 0}, 1, 29},
+      {0, kCmdArrange, {kCmdShot, 29, 0, 0, 0}, 1, 29},
+      {0, kCmdArrange, {kCmdWait, 1000, 0, 0, 0}, 1, 1000},
+      {0, kCmdArrange, {-1, -1, 0, 0, 0}, 1, -1},
+  };
+  SetArrangeParamCounter([](int32_t kind) {
+    return kind == kCmdLinearMove ? 4 : kind == kCmdShot ? 30 : 0;
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.category} << " " << int{c.kind} << " p" << c.at
+                                    << " " << c.stored[c.at]);
+    Cmd stored;
+    stored.category = c.category;
+    stored.kind = c.kind;
+    stored.params = c.stored;
+    cEdCmd cmd;
+    ASSERT_EQ(LoadBytes(cmd, 809, CmdBytes(809, stored)), 1);
+    ASSERT_EQ(cmd.m_Params.size(), c.stored.size());
+    EXPECT_EQ(cmd.m_Params[c.at], c.loaded);
+  }
+  SetArrangeParamCounter(nullptr);
+
+  // The side a shot aims or homes at among the nearest characters.
+  const struct {
+    int32_t moveType;
+    int16_t values[3];
+    int16_t loaded[3];
+  } shots[] = {
+      {2, {-1, 8, -1}, {-1, 7, -1}},
+      {2, {0, -1, 0}, {0, 0, 0}},
+      {5, {0, 0, 32767}, {0, 0, 7}},
+      {7, {0, 0, -32768}, {0, 0, 0}},
+      {7, {0, 0, 7}, {0, 0, 7}},
+      // Other types' values are no side.
+      {8, {100, 100, 359}, {100, 100, 359}},
+      {4, {40, 999, -1}, {40, 999, -1}},
+  };
+  for (const auto& c : shots) {
+    SCOPED_TRACE(c.moveType);
+    ShotValues shot{};
+    shot[ShotSlot(26)] = 1;
+    shot[ShotSlot(28)] = c.moveType;
+    for (size_t i = 0; i < 3; ++i) shot[ShotSlot(29) + i] = c.values[i];
+    Cmd stored;
+    stored.kind = kCmdShot;
+    stored.shot = ShotBytes(809, shot);
+    cEdCmd cmd;
+    ASSERT_EQ(LoadBytes(cmd, 809, CmdBytes(809, stored)), 1);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(cmd.m_pShot->m_sMoveTypeValue[i], c.loaded[i]) << i;
+  }
 }
 
 TEST_F(CmdValidation, NestedFlowsAreValidated) {

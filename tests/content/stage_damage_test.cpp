@@ -34,6 +34,9 @@ class DamagedStage : public StageFixture {
     BlockValues block{};
     CharaValues chara = DefaultCharaValues();
     ItemValues item{};
+    // Given to the placed block, character and item, to a flow of the
+    // character and to the condition list of that flow's command.
+    std::vector<ByteWriter> conds;
   };
   static std::vector<std::string> Parts(int32_t version, const StageValues& values) {
     return Parts(version, values, PlacedValues());
@@ -55,10 +58,21 @@ class DamagedStage : public StageFixture {
     p[kBlocks] = Counted({block, block}).data();
     p[kCharas] = Counted({chara, chara}).data();
     p[kItems] = Counted({item, item}).data();
-    p[kPlacedBlocks] = Placed({BlockBytes(version, placed.block, DefTail())}).data();
+    DefTail placedTail;
+    placedTail.conds = placed.conds;
+    DefTail placedChara = tail;
+    placedChara.conds = placed.conds;
+    std::vector<ByteWriter> flows;
+    if (!placed.conds.empty()) {
+      Cmd cmd;
+      cmd.kind = kCmdFlowOp;
+      cmd.condList = CondListBytes(version, 1, 0, placed.conds);
+      flows.push_back(FlowBytes(version, Flow(), placed.conds, {}, {CmdBytes(version, cmd)}));
+    }
+    p[kPlacedBlocks] = Placed({BlockBytes(version, placed.block, placedTail)}).data();
     p[kPlacedCharas] =
-        Placed({HeroBytes(version), CharaBytes(version, placed.chara, tail, {})}).data();
-    p[kPlacedItems] = Placed({ItemBytes(version, placed.item, DefTail(), {})}).data();
+        Placed({HeroBytes(version), CharaBytes(version, placed.chara, placedChara, flows)}).data();
+    p[kPlacedItems] = Placed({ItemBytes(version, placed.item, placedTail, {})}).data();
     p[kLayers] = Counted({LayerBytes(version, Layer())}).data();
     p[kNames] = Counted({NameBytes("a")}).data();
     p[kTrailer] = version >= 173 ? ByteWriter().u32(123456789).data() : "";
@@ -318,6 +332,77 @@ TEST_F(DamagedStage, BlockAndItemKindsAndScalesAreKeptInTheirRanges) {
   EXPECT_EQ(i.m_nGraphicKind, 4);
   EXPECT_EQ(i.m_nTakeMode, 2);
   EXPECT_EQ(i.m_cScale, 10);
+}
+
+TEST_F(DamagedStage, VariableNumbersOfConditionsAreKeptInTheirLists) {
+  const auto kind = [](uint8_t k, int16_t var, int16_t rightVar = 0) {
+    Cond c;
+    c.kind = k, c.varIndex = var, c.rightVarIndex = rightVar;
+    return c;
+  };
+  const auto rightStatus = [](Cond c, uint8_t subject, uint8_t status) {
+    c.rightSource = 2, c.rightSubject = subject, c.rightStatus = status;
+    return c;
+  };
+  const auto leftStatus = [](Cond c, uint8_t source, uint8_t subject, uint8_t status) {
+    c.leftSource = source, c.subject = subject, c.status = status;
+    return c;
+  };
+  const struct {
+    Cond stored;
+    int16_t var, rightVar;
+  } cases[] = {
+      // Common variables 0 to 1000, stage variables 0 to 999, character
+      // variables 0 to 8.
+      {kind(kCondCommonVar, -1), 0, 0},
+      {kind(kCondCommonVar, 1001), 1000, 0},
+      {kind(kCondCommonVar, 1000), 1000, 0},
+      {kind(kCondCommonVar, INT16_MIN), 0, 0},
+      {kind(kCondStageVar, -1), 0, 0},
+      {kind(kCondStageVar, 1000), 999, 0},
+      {kind(kCondStageVar, INT16_MAX), 999, 0},
+      {kind(kCondStageVar, 999), 999, 0},
+      {kind(kCondCharaVar, -1), 0, 0},
+      {kind(kCondCharaVar, 9), 8, 0},
+      {kind(kCondCharaVar, 1000, -7), 8, -7},
+      // Status 0 of a character on either side is its variable.
+      {leftStatus(kind(kCondStatus, 9), 0, 0, 0), 8, 0},
+      {leftStatus(kind(kCondStatus, -1), 0, 4, 0), 0, 0},
+      {rightStatus(kind(kCondStatus, 0, -1), 1, 0), 0, 0},
+      {rightStatus(kind(kCondStatus, 0, INT16_MAX), 0, 0), 0, 8},
+      // Numbers that are no character variable stay: another status, the
+      // system's values, a variable read only when it is there, the
+      // comparison value of status 2, the distance's extra pixels.
+      {leftStatus(kind(kCondStatus, 5000), 0, 0, 1), 5000, 0},
+      {leftStatus(kind(kCondStatus, 5000), 0, 5, 0), 5000, 0},
+      {leftStatus(kind(kCondStatus, 5000), 1, 0, 0), 5000, 0},
+      {rightStatus(kind(kCondStatus, 0, -1), 5, 0), 0, -1},
+      {rightStatus(kind(kCondStatus, 0, -1), 0, 3), 0, -1},
+      {kind(kCondStatus, 0, 5000), 0, 5000},
+      {kind(kCondStatus2, -300), -300, 0},
+      {kind(kCondDistance, 0, -40), 0, -40},
+      {kind(kCondNone, -1, -1), -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{c.stored.kind} << " numbers "
+                                    << c.stored.varIndex << ", " << c.stored.rightVarIndex);
+    PlacedValues placed;
+    placed.conds = {CondBytes(809, c.stored)};
+    LOAD_STAGE(DefaultStageValues(), placed);
+    const cEdChara& chara = g_Stage.m_PlacedCharas[1];
+    ASSERT_EQ(chara.m_Flows.size(), 1u);
+    const cEdFlow& flow = chara.m_Flows[0];
+    ASSERT_EQ(flow.m_Cmds.size(), 1u);
+    ASSERT_TRUE(flow.m_Cmds[0].m_pCondList);
+    const std::vector<cEdCond>* lists[] = {
+        &g_Stage.m_PlacedBlocks[0].m_Conds, &g_Stage.m_PlacedItems[0].m_Conds, &chara.m_Conds,
+        &flow.m_Conds, &flow.m_Cmds[0].m_pCondList->m_Conds};
+    for (const std::vector<cEdCond>* list : lists) {
+      ASSERT_EQ(list->size(), 1u);
+      EXPECT_EQ(list->front().m_sVarIndex, c.var);
+      EXPECT_EQ(list->front().m_sRightVarIndex, c.rightVar);
+    }
+  }
 }
 
 TEST_F(DamagedStage, ValuesOutsideTheirRangesAreMadeSafe) {

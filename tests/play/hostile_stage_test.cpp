@@ -15,7 +15,9 @@
 
 #include "content/ed_stage.h"
 #include "core/report.h"
+#include "engine/flow/param_ranges.h"
 #include "play/stage_runner.h"
+#include "tests/engine/flow_helpers.h"
 #include "tests/play/scene_fixture.h"
 
 namespace {
@@ -126,17 +128,62 @@ int32_t& HostileValues::AreaValue(cEdStageParam& a, int32_t n) {
 
 class HostileStage : public SceneFixture {
  protected:
-  // Plays the stage for a while, the hero walking right and jumping.
-  StageRunResult Play() {
+  // Plays the stage for `frames` frames of the game scene (its play
+  // begins after about 90), the hero walking right and jumping.
+  StageRunResult Play(int32_t frames) {
     StageRunOrder order;
     order.stageFile = "hostile.stg4_809";
     order.stage = &g_Stage;
     order.seed = 7;
-    order.frames = 90;
+    order.frames = frames;
     order.script = "10\n25 right\n5 right z\n30 right z\n10 left\n";
     return RunStage(order);
   }
+
+  // Plays each case's stage and expects no fatal error.
+  void ExpectEachPlays(const std::vector<HostileValue>& cases, int32_t frames = 90) {
+    for (const HostileValue& c : cases) {
+      SCOPED_TRACE(c.name);
+      MakeStage({"....................", "....................", ".H.....E....I.......",
+                 "#######...##########", "#######...##########"});
+      c.apply(g_Stage);
+      const int32_t fatalBefore = FatalErrorCount();
+      const StageRunResult run = Play(frames);
+      ASSERT_TRUE(run.ok) << run.error;
+      EXPECT_FALSE(run.bClosed);
+      EXPECT_EQ(FatalErrorCount(), fatalBefore);
+      const std::string report = Report();
+      EXPECT_EQ(report.find("err "), std::string::npos) << report;
+      WindowContext().queue.clear();
+      msgbox::ClearShownBoxes();
+      ReportOpen("Report_Game.txt");
+    }
+  }
 };
+
+// Frames of the game scene that reach about a second into play (which
+// begins near frame 90).
+constexpr int32_t kPlayingFrames = 150;
+
+// Gives `cond` to every condition list of the stage: the placed blocks,
+// characters and items, and a flow of every character, whose flow
+// operation tests it once more.
+void GiveEveryListTheCondition(cEdStage& s, const cEdCond& cond) {
+  for (cEdBlock& b : s.m_PlacedBlocks) b.m_Conds = {cond};
+  for (cEdItem& i : s.m_PlacedItems) i.m_Conds = {cond};
+  for (cEdChara& c : s.m_PlacedCharas) {
+    c.m_Conds = {cond};
+    cEdCmd op = MakeCmd(kCmdFlowOp, 0, 1);
+    op.NewCondList();
+    op.m_pCondList->m_bEnabled = 1;
+    op.m_pCondList->m_Conds = {cond};
+    cEdFlow flow = MakeFlow(kTriggerAlways, {op, MakeCmd(kCmdWait, 1)});
+    flow.m_Conds = {cond};
+    // The list holds when any condition does: every one is tested.
+    flow.m_nCondMode = 1;
+    c.m_Flows = {flow};
+  }
+}
 
 TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   HostileValues h;
@@ -242,22 +289,103 @@ TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   h.Layer("offset x", &cEdBgLayer::m_dOffsetX);
   h.Layer("offset y", &cEdBgLayer::m_dOffsetY);
 
-  for (const HostileValue& c : h.cases) {
-    SCOPED_TRACE(c.name);
-    MakeStage({"....................", "....................", ".H.....E....I.......",
-               "#######...##########", "#######...##########"});
-    c.apply(g_Stage);
-    const int32_t fatalBefore = FatalErrorCount();
-    const StageRunResult run = Play();
-    ASSERT_TRUE(run.ok) << run.error;
-    EXPECT_FALSE(run.bClosed);
-    EXPECT_EQ(FatalErrorCount(), fatalBefore);
-    const std::string report = Report();
-    EXPECT_EQ(report.find("err "), std::string::npos) << report;
-    WindowContext().queue.clear();
-    msgbox::ClearShownBoxes();
-    ReportOpen("Report_Game.txt");
+  ExpectEachPlays(h.cases);
+}
+
+// Gives every computer character a flow that runs `cmd` again and again.
+void GiveEveryComputerTheCommand(cEdStage& s, const cEdCmd& cmd) {
+  for (cEdChara& c : s.m_PlacedCharas)
+    if (c.m_nOperation == kCharaByComputer)
+      c.m_Flows = {MakeFlow(kTriggerAlways, {cmd, MakeCmd(kCmdWait, 1)})};
+}
+
+TEST_F(HostileStage, CommandsNamingNumbersOutsideTheirListsPlayWithoutAFatalError) {
+  // The lists of the parameters the arrange command changes, as start-up
+  // builds them.
+  InitCmdParamRanges();
+  std::vector<HostileValue> cases;
+  for (int32_t n : {-1, 9, 1000, INT32_MIN, INT32_MAX}) {
+    const std::string shown = std::to_string(n);
+    // The own variable n set to 1, and compared with 1.
+    cases.push_back({"status operation, left variable " + shown, [n](cEdStage& s) {
+                       std::vector<int32_t> p(18, 0);
+                       p[2] = n, p[7] = 1;
+                       GiveEveryComputerTheCommand(s, MakeCmd(kCmdStatusOp, 1, 0, 0, p));
+                     }});
+    cases.push_back({"status operation, right variable " + shown, [n](cEdStage& s) {
+                       std::vector<int32_t> p(18, 0);
+                       p[2] = 1, p[6] = 2, p[11] = n;
+                       GiveEveryComputerTheCommand(s, MakeCmd(kCmdStatusOp, 1, 0, 0, p));
+                     }});
+    // Target 1 chosen among every side by the variable filter.
+    cases.push_back({"target filter variable " + shown, [n](cEdStage& s) {
+                       std::vector<int32_t> p(16, 0);
+                       p[1] = 3, p[3] = 1, p[11] = 1, p[12] = n;
+                       GiveEveryComputerTheCommand(s, MakeCmd(kCmdSetTarget, 1, 0, 0, p));
+                     }});
   }
+  for (int32_t n : {-1, 6, 1000, INT32_MIN, INT32_MAX}) {
+    // A linear move's parameter n arranged to 1 before the move runs.
+    cases.push_back({"arranged linear move parameter " + std::to_string(n), [n](cEdStage& s) {
+                       const cEdCmd arrange =
+                           MakeCmd(kCmdArrange, 0, 1, 0, {kCmdLinearMove, n, 0, 3, 1});
+                       const cEdCmd move = MakeMoveCmd(kCmdLinearMove, 1, [](cEdMove&) {});
+                       for (cEdChara& c : s.m_PlacedCharas)
+                         if (c.m_nOperation == kCharaByComputer)
+                           c.m_Flows = {MakeFlow(kTriggerAlways, {arrange, move})};
+                     }});
+  }
+  for (int16_t side : {int16_t{-1}, int16_t{8}, int16_t{-32768}, int16_t{32767}}) {
+    for (uint8_t type : {2, 5, 7}) {
+      cases.push_back({"shot type " + std::to_string(type) + " side " + std::to_string(side),
+                       [side, type](cEdStage& s) {
+                         cEdCmd shot = MakeCmd(kCmdShot, 1);
+                         shot.NewShot();
+                         shot.m_pShot->m_nCount = 1;
+                         shot.m_pShot->m_sSpeed = 10;
+                         shot.m_pShot->m_nMoveType = type;
+                         // Homing from the start to 999 tenths.
+                         if (type != 2) shot.m_pShot->m_sMoveTypeValue[1] = 999;
+                         shot.m_pShot->m_sMoveTypeValue[type == 2 ? 1 : 2] = side;
+                         GiveEveryComputerTheCommand(s, shot);
+                       }});
+    }
+  }
+  ExpectEachPlays(cases, kPlayingFrames);
+  ParamRangeTable.clear();
+}
+
+TEST_F(HostileStage, ConditionsNamingVariablesOutsideTheirListsPlayWithoutAFatalError) {
+  struct Named {
+    std::string name;
+    int32_t count;  // the length of the list the number indexes
+    std::function<void(cEdCond&, int16_t)> set;
+  };
+  const Named kinds[] = {
+      {"common variable", 1001,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondCommonVar, c.m_sVarIndex = n; }},
+      {"stage variable", 1000,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondStageVar, c.m_sVarIndex = n; }},
+      {"chara variable", 9,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondCharaVar, c.m_sVarIndex = n; }},
+      {"status: left chara variable", 9,
+       [](cEdCond& c, int16_t n) { c.m_nKind = kCondStatus, c.m_sVarIndex = n; }},
+      {"status: right chara variable", 9,
+       [](cEdCond& c, int16_t n) {
+         c.m_nKind = kCondStatus, c.m_nRightSource = 2, c.m_sRightVarIndex = n;
+       }},
+  };
+  std::vector<HostileValue> cases;
+  for (const Named& k : kinds) {
+    for (int32_t n : {-1, k.count, 1000, -32768, 32767}) {
+      cases.push_back({k.name + " " + std::to_string(n), [&k, n](cEdStage& s) {
+                         cEdCond cond;
+                         k.set(cond, static_cast<int16_t>(n));
+                         GiveEveryListTheCondition(s, cond);
+                       }});
+    }
+  }
+  ExpectEachPlays(cases, kPlayingFrames);
 }
 
 }  // namespace
