@@ -3,7 +3,8 @@
 // start-up reads them (AnimeSet.dat to Bgm.dat); a file the input does not
 // give is the rich project's.  They are read as start-up reads them, over
 // the program's defaults, the tables are built, and every step and effect
-// parameter is read through the project's own accessors.
+// parameter is read through the project's own accessors.  A bad index met
+// while the files are read is a fault.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -68,7 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // returns.
   g_Database = cDatabase();
   bStripCR = 1;
-  const int32_t loaded = g_Database.Load();
+  int32_t loaded = 0;
+  {
+    const fuzz::BadIndexIsAFault fault("databases");
+    loaded = g_Database.Load();
+  }
   bStripCR = 0;
   if (loaded) {
     BuildDatabaseTables();

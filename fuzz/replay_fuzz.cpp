@@ -1,6 +1,7 @@
 // Fuzz target: a replay file loaded as the replay chooser loads it, over
 // the rich project, and its input played back frame by frame (at most
-// kMaxFrames frames) through the direction mapping the game uses.
+// kMaxFrames frames) through the direction mapping the game uses.  A bad
+// index met while the file is read is a fault.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -37,8 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   State().Restore();
   fuzz::WriteGameFile("user_data/rpl4/fuzz.rpl4_809", data, size);
   bStripCR = 1;
-  const int32_t loaded = LoadReplayFile(g_ReplayStream, "user_data\\rpl4\\fuzz.rpl4_809", g_Stage,
-                                        g_Stage2, g_SaveData);
+  int32_t loaded = 0;
+  {
+    const fuzz::BadIndexIsAFault fault("replay");
+    loaded = LoadReplayFile(g_ReplayStream, "user_data\\rpl4\\fuzz.rpl4_809", g_Stage, g_Stage2,
+                            g_SaveData);
+  }
   bStripCR = 0;
   if (loaded) {
     cReplayInput replay = g_ReplayStream;

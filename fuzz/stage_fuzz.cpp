@@ -3,7 +3,7 @@
 // is the stage file, optionally followed by the part separator and a
 // common palette read as start-up reads it in place of the rich one.  A
 // stage that loads is saved again, and what was saved must load: a fault
-// otherwise.
+// otherwise, as is a bad index met while the file is read.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadCommonPalette(g_FilePathTable[7]);
   }
   fuzz::WriteGameFile("data/stg4/fuzz.stg4_809", parts[0]);
-  if (LoadStageFile(kStage, 0, &g_Stage2)) {
+  int32_t loaded = 0;
+  {
+    const fuzz::BadIndexIsAFault fault("stage");
+    loaded = LoadStageFile(kStage, 0, &g_Stage2);
+  }
+  if (loaded) {
     g_Stage.Normalise();
     bStripCR = 0;
     if (g_Stage.SaveToFile("data\\stg4\\saved.stg4_809") &&

@@ -44,9 +44,8 @@ constexpr const char* kPlayStage = "data\\stg4\\fuzz.stg4_999";
 // Set while the stage runs (not while the mutator reads stages).
 bool g_bStagePlaying = false;
 
-// A bad index while a stage file is read is the reader's report of a
-// damaged file (a surplus field of a record: the stage target's matter),
-// after which the game closes; one of the running game is a fault.
+// A bad index of the running game is a fault (one while a stage file is
+// read is the stage target's matter).
 void BadIndexIsAFault(const std::string& line) {
   if (!g_bStagePlaying || thLoadStage.IsRunning()) return;
   std::fprintf(stderr, "stage play fuzz: a bad index while the stage played: %s\n", line.c_str());

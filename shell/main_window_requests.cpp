@@ -8,6 +8,7 @@
 #include "content/replay_input.h"
 #include "content/stage_file.h"
 #include "core/msgbox.h"
+#include "core/report.h"
 #include "media/draw/dd_init.h"
 #include "platform/cp932_literal.h"
 #include "play/start_free_stage.h"
@@ -56,8 +57,11 @@ size_t WaitingCloseRequests() {
 // A load that fails after a file dialog leaves the player on its menu: the
 // close requests the loader posted behind its box (a damaged stage, a
 // stage without a hero) are taken back, the last ones first, down to the
-// `before` that were waiting already.
-void DropLoaderCloseRequests(size_t before) {
+// `before` that were waiting already.  A fatal error met since the request
+// began (`fatalBefore` is FatalErrorCount() then), in the dialog or in the
+// loader, closes the game all the same: its close request stays.
+void DropLoaderCloseRequests(size_t before, int32_t fatalBefore) {
+  if (FatalErrorCount() != fatalBefore) return;
   auto& queue = WindowContext().queue;
   size_t waiting = WaitingCloseRequests();
   for (size_t i = queue.size(); i > 0 && waiting > before; --i) {
@@ -81,12 +85,13 @@ void cMainWindow::OnNameEntryRequest() {
 }
 
 void cMainWindow::OnStageFileRequest() {
+  const int32_t fatal = FatalErrorCount();
   std::string path;
   int32_t result = RunRequestDialog<cFileDialog>(&path, kFileDialogStage);
   if (result != 0) {
     const size_t closes = WaitingCloseRequests();
     if (!StartFreeStage(path, 0)) {
-      DropLoaderCloseRequests(closes);
+      DropLoaderCloseRequests(closes, fatal);
       result = 0;
     }
   }

@@ -130,10 +130,13 @@ void RunModalLoop(cDialog& dialog) {
   const uint32_t start = timeGetTime();
   uint32_t frames = 1;
   // A quit posted while the dialog is up closes it; one posted before (a
-  // box shown while the program ends) does not.
+  // box shown while the program ends) does not.  So does a fatal error met
+  // while it is up (its box shown over it): the game is closing, and the
+  // close request it posted waits for the program's own loop.
   const bool quitBefore = WindowContext().bQuit;
+  const int32_t fatalBefore = FatalErrorCount();
   while (!dialog.Ended()) {
-    if (WindowContext().bQuit && !quitBefore) {
+    if ((WindowContext().bQuit && !quitBefore) || FatalErrorCount() != fatalBefore) {
       SendMessageA(dialog.GetHandle(), WM_CLOSE, 0, 0);
       if (!dialog.Ended()) dialog.End(0);
       break;

@@ -7,8 +7,9 @@
 // last presented frame, with every shown dialog over it, bottom first.  It
 // runs no game frame.  When the last dialog ends, the frame as it was is
 // shown again.  A quit posted to the window context while the loop runs
-// closes the dialog; after the program's own loop has ended (a quit posted
-// before), dialogs still run.
+// closes the dialog, and so does a fatal error (core/report.h) met while it
+// runs, whose close request stays for the main window; after the program's
+// own loop has ended (a quit posted before), dialogs still run.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/checked.h"
 #include "core/record_file.h"
 #include "core/report.h"
 #include "core/winmsg.h"
@@ -30,7 +31,22 @@ void RemoveDir() {
   fs::remove_all(Dir(), ec);
 }
 
+const char* g_faultTarget = "";
+
+void AbortOnBadIndex(const std::string& line) {
+  std::fprintf(stderr, "%s fuzz: a bad index while the file is read: %s\n", g_faultTarget,
+               line.c_str());
+  std::abort();
+}
+
 }  // namespace
+
+BadIndexIsAFault::BadIndexIsAFault(const char* target) {
+  g_faultTarget = target;
+  SetBadIndexHook(&AbortOnBadIndex);
+}
+
+BadIndexIsAFault::~BadIndexIsAFault() { SetBadIndexHook(nullptr); }
 
 const std::string& GameDir() {
   std::string& dir = Dir();

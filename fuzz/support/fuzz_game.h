@@ -38,6 +38,18 @@ constexpr std::string_view kPartSeparator = "\n--part--\n";
 std::vector<std::string_view> SplitParts(const uint8_t* data, size_t size, size_t maxParts);
 std::string JoinParts(const std::vector<std::string>& parts);
 
+// While one lives, a bad index reported (core/checked.h) is a fault: the
+// run aborts, naming `target`.  The readers refuse a damaged file (a
+// surplus field or string, a count beyond the file) as not loaded; none
+// meets a bad index, whose fatal error would close the game.
+class BadIndexIsAFault {
+ public:
+  explicit BadIndexIsAFault(const char* target);
+  ~BadIndexIsAFault();
+  BadIndexIsAFault(const BadIndexIsAFault&) = delete;
+  BadIndexIsAFault& operator=(const BadIndexIsAFault&) = delete;
+};
+
 // A digest of every file in the game folder (names and bytes), for the
 // regression driver's check that a run does not depend on the runs before.
 uint64_t GameFolderDigest();

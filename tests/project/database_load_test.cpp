@@ -1,5 +1,8 @@
 #include "project/database.h"
 
+#include <cstring>
+
+#include "core/report.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/message_box.h"
@@ -156,6 +159,86 @@ TEST_F(DatabaseLoad, DamagedFilesStopTheLoadWithoutChangingTheirList) {
   EXPECT_EQ(g_Database.Load(), 1);
   ASSERT_EQ(g_Database.m_Effect.size(), 2u);
   EXPECT_EQ(g_Database.m_Effect[1].m_strName, "e");
+}
+
+// An element's registered fields at a version: their bytes, and how many
+// fields and strings there are.
+struct ElementLayout {
+  size_t bytes = 0, fields = 0, strings = 0;
+  bool operator==(const ElementLayout&) const = default;
+};
+template <class T>
+ElementLayout LayoutOf(int32_t version) {
+  T element;
+  element.UseLayout(version);
+  ElementLayout out{0, element.Fields().size(), element.Strings().size()};
+  for (const RECORDFIELD& f : element.Fields())
+    out.bytes += static_cast<size_t>(f.nCount) * static_cast<size_t>(f.nWidth);
+  return out;
+}
+template <class... T>
+std::vector<ElementLayout> LayoutsOf(int32_t version) {
+  return {LayoutOf<T>(version)...};
+}
+
+// Each of the ten as this program writes it, then damaged: a field or a
+// string more in its first element than that kind registers, a version
+// word 0 or a huge element count.  The load stops with its own failure and
+// no fatal error.  (A version word 0 is damage where that version
+// registers fewer fields than the file holds; a kind registered alike at
+// every version reads the file as it is.)
+TEST_F(DatabaseLoad, SurplusFieldsStringsAndCountsAreDamage) {
+  const auto layouts = [](int32_t version) {
+    return LayoutsOf<cDbAnimeSet, cDbAnime, cDbBmpCharaExc, cDbSwordType, cDbEffect,
+                     cDbCharaEffect, cDbScrEffect, cDbPicture, cDbSound, cDbBgm>(version);
+  };
+  const std::vector<ElementLayout> now = layouts(809), old = layouts(0);
+  // Adds `delta` to the word at `offset`, or sets it to `value`.
+  auto word = [](std::string bytes, size_t offset, int64_t delta, bool set = false) {
+    int32_t v = 0;
+    std::memcpy(&v, bytes.data() + offset, 4);
+    v = set ? static_cast<int32_t>(delta) : static_cast<int32_t>(v + delta);
+    bytes.replace(offset, 4, ByteWriter().i32(v).data());
+    return bytes;
+  };
+  for (int32_t i = 0; i < 10; ++i) {
+    WriteProject();
+    const std::string good = dir_.ReadFile(HostName(i));
+    // version, element count, the first element's field count, its fields,
+    // its string count.
+    const size_t strings = 12 + now[i].bytes;
+    ASSERT_GT(good.size(), strings + 4) << Path(i);
+    const struct {
+      const char* label;
+      std::string bytes;
+    } cases[] = {
+        {"surplus field", word(good, 8, 1)},
+        {"surplus string", word(good, strings, 1)},
+        {"version 0", word(good, 0, 0, true)},
+        {"huge count", word(good, 4, 0x7FFFFFFF, true)},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(Path(i) + " " + c.label);
+      WriteProject();
+      Write(HostName(i), c.bytes);
+      g_Database = cDatabase();
+      ReportOpen("Report_Game.txt");
+      msgbox::ClearShownBoxes();
+      const int32_t fatal = FatalErrorCount();
+      if (std::string(c.label) == "version 0" && old[i] == now[i]) {
+        EXPECT_EQ(g_Database.Load(), 1);
+        EXPECT_TRUE(msgbox::ShownBoxes().empty());
+      } else {
+        EXPECT_EQ(g_Database.Load(), 0);
+        std::vector<size_t> expected = kDefaultSizes;
+        for (int32_t j = 0; j < i; ++j) expected[j] = 3;
+        EXPECT_EQ(Sizes(), expected);
+        ExpectFailureFor(Path(i), false);
+      }
+      EXPECT_EQ(FatalErrorCount(), fatal);
+      EXPECT_TRUE(TakePosted().empty());
+    }
+  }
 }
 
 TEST_F(DatabaseLoad, AnEmptyFileKeepsTheDefaultEntryZero) {

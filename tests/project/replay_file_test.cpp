@@ -1,9 +1,11 @@
 #include "project/replay_file.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/paths.h"
+#include "core/report.h"
 #include "platform/cp932_literal.h"
 #include "platform/message_box.h"
 #include "tests/content/stage_bytes.h"
@@ -164,6 +166,55 @@ TEST_F(ReplayFileLoad, DamagedReplaysChangeNothing) {
   // The whole file loads.
   EXPECT_EQ(Load(good), 1);
   EXPECT_EQ(g_SaveData.nLives, 3);
+}
+
+// A replay this program wrote, then damaged in its stage's base block: a
+// field or a string more than the stage registers, a version word 0 (the
+// stage then registers fewer fields than the file holds) or a huge field
+// count.  Each is refused like any damaged replay, without a box, a close
+// request or a fatal error.
+TEST_F(ReplayFileLoad, SurplusFieldsStringsAndCountsAreDamage) {
+  cEdStage live = LiveStage(), kept;
+  cReplayInput stream;
+  const int16_t words[2] = {1, 0};
+  stream.RecordFrame(words);
+  cSaveData snapshot;
+  ASSERT_EQ(SaveReplayFile(stream, "w.rpl4_809", live, kept, snapshot), 1);
+  const std::string good = dir_.ReadFile("w.rpl4_809");
+  cEdStage layout;
+  layout.UseLayout(809);
+  size_t fieldBytes = 0;
+  for (const RECORDFIELD& f : layout.Fields())
+    fieldBytes += static_cast<size_t>(f.nCount) * static_cast<size_t>(f.nWidth);
+  // The version word, the field count, the fields, the string count.
+  const size_t strings = 8 + fieldBytes;
+  auto word = [&good](size_t offset, int32_t value, bool add) {
+    std::string bytes = good;
+    int32_t v = 0;
+    std::memcpy(&v, bytes.data() + offset, 4);
+    bytes.replace(offset, 4, ByteWriter().i32(add ? v + value : value).data());
+    return bytes;
+  };
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"surplus field", word(4, 1, true)},
+      {"surplus string", word(strings, 1, true)},
+      {"version 0", word(0, 0, false)},
+      {"huge count", word(4, 0x7FFFFFFF, false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    msgbox::ClearShownBoxes();
+    const int32_t fatal = FatalErrorCount();
+    EXPECT_EQ(Load(c.bytes), 0);
+    ExpectUntouched();
+    EXPECT_TRUE(msgbox::ShownBoxes().empty());
+    EXPECT_TRUE(TakePosted().empty());
+    EXPECT_EQ(FatalErrorCount(), fatal);
+  }
+  EXPECT_EQ(Load(good), 1);
 }
 
 TEST_F(ReplayFileLoad, AStageWithoutAHeroIsRefusedAndTheWindowStays) {

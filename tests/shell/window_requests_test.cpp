@@ -9,6 +9,9 @@
 
 #include "content/replay_input.h"
 #include "content/stage_file.h"
+#include "core/checked.h"
+#include "core/msgbox.h"
+#include "core/report.h"
 #include "core/winmsg.h"
 #include "media/input/input_devices.h"
 #include "media/input/input_script.h"
@@ -23,6 +26,8 @@
 #include "scene/scene_manager.h"
 #include "shell/main_window.h"
 #include "tests/play/scene_fixture.h"
+#include "tests/support/key_script.h"
+#include "tests/support/scripted_events.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -129,6 +134,118 @@ TEST_F(WindowRequests, AFailedLoadKeepsTheTitle) {
   EXPECT_EQ(RequestStageFile(), 0);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(CloseRequests(), 1);
+}
+
+// The boxes shown through the game's box handler (CP932 texts); a fatal
+// error raised on the no-hero box stands for one met inside the loader.
+std::vector<std::string> g_handledBoxes;
+bool g_fatalOnNoHero = false;
+
+int32_t HandleBox(const std::string& text, const std::string&, uint32_t) {
+  g_handledBoxes.push_back(text);
+  if (g_fatalOnNoHero && text == kNoHeroMessage) {
+    g_fatalOnNoHero = false;
+    checked_detail::ReportBadIndex('V', 9, 2, 4);
+  }
+  return IDOK;
+}
+
+// Hands what is waiting to the window procedures, as the program's loop
+// would, up to the quit that the window's end posts; true when the main
+// window closed.
+bool MainWindowClosesNow() {
+  MSG msg;
+  for (int32_t n = 0; n < 100 && PeekMessageA(&msg, 0, 0, 0, PM_REMOVE); ++n) {
+    if (msg.message == WM_QUIT) break;
+    DispatchMessageA(&msg);
+  }
+  const bool closed = g_hMainWindow == 0;
+  WindowContext().bQuit = false;
+  return closed;
+}
+
+class FatalDuringRequest : public WindowRequests {
+ protected:
+  void SetUp() override {
+    WindowRequests::SetUp();
+    MakeStage({"....", ".E..", "####"});
+    SaveStage("nohero.stg4_809");
+    g_handledBoxes.clear();
+    SetMesBoxHandler(&HandleBox);
+    WindowContext().queue.clear();
+    g_SceneManager.m_nKind = kSceneTitle;
+  }
+  void TearDown() override {
+    SetMesBoxHandler(nullptr);
+    g_fatalOnNoHero = false;
+    msgbox::SetTestMode(true);
+    if (hostwin::IsOpen()) hostwin::Close();
+    if (g_hMainWindow == 0) g_hMainWindow = g_MainWnd.Create();
+    WindowRequests::TearDown();
+  }
+};
+
+// A fatal error met while the stage chooser runs its loop ends the chooser
+// at once, and its close request reaches the main window: the game closes.
+TEST_F(FatalDuringRequest, InTheChoosersLoopTheGameStillCloses) {
+  std::string opened;
+  ASSERT_TRUE(hostwin::Open("test", false, &opened)) << opened;
+  msgbox::SetTestMode(false);
+  // The first look for events meets the fatal error; then the keys that
+  // choose the stage without a hero, then the close button.
+  std::deque<hostwin::Event> keys;
+  {
+    std::vector<hostwin::Event> parsed;
+    std::string error;
+    ASSERT_TRUE(testing_support::ParseKeyScript("tab text:nohero.stg4_809 enter", parsed, &error))
+        << error;
+    keys.assign(parsed.begin(), parsed.end());
+  }
+  const int32_t fatal = FatalErrorCount();
+  {
+    bool raised = false, closed = false;
+    testing_support::ScriptedEvents events;
+    events.next = [&](hostwin::Event& e) {
+      if (!raised) {
+        raised = true;
+        checked_detail::ReportBadIndex('V', 7, 3, 4);
+        return false;
+      }
+      if (!keys.empty()) {
+        e = keys.front();
+        keys.pop_front();
+        return true;
+      }
+      if (closed) return false;
+      closed = true;
+      e = testing_support::ScriptedEvents::Of(hostwin::Event::Kind::kCloseRequest);
+      return true;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RequestStageFile(), 0);
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(FatalErrorCount(), fatal + 1);
+  // Only the fatal error's box: the chooser ended before it chose the
+  // stage, whose no-hero box would follow.
+  EXPECT_EQ(g_handledBoxes.size(), 1u);
+  if (!g_handledBoxes.empty())
+    EXPECT_NE(g_handledBoxes[0].find("err V[7] ( 3 , 4 )"), std::string::npos);
+  EXPECT_EQ(CloseRequests(), 1);
+  EXPECT_TRUE(MainWindowClosesNow());
+}
+
+// One met while the chosen stage loads keeps its close request, where the
+// loader's own close behind its box is taken back.
+TEST_F(FatalDuringRequest, InTheLoaderTheGameStillCloses) {
+  g_fatalOnNoHero = true;
+  msgbox::SetScriptedItems({"file:nohero.stg4_809"});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RequestStageFile(), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(g_fatalOnNoHero);
+  EXPECT_GE(CloseRequests(), 1);
+  EXPECT_TRUE(MainWindowClosesNow());
 }
 
 TEST_F(WindowRequests, AChosenReplayIsLoadedAndNamesTheStage) {
