@@ -1,13 +1,17 @@
 // Fuzz target: the code line of a "run code" command, as a stage's flows
 // carry it.  The first byte chooses the old or the new calculation; the
 // rest is the line, run on a computer character that has the hero and
-// itself as targets and a parent, then on the hero.
+// itself as targets and a parent, then on the hero.  A bad index (the
+// running game's fatal data error) is a fault.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "content/ed_chara.h"
 #include "content/ed_stage.h"
+#include "core/checked.h"
 #include "core/msgbox.h"
 #include "core/random.h"
 #include "engine/flow/formula.h"
@@ -45,7 +49,20 @@ C& Place(std::list<C>& list, cGameState& game, const cEdChara& def) {
   return c;
 }
 
+constexpr const char* kTargetName = "code text";
+
+// A bad index is the running game's fatal data error: a fault here.
+void BadIndexIsAFault(const std::string& line) {
+  std::fprintf(stderr, "%s fuzz: a bad index: %s\n", kTargetName, line.c_str());
+  std::abort();
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetBadIndexHook(&BadIndexIsAFault);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

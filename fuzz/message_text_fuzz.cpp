@@ -1,11 +1,15 @@
 // Fuzz target: the text of a message as a stage's message command carries
 // it, with its '#' codes expanded against common and stage variables of
-// extreme values, then measured in the message font.
+// extreme values, then measured in the message font.  A bad index (the
+// running game's fatal data error) is a fault.
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/checked.h"
 #include "engine/state/game_state.h"
 #include "fuzz/support/fuzz_game.h"
 #include "play/show/message.h"
@@ -15,7 +19,20 @@ namespace {
 
 class cFuzzGame : public cGameState {};
 
+constexpr const char* kTargetName = "message text";
+
+// A bad index is the running game's fatal data error: a fault here.
+void BadIndexIsAFault(const std::string& line) {
+  std::fprintf(stderr, "%s fuzz: a bad index: %s\n", kTargetName, line.c_str());
+  std::abort();
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetBadIndexHook(&BadIndexIsAFault);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::BeginRun();

@@ -245,7 +245,15 @@ bool Classify(const std::string& word, int32_t object, cChara& chara,
   for (int32_t s = 0; s < kScopeCount; ++s) {
     if (word[0] != kScopes[s]) continue;
     std::vector<int32_t>& list = s == 0 ? g_SaveData.vCommonVars : g_lpSceneGame->m_vStageVar;
-    int32_t& v = CheckedAt(list, ParseDecimal(word, 1));
+    // A number the list does not hold (the common variables are as many as
+    // the save data keeps) ends the line as an unset target does; only the
+    // debug log shows a box.
+    const int32_t n = ParseDecimal(word, 1);
+    if (n < 0 || static_cast<size_t>(n) >= list.size()) {
+      DebugErrorBoxF("%s", "変数の識別エラー（未定義？）"_sj);
+      return Fail(), false;
+    }
+    int32_t& v = CheckedAt(list, n);
     out.emplace_back(1, v, &v);
     return true;
   }

@@ -19,6 +19,9 @@ NamedFiles CodeTextSeeds() {
       "S9 = life tg.life = 3 score = time * 2 scrlx = 900 scrly = -5",
       "C7 = 12 S8 = C7 + 1 sys.hp = 1",
       "v1 = hbl v2 = sp msp = 3 sp = v1",
+      // Variable numbers past their lists.
+      "S1000 = 1",
+      "S1 = S-1 + C1001",
   };
   NamedFiles out;
   int32_t n = 0;
@@ -36,6 +39,8 @@ NamedFiles MessageTextSeeds() {
       "#C0 #C1001 #X5 #C #S_ #99999999999C ##C2",
       "line one\nline two #C2_2\n\n",
       "\x81#C1\x82\xA0#S1.\xFC",
+      // Variable numbers past their lists.
+      "#S1000 #S1000_3P #C1001_2Z.",
   };
   NamedFiles out;
   int32_t n = 0;

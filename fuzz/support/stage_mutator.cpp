@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "content/cmd_kinds.h"
@@ -312,6 +313,30 @@ bool MutateCmdIndex(StageParts& parts, std::minstd_rand& random) {
   return true;
 }
 
+// The text of a command (the line of a code command, the text of a
+// message) made one that names a variable by an edge number, as a code
+// line reading or assigning it or as a message's '#' code.
+bool MutateCmdText(StageParts& parts, std::minstd_rand& random) {
+  if (parts.cmds.empty()) return false;
+  cEdCmd& c = *parts.cmds[Pick(random, parts.cmds.size())];
+  const std::string n = std::to_string(IndexEdge(random));
+  switch (Pick(random, 4)) {
+    case 0:
+      c.m_strName = "S" + n + " = 1";
+      break;
+    case 1:
+      c.m_strName = "S1 = C" + n + " + 1";
+      break;
+    case 2:
+      c.m_strName = "#S" + n;
+      break;
+    default:
+      c.m_strName = "#C" + n + "_3P";
+      break;
+  }
+  return true;
+}
+
 // A command made another kind of its category, with the new kind's
 // parameters (its old ones where they reach) and records.
 bool MutateCmdKind(StageParts& parts, std::minstd_rand& random) {
@@ -349,13 +374,14 @@ bool MutateList(StageParts& parts, std::minstd_rand& random) {
 bool MutateOnce(cEdStage& stage, std::minstd_rand& random) {
   StageParts parts;
   parts.Visit(stage);
-  const size_t op = Pick(random, 18);
+  const size_t op = Pick(random, 19);
   if (op < 9) return MutateRecordValue(parts, random);
   if (op < 11) return MutateValueList(parts.intLists, random);
   if (op < 12) return MutateValueList(parts.byteLists, random);
   if (op < 13) return MutateCmdKind(parts, random);
   if (op < 14) return MutateCondIndex(parts, random);
   if (op < 15) return MutateCmdIndex(parts, random);
+  if (op < 16) return MutateCmdText(parts, random);
   return MutateList(parts, random);
 }
 

@@ -2,7 +2,9 @@
 // or S (stage), then optionally '_' with a width digit, P (plus sign) and
 // Z (zero padding); a '.' that ends the code goes with it.  Example: with
 // common variable 5 = 42, "#c5_4Z." reads "0042".
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/checked.h"
 #include "engine/state/game_state.h"
@@ -66,11 +68,29 @@ cTextCode ReadCode(const std::string& text, size_t at) {
   return code;
 }
 
+// The list a code reads: the common variables as the save data holds them
+// (a file may have kept fewer) or the stage variables; null without a
+// stage.
+const std::vector<int32_t>* VariableList(const cTextCode& code) {
+  if (code.common) return &g_SaveData.vCommonVars;
+  if (g_lpSceneGame == nullptr) return nullptr;
+  return &g_lpSceneGame->m_vStageVar;
+}
+
+// Whether the code names a variable its list holds; a code that does not
+// stays in the text as it is.
+bool InRange(const cTextCode& code) {
+  if (!(code.common || code.stage) || !code.hasNumber || code.number < kFirstVariable ||
+      code.number > kLastVariable)
+    return false;
+  const std::vector<int32_t>* list = VariableList(code);
+  return list == nullptr || static_cast<uint64_t>(code.number) < list->size();
+}
+
 int32_t VariableValue(const cTextCode& code) {
-  const auto d = static_cast<int32_t>(code.number);
-  if (code.common) return CheckedAt(g_SaveData.vCommonVars, d);
-  if (g_lpSceneGame == nullptr) return 0;
-  return CheckedAt(g_lpSceneGame->m_vStageVar, d);
+  const std::vector<int32_t>* list = VariableList(code);
+  if (list == nullptr) return 0;
+  return CheckedAt(*list, static_cast<int32_t>(code.number));
 }
 
 // The value as the code shows it.  The magnitude is taken in 64 bits, so
@@ -103,8 +123,7 @@ void cMessage::ExpandText(std::string& text) {
       continue;
     }
     const cTextCode code = ReadCode(text, i);
-    if (!(code.common || code.stage) || !code.hasNumber || code.number < kFirstVariable ||
-        code.number > kLastVariable) {
+    if (!InRange(code)) {
       ++i;
       continue;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ed_stage.h"
+#include "core/checked.h"
 #include "core/msgbox.h"
 #include "engine/flow/formula.h"
 #include "engine/objects/hero.h"
@@ -79,7 +80,17 @@ TEST_F(FormulaTest, ArithmeticAssignmentsAndMessages) {
       {"S1 = 4 foo.v1", 1, 4, ""},  // after a word the prefix is ignored
       {"tg.S1 = 3", 0, -1, ""},     // an unset target: silent
       {"S1 = sys.hp", 0, -1, ""},
+      // Variable numbers the lists do not hold end the line as silently,
+      // before any of its assignments, read or written.
+      {"S1000 = 1", 0, -1, ""},
+      {"S1 = S1000", 0, -1, ""},
+      {"S-1 = 1", 0, -1, ""},
+      {"S1 = 5 C1001 = 1", 0, -1, ""},
+      {"S1 = C5000 + 1", 0, -1, ""},
+      {"S1 = rand(S1000, 1)", 0, -1, ""},
+      {"S999 = 3 S1 = C1000", 1, 0, ""},
   };
+  const uint64_t reports = BadIndexReports();
   for (const Case& c : cases) {
     game.m_vStageVar[1] = -1;
     g_boxes.clear();
@@ -93,6 +104,7 @@ TEST_F(FormulaTest, ArithmeticAssignmentsAndMessages) {
       EXPECT_EQ(g_boxes[0], c.box) << c.code;
     }
   }
+  EXPECT_EQ(BadIndexReports(), reports);
   for (int32_t i = 0; i < 20; ++i) {
     ASSERT_EQ(RunCode("S2 = rand(6, 1)", n), 1);
     EXPECT_GE(game.m_vStageVar[2], 1);
@@ -142,6 +154,14 @@ TEST_F(FormulaTest, StatusesTargetsAndSystemValues) {
   ASSERT_EQ(RunCode("C7 = 12 S8 = C7 + 1", n), 1);
   EXPECT_EQ(g_SaveData.vCommonVars[7], 12);
   EXPECT_EQ(game.m_vStageVar[8], 1);
+  // A save file may keep fewer common variables: past them the line fails.
+  const uint64_t reports = BadIndexReports();
+  g_SaveData.vCommonVars.resize(8);
+  EXPECT_EQ(RunCode("S8 = C8", n), 0);
+  EXPECT_EQ(RunCode("C8 = 1", n), 0);
+  EXPECT_EQ(RunCode("S8 = C7", n), 1);
+  EXPECT_EQ(game.m_vStageVar[8], 12);
+  EXPECT_EQ(BadIndexReports(), reports);
 }
 
 // A computer character whose repeating flow runs a code line and a status

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/checked.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/engine_hooks.h"
 #include "media/draw/dd_surface_lists.h"
@@ -84,6 +85,9 @@ TEST_F(MessageTest, CodesInsertTheirVariables) {
       {"#C1000", "3"},
       {"#C0", "#C0"},
       {"#C1001", "#C1001"},
+      {"#S999", "0"},
+      {"#S1000", "#S1000"},  // the stage variables end at 999
+      {"#S1000_3P", "#S1000_3P"},
       {"#C99999999999", "#C99999999999"},
       {"#X5", "#X5"},
       {"#C", "#C"},
@@ -93,12 +97,19 @@ TEST_F(MessageTest, CodesInsertTheirVariables) {
       {"\x81#C5", "\x81#C5"},
       {"漢#C5"_sj, "漢42"_sj},
   };
+  const uint64_t reports = BadIndexReports();
   for (const auto& k : cases) {
     SCOPED_TRACE(k.text);
     std::string text = k.text;
     cMessage::ExpandText(text);
     EXPECT_EQ(text, k.shown);
   }
+  // A save file may keep fewer common variables; codes past them stay.
+  g_SaveData.vCommonVars.resize(6);
+  std::string text = "#C5 #C6 #C1000";
+  cMessage::ExpandText(text);
+  EXPECT_EQ(text, "42 #C6 #C1000");
+  EXPECT_EQ(BadIndexReports(), reports);
 }
 
 TEST_F(MessageTest, SizeIsTheTextInTheMessageFontAndTwoMore) {
