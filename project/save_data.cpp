@@ -162,6 +162,10 @@ void cSaveData::Normalize() {
   // carry-over never indexes past a list read short from a file.
   if (vCarryStored.size() < static_cast<size_t>(kSaveCarryKindCount))
     vCarryStored.resize(kSaveCarryKindCount, 0);
+  // Flows read the common variables 1 to 1000 by number: a list read short
+  // from a damaged or hand-made file is filled up with zeros.
+  if (vCommonVars.size() < static_cast<size_t>(kSaveCommonVarCount))
+    vCommonVars.resize(kSaveCommonVarCount, 0);
   if (vChara.empty()) vChara.emplace_back();
 }
 

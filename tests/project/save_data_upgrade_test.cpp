@@ -128,13 +128,13 @@ TEST_F(SaveDataUpgrade, StringAndListLadder) {
     int32_t version;
     const char* key;      // the stage key after loading
     int32_t carryAllSet;  // 25 stored flags of 1 instead of the file's
-    size_t vars;          // common variables after loading
+    size_t vars;          // common variables after loading (1000 stored)
     int32_t firstFlag;    // stage flag 0 (stored as 0)
   } cases[] = {
       {0, "", 1, 1001, 1},      {500, "", 1, 1001, 1},    {501, "", 0, 1001, 1},
       {723, "", 0, 1001, 1},    {724, "key", 0, 1001, 1}, {753, "key", 0, 1001, 1},
-      {754, "key", 0, 1000, 1}, {803, "key", 0, 1000, 1}, {804, "key", 0, 1000, 0},
-      {809, "key", 0, 1000, 0},
+      {754, "key", 0, 1001, 1}, {803, "key", 0, 1001, 1}, {804, "key", 0, 1001, 0},
+      {809, "key", 0, 1001, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
