@@ -73,8 +73,8 @@ class cRecord {
   // Reads the file into this record in place.  0 when it cannot be opened,
   // is newer than this program, or is damaged: cut short, a count beyond its
   // bytes, or more fields or strings than this kind and version register
-  // (then the record holds what
-  // was read before the damage; LoadRecordFile below keeps it unchanged).
+  // (then the record holds what was read before the damage; LoadRecordFile
+  // below keeps it unchanged).
   int32_t LoadFromFile(const std::string& name);
   // 0 when the file cannot be written; the old file is then untouched.
   int32_t SaveToFile(const std::string& name);
