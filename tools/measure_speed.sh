@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the player's frame, start-up and memory figures on the optimised
-# build (build/ unless BUILD is given), as the README's table gives them:
+# build (build/ unless BUILD is given), as docs/developing.md's table gives them:
 #   bash tools/measure_speed.sh [--no-bench] [RUNS]
 # Start-up: the whole process, headless (dummy drivers), to the first
 # presented frame of the title and of a directly started stage

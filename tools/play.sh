@@ -42,8 +42,20 @@ while [[ $# -gt 0 ]]; do
 done
 
 bash "$top/tools/install-deps.sh"
+# The first start builds everything (about a minute on a few cores): say so
+# and show the build's steps; a start with nothing to build stays quiet.
+if [[ ! -f $top/build/build.ninja ]]; then
+  echo "--- configuring the build in $top/build"
+fi
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON >/dev/null
-cmake --build "$top/build" --target player make_demo
+# The build's own lines pass through from its first real step on; before
+# that only CMake's checks (and their re-run) can come, which stay unsaid.
+NINJA_STATUS="[%f/%t %p] " cmake --build "$top/build" --target player make_demo |
+  awk -v dir="$top/build" '
+    !said && (/^\[[0-9]+\/[0-9]+ .*(Re-checking globbed|Re-running CMake)/ ||
+              /^-- / || /^ninja: no work to do/) { next }
+    !said { print "--- building the player and the demo generator in " dir; said = 1 }
+    { print; fflush() }'
 
 if [[ -z $project ]]; then
   project=$top/build/demo
