@@ -54,6 +54,8 @@ bool TrustHostPath(const std::string& hostPath, std::string& programPath);
 // False for a name that is not one plain component.
 bool MapTopFolder(const std::string& name, const std::string& hostDir);
 void ForgetMappedFolders();
+// True when MapTopFolder keeps the top folder `name` outside the game.
+bool IsTopFolderMapped(const std::string& name);
 // Forgets every trusted path (for tests).
 void ForgetTrustedPaths();
 

@@ -325,6 +325,18 @@ bool MapTopFolder(const std::string& name, const std::string& hostDir) {
   return true;
 }
 
+bool IsTopFolderMapped(const std::string& name) {
+  std::vector<std::string> parts;
+  bool absolute = false;
+  if (!detail::SplitProgramPath(name, parts, absolute) || absolute || parts.size() != 1)
+    return false;
+  std::lock_guard<std::mutex> lock(detail::gMutex);
+  const std::string folded = detail::FoldName(parts.front());
+  for (const auto& m : detail::gMapped)
+    if (m.first == folded) return true;
+  return false;
+}
+
 void ForgetMappedFolders() {
   std::lock_guard<std::mutex> lock(detail::gMutex);
   detail::gMapped.clear();

@@ -90,7 +90,9 @@ void CreateProjectFolders() {
   // A folder made here is recorded in its parent on the disk at once, as
   // the durable writer records a file it puts in place: a crash right after
   // the first start cannot lose it.
+  const bool userFoldersOnly = host::IsTopFolderMapped("user_data");
   for (const char* const* folder = g_ProjectFolders; *folder != nullptr; ++folder) {
+    if (userFoldersOnly && std::string(*folder).rfind("user_data", 0) != 0) continue;
     if (!host::CreateDirectory(*folder)) continue;
     const std::string name = *folder;  // ASCII: a backslash is a separator
     const size_t cut = name.rfind('\\');

@@ -19,7 +19,9 @@ extern const char* const g_FileExtList[kFileExtCount];
 extern const char* const g_ProjectFolders[kProjectFolderCount + 1];
 
 // Creates every folder of g_ProjectFolders in order.  A folder that exists
-// stays as it is; a failure is ignored and the next folder tried.
+// stays as it is; a failure is ignored and the next folder tried.  With
+// user_data kept outside the game (host::MapTopFolder), only the folders of
+// user_data are made: nothing is written into the game folder.
 void CreateProjectFolders();
 
 // Removes what writes cut short by a crash left behind: the durable

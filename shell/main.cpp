@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/msgbox.h"
 #include "platform/small_pool.h"
 #include "project/file_paths.h"
 #include "shell/player_options.h"
@@ -31,8 +32,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the folders of the command line cannot be used\n");
     return 2;
   }
-  if (!OpenRunReport()) {
+  if (!OpenRunReport(parsed ? options.userDataDir : std::string())) {
+    // Nothing is written yet: the box says which folder cannot be written
+    // and, for the game folder, how to keep the user's files elsewhere.
     std::fprintf(stderr, "cannot create the run report\n");
+    ErrorBox(UnwritableFolderText(parsed ? options.userDataDir : std::string()));
     return 1;
   }
   if (!parsed) {

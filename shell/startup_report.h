@@ -1,8 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The first steps of every run: the debug log switched off, the run report
-// created beside the game ("Report_Game.txt", made absolute against the game
-// folder) with the version line and the system lines.  0 when the report
-// cannot be created; the program then ends.
-int32_t OpenRunReport();
+// created with the version line and the system lines.  Both files go into
+// `userDataDir` (a host path, UTF-8) when the command line names one, so
+// that nothing is written into the game folder; beside the game otherwise
+// ("Report_Game.txt", made absolute against the game folder).  0 when the
+// report cannot be created; the program then ends.
+int32_t OpenRunReport(const std::string& userDataDir = std::string());
+
+// The text of the error box shown when the run report cannot be created
+// (CP932): the folder that cannot be written, and for the game folder the
+// option that keeps the user's files elsewhere.
+std::string UnwritableFolderText(const std::string& userDataDir);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -77,6 +78,21 @@ TEST_F(ProjectFolders, AFailureIsPassedOver) {
   EXPECT_FALSE(host::Exists("bmp\\back"));
   EXPECT_TRUE(host::IsDirectory("wave"));
   EXPECT_TRUE(host::IsDirectory("bgm"));
+}
+
+// With the user's files kept elsewhere, only their folders are made, there,
+// and the game folder is left as it is.
+TEST_F(ProjectFolders, KeptUserFoldersLeaveTheGameFolderAlone) {
+  testing_support::TempDir user;
+  ASSERT_TRUE(host::MapTopFolder("user_data", user.path()));
+  EXPECT_TRUE(host::IsTopFolderMapped("User_Data"));
+  EXPECT_FALSE(host::IsTopFolderMapped("data"));
+  CreateProjectFolders();
+  host::ForgetMappedFolders();
+  EXPECT_EQ(Names(""), std::vector<std::string>{});
+  for (const char* sub : {"story", "challenge", "free", "rpl4"})
+    EXPECT_TRUE(std::filesystem::is_directory(user / sub)) << sub;
+  EXPECT_FALSE(host::IsTopFolderMapped("user_data"));
 }
 
 // Start-up removes what writes cut short by a crash left in the folders

@@ -1,0 +1,36 @@
+#!/bin/sh
+# A game folder the player cannot write.  The tests may run as root, for whom
+# a folder without write permission takes writes all the same, so the folder
+# is also made unwritable where the run report goes: a folder stands in its
+# place.  With --user-data the game plays, its run report and the user's
+# files land in that folder, and the game folder is left as it was; without
+# it the run ends with a box that names the game folder and the option.
+set -eu
+player=$1
+make_demo=$2
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+"$make_demo" "$work/game" >/dev/null
+mkdir "$work/game/Report_Game.txt"
+chmod -R a-w "$work/game"
+listing() { (cd "$work/game" && find . -printf '%p %s %T@\n' | sort); }
+listing >"$work/before"
+
+"$player" --headless --frames 3 --project "$work/game" --user-data "$work/u" \
+  >"$work/out" 2>"$work/err" || { echo "with --user-data: exit $?"; cat "$work/err"; exit 1; }
+head -c 15 "$work/u/Report_Game.txt" | grep -q '^App : ver 809'
+test -d "$work/u/rpl4"
+listing | diff "$work/before" - || { echo "the game folder was written"; exit 1; }
+
+set +e
+"$player" --headless --frames 3 --project "$work/game" >"$work/out" 2>"$work/err"
+got=$?
+set -e
+if [ "$got" = 0 ]; then echo "without --user-data: exit 0"; exit 1; fi
+if ! grep -qF "[box] エラー: ゲームのフォルダ「$work/game」に書き込めないため起動できません。" \
+     "$work/err" || ! grep -qF -- "書き込めるフォルダを --user-data DIR で指定してください。" "$work/err"
+then
+  echo "without --user-data: no box naming the folder and the option"; cat "$work/err"; exit 1
+fi
+listing | diff "$work/before" - || { echo "the game folder was written"; exit 1; }
+echo "a read-only game folder as expected"
