@@ -13,6 +13,13 @@ struct Area {
   int32_t height = 0;
 };
 
+// Where a window whose outer rectangle (its frame and title bar included)
+// is `window` goes on `display`: moved, never resized, so that as much of
+// it as fits is on the display.  A window wider or taller than the display
+// has its left or top edge on the display's, so that the title bar stays
+// on it; one that fits is moved only as far as it stands off the display.
+Area PlaceOnDisplay(const Area& window, const Area& display);
+
 // False when the video system is not running or cannot say.
 bool UsableArea(Area& area);
 // Frames per second of the display; 0 when unknown.

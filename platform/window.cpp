@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/display_area.h"
 #include "platform/joystick.h"
 #include "platform/text_codec.h"
 
@@ -27,6 +28,8 @@ struct State {
   std::vector<uint32_t> overlay;
   bool overlayShown = false;
   bool textInput = false;
+  std::string title;    // CP932, as last set
+  Placement placement;  // the last move onto the display
 };
 State g;
 bool g_unwatched = false;  // outlives the window
@@ -181,6 +184,10 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
   // SDL starts with typed text on; the game wants plain keys until a text
   // field asks for text.
   SDL_StopTextInput();
+  g.title = titleCp932;
+  // Centred by SDL; a display smaller than the window would leave the
+  // title bar above its top.
+  KeepOnDisplay();
   if (fullScreen) SetFullScreen(true);
   // A window that opens is the active one, as on Windows; drivers without
   // focus (dummy, offscreen) would otherwise never say so.
@@ -202,8 +209,61 @@ void Close() {
 bool IsOpen() { return g.window != nullptr; }
 
 void SetTitle(const std::string& titleCp932) {
-  if (g.window != nullptr) SDL_SetWindowTitle(g.window, text::Cp932ToUtf8(titleCp932).c_str());
+  if (g.window == nullptr) return;
+  SDL_SetWindowTitle(g.window, text::Cp932ToUtf8(titleCp932).c_str());
+  g.title = titleCp932;
 }
+
+std::string Title() { return g.title; }
+
+namespace {
+
+// The window's frame: top, left, bottom and right border sizes.
+void Borders(int& top, int& left, int& bottom, int& right) {
+  if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+}
+
+// Moves the window's outer top-left corner to (x, y), or as near as keeps
+// it on the display where the display's usable area is known.
+void PlaceOuter(int32_t x, int32_t y) {
+  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
+  Borders(top, left, bottom, right);
+  SDL_GetWindowSize(g.window, &w, &h);
+  hostdisplay::Area outer{x, y, w + left + right, h + top + bottom};
+  hostdisplay::Area display;
+  if (hostdisplay::UsableArea(display)) outer = hostdisplay::PlaceOnDisplay(outer, display);
+  SDL_SetWindowPosition(g.window, outer.x + left, outer.y + top);
+  g.placement = Placement{g.placement.count + 1, outer.x, outer.y, outer.width, outer.height};
+}
+
+bool Windowed() { return (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) == 0; }
+
+}  // namespace
+
+bool KeepOnDisplay() {
+  if (g.window == nullptr) return false;
+  if (!Windowed()) return true;
+  int32_t x = 0, y = 0;
+  GetPosition(x, y);
+  PlaceOuter(x, y);
+  return true;
+}
+
+bool CentreOnDisplay() {
+  if (g.window == nullptr) return false;
+  if (!Windowed()) return true;
+  hostdisplay::Area display;
+  if (!hostdisplay::UsableArea(display)) return KeepOnDisplay();
+  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
+  Borders(top, left, bottom, right);
+  SDL_GetWindowSize(g.window, &w, &h);
+  PlaceOuter(display.x + (display.width - (w + left + right)) / 2,
+             display.y + (display.height - (h + top + bottom)) / 2);
+  return true;
+}
+
+Placement LastPlacement() { return g.placement; }
 
 bool GetPosition(int32_t& x, int32_t& y) {
   if (g.window == nullptr) return false;
@@ -217,9 +277,7 @@ bool GetPosition(int32_t& x, int32_t& y) {
 
 bool SetPosition(int32_t x, int32_t y) {
   if (g.window == nullptr) return false;
-  int top = 0, left = 0;
-  if (SDL_GetWindowBordersSize(g.window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
-  SDL_SetWindowPosition(g.window, x + left, y + top);
+  PlaceOuter(x, y);
   return true;
 }
 
@@ -230,6 +288,7 @@ bool SetFullScreen(bool fullScreen) {
     SDL_SetWindowBordered(g.window, SDL_TRUE);
     SDL_SetWindowSize(g.window, kFrameWidth, kFrameHeight);
     SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    KeepOnDisplay();
     return ok;
   }
   // The window itself covers the desktop first, so that it fills the screen
@@ -265,6 +324,7 @@ bool GetClientSize(int32_t& width, int32_t& height) {
 bool SetClientSize(int32_t width, int32_t height) {
   if (g.window == nullptr || width <= 0 || height <= 0) return false;
   SDL_SetWindowSize(g.window, width, height);
+  KeepOnDisplay();
   return true;
 }
 

@@ -63,10 +63,27 @@ void Close();
 bool IsOpen();
 
 void SetTitle(const std::string& titleCp932);
+// The title as last set (CP932); for tests.
+std::string Title();
 // The window's outer top-left corner on the screen (its frame included),
-// and moving it there.  False when no window is open.
+// and moving it there, or as near as keeps the window on the display
+// (hostdisplay::PlaceOnDisplay over the display's usable area: the title
+// bar and as much of the window as fits).  False when no window is open.
 bool GetPosition(int32_t& x, int32_t& y);
 bool SetPosition(int32_t x, int32_t y);
+// Moves a window that stands off the display back onto it, as SetPosition
+// does; Open, SetClientSize and leaving full screen do it too.  Centring
+// puts the window in the middle of the display's usable area.  Both leave a
+// full-screen window alone; false when no window is open.
+bool KeepOnDisplay();
+bool CentreOnDisplay();
+// For tests: the last move onto the display since the window opened: how
+// many there were and the outer rectangle the window was given.
+struct Placement {
+  int32_t count = 0;
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+Placement LastPlacement();
 // Switches between the 640 x 480 window and full screen.
 bool SetFullScreen(bool fullScreen);
 bool IsFullScreen();

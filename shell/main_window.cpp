@@ -20,6 +20,7 @@
 #include "project/window_data.h"
 #include "scene/requests.h"
 #include "shell/app_flags.h"
+#include "shell/scenes/scene_option.h"
 
 cMainWindow g_MainWnd;
 void (*g_lpfnMarkGameClosing)() = nullptr;
@@ -72,6 +73,9 @@ LRESULT cMainWindow::OnClose(HWND hwnd) {
   DebugLogPrintf("thPause.Exit()");
   thGame.Exit();
   DebugLogPrintf("thGame.Exit()");
+  // With the game loop stopped, the option page being shown is left by
+  // the close as by its own ways out.
+  cSceneOption::SaveOnWindowClose();
   DestroyWindow(hwnd);
   return 0;
 }

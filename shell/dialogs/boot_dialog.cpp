@@ -4,6 +4,7 @@
 
 #include "core/msgbox.h"
 #include "platform/cp932_literal.h"
+#include "platform/window.h"
 #include "project/boot_data.h"
 #include "project/file_paths.h"
 #include "project/system_data.h"
@@ -39,6 +40,10 @@ cBootDialog::~cBootDialog() = default;
 void cBootDialog::OnCreate(WPARAM wParam, LPARAM lParam) {
   cDialog::OnCreate(wParam, lParam);
   SetText(g_SystemData.strTitle);
+  // The window the dialog is shown in, opened before the game's title was
+  // known, gets it now and stands in the middle of the display.
+  hostwin::SetTitle(g_SystemData.strTitle);
+  hostwin::CentreOnDisplay();
   m_Radios.clear();
   m_CheckBoxes.clear();
   m_Labels.clear();

@@ -36,8 +36,9 @@ class cBootDialog : public cDialog {
   cBootDialog(cWindow* parent, cWindowList& list);
   ~cBootDialog() override;
 
-  // The game's title as the caption, the records bound to the boot record
-  // and shown, and the English texts when the interface is English.
+  // The game's title as the caption and as the window's title, the window
+  // centred on the display, the records bound to the boot record and
+  // shown, and the English texts when the interface is English.
   void OnCreate(WPARAM wParam, LPARAM lParam) override;
   // The start button also saves Boot.dat.
   void OnCommand(WPARAM wParam, LPARAM lParam) override;

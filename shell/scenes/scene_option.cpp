@@ -307,15 +307,20 @@ void cSceneOption::ApplyBgmSwitch() {
   g_SceneManager.m_nBgmPlaying = 0;
 }
 
+void cSceneOption::SaveOptions() { g_OptionData.SaveToFile(g_FilePathTable[kOptionPathEntry]); }
+
+void cSceneOption::SaveOnWindowClose() {
+  if (g_SceneManager.m_nKind == kSceneOption && g_SceneManager.SceneOfKind(kSceneOption) != nullptr)
+    SaveOptions();
+}
+
 void cSceneOption::FadeOut() {
   const int32_t done =
       DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
   if ((done & 0xFF) == 0) return;
   DDFillSurface(&g_DDBackBuffer, kOptionLeaveColour);
   ApplyBgmSwitch();
-  // A page left with an unwritable Option.dat keeps its choices for this
-  // run only.
-  g_OptionData.SaveToFile(g_FilePathTable[kOptionPathEntry]);
+  SaveOptions();
   g_MenuCursor.Reset();
   FinishSceneFadeOut(kSceneOption);
 }

@@ -42,6 +42,13 @@ class cSceneOption : public cScene {
   // manager counts no scene music as playing, so that the next scene asks
   // for its own.
   static void ApplyBgmSwitch();
+  // Writes Option.dat with the values the page holds (a row being changed
+  // counts with the value it shows).  A page left with an unwritable
+  // Option.dat keeps its choices for this run only.
+  static void SaveOptions();
+  // The window closed while the option page is the current scene: the
+  // page is left as by its own ways out, so its values are written.
+  static void SaveOnWindowClose();
 
   int32_t m_nRows = 0;                         // visible rows, 1 to 6
   int32_t m_nRowKind[kOptionMenuCount] = {};   // the kind of each row

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/window.h"
 
 namespace {
@@ -15,6 +18,52 @@ TEST(DisplayArea, TheDisplayOfTheOpenWindow) {
   EXPECT_GT(area.width, 0);
   EXPECT_GT(area.height, 0);
   EXPECT_GE(hostdisplay::RefreshRate(), 0);
+  hostwin::Close();
+}
+
+TEST(DisplayArea, AWindowIsPlacedWithItsTitleBarOnTheDisplay) {
+  using hostdisplay::Area;
+  const Area small{0, 0, 600, 440};   // smaller than a 640 x 480 frame
+  const Area panel{0, 30, 1024, 738};  // a panel along the top
+  const Area left{-1280, 0, 1280, 1024};  // a display left of the main one
+  const struct {
+    const char* what;
+    Area window, display, placed;
+  } cases[] = {
+      {"on it stays", {100, 100, 646, 509}, panel, {100, 100, 646, 509}},
+      {"touching the corner stays", {0, 30, 1024, 738}, panel, {0, 30, 1024, 738}},
+      {"above the panel comes down", {100, 0, 646, 509}, panel, {100, 30, 646, 509}},
+      {"off the right comes back", {900, 100, 646, 509}, panel, {378, 100, 646, 509}},
+      {"below the bottom comes up", {100, 700, 646, 509}, panel, {100, 259, 646, 509}},
+      {"far off comes to the corner", {-5000, 9000, 646, 509}, panel, {0, 259, 646, 509}},
+      {"from another display", {-1000, 200, 646, 509}, panel, {0, 200, 646, 509}},
+      {"too big, centred by the system", {-23, -34, 646, 509}, small, {0, 0, 646, 509}},
+      {"too big, anywhere", {300, 200, 646, 509}, small, {0, 0, 646, 509}},
+      {"too wide only", {-3, 10, 646, 300}, small, {0, 10, 646, 300}},
+      {"too tall only", {50, -20, 300, 509}, small, {50, 0, 300, 509}},
+      {"onto a display left of 0", {-2000, -10, 646, 509}, left, {-1280, 0, 646, 509}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Area placed = hostdisplay::PlaceOnDisplay(c.window, c.display);
+    EXPECT_EQ((std::vector<int32_t>{placed.x, placed.y, placed.width, placed.height}),
+              (std::vector<int32_t>{c.placed.x, c.placed.y, c.placed.width, c.placed.height}));
+  }
+}
+
+// The window asked to stand off the display is placed back on it.
+TEST(DisplayArea, TheWindowMovedOffTheDisplayComesBack) {
+  std::string error;
+  ASSERT_TRUE(hostwin::Open("area", false, &error)) << error;
+  hostdisplay::Area area;
+  ASSERT_TRUE(hostdisplay::UsableArea(area));
+  ASSERT_TRUE(hostwin::SetPosition(area.x + area.width + 500, area.y - 300));
+  const hostwin::Placement p = hostwin::LastPlacement();
+  EXPECT_EQ(p.x, area.x + area.width - p.width);
+  EXPECT_EQ(p.y, area.y);
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(hostwin::GetPosition(x, y));
+  EXPECT_EQ((std::vector<int32_t>{x, y}), (std::vector<int32_t>{p.x, p.y}));
   hostwin::Close();
 }
 

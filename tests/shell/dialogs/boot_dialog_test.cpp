@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/cp932_literal.h"
+#include "platform/display_area.h"
 #include "platform/window.h"
 #include "project/boot_data.h"
 #include "project/system_data.h"
@@ -98,6 +99,31 @@ TEST_F(BootDialogTest, OpensOnTheLastChoiceUnderTheGamesTitle) {
   EXPECT_EQ(dialog.caption, "ゲーム"_sj);
   EXPECT_NE(line.find(Utf8(u8"( ) Direct3D | (*) DirectDraw")), std::string::npos) << line;
   EXPECT_NE(line.find(Utf8(u8"[x] 次回からこのダイアログを表示しない")), std::string::npos) << line;
+}
+
+// Start-up opens its window untitled; the dialog shown in it names it and
+// brings it to the middle of the display from wherever it stood.
+TEST_F(BootDialogTest, ItsWindowHasTheGamesTitleAndIsCentred) {
+  std::string error;
+  if (!hostwin::IsOpen()) {
+    ASSERT_TRUE(hostwin::Open("", false, &error)) << error;
+  }
+  hostwin::SetTitle("");
+  hostdisplay::Area area;
+  ASSERT_TRUE(hostdisplay::UsableArea(area));
+  hostwin::SetPosition(area.x, area.y);
+  Script({"cancel"});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(AskDrawingMode(), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hostwin::Title(), "ゲーム"_sj);
+  const hostwin::Placement p = hostwin::LastPlacement();
+  EXPECT_EQ((std::vector<int32_t>{p.x, p.y}),
+            (std::vector<int32_t>{area.x + (area.width - p.width) / 2,
+                                  area.y + (area.height - p.height) / 2}));
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(hostwin::GetPosition(x, y));
+  EXPECT_EQ((std::vector<int32_t>{x, y}), (std::vector<int32_t>{p.x, p.y}));
 }
 
 TEST_F(BootDialogTest, EnglishTextsAllButTheModeNames) {
