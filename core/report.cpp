@@ -48,6 +48,9 @@ void ReportRefusedPath(const std::string& path, const char* why) {
   ReportWriteLine("Path " + path + " : refused, " + why);
 }
 
+// A message box that could not be shown, and the answer it took.
+void ReportUnshownBox(const std::string& line) { ReportWriteLine(line); }
+
 PLAYER_PRINTF(1, 0) std::string FormatLimited(const char* format, va_list args) {
   std::string text = VFormat(format, args);
   TruncateText(text, 1023);
@@ -96,6 +99,7 @@ int32_t ReportOpen(const std::string& path) {
   std::fclose(f);
   g_reportPath = path;
   host::SetRefusalReporter(&ReportRefusedPath);
+  msgbox::SetUnshownBoxNote(&ReportUnshownBox);
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace hostaudio {
 
@@ -29,6 +30,22 @@ std::vector<std::string>& g_drivers = *new std::vector<std::string>;
 // SDL's close waits two callbacks' time for the sound to drain, so it is
 // left for the next Open, or for the end of the process.
 SDL_AudioDeviceID g_parked = 0;
+
+// ALSA's library writes its own errors to stderr (eight lines when there
+// is no sound card); the failure reaches the caller as the reason instead.
+// The library is kept open so that the quiet handler outlives SDL's use.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+  auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set != nullptr) set(&QuietAlsaError);
+}
 
 void CloseParked() {
   if (g_parked == 0) return;
@@ -119,6 +136,7 @@ OpenResult Open(FillFn fill, void* user) {
   }
   g.fill = fill;
   g.user = user;
+  QuietAlsa();
   const std::vector<std::string> drivers = DriverList();
   for (size_t i = 0; i < drivers.size(); ++i) {
     std::string reason;

@@ -7,6 +7,8 @@
 // rate gets it, and Rate() tells the caller which.  When the environment's
 // driver has no device (no sound card, no sound server), SDL's dummy driver
 // is tried next: it takes the samples at the same pace and plays nothing.
+// The sound libraries' own error messages are kept off stderr: why a driver
+// failed is in OpenResult::reasons.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -26,4 +26,10 @@ uint32_t FaultCallCount(FaultOp op);
 // True once the switch of `op` has made its call fail.
 bool FaultFired(FaultOp op);
 
+// Makes every message box fail to show, as it does where there is no
+// display or the display has none of the fonts the box needs; false shows
+// them again, and so does ClearFaults.
+void FailMessageBoxes(bool on);
+bool MessageBoxesFail();
+
 }  // namespace host

@@ -20,6 +20,7 @@ struct Switch {
 };
 
 Switch gSwitches[kFaultOpCount];
+std::atomic<bool> gBoxesFail{false};
 
 Switch& Of(FaultOp op) { return gSwitches[static_cast<int>(op)]; }
 
@@ -50,7 +51,12 @@ void ClearFaults() {
     s.calls = 0;
     s.fired = false;
   }
+  gBoxesFail = false;
 }
+
+void FailMessageBoxes(bool on) { gBoxesFail = on; }
+
+bool MessageBoxesFail() { return gBoxesFail.load(); }
 
 uint32_t FaultCallCount(FaultOp op) { return Of(op).calls.load(); }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <sstream>
 
+#include "platform/host_faults.h"
 #include "platform/text_codec.h"
 
 namespace msgbox {
@@ -17,6 +18,7 @@ int g_testMode = -1;  // -1: not yet read from the environment
 std::deque<std::string> g_script;
 bool g_scriptFromEnvRead = false;
 std::vector<ShownBox> g_shown;
+UnshownBoxNote g_unshownNote = nullptr;
 
 constexpr struct {
   const char* name;
@@ -48,6 +50,21 @@ const char* ButtonLabel(int32_t id) {
   return "?";
 }
 
+// A box that could not be shown: its safe answer, told on stderr and in
+// the note.
+int32_t Unshown(const std::string& captionCp932, const std::string& textCp932, uint32_t type) {
+  const int32_t answer = SafeAnswer(type);
+  std::string text = textCp932;
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  const std::string line =
+      "Box not shown: [" + captionCp932 + "] " + text + " -> " + ButtonLabel(answer);
+  std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(line).c_str());
+  if (g_unshownNote != nullptr) g_unshownNote(line);
+  return answer;
+}
+
+// -1 when SDL cannot show the box.
 int32_t ShowWithSdl(const std::string& caption, const std::string& text, uint32_t type) {
   const std::vector<int32_t> buttons = ButtonsOf(type);
   const int32_t def = DefaultAnswer(type);
@@ -72,11 +89,8 @@ int32_t ShowWithSdl(const std::string& caption, const std::string& text, uint32_
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    return def;
-  }
-  return pressed < 0 ? (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL : pressed;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return -1;
+  return pressed < 0 ? SafeAnswer(type) : pressed;
 }
 
 }  // namespace
@@ -91,6 +105,16 @@ std::vector<int32_t> ButtonsOf(uint32_t type) {
     default: return {IDOK};
   }
 }
+
+int32_t SafeAnswer(uint32_t type) {
+  const std::vector<int32_t> buttons = ButtonsOf(type);
+  for (int32_t id : {IDCANCEL, IDNO})
+    for (int32_t b : buttons)
+      if (b == id) return id;
+  return buttons.front();
+}
+
+void SetUnshownBoxNote(UnshownBoxNote note) { g_unshownNote = note; }
 
 int32_t DefaultAnswer(uint32_t type) {
   const std::vector<int32_t> buttons = ButtonsOf(type);
@@ -145,9 +169,13 @@ const std::vector<ShownBox>& ShownBoxes() { return g_shown; }
 void ClearShownBoxes() { g_shown.clear(); }
 
 int32_t Show(const std::string& textCp932, const std::string& captionCp932, uint32_t type) {
+  if (host::MessageBoxesFail()) return Unshown(captionCp932, textCp932, type);
   const std::string caption = text::Cp932ToUtf8(captionCp932);
   const std::string body = text::Cp932ToUtf8(textCp932);
-  if (!TestMode()) return ShowWithSdl(caption, body, type);
+  if (!TestMode()) {
+    const int32_t pressed = ShowWithSdl(caption, body, type);
+    return pressed >= 0 ? pressed : Unshown(captionCp932, textCp932, type);
+  }
 
   int32_t answer = DefaultAnswer(type);
   std::string item;

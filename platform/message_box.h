@@ -46,9 +46,22 @@ constexpr int32_t IDNO = 7;
 std::vector<int32_t> ButtonsOf(uint32_t type);
 int32_t DefaultAnswer(uint32_t type);
 
+// The answer that changes and loses nothing: Cancel, else No, else the
+// only button (OK) or the first (Abort of abort, retry and ignore).
+int32_t SafeAnswer(uint32_t type);
+
 // Shows a box with CP932 caption and text; returns the button pressed.
-// Without a display the box falls back to stderr and the default answer.
+// A box that cannot be shown (no display, none of its fonts, or the test
+// switch of platform/host_faults.h) takes its safe answer, whatever its
+// default button, and writes the question and the answer taken to stderr
+// and to the note below.
 int32_t Show(const std::string& textCp932, const std::string& captionCp932, uint32_t type);
+
+// Where the line about a box that could not be shown goes besides stderr
+// (the run report): "Box not shown: [caption] text -> answer", CP932, the
+// text on one line.  nullptr for none.
+using UnshownBoxNote = void (*)(const std::string& lineCp932);
+void SetUnshownBoxNote(UnshownBoxNote note);
 
 bool TestMode();
 void SetTestMode(bool on);

@@ -72,12 +72,7 @@ class cMessageBoxDialog : public cDialog {
 
 }  // namespace
 
-int32_t EscapeAnswer(uint32_t type) {
-  const std::vector<int32_t> buttons = msgbox::ButtonsOf(type);
-  for (int32_t id : {msgbox::IDCANCEL, msgbox::IDNO})
-    if (std::find(buttons.begin(), buttons.end(), id) != buttons.end()) return id;
-  return buttons.front();  // OK alone; Abort of abort, retry and ignore
-}
+int32_t EscapeAnswer(uint32_t type) { return msgbox::SafeAnswer(type); }
 
 std::string ButtonLabel(int32_t id) {
   switch (id) {

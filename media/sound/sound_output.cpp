@@ -1,5 +1,7 @@
 #include "media/sound/sound_output.h"
 
+#include <cstdio>
+
 #include "core/report.h"
 #include "media/sound/midi_synth_out.h"
 #include "platform/audio_device.h"
@@ -32,7 +34,8 @@ void OpenDevice() {
   if (r.open && !r.fallback) {
     ReportPrintf("Sound : %s %d Hz stereo", text::Utf8ToCp932(r.driver).c_str(), r.rate);
   } else {
-    ReportPrintf("Sound : no audio device (%s); sound is silent",
+    std::fputs("no audio device: the game is silent\n", stderr);
+    ReportPrintf("Sound : no audio device: the game is silent (%s)",
                  text::Utf8ToCp932(r.reasons).c_str());
   }
   if (r.open) hostaudio::Start();

@@ -5,7 +5,7 @@
 // Sound effects (DS_Init) and music (cBgm::Init) each hold the output while
 // they run; the first holder opens the device, the last one closes it.
 // Without a device (no sound card, no driver) everything runs on silently:
-// the run report says why.
+// one line on stderr and in the run report says so, the report with why.
 #include <cstdint>
 #include <string>
 
@@ -19,7 +19,8 @@ cSoundMixer& SoundMixer();
 
 // Takes a hold on the output.  The first hold opens the device, sets the
 // mixer to the device's rate and writes a report line naming the driver
-// and the rate, or the reason why the output is silent.  Later holds share
+// and the rate, or "no audio device: the game is silent" with the reason
+// (that also on stderr).  Later holds share
 // the device.
 void SoundOutputAcquire();
 // Gives a hold back; the last closes the device and ends the MIDI

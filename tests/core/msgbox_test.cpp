@@ -1,6 +1,7 @@
 #include "core/msgbox.h"
 
 #include "platform/cp932_literal.h"
+#include "platform/host_faults.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -35,6 +36,36 @@ TEST_F(MessageBoxes, ItemsThatNameNoButtonGiveTheDefault) {
   EXPECT_FALSE(msgbox::TakeScriptedItem(item));
   EXPECT_EQ(msgbox::AnswerFromName("retry"), msgbox::IDRETRY);
   EXPECT_EQ(std::string(msgbox::AnswerName(IDCANCEL)), "cancel");
+}
+
+TEST_F(MessageBoxes, ABoxThatCannotBeShownTakesTheSafeAnswer) {
+  const struct {
+    uint32_t type;
+    int32_t answer;
+    const char* label;
+  } cases[] = {
+      {MB_OK, IDOK, "OK"},
+      {MB_OKCANCEL, IDCANCEL, "Cancel"},
+      {msgbox::MB_ABORTRETRYIGNORE | msgbox::MB_DEFBUTTON2, msgbox::IDABORT, "Abort"},
+      {MB_YESNOCANCEL, IDCANCEL, "Cancel"},
+      {MB_YESNO, IDNO, "No"},
+      {msgbox::MB_RETRYCANCEL, IDCANCEL, "Cancel"},
+  };
+  host::FailMessageBoxes(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    // Neither the default button nor a scripted answer is taken.
+    msgbox::SetScriptedAnswers({msgbox::DefaultAnswer(c.type)});
+    const std::string before = Report();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AppMesBox("消しますか？\n全部"_sj, "確認"_sj, c.type), c.answer);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              Utf8(u8"Box not shown: [確認] 消しますか？ 全部 -> ") + c.label + "\n");
+    EXPECT_EQ(Report().substr(before.size()), std::string("Box not shown: [") + "確認"_sj + "] " +
+                                                  "消しますか？ 全部"_sj + " -> " + c.label + "\r\n");
+  }
+  host::ClearFaults();
+  EXPECT_TRUE(msgbox::ShownBoxes().empty());
 }
 
 TEST_F(MessageBoxes, DebugBoxOnlyWhileTheDebugLogIsOn) {

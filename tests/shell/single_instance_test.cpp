@@ -10,6 +10,7 @@
 
 #include "core/msgbox.h"
 #include "platform/close_signal.h"
+#include "platform/host_faults.h"
 #include "platform/host_files.h"
 #include "platform/message_box.h"
 #include "tests/support/temp_dir.h"
@@ -146,6 +147,28 @@ TEST(SingleInstance, Table) {
     EXPECT_EQ(child > 0 ? HowItEnded(child, graceMs) : End::kNone, c.end);
   }
   msgbox::SetScriptedAnswers({});
+}
+
+TEST(SingleInstance, AQuestionThatCannotBeShownLeavesTheRunningGame) {
+  msgbox::SetTestMode(true);
+  msgbox::SetScriptedAnswers({IDYES});  // what the box would have said
+  host::FailMessageBoxes(true);
+  testing_support::TempDir dir;
+  const std::string path = dir / "Instance.lock";
+  const pid_t child = StartHolder(path, Holder::kInOrder, "");
+  ASSERT_GT(child, 0);
+  instance::InstanceLock lock;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CheckSingleInstance(lock, path, false));
+  const std::string err = testing::internal::GetCapturedStderr();
+  host::ClearFaults();
+  msgbox::SetScriptedAnswers({});
+  EXPECT_FALSE(lock.Held());
+  EXPECT_NE(err.find(Utf8(u8"[二重起動] 既に起動しています。 実行中のプログラムを閉じて再起動しますか？")),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("-> No\n"), std::string::npos) << err;
+  EXPECT_EQ(HowItEnded(child, 0), End::kRuns);
 }
 
 TEST(SingleInstance, TheLockLivesInUserData) {

@@ -68,11 +68,37 @@ TEST_F(AudioDevice, TheFirstHolderOpensTheDeviceAndTheLastClosesIt) {
   EXPECT_EQ(SoundOutputHolders(), 0);
 }
 
+TEST_F(AudioDevice, WithoutAnyDeviceOneLineSaysTheGameIsSilent) {
+  // ALSA without a sound card writes eight lines of its own; none of them
+  // reach stderr.
+  for (const std::vector<std::string>& drivers :
+       {std::vector<std::string>{"no-such-driver"}, {"alsa", "no-such-driver"}}) {
+    SCOPED_TRACE(drivers.front());
+    hostaudio::SetDriversForTest(drivers);
+    const std::string before = Report();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(DS_Init(g_hMainWindow, 22050, 8, 1));
+    ASSERT_EQ(g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, 5), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (SoundOutputDeviceOpen()) {
+      g_BgmPlayer.Release();
+      DSRelease();
+      GTEST_SKIP() << "this machine has a sound card";
+    }
+    EXPECT_EQ(err, "no audio device: the game is silent\n");
+    EXPECT_EQ(Count(Report().substr(before.size()), "no audio device"), 1);
+    EXPECT_EQ(Count(Report(), "Sound : no audio device: the game is silent (" + drivers.front()),
+              1);
+    g_BgmPlayer.Release();
+    DSRelease();
+  }
+}
+
 TEST_F(AudioDevice, WithoutAnyDriverSoundStartsAndStaysSilent) {
   hostaudio::SetDriversForTest({"no-such-driver"});
   ASSERT_TRUE(DS_Init(g_hMainWindow, 22050, 8, 1));
   EXPECT_FALSE(SoundOutputDeviceOpen());
-  EXPECT_EQ(Count(Report(), "Sound : no audio device (no-such-driver: "), 1);
+  EXPECT_EQ(Count(Report(), "Sound : no audio device: the game is silent (no-such-driver: "), 1);
   EXPECT_EQ(Count(DebugLog(), "DIRECTSOUNDCREATE_ERR!"), 1);
   // Effects still load and play; the mixer simply is not pulled.
   Write("fx.wav", MonoWav16({1, 2}));
@@ -90,7 +116,7 @@ TEST_F(AudioDevice, ADriverThatFailsFallsBackToTheNextAndSaysSo) {
   ASSERT_EQ(g_BgmPlayer.Init(1, &g_BgmOggPaths, &g_BgmMidiPaths, 5), 1);
   EXPECT_TRUE(SoundOutputDeviceOpen());
   EXPECT_EQ(hostaudio::DriverName(), "dummy");
-  EXPECT_EQ(Count(Report(), "Sound : no audio device (no-such-driver: "), 1);
+  EXPECT_EQ(Count(Report(), "Sound : no audio device: the game is silent (no-such-driver: "), 1);
 }
 
 }  // namespace
