@@ -305,13 +305,25 @@ bool TrustHostPath(const std::string& hostPath, std::string& programPath) {
   return true;
 }
 
-bool MapTopFolder(const std::string& name, const std::string& hostDir) {
+namespace {
+
+// The folded name of a top folder given as one relative component, or
+// false when `name` is not such a name.
+bool TopFolderKey(const std::string& name, std::string& folded) {
   std::vector<std::string> parts;
   bool absolute = false;
   if (!detail::SplitProgramPath(name, parts, absolute) || absolute || parts.size() != 1)
     return false;
+  folded = detail::FoldName(parts.front());
+  return true;
+}
+
+}  // namespace
+
+bool MapTopFolder(const std::string& name, const std::string& hostDir) {
+  std::string folded;
+  if (!TopFolderKey(name, folded)) return false;
   std::lock_guard<std::mutex> lock(detail::gMutex);
-  const std::string folded = detail::FoldName(parts.front());
   const std::string host = detail::NormalizeHostPath(hostDir);
   for (auto& m : detail::gMapped) {
     if (m.first == folded) {
@@ -326,12 +338,9 @@ bool MapTopFolder(const std::string& name, const std::string& hostDir) {
 }
 
 bool IsTopFolderMapped(const std::string& name) {
-  std::vector<std::string> parts;
-  bool absolute = false;
-  if (!detail::SplitProgramPath(name, parts, absolute) || absolute || parts.size() != 1)
-    return false;
+  std::string folded;
+  if (!TopFolderKey(name, folded)) return false;
   std::lock_guard<std::mutex> lock(detail::gMutex);
-  const std::string folded = detail::FoldName(parts.front());
   for (const auto& m : detail::gMapped)
     if (m.first == folded) return true;
   return false;

@@ -253,7 +253,7 @@ bool Classify(const std::string& word, int32_t object, cChara& chara,
       DebugErrorBoxF("%s", "変数の識別エラー（未定義？）"_sj);
       return Fail(), false;
     }
-    int32_t& v = CheckedAt(list, n);
+    int32_t& v = list[static_cast<size_t>(n)];
     out.emplace_back(1, v, &v);
     return true;
   }

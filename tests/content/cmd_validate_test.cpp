@@ -11,6 +11,15 @@ using namespace record_bytes;
 using CmdValidation = ContentFixture;
 using Params = std::vector<int32_t>;
 
+// The stored form of a command of `category` and `kind` with `params`.
+Cmd StoredCmd(uint8_t category, uint8_t kind, Params params) {
+  Cmd stored;
+  stored.category = category;
+  stored.kind = kind;
+  stored.params = std::move(params);
+  return stored;
+}
+
 // The fake databases hold AnimeSet 3, Anime 4, BmpCharaExc 5, SwordType 2,
 // Effect 6, CharaEffect 7, ScrEffect 8, Picture 9, Sound 10, Bgm 11
 // entries; sword type 0 has frames of 10 and 20 tenths, type 1 of 6000
@@ -60,10 +69,7 @@ TEST_F(CmdValidation, ParametersTakeTheKindsLength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.category} << " " << int{c.kind});
-    Cmd stored;
-    stored.category = c.category;
-    stored.kind = c.kind;
-    stored.params = c.stored;
+    Cmd stored = StoredCmd(c.category, c.kind, c.stored);
     cEdCmd cmd;
     ASSERT_EQ(LoadBytes(cmd, 809, CmdBytes(809, stored)), 1);
     EXPECT_EQ(cmd.m_Params, c.loaded);
@@ -91,10 +97,7 @@ TEST_F(CmdValidation, DatabaseIndexesInParameterZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.category} << " " << int{c.kind} << " " << c.stored);
-    Cmd stored;
-    stored.category = c.category;
-    stored.kind = c.kind;
-    stored.params = {c.stored};
+    Cmd stored = StoredCmd(c.category, c.kind, {c.stored});
     cEdCmd cmd;
     ASSERT_EQ(LoadBytes(cmd, 809, CmdBytes(809, stored)), 1);
     ASSERT_FALSE(cmd.m_Params.empty());
@@ -208,10 +211,7 @@ TEST_F(CmdValidation, VariableAndSideNumbersStayInTheirLists) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.category} << " " << int{c.kind} << " p" << c.at
                                     << " " << c.stored[c.at]);
-    Cmd stored;
-    stored.category = c.category;
-    stored.kind = c.kind;
-    stored.params = c.stored;
+    Cmd stored = StoredCmd(c.category, c.kind, c.stored);
     cEdCmd cmd;
     ASSERT_EQ(LoadBytes(cmd, 809, CmdBytes(809, stored)), 1);
     ASSERT_EQ(cmd.m_Params.size(), c.stored.size());
