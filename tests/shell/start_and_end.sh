@@ -45,28 +45,25 @@ ends() {
   done
 }
 
-# The window's place: the window mode of System.ini, the stored outer
-# corner and inner size, and where the window stands at the close (the
-# dummy display is 1024 x 768).  A window that fits is moved only as far as
-# it stood off the display; a larger one has its top-left corner on the
-# display's.
-fresh window
-mkdir "$work/window/user_data"
-while read -r mode x y w h want; do
-  printf 'Direct3D=1\nWindowMode=%s\nExit\n' "$mode" >"$work/window/System.ini"
-  { le32 809; le32 5; le32 "$x"; le32 "$y"; le32 "$w"; le32 "$h"; le32 0; le32 0; } \
-    >"$work/window/user_data/Window.dat"
-  play_in window "$player" --headless --frames 3 || fail "window at $x,$y: exit $?"
-  got=$(cd "$work/window" && "$data_dump" --project . print Window user_data/Window.dat |
+# Window.dat of the game NAME holding the outer corner X, Y and the inner
+# size W x H.
+store_window() {
+  mkdir -p "$work/$1/user_data"
+  { le32 809; le32 5; le32 "$2"; le32 "$3"; le32 "$4"; le32 "$5"; le32 0; le32 0; } \
+    >"$work/$1/user_data/Window.dat"
+}
+# Fails unless Window.dat of the game NAME holds the corner and size WANT
+# ("x y w h"): where the window stood at the close.
+window_at() {
+  got=$(cd "$work/$1" && "$data_dump" --project . print Window user_data/Window.dat |
     sed -n 's/^ *"\(x\|y\|width\|height\)": \(-*[0-9]*\),*$/\2/p' | tr '\n' ' ')
-  [ "$got" = "$want " ] || fail "window stored at $x,$y ${w}x$h: closed at $got, not $want"
-done <<CASES
-1 5000 -300 640 480 384 0 640 480
-2 900 700 1600 1200 0 0 1600 1200
-CASES
+  [ "$got" = "$2 " ] || fail "$1: the window closed at $got, not $2"
+}
 
 # The option page (five rows down from new game) entered when its
-# accessory picture, read first by the title, cannot be read again.
+# accessory picture, read first by the title, cannot be read again.  The
+# window was stored right of and above the (dummy, 1024 x 768) display: it
+# fits, so it is moved only as far as it stood off the display.
 cat >"$work/option.keys" <<KEYS
 15
 1 down
@@ -83,11 +80,21 @@ cat >"$work/option.keys" <<KEYS
 40
 KEYS
 fresh option
+store_window option 5000 -300 640 480
 PLAYER_FAIL_OPEN='2 bmp\Accessory.bmp' play_in option "$player" --headless --frames 80 \
   --trace --input "$work/option.keys" || fail "option page: exit $?"
 grep -q 'LoadImage Err bmp.Accessory.bmp' "$work/option/Report_Game.txt" ||
   fail "the option page's picture did not fail"
 [ ! -e "$work/option/user_data/Option.dat" ] || fail "the option page that failed wrote Option.dat"
+window_at option "384 0 640 480"
+
+# A resizable window larger than the display has its top-left corner on
+# the display's, so that its title bar is on it.
+fresh large
+printf 'Direct3D=1\nWindowMode=2\nExit\n' >"$work/large/System.ini"
+store_window large 900 700 1600 1200
+play_in large "$player" --headless --frames 3 || fail "large window: exit $?"
+window_at large "0 0 1600 1200"
 
 # A game running in a window, then second starts in its folder.
 fresh running
