@@ -9,9 +9,9 @@
 #include <mutex>
 
 #include "platform/host_names.h"
-#include "platform/message_box.h"
 #include "platform/host_service.h"
 #include "platform/host_sys.h"
+#include "platform/message_box.h"
 
 namespace host {
 namespace {
