@@ -33,3 +33,8 @@ void FailMessageBoxes(bool on);
 bool MessageBoxesFail();
 
 }  // namespace host
+
+// The player run as a program in test mode (platform/message_box.h) takes
+// one switch from its environment: PLAYER_FAIL_OPEN="N PATH" makes the
+// N-th opening of the program path PATH for reading fail as a missing file
+// does, so that a script can fail a file the game reads again later.

@@ -2,9 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/msgbox.h"
 #include "platform/small_pool.h"
-#include "project/file_paths.h"
 #include "shell/player_options.h"
 #include "shell/startup_report.h"
 #include "shell/test_run.h"
@@ -32,18 +30,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the folders of the command line cannot be used\n");
     return 2;
   }
-  if (!OpenRunReport(parsed ? options.userDataDir : std::string())) {
-    // Nothing is written yet: the box says which folder cannot be written
-    // and, for the game folder, how to keep the user's files elsewhere.
-    std::fprintf(stderr, "cannot create the run report\n");
-    ErrorBox(UnwritableFolderText(parsed ? options.userDataDir : std::string()));
-    return 1;
-  }
+  // A game run creates its report once it knows it is the only game in the
+  // folder: a second start must not touch the running game's files.
+  if (parsed && !options.bTestScreen) return RunPlayer(options);
+  if (!StartRunReport(parsed ? options.userDataDir : std::string())) return 1;
   if (!parsed) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), PlayerUsage());
     return 2;
   }
-  RemoveLeftoverTemporaries();
-  if (options.bTestScreen) return RunTestScreen(options, nullptr);
-  return RunPlayer(options);
+  return RunTestScreen(options, nullptr);
 }

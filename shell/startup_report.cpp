@@ -1,8 +1,10 @@
 #include "shell/startup_report.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "core/msgbox.h"
 #include "core/paths.h"
 #include "core/report.h"
 #include "core/sysreport.h"
@@ -10,6 +12,7 @@
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/text_codec.h"
+#include "project/file_paths.h"
 
 namespace {
 
@@ -52,4 +55,16 @@ std::string UnwritableFolderText(const std::string& userDataDir) {
     text += "書き込めるフォルダを --user-data DIR で指定してください。"_sj;
   }
   return text;
+}
+
+bool StartRunReport(const std::string& userDataDir) {
+  if (!OpenRunReport(userDataDir)) {
+    // Nothing is written yet: the box says which folder cannot be written
+    // and, for the game folder, how to keep the user's files elsewhere.
+    std::fprintf(stderr, "cannot create the run report\n");
+    ErrorBox(UnwritableFolderText(userDataDir));
+    return false;
+  }
+  RemoveLeftoverTemporaries();
+  return true;
 }

@@ -14,3 +14,8 @@ int32_t OpenRunReport(const std::string& userDataDir = std::string());
 // (CP932): the folder that cannot be written, and for the game folder the
 // option that keeps the user's files elsewhere.
 std::string UnwritableFolderText(const std::string& userDataDir);
+
+// The run report opened as above, and the temporaries an earlier run left
+// removed; when the report cannot be created, the box of
+// UnwritableFolderText and false (the program then ends with status 1).
+bool StartRunReport(const std::string& userDataDir);

@@ -141,8 +141,12 @@ int32_t RunPlayer(const PlayerOptions& options) {
   const int32_t showCommand = options.bFromEditor ? kShowFromEditor : kShowNormal;
   g_bFromEditor = showCommand == kShowFromEditor ? 1 : 0;
 
-  // Step 5: one game at a time in this game folder; a close request from
-  // a second start arrives as a signal.
+  // A close request from outside (a second start, the terminal) arrives
+  // as a signal, and is heard from here on in every loop of the run.
+  hostsig::InstallCloseSignalHandler();
+  // Step 5: one game at a time in this game folder, asked before the run
+  // report is created: until this run goes on, the report and the files
+  // of a game already running here are left alone.
   instance::InstanceLock lock;
   std::string lockPath;
   if (!options.bHeadless && InstanceLockPath(lockPath) &&
@@ -151,7 +155,11 @@ int32_t RunPlayer(const PlayerOptions& options) {
     g_lpOptions = nullptr;
     return 0;
   }
-  hostsig::InstallCloseSignalHandler();
+  if (!StartRunReport(options.userDataDir)) {
+    if (options.bVirtualClock) UninstallVirtualClock();
+    g_lpOptions = nullptr;
+    return 1;
+  }
 
   // Steps 6 to 8: the window, centred.  A headless run's window is never
   // seen: its frames are kept, hashed and saved, not drawn.

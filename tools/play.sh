@@ -10,6 +10,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 project=""
+user_data=""
 args=()
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -27,7 +28,12 @@ while [[ $# -gt 0 ]]; do
     --dump-frame | --lose-device)
       take=3
       ;;
-    --frames | --user-data | --input | --seed | --save-replay | --replay)
+    --user-data)
+      # The run report goes there: remembered for printing it afterwards.
+      [[ $# -ge 2 ]] && user_data=$2
+      take=2
+      ;;
+    --frames | --input | --seed | --save-replay | --replay)
       take=2
       ;;
     *)
@@ -81,8 +87,12 @@ else
   # A player without --project takes its working directory as the game.
   (cd "$project" && "$player" "${args[@]}") || status=$?
 fi
-if [[ -f $project/Report_Game.txt ]]; then
-  echo "--- $project/Report_Game.txt"
-  cat "$project/Report_Game.txt"
+report=$project/Report_Game.txt
+[[ -z $user_data ]] || report=$user_data/Report_Game.txt
+if [[ -f $report ]]; then
+  echo "--- $report"
+  # The report is Shift JIS text; shown as the terminal's UTF-8 when iconv
+  # can convert it.
+  iconv -f CP932 -t UTF-8 "$report" 2>/dev/null || cat "$report"
 fi
 exit $status

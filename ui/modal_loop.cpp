@@ -6,6 +6,7 @@
 #include "core/event_pump.h"
 #include "core/report.h"
 #include "core/timer.h"
+#include "platform/close_signal.h"
 #include "platform/mouse_cursor.h"
 #include "platform/window.h"
 #include "ui/dialog.h"
@@ -133,10 +134,13 @@ void RunModalLoop(cDialog& dialog) {
   // box shown while the program ends) does not.  So does a fatal error met
   // while it is up (its box shown over it): the game is closing, and the
   // close request it posted waits for the program's own loop.
+  // A request from outside to end the program (a signal) closes it too,
+  // whenever it came: the program is ending and nobody is there to answer.
   const bool quitBefore = WindowContext().bQuit;
   const int32_t fatalBefore = FatalErrorCount();
   while (!dialog.Ended()) {
-    if ((WindowContext().bQuit && !quitBefore) || FatalErrorCount() != fatalBefore) {
+    if ((WindowContext().bQuit && !quitBefore) || FatalErrorCount() != fatalBefore ||
+        hostsig::CloseEverRequested()) {
       SendMessageA(dialog.GetHandle(), WM_CLOSE, 0, 0);
       if (!dialog.Ended()) dialog.End(0);
       break;

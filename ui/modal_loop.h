@@ -9,7 +9,9 @@
 // shown again.  A quit posted to the window context while the loop runs
 // closes the dialog, and so does a fatal error (core/report.h) met while it
 // runs, whose close request stays for the main window; after the program's
-// own loop has ended (a quit posted before), dialogs still run.
+// own loop has ended (a quit posted before), dialogs still run.  Once a
+// request from outside to end the program has come (platform/
+// close_signal.h), every dialog closes at once as by its close box.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -123,8 +123,10 @@ void cSceneOption::Enter() {
     g_SceneManager.m_nBgmPlaying = bgm;
     RequestSceneBgm(kOptionMusicSlot);
   }
-  if (!DDLoadSurfaces(g_SystemSurface, kOptionRows, static_cast<int32_t>(std::size(kOptionRows))))
-    PostOptionClose();
+  m_bPageMade = 0;
+  const bool loaded =
+      DDLoadSurfaces(g_SystemSurface, kOptionRows, static_cast<int32_t>(std::size(kOptionRows)));
+  if (!loaded) PostOptionClose();
   g_MenuCursor.Reset();
 
   m_nRows = 0;
@@ -134,6 +136,7 @@ void cSceneOption::Enter() {
   if (m_nRows == 0) m_nRowKind[m_nRows++] = kOptionPalette;
 
   BuildPageSurface();
+  m_bPageMade = loaded && !g_ScenePic.empty() ? 1 : 0;
   m_nStepState = kOptionSetUp;
 }
 
@@ -310,8 +313,9 @@ void cSceneOption::ApplyBgmSwitch() {
 void cSceneOption::SaveOptions() { g_OptionData.SaveToFile(g_FilePathTable[kOptionPathEntry]); }
 
 void cSceneOption::SaveOnWindowClose() {
-  if (g_SceneManager.m_nKind == kSceneOption && g_SceneManager.SceneOfKind(kSceneOption) != nullptr)
-    SaveOptions();
+  if (g_SceneManager.m_nKind != kSceneOption) return;
+  const auto* page = static_cast<const cSceneOption*>(g_SceneManager.SceneOfKind(kSceneOption));
+  if (page != nullptr && page->m_bPageMade != 0) SaveOptions();
 }
 
 void cSceneOption::FadeOut() {

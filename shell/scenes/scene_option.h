@@ -47,7 +47,9 @@ class cSceneOption : public cScene {
   // Option.dat keeps its choices for this run only.
   static void SaveOptions();
   // The window closed while the option page is the current scene: the
-  // page is left as by its own ways out, so its values are written.
+  // page is left as by its own ways out, so its values are written; a page
+  // whose pictures or surface could not be made showed nothing and writes
+  // nothing.
   static void SaveOnWindowClose();
 
   int32_t m_nRows = 0;                         // visible rows, 1 to 6
@@ -57,6 +59,7 @@ class cSceneOption : public cScene {
   int32_t* m_lpValue = nullptr;                // the value being changed
   int32_t m_nLowest = 0;
   int32_t m_nHighest = 0;
+  int32_t m_bPageMade = 0;                     // pictures and page surface made
 
  private:
   // The page surface made again (the scenes' surface list emptied first)

@@ -89,10 +89,14 @@ TEST(CloseSignal, IsNotedOnceAndTaken) {
   hostsig::InstallCloseSignalHandler();
   hostsig::InstallCloseSignalHandler();
   EXPECT_FALSE(hostsig::TakeCloseRequest());
-  std::raise(SIGTERM);
-  EXPECT_TRUE(hostsig::CloseRequested());
-  EXPECT_TRUE(hostsig::TakeCloseRequest());
-  EXPECT_FALSE(hostsig::TakeCloseRequest());
+  EXPECT_FALSE(hostsig::CloseEverRequested());
+  for (int signal : {SIGTERM, SIGINT}) {
+    std::raise(signal);
+    EXPECT_TRUE(hostsig::CloseRequested());
+    EXPECT_TRUE(hostsig::TakeCloseRequest());
+    EXPECT_FALSE(hostsig::TakeCloseRequest());
+    EXPECT_TRUE(hostsig::CloseEverRequested());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#!/bin/sh
+# How a run of the demo starts and ends where the user meets it:
+# - a window stored in Window.dat off the display (another display's place)
+#   opens on it, its title bar and as much as fits on the display; the
+#   close writes back where it stood;
+# - the option page whose pictures fail to load on entry closes the game
+#   and writes no Option.dat: it showed nothing;
+# - a second start in the folder of a running game whose question cannot
+#   be shown takes No: the running game and its run report are left alone,
+#   the question and the answer go to stderr; a second start answered Yes
+#   closes the running game and writes its own report;
+# - a player outside test mode waiting in an in-window error box ends at
+#   once on SIGTERM or SIGINT.
+set -eu
+player=$1
+make_demo=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/demo_runs.sh"
+data_dump=$(absolute "$3")
+running=
+waiting=
+trap 'kill -KILL $running $waiting 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A little-endian int32.
+le32() {
+  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) \
+    $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
+}
+# Waits up to 10 s for the run report of the game NAME to hold LINE.
+report_holds() {
+  n=0
+  until grep -aq "^$2" "$work/$1/Report_Game.txt" 2>/dev/null; do
+    n=$((n + 1))
+    [ $n -le 100 ] || return 1
+    sleep 0.1
+  done
+}
+# Waits up to 5 s for the process PID to end.
+ends() {
+  n=0
+  while kill -0 "$1" 2>/dev/null; do
+    n=$((n + 1))
+    [ $n -le 50 ] || return 1
+    sleep 0.1
+  done
+}
+
+# Window.dat of the game NAME holding the outer corner X, Y and the inner
+# size W x H.
+store_window() {
+  mkdir -p "$work/$1/user_data"
+  { le32 809; le32 5; le32 "$2"; le32 "$3"; le32 "$4"; le32 "$5"; le32 0; le32 0; } \
+    >"$work/$1/user_data/Window.dat"
+}
+# Fails unless Window.dat of the game NAME holds the corner and size WANT
+# ("x y w h"): where the window stood at the close.
+window_at() {
+  got=$(cd "$work/$1" && "$data_dump" --project . print Window user_data/Window.dat |
+    sed -n 's/^ *"\(x\|y\|width\|height\)": \(-*[0-9]*\),*$/\2/p' | tr '\n' ' ')
+  [ "$got" = "$2 " ] || fail "$1: the window closed at $got, not $2"
+}
+
+# The option page (five rows down from new game) entered when its
+# accessory picture, read first by the title, cannot be read again.  The
+# window was stored right of and above the (dummy, 1024 x 768) display: it
+# fits, so it is moved only as far as it stood off the display.
+cat >"$work/option.keys" <<KEYS
+15
+1 down
+3
+1 down
+3
+1 down
+3
+1 down
+3
+1 down
+3
+1 z
+40
+KEYS
+fresh option
+store_window option 5000 -300 640 480
+PLAYER_FAIL_OPEN='2 bmp\Accessory.bmp' play_in option "$player" --headless --frames 80 \
+  --trace --input "$work/option.keys" || fail "option page: exit $?"
+grep -q 'LoadImage Err bmp.Accessory.bmp' "$work/option/Report_Game.txt" ||
+  fail "the option page's picture did not fail"
+[ ! -e "$work/option/user_data/Option.dat" ] || fail "the option page that failed wrote Option.dat"
+window_at option "384 0 640 480"
+
+# A resizable window larger than the display has its top-left corner on
+# the display's, so that its title bar is on it.
+fresh large
+printf 'Direct3D=1\nWindowMode=2\nExit\n' >"$work/large/System.ini"
+store_window large 900 700 1600 1200
+play_in large "$player" --headless --frames 3 || fail "large window: exit $?"
+window_at large "0 0 1600 1200"
+
+# A game running in a window, then second starts in its folder.
+fresh running
+(cd "$work/running" && exec "$player" >"$work/running.out" 2>"$work/running.err") &
+running=$!
+report_holds running 'Window : ' || fail "the running game did not start"
+cp "$work/running/Report_Game.txt" "$work/running.report"
+# Outside test mode and without a display the question cannot be shown.
+(cd "$work/running" && env -u PLAYER_TEST_MODE -u DISPLAY -u WAYLAND_DISPLAY \
+  timeout -k 1 20 "$player" >"$work/second.out" 2>"$work/second.err") ||
+  fail "a second start answered No: exit $?"
+grep -qF 'Box not shown: [二重起動] 既に起動しています。 実行中のプログラムを閉じて再起動しますか？  Running this program now. Restart? -> No' \
+  "$work/second.err" || fail "no line for the unshown question: $(cat "$work/second.err")"
+head -c "$(wc -c <"$work/running.report")" "$work/running/Report_Game.txt" |
+  cmp -s - "$work/running.report" || fail "a second start answered No wrote the running game's report"
+grep -aq '^Window : ' "$work/running/Report_Game.txt" || fail "the running game's report was cut"
+kill -0 $running 2>/dev/null || fail "a second start answered No closed the running game"
+(cd "$work/running" && PLAYER_BOX_ANSWERS=yes timeout -k 1 20 "$player" --virtual-clock \
+  --frames 3 >"$work/third.out" 2>"$work/third.err") || fail "a second start answered Yes: exit $?"
+ends $running || { fail "a second start answered Yes left the running game"; kill -KILL $running; }
+[ "$(grep -ac '^App : ver 809' "$work/running/Report_Game.txt")" = 1 ] ||
+  fail "no fresh report after a second start answered Yes"
+
+# Outside test mode, a System.ini without its last line stops start-up at
+# an error box drawn in the window; a signal ends the program at once.
+fresh signals
+printf 'Direct3D=1\nWindowMode=1\n' >"$work/signals/System.ini"
+for signal in TERM INT; do
+  rm -f "$work/signals/Report_Game.txt"
+  (cd "$work/signals" && exec env -u PLAYER_TEST_MODE timeout -k 1 20 "$player" \
+    >"$work/signals.out" 2>"$work/signals.err") &
+  waiting=$!
+  report_holds signals 'Window : ' || fail "SIG$signal: the game did not start"
+  kill -"$signal" $waiting
+  ends $waiting || fail "SIG$signal did not end the program waiting in a box"
+  set +e
+  wait $waiting
+  got=$?
+  set -e
+  [ $got -lt 124 ] || fail "SIG$signal: ended by force ($got)"
+done
+exit $failed
