@@ -29,8 +29,8 @@ constexpr int32_t kBossHitLevel = 11;
 constexpr int32_t kBossTimeLimit = 300;
 // Its end: its shots gone, the sparks (effect 1) three times as large over
 // it, a burst of twelve harmless shots, and the goal star (entry 2 of the
-// stage's items, after the empty entry 0 and the heart) dropped half a
-// block below its middle.
+// stage's items, after the empty entry 0 and the heart) dropped in front
+// of it, half a block lower than its middle.
 constexpr int32_t kBossSparks = 1;
 constexpr int32_t kBossSparksScale = 300;
 constexpr uint16_t kBossStarItem = 2;

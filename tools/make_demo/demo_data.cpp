@@ -3,8 +3,8 @@
 // jump sound, every title item, the story's lives, two challenge stages
 // and the world map.
 #include "content/palette.h"
-#include "platform/cp932_literal.h"
 #include "content/palette_scope.h"
+#include "platform/cp932_literal.h"
 #include "project/database.h"
 #include "project/database_files.h"
 #include "project/file_paths.h"

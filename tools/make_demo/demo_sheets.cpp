@@ -70,7 +70,8 @@ void DrawBoss(Canvas& c, int32_t x, int32_t y, int32_t pattern) {
   const uint8_t body = Shade(kRampViolet, hurt ? 13 : 7), dark = Shade(kRampViolet, hurt ? 9 : 2);
   const uint8_t horn = Shade(kRampYellow, 14), wing = Shade(kRampRed, hurt ? 10 : 4);
   const int32_t tip = pattern % 2 != 0 ? 20 : 2;  // the wing tip, up or down
-  Canvas r(32, 32);  // drawn facing right, then mirrored
+  // Drawn facing right, then mirrored.
+  Canvas r(32, 32);
   r.Triangle(9, 12, 9, 22, 1, tip, wing);
   r.Disc(34, 36, 26, dark);
   r.Disc(34, 36, 23, body);
@@ -81,7 +82,8 @@ void DrawBoss(Canvas& c, int32_t x, int32_t y, int32_t pattern) {
   r.Fill(18, 13, 2, 2, kInk);
   r.Fill(25, 13, 2, 2, kInk);
   r.Fill(15, 21, 14, 5, kInk);
-  for (int32_t i = 0; i < 4; ++i) r.Triangle(16 + 3 * i, 21, 18 + 3 * i, 21, 17 + 3 * i, 24, kWhite);
+  for (int32_t i = 0; i < 4; ++i)
+    r.Triangle(16 + 3 * i, 21, 18 + 3 * i, 21, 17 + 3 * i, 24, kWhite);
   for (int32_t j = 0; j < 32; ++j)
     for (int32_t i = 0; i < 32; ++i)
       if (r.Get(i, j) != 0) c.Set(x + 31 - i, y + j, r.Get(i, j));
