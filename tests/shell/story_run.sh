@@ -4,10 +4,11 @@
 # from the map menu, auto-save switched on, a walk to the meadow (its stage
 # menu opens by itself once demo-1's clear has opened the ford), the
 # meadow cleared, a walk up to the ridge (opened by the meadow's clear) and
-# the ridge cleared, a walk down to the boss (opened by the ridge's clear)
-# and the boss beaten, each auto-saved, back to the title and continued
-# from the slot.  Two runs print the same trace and write the same save
-# file; the scenes follow in the expected order; the slot holds the clears.
+# the ridge cleared, a walk down to the boss (opened by the ridge's clear),
+# the boss beaten and the star it drops taken, each auto-saved, back to
+# the title and continued from the slot.  Two runs print the same trace
+# and write the same save file; the scenes follow in the expected order;
+# the slot holds the clears.
 # The story once more in palette mode follows the same scenes and saves
 # the same slot.  A third run plays challenge 1 (the meadow) from the title's challenge
 # item: Challenge.dat records the clear and the next stage reached, and

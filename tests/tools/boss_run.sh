@@ -1,7 +1,8 @@
 #!/bin/sh
 # The boss stage plays headless from a direct start: the hero shoots the
-# boss down (boss_run.keys), the boss drops the goal star on the hero and
-# the stage is cleared (the result step) with the boss's score, the hero
+# boss down (boss_run.keys); the boss goes, its shots with it, and drops
+# the goal star, and the stage goes on until the hero walks to the star:
+# then it is cleared (the result step) with the boss's score, the hero
 # still alive; two runs print the same trace.  The ridge, the stage that
 # opens the boss's icon, is cleared by its own keys too.
 set -eu
@@ -23,11 +24,20 @@ if [ -z "$result" ]; then
   exit 1
 fi
 line=$(sed -n "${result}p" "$work/boss.out")
-echo "$line" | grep -q "| c1 [^|]* hp=0 " || { echo "the stage ended with the boss alive"; exit 1; }
+! echo "$line" | grep -q "| c1 " || { echo "the stage ended with the boss there"; exit 1; }
+# The frame after the boss's last: the boss's shots are gone, the burst
+# and the dropped star (a third item) are there, the stage goes on.
+fell=$(grep -n "| c1 " "$work/boss.out" | tail -n 1 | cut -d: -f1)
+after=$(sed -n "$((fell + 1))p" "$work/boss.out")
+echo "$after" | grep -q "kind=4 step=2 " || { echo "the stage ended as the boss fell"; exit 1; }
+echo "$after" | grep -q "| i2 " || { echo "the boss dropped no star"; exit 1; }
+[ "$(echo "$after" | grep -o "| s[0-9]* o=1 " | wc -l)" = 12 ] ||
+  { echo "the boss's shots are not its burst alone: $(echo "$after" | grep -o "| s[0-9]* o=1 " | wc -l)"; exit 1; }
+[ "$result" -gt $((fell + 30)) ] || { echo "the star was not walked to"; exit 1; }
 echo "$line" | grep -q "| c0 [^|]* hp=[1-9]" || { echo "the hero did not survive"; exit 1; }
 score=$(echo "$line" | grep -o "score=[0-9]*" | head -n 1 | cut -d= -f2)
 if [ "${score:-0}" != 5000 ]; then echo "the boss's score is not counted (${score:-none})"; exit 1; fi
-echo "the boss fell and the stage was cleared on frame $result"
+echo "the boss fell on frame $fell and the stage was cleared on frame $result"
 
 # Standing its ground (the same shots, no jumps), the hero falls before
 # the boss does.

@@ -454,4 +454,43 @@ TEST_F(DemoStage, TheMeadowIsAStraightWalkToTheStar) {
   EXPECT_EQ(save.bSubStage, 0);
 }
 
+// The boss has a picture of its own, carries nothing and ends with its
+// death flow: its shots erased, sparks over it, a burst of harmless shots
+// and the goal star
+// dropped, each going on to the next in the frame it dies.  Its shots
+// vanish at the map's blocks.
+TEST_F(DemoStage, TheBossDropsTheStarAsItDies) {
+  std::map<int16_t, std::set<std::string>> pictures;
+  for (const char* name : {"demo-1", "demo-2", "meadow", "ridge", "gallery", "boss"}) {
+    const std::string path = std::string("data\\stg4\\") + name + ".stg4";
+    ASSERT_EQ(LoadStageFile(path.c_str(), 1, &g_Stage2), 1) << name;
+    for (const cEdChara& c : g_Stage.m_PlacedCharas)
+      if (c.m_nGraphicKind == g_Stage.m_PlacedCharas.at(0).m_nGraphicKind)
+        pictures[c.m_sGraphic].insert(c.m_strName);
+  }
+  const cEdChara* boss = nullptr;
+  for (const cEdChara& c : g_Stage.m_PlacedCharas)
+    if (c.m_strName == "Boss") boss = &c;
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(pictures[boss->m_sGraphic], std::set<std::string>{"Boss"});
+  EXPECT_EQ(boss->m_nCarriedItem, -1);
+  std::vector<uint8_t> deathKinds;
+  for (const cEdFlow& f : boss->m_Flows)
+    for (const cEdCmd& c : f.m_Cmds) {
+      if (f.m_nTrigger == 3) {
+        deathKinds.push_back(c.m_nKind);
+        EXPECT_EQ(c.m_bNoWait, 1);
+      }
+      if (c.m_nKind == kCmdShot) {
+        EXPECT_EQ(c.m_pShot->m_nThroughBlocks, 0);
+      }
+      if (c.m_nKind == kCmdItemSummon) {
+        EXPECT_EQ(g_Stage.m_Palette.m_Items.at(c.m_pShot->m_wSummonIndex).m_strName, "Goal");
+      }
+    }
+  EXPECT_EQ(deathKinds,
+            (std::vector<uint8_t>{kCmdVanish, kCmdEffect, kCmdShot, kCmdItemSummon}));
+  for (const cEdItem& i : g_Stage.m_PlacedItems) EXPECT_NE(i.m_strName, "Goal");
+}
+
 }  // namespace

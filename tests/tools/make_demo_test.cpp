@@ -109,7 +109,11 @@ TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
   EXPECT_EQ(g_SystemData.bCarryLives, 1);
   EXPECT_EQ(g_SystemData.bMapLives, 1);
   for (const cNamedValue& item : g_SystemData.vMapMenu) EXPECT_EQ(item.nValue, 1u);
-  for (const cNamedValue& item : g_SystemData.vOptionMenu) EXPECT_EQ(item.nValue, 1u);
+  // Every row of the option page has a label, the cursor's first row too.
+  for (const cNamedValue& item : g_SystemData.vOptionMenu) {
+    EXPECT_EQ(item.nValue, 1u);
+    EXPECT_FALSE(item.strText.empty());
+  }
   // The texts of the pause and miss menus and the hints under a stage.
   ASSERT_EQ(g_SystemData.vTexts.size(), size_t{kSystemTextCount});
   for (int32_t t = 19; t <= 28; ++t) EXPECT_EQ(g_SystemData.vTexts[t], g_DefaultSystemTexts[t]) << t;
@@ -164,6 +168,16 @@ TEST_F(DemoProject, BitmapsShareThePaletteAndBlendTablesAreWhole) {
     std::snprintf(name, sizeof name, "bmp\\hbt\\hbt%02d.dat", static_cast<int>(v));
     EXPECT_EQ(ReadAll(name).size(), 65536u) << name;
   }
+}
+
+// The message window is one shade, so a tall menu keeps one colour down
+// its list.
+TEST(DemoBitmaps, TheWindowIsOneShade) {
+  const demo::Canvas window = demo::DrawWindow();
+  int32_t others = 0;
+  for (int32_t y = 0; y < window.Height(); ++y)
+    for (int32_t x = 0; x < window.Width(); ++x) others += window.Get(x, y) != window.Get(0, 0);
+  EXPECT_EQ(others, 0);
 }
 
 // Start-up's palette and transparent colour, then each caller's rows:

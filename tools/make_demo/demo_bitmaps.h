@@ -4,6 +4,7 @@
 // the other character sheets (so that loading the table finds every file
 // it names), each an 8-bit picture on the demo palette drawn by code.
 // Colour 0 is transparent wherever a row uses a colour key.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ const std::vector<DemoBitmap>& SystemBitmaps();
 // Sheets of the stage's objects (demo_sheets.cpp).
 Canvas DrawBlocks();      // 15 x 15 cells of 32 x 32, block n at column n mod 15
 Canvas DrawCharacters();  // 15 characters across, 20 patterns down, 32 x 32 each
+// The character sheet's column (and character picture) of the boss, which
+// no other character uses.
+constexpr int16_t kBossColumn = 14;
 // Character sheets 2 to 8, which no demo character uses: one row of 15
 // empty cells.
 Canvas DrawSpareCharacters();

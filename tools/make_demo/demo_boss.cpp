@@ -7,6 +7,7 @@
 
 #include "content/ed_block.h"
 #include "content/ed_stage.h"
+#include "tools/make_demo/demo_bitmaps.h"
 #include "tools/make_demo/demo_cmds.h"
 #include "tools/make_demo/demo_palette.h"
 #include "tools/make_demo/demo_stage.h"
@@ -18,7 +19,7 @@ constexpr int32_t kBossArenaWidth = 20;  // tiles: one screen
 constexpr int32_t kBossArenaHeight = 15;
 constexpr int16_t kBossWallBlock = 82;
 constexpr int16_t kBossGroundBlock = 33;
-constexpr int16_t kBossPicture = 6;  // the shooter's column, three times as large
+constexpr int16_t kBossPicture = kBossColumn;  // drawn three times as large
 constexpr int8_t kBossScale = 3;
 constexpr uint16_t kBossShotPicture = 2;
 constexpr uint8_t kBossFaction = 1;
@@ -26,6 +27,15 @@ constexpr uint8_t kBossDirUp = 6;
 constexpr uint8_t kBossDirDown = 7;
 constexpr int32_t kBossHitLevel = 11;
 constexpr int32_t kBossTimeLimit = 300;
+// Its end: its shots gone, the sparks (effect 1) three times as large over
+// it, a burst of twelve harmless shots, and the goal star (entry 2 of the
+// stage's items, after the empty entry 0 and the heart) dropped in front
+// of it, half a block lower than its middle.
+constexpr int32_t kBossSparks = 1;
+constexpr int32_t kBossSparksScale = 300;
+constexpr uint16_t kBossStarItem = 2;
+constexpr int16_t kBossStarDrop = 16;
+constexpr uint8_t kBossDiedTrigger = 3;
 constexpr int32_t kBossHeroInvincible = 60;
 // The charge: four pixels a frame for 1.4 seconds, from its place on the
 // right up to the hero's place at the start.
@@ -40,8 +50,28 @@ cEdCmd BossVolley(uint8_t formation, uint8_t count, bool aimed, int16_t speed, i
   s.m_nFormation = formation;
   s.m_nCount = count;
   s.m_sFormationValue[0] = value;
-  s.m_nThroughBlocks = 1;
-  return c;
+  return c;  // the shots vanish at the walls and the ground
+}
+
+// The flow of its death, run at once as it dies: every command goes on
+// to the next in the same frame.
+cEdFlow BossDeath() {
+  // The shots of its side, everywhere.
+  const cEdCmd erase = Cmd(kCmdVanish, 0, {1, kBossFaction, 1});
+  cEdCmd sparks = Cmd(kCmdEffect, 0, {kBossSparks, 1, 0, 0, 0, 0, kBossSparksScale, 0});
+  cEdCmd burst = BossVolley(4, 12, false, 30, 0);
+  burst.m_pShot->m_nPower = 0;
+  cEdCmd star = Cmd(kCmdItemSummon, 0);
+  star.NewShot();
+  cEdShot& s = *star.m_pShot;
+  s.m_nCount = 1;
+  s.m_sOffsetY = kBossStarDrop;
+  s.m_nSummonSource = 1;
+  s.m_wSummonIndex = kBossStarItem;
+  cEdFlow f = Flow({erase, sparks, burst, star});
+  for (cEdCmd& c : f.m_Cmds) c.m_bNoWait = 1;
+  f.m_nTrigger = kBossDiedTrigger;
+  return f;
 }
 
 cEdCmd BossMove(uint8_t direction, int16_t speed, int16_t tenths) {
@@ -77,7 +107,7 @@ cEdChara BossChara() {
   c.m_nMaxHp = kBossHp;
   c.m_nRamPower = 1;
   c.m_nScore = kBossScore;
-  c.m_nCarriedItem = -2;  // the goal star, added when placed
+  c.m_nCarriedItem = -1;  // it drops the goal star as it dies
   c.m_Flows = {
       // Its loop: a fan aimed at the hero, a rise and a smaller aimed fan
       // from above, then a charge across the arena up to the hero, the way
@@ -94,6 +124,7 @@ cEdChara BossChara() {
       // Below a quarter, besides, a fan of three aimed at the hero every
       // second and a half.
       BossPhase(25, {Cmd(kCmdWait, 15), BossVolley(2, 3, true, 30, 20)}),
+      BossDeath(),
   };
   return c;
 }
@@ -143,10 +174,7 @@ void BuildBossStage(cEdStage& stage) {
   BossArena(stage);
   stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), 4, 8));
   stage.m_PlacedItems.push_back(PlacedAt(DemoItem('h'), 9, 5));
-  cEdChara boss = PlacedAt(BossChara(), 14, kBossArenaHeight - 3);
-  boss.m_nCarriedItem = static_cast<int32_t>(stage.m_PlacedItems.size());
-  stage.m_PlacedItems.push_back(PlacedAt(DemoItem('G'), 14, kBossArenaHeight - 3));
-  stage.m_PlacedCharas.push_back(boss);
+  stage.m_PlacedCharas.push_back(PlacedAt(BossChara(), 14, kBossArenaHeight - 3));
 }
 
 }  // namespace demo

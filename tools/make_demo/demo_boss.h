@@ -6,9 +6,11 @@
 // aimed shot -- and, once down to half its hit points, a burst of shots
 // all around it every few seconds besides, and below a quarter an aimed fan
 // every second and a half.  Its aimed shots fly in at the hero's height: a
-// hero that never jumps falls before the boss does.  It carries the goal
-// star: defeating it clears the stage.  Two hearts on high ledges give the
-// hero HP back.
+// hero that never jumps falls before the boss does.  Its shots vanish at
+// the walls and the ground.  As it dies, sparks burst over it, a ring of
+// harmless shots flies out, and it drops the goal star: the hero touches
+// the star to clear the stage.  Two hearts on high ledges give the hero HP
+// back.
 #include <cstdint>
 
 class cEdStage;

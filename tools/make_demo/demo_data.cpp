@@ -4,6 +4,7 @@
 // and the world map.
 #include "content/palette.h"
 #include "content/palette_scope.h"
+#include "platform/cp932_literal.h"
 #include "project/database.h"
 #include "project/database_files.h"
 #include "project/file_paths.h"
@@ -73,6 +74,11 @@ constexpr size_t kCaptionTexts[] = {26, 27};
 // Game modes in the per-mode lists.
 constexpr size_t kStoryMode = 0;
 
+// The option page's first row, the palette of 8-bit screens, which has no
+// label by default: the page shows the label of each row it lists.
+constexpr size_t kPaletteOption = 0;
+constexpr const char* kPaletteOptionLabel = "パレット"_sj;
+
 bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   cSystemData system;
   system.strTitle = kDemoTitle;
@@ -87,6 +93,7 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   system.bMapLives = 1;
   system.nChallengeStages = kDemoChallengeStages;
   system.bChallengeAllOpen = 1;
+  system.vOptionMenu.at(kPaletteOption).strText = kPaletteOptionLabel;
   if (bNoCaptions)
     for (size_t t : kCaptionTexts)
       if (t < system.vTexts.size()) system.vTexts[t].clear();

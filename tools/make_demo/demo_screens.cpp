@@ -86,11 +86,9 @@ void Chip(Canvas& c, int32_t x, int32_t y, int32_t n) {
 
 }  // namespace
 
-Canvas DrawWindow() {
-  Canvas c(640, 480);
-  c.VerticalRamp(0, 0, 640, 480, Shade(kRampBlue, 3), Shade(kRampBlue, 0));
-  return c;
-}
+// One shade all over: menus and message boxes show the part of it their
+// size takes, so a list of any length keeps one colour.
+Canvas DrawWindow() { return Canvas(640, 480, Shade(kRampBlue, 2)); }
 
 Canvas DrawStatusBar() {
   Canvas c(640, 20, kNavy);

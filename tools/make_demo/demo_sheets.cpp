@@ -61,9 +61,42 @@ void DrawBlock(Canvas& c, int32_t x, int32_t y, int32_t n) {
   }
 }
 
+// The boss at (x, y), drawn at three times this size: a horned violet head
+// with glowing eyes and a row of teeth, bat wings beating behind it.  It
+// faces left, the way a character whose facing is left is shown unmirrored,
+// so that it looks at the hero across the arena.
+void DrawBoss(Canvas& c, int32_t x, int32_t y, int32_t pattern) {
+  const bool hurt = pattern >= 12 && pattern < 14;
+  const uint8_t body = Shade(kRampViolet, hurt ? 13 : 7), dark = Shade(kRampViolet, hurt ? 9 : 2);
+  const uint8_t horn = Shade(kRampYellow, 14), wing = Shade(kRampRed, hurt ? 10 : 4);
+  const int32_t tip = pattern % 2 != 0 ? 20 : 2;  // the wing tip, up or down
+  // Drawn facing right, then mirrored.
+  Canvas r(32, 32);
+  r.Triangle(9, 12, 9, 22, 1, tip, wing);
+  r.Disc(34, 36, 26, dark);
+  r.Disc(34, 36, 23, body);
+  r.Triangle(8, 9, 13, 7, 5, 0, horn);
+  r.Triangle(21, 7, 26, 9, 29, 0, horn);
+  r.Fill(17, 12, 4, 4, Shade(kRampOrange, 14));
+  r.Fill(24, 12, 4, 4, Shade(kRampOrange, 14));
+  r.Fill(18, 13, 2, 2, kInk);
+  r.Fill(25, 13, 2, 2, kInk);
+  r.Fill(15, 21, 14, 5, kInk);
+  for (int32_t i = 0; i < 4; ++i)
+    r.Triangle(16 + 3 * i, 21, 18 + 3 * i, 21, 17 + 3 * i, 24, kWhite);
+  for (int32_t j = 0; j < 32; ++j)
+    for (int32_t i = 0; i < 32; ++i)
+      if (r.Get(i, j) != 0) c.Set(x + 31 - i, y + j, r.Get(i, j));
+}
+
 // A figure facing right at (x, y): kind 0 walker, 1 blob, 2 flyer.  The
-// first two columns (picture 0 is no picture) show the hero.
+// first two columns (picture 0 is no picture) show the hero, the boss's
+// column the boss.
 void DrawFigure(Canvas& c, int32_t x, int32_t y, int32_t character, int32_t pattern) {
+  if (character == kBossColumn) {
+    DrawBoss(c, x, y, pattern);
+    return;
+  }
   const bool hero = character <= 1;
   const int32_t kind = hero ? 0 : character % 3;
   const int32_t ramp = hero ? kRampBlue : (character * 5) % kRampCount;
