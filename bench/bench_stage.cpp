@@ -3,6 +3,9 @@
 //   - a frame's play step and stage picture together, then the present on
 //     its own, in texture mode and in surface mode;
 //   - the same for the demo's first stage;
+//   - the heavy frame and the demo's first frame with their present, as a
+//     user meets them: the play step, the stage picture and the flip to
+//     the window timed together, in both modes;
 //   - loading a 500-object stage file and setting it up (LoadStageFile and
 //     the game scene's SetStage), against reading the file's bytes
 //     ("x_read"), the file's loading alone, and the set-up alone on the
@@ -281,6 +284,20 @@ void StageFrame(benchmark::State& state, Mode mode, const std::string& stage) {
   state.counters["x_memcpy"] = work / static_cast<double>(state.iterations()) / memcpyNs;
 }
 
+// The play step, the stage picture and the present of one frame, timed
+// together.
+void FrameWithPresent(benchmark::State& state, Mode mode, const std::string& stage) {
+  if (!StartPlayer(state, mode, stage)) return;
+  const double memcpyNs = FrameMemcpyNs();
+  const double start = NowNs();
+  for (auto _ : state) {
+    g_SceneManager.PollInput(g_Input);
+    if (cScene* scene = g_SceneManager.SceneOfKind(g_SceneManager.m_nKind)) scene->Frame();
+    PresentFrame(60, 0);
+  }
+  Report(state, start, memcpyNs);
+}
+
 // The present alone: the frame's copy to the screen and, headless, its
 // way through the frame output.
 void Present(benchmark::State& state, Mode mode, const std::string& stage) {
@@ -295,6 +312,18 @@ void BM_HeavyFrameTexture(benchmark::State& s) { StageFrame(s, Mode::kTexture, k
 void BM_HeavyPresentTexture(benchmark::State& s) { Present(s, Mode::kTexture, kBenchStage); }
 void BM_HeavyFrameSurface(benchmark::State& s) { StageFrame(s, Mode::kSurface, kBenchStage); }
 void BM_HeavyPresentSurface(benchmark::State& s) { Present(s, Mode::kSurface, kBenchStage); }
+void BM_HeavyFramePresentTexture(benchmark::State& s) {
+  FrameWithPresent(s, Mode::kTexture, kBenchStage);
+}
+void BM_HeavyFramePresentSurface(benchmark::State& s) {
+  FrameWithPresent(s, Mode::kSurface, kBenchStage);
+}
+void BM_DemoFramePresentTexture(benchmark::State& s) {
+  FrameWithPresent(s, Mode::kTexture, kDemoStage);
+}
+void BM_DemoFramePresentSurface(benchmark::State& s) {
+  FrameWithPresent(s, Mode::kSurface, kDemoStage);
+}
 void BM_DemoFrameTexture(benchmark::State& s) { StageFrame(s, Mode::kTexture, kDemoStage); }
 void BM_DemoFrameSurface(benchmark::State& s) { StageFrame(s, Mode::kSurface, kDemoStage); }
 void BM_BossFrameTexture(benchmark::State& s) { StageFrame(s, Mode::kTexture, kBossStage); }
@@ -355,6 +384,10 @@ BENCHMARK(BM_HeavyFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyPresentTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyFrameSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyPresentSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyFramePresentTexture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyFramePresentSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoFramePresentTexture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoFramePresentSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DemoFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DemoFrameSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BossFrameTexture)->Unit(benchmark::kMicrosecond);

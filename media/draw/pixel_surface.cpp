@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "media/draw/alpha_summary.h"
 #include "media/draw/row_kernels.h"
 
 std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
@@ -44,14 +45,19 @@ void cPixelSurface::FillRect(int32_t x, int32_t y, int32_t width, int32_t height
   const uint32_t stored = m_nBytes == 4 ? value : m_nBytes == 2 ? value & 0xFFFFu : value & 0xFFu;
   if (stored == 0 && m_bUntouched) return;
   if (m_nBytes == 4 && width > 0 && height > 0) {
+    const bool held = HoldsAlphaSummary(*this);
     uint32_t* d = Row32(y) + x;
     // Whole rows follow one another: one run.
-    if (width == m_nPitch) {
+    if (width == m_nPitch)
       FillPixels32(d, static_cast<size_t>(width) * static_cast<size_t>(height), value);
-      return;
-    }
-    for (int32_t row = 0; row < height; ++row, d += m_nPitch)
-      FillPixels32(d, static_cast<size_t>(width), value);
+    else
+      for (int32_t row = 0; row < height; ++row, d += m_nPitch)
+        FillPixels32(d, static_cast<size_t>(width), value);
+    const uint32_t a = value >> 24;
+    KeepAlphaSummary(*this, held, x, y, x + width, y + height,
+                     a == 255 ? kWroteWhole
+                     : a == 0 ? kWroteClear
+                              : kWroteOther);
     return;
   }
   for (int32_t row = y; row < y + height; ++row) {

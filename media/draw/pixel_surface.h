@@ -67,6 +67,7 @@ class cPixelSurface {
     uint64_t writes = 0;
     uint64_t tag = 0;
     int64_t pixelsRead = 0;
+    int64_t notWhole = -1;  // an alpha summary's blocks not kWhole; -1 when not counted
   };
   ReaderNote& Note() const { return m_Note; }
   ReaderNote& KeyNote() const { return m_KeyNote; }

@@ -237,12 +237,21 @@ ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass 
   }
 }
 
+// What the runs of a draw put on the target (alpha_summary.h): a run of
+// one class of texels through the identity stage.
+constexpr uint32_t kWroteByClass[4] = {
+    kWroteKept,                // kClear
+    kWroteWhole,               // kWhole
+    kWroteWhole | kWroteKept,  // kKeyed
+    kWroteOther,               // kMixed
+};
+
 // The rows of a textured quad, for one kind of stage and one kind of
 // column walk.  A mapped row (and, for stages that read alpha, a row of a
 // source without alpha) is gathered first, once for rows that show the
-// same source row.
+// same source row.  Gives what the draw wrote.
 template <StageKind K, bool Mapped>
-ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
+ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
   const RowWalk& w = t.walk;
   const int32_t n = w.n;
   constexpr bool kClassify = K == StageKind::kIdentity || K == StageKind::kScaledAlpha;
@@ -250,6 +259,7 @@ ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
   const bool gather = Mapped || (t.fill != 0 && K != StageKind::kOpaque);
   int32_t gatheredRow = -1;
   AlphaClass cls = t.fill != 0 ? AlphaClass::kWhole : AlphaClass::kMixed;
+  uint32_t wrote = 0;
   for (int32_t i = 0; i < w.rows; ++i) {
     const int32_t sy = w.SourceRow(i);
     const uint32_t* row = w.Row(sy);
@@ -271,16 +281,21 @@ ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
     if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha)
       TexturedRun<K>(d, s, n, cls, t);
     if constexpr (K == StageKind::kGeneral) GeneralRow(d, s, n, t.dstAlpha, *t.stage);
+    if constexpr (K == StageKind::kIdentity) wrote |= kWroteByClass[static_cast<uint8_t>(cls)];
   }
+  if constexpr (K == StageKind::kOpaque) return kWroteWhole;
+  if constexpr (K == StageKind::kIdentity) return wrote;
+  return kWroteOther;
 }
 
 // The rows of a textured quad whose source has an alpha summary: each row
 // goes as runs of blocks of one class, clear runs left unread.
 template <StageKind K>
-ROW_BODY void SummarisedRowsOf(const TEXDRAW& t) {
+ROW_BODY uint32_t SummarisedRowsOf(const TEXDRAW& t) {
   const RowWalk& w = t.walk;
   const int32_t c0 = w.firstCol, c1 = w.firstCol + w.n;
   const int32_t b0 = c0 / kAlphaBlock, b1 = (c1 - 1) / kAlphaBlock;
+  uint32_t wrote = 0;
   for (int32_t i = 0; i < w.rows; ++i) {
     const int32_t sy = w.SourceRow(i);
     const uint32_t* s = w.Row(sy) + c0;
@@ -294,35 +309,33 @@ ROW_BODY void SummarisedRowsOf(const TEXDRAW& t) {
       const int32_t lo = std::max(b * kAlphaBlock, c0) - c0;
       const int32_t hi = std::min(e * kAlphaBlock, c1) - c0;
       TexturedRun<K>(d + lo, s + lo, hi - lo, static_cast<AlphaClass>(cls), t);
+      wrote |= kWroteByClass[cls & 3];
       b = e;
     }
   }
+  return K == StageKind::kIdentity ? wrote : kWroteOther;
 }
 
 template <StageKind K>
-ROW_BODY void TexturedRowsOf(const TEXDRAW& t) {
+ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
   if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha) {
-    if (t.summary != nullptr) {
-      SummarisedRowsOf<K>(t);
-      return;
-    }
+    if (t.summary != nullptr) return SummarisedRowsOf<K>(t);
   }
-  if (t.walk.colMap != nullptr)
-    TexturedRowsOf<K, true>(t);
-  else
-    TexturedRowsOf<K, false>(t);
+  if (t.walk.colMap != nullptr) return TexturedRowsOf<K, true>(t);
+  return TexturedRowsOf<K, false>(t);
 }
 
 // The draw is copied in, so that no store to the pixels can be taken for a
-// change of it.
-WIDE_KERNEL void TexturedRows(const TEXDRAW& draw) {
+// change of it.  Gives what it wrote (alpha_summary.h).
+WIDE_KERNEL uint32_t TexturedRows(const TEXDRAW& draw) {
   const TEXDRAW t = draw;
   switch (t.kind) {
-    case StageKind::kOpaque: TexturedRowsOf<StageKind::kOpaque>(t); break;
-    case StageKind::kIdentity: TexturedRowsOf<StageKind::kIdentity>(t); break;
-    case StageKind::kScaledAlpha: TexturedRowsOf<StageKind::kScaledAlpha>(t); break;
-    case StageKind::kGeneral: TexturedRowsOf<StageKind::kGeneral>(t); break;
+    case StageKind::kOpaque: return TexturedRowsOf<StageKind::kOpaque>(t);
+    case StageKind::kIdentity: return TexturedRowsOf<StageKind::kIdentity>(t);
+    case StageKind::kScaledAlpha: return TexturedRowsOf<StageKind::kScaledAlpha>(t);
+    case StageKind::kGeneral: return TexturedRowsOf<StageKind::kGeneral>(t);
   }
+  return kWroteOther;
 }
 
 // A raw copy's rows.
@@ -474,6 +487,9 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
   std::shared_ptr<cPixelSurface> keep;
   const cPixelSurface& source = Snapshot(texture, target, keep);
   const Axes axes = PlanAxes(xs, ys, q, source.Width(), source.Height(), SampleRule::kCentre, true);
+  // Read before the rows are written: the target's summary is kept across
+  // the draw.
+  const bool held = HoldsAlphaSummary(target);
   TEXDRAW t;
   t.walk = Walk(target, xs, ys, source, axes);
   t.kind = ClassifyStage(stage);
@@ -494,7 +510,7 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
   t.dstAlpha = target.HasAlpha();
   t.scale = stage.dwDiffuse >> 24;
   t.stage = &stage;
-  TexturedRows(t);
+  KeepAlphaSummary(target, held, xs.lo, ys.lo, xs.hi, ys.hi, TexturedRows(t));
 }
 
 void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/report.h"
+#include "media/draw/alpha_summary.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_restore.h"
 #include "platform/cp932_literal.h"
@@ -88,6 +89,7 @@ cSurfaceLock::cSurfaceLock(DDSURFACEDATA* surface) {
     m_lpSD = nullptr;
     return;
   }
+  m_bHeld = HoldsAlphaSummary(*pixels);
   m_pBits = pixels->Bits();
   m_pPixels = pixels;
   m_nPitch = pixels->Pitch();
@@ -99,10 +101,36 @@ void cSurfaceLock::Unlock() {
   if (m_lpSD == nullptr) return;
   if (DDIsSurfaceMode()) DDUnlock(m_lpSD);
   // The pixels were written through the lock after it was taken.
-  if (m_pPixels) m_pPixels->Bits();
+  if (m_pPixels) {
+    m_pPixels->Bits();
+    const int32_t* r = m_nWrote;
+    KeepAlphaSummary(*m_pPixels, m_bHeld && m_bWroteWhole, r[0], r[1], r[2], r[3],
+                     kWroteWhole | kWroteKept);
+  }
   m_pPixels.reset();
   m_lpSD = nullptr;
   m_pBits = nullptr;
+}
+
+void cSurfaceLock::WroteWhole(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+  if (!m_pPixels) return;
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, m_pPixels->Width());
+  y1 = std::min(y1, m_pPixels->Height());
+  if (x0 >= x1 || y0 >= y1) return;
+  int32_t* r = m_nWrote;
+  if (m_bWroteWhole) {
+    x0 = std::min(x0, r[0]);
+    y0 = std::min(y0, r[1]);
+    x1 = std::max(x1, r[2]);
+    y1 = std::max(y1, r[3]);
+  }
+  r[0] = x0;
+  r[1] = y0;
+  r[2] = x1;
+  r[3] = y1;
+  m_bWroteWhole = true;
 }
 
 uint32_t cSurfaceLock::Get(int32_t x, int32_t y) const {

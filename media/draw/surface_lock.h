@@ -104,6 +104,10 @@ class cSurfaceLock {
   // The pixel value at (x, y) of any depth; the caller keeps inside.
   uint32_t Get(int32_t x, int32_t y) const;
   void Put(int32_t x, int32_t y, uint32_t value) const;
+  // Tells that the writes through the lock put alpha 255 alone, into
+  // pixels of [x0, x1) x [y0, y1) alone: the surface's alpha summary
+  // (alpha_summary.h) is then kept across the lock instead of dropped.
+  void WroteWhole(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
 
   DDSURFACEDATA* m_lpSD = nullptr;
   void* m_pBits = nullptr;
@@ -116,6 +120,9 @@ class cSurfaceLock {
 
  private:
   std::shared_ptr<cPixelSurface> m_pPixels;
+  bool m_bHeld = false;  // the summary held when the lock was taken
+  mutable bool m_bWroteWhole = false;
+  mutable int32_t m_nWrote[4] = {};  // WroteWhole's rectangle, clipped to the surface
   size_t PixelOffset(int32_t y) const {
     return static_cast<size_t>(y) * static_cast<size_t>(m_nPitch);
   }

@@ -62,6 +62,10 @@ void PutGlyph(const cSurfaceLock& lock, const PIXELRULES& rules, const fontface:
   const int64_t y1 = std::min<int64_t>({top + g.nHeight, lock.m_nHeight, clip.bottom});
   const uint32_t r = (rgb >> 16) & 0xFF, gr = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   const bool wide = rules.nBpp == 32;
+  // Texture mode's 32-bit text is opaque.
+  if (wide && rules.bTexture && x0 < x1 && y0 < y1)
+    lock.WroteWhole(static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
+                    static_cast<int32_t>(y1));
   for (int64_t y = y0; y < y1; ++y) {
     const uint8_t* bits = g.Bits.data() + static_cast<size_t>(y - top) * g.nWidth;
     const int32_t row = static_cast<int32_t>(y);

@@ -11,6 +11,7 @@
 
 #include "media/draw/alpha_summary.h"
 #include "media/draw/quad_raster.h"
+#include "media/draw/row_kernels.h"
 #include "tests/media/draw/raster_reference.h"
 
 namespace {
@@ -103,6 +104,72 @@ TEST(AlphaSummary, DrawsFromAKeptSourceMatchThePixelRule) {
   EXPECT_GT(summarised, 600);
 }
 
+// Whether every block's class in the summary of `s` holds for its pixels.
+bool SummaryHolds(const cPixelSurface& s, const uint8_t* summary) {
+  const int32_t perRow = AlphaBlocksPerRow(s);
+  for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t b = 0; b < perRow; ++b) {
+      const auto cls = static_cast<AlphaClass>(summary[y * perRow + b]);
+      for (int32_t x = b * kAlphaBlock; x < std::min((b + 1) * kAlphaBlock, s.Width()); ++x) {
+        const uint32_t a = s.Row32(y)[x] >> 24;
+        if ((cls == AlphaClass::kWhole && a != 255) || (cls == AlphaClass::kClear && a != 0) ||
+            (cls == AlphaClass::kKeyed && a != 0 && a != 255))
+          return false;
+      }
+    }
+  return true;
+}
+
+// A surface drawn on again and again and read whole between the draws
+// (the back buffer a screen effect copies): its summary is made once and
+// kept across textured quads (some from the surface itself) and fills, each block's class
+// still a promise about its pixels, and a block made whole again by a
+// draw over all of it is known whole.
+TEST(AlphaSummary, KeptAcrossDrawsOnTheSurface) {
+  Random rng(13);
+  for (int32_t scene = 0; scene < 12; ++scene) {
+    auto s = cPixelSurface::Make(static_cast<int32_t>(rng.Below(300)) + 1,
+                                 static_cast<int32_t>(rng.Below(40)) + 1, FMT_A8R8G8B8);
+    for (int32_t y = 0; y < s->Height(); ++y) FillInPieces(rng, *s, y);
+    const int64_t size = int64_t{s->Width()} * s->Height();
+    ASSERT_NE(AlphaSummaryOf(*s, size), nullptr);
+    for (int32_t draw = 0; draw < 80; ++draw) {
+      SCOPED_TRACE(testing::Message() << "scene " << scene << " draw " << draw);
+      const int32_t kind = static_cast<int32_t>(rng.Below(3));
+      if (kind == 0) {
+        auto source = cPixelSurface::Make(static_cast<int32_t>(rng.Below(200)) + 1,
+                                          static_cast<int32_t>(rng.Below(30)) + 1,
+                                          rng.Below(4) ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+        for (int32_t y = 0; y < source->Height(); ++y) FillInPieces(rng, *source, y);
+        const TEXSTAGE stage = rng.Below(3) ? TEXSTAGE{} : raster_test::MakeStage(rng);
+        const cPixelSurface& from = rng.Below(8) == 0 ? *s : *source;
+        DrawTexturedQuad(*s, s->Width(), s->Height(), SummaryRect(rng, *s, from), from, stage);
+      } else {
+        const int32_t x = static_cast<int32_t>(rng.Below(static_cast<uint32_t>(s->Width())));
+        const int32_t y = static_cast<int32_t>(rng.Below(static_cast<uint32_t>(s->Height())));
+        const uint32_t alphas[] = {0, 255, 255, 128};
+        const uint32_t value = alphas[rng.Below(4)] << 24 | (rng.Next32() & 0xFFFFFFu);
+        if (kind == 1 || rng.Below(4) == 0)
+          s->FillRect(
+              x, y, static_cast<int32_t>(rng.Below(static_cast<uint32_t>(s->Width() - x))) + 1,
+              static_cast<int32_t>(rng.Below(static_cast<uint32_t>(s->Height() - y))) + 1, value);
+        else
+          s->FillRect(0, 0, s->Width(), s->Height(), value | 0xFF000000u);
+      }
+      ASSERT_TRUE(HoldsAlphaSummary(*s));
+      const uint8_t* summary = AlphaSummaryOf(*s, 0);
+      ASSERT_NE(summary, nullptr);
+      ASSERT_TRUE(SummaryHolds(*s, summary));
+    }
+    // Filled whole with alpha 255: every block known whole.
+    s->FillRect(0, 0, s->Width(), s->Height(), 0xFF000000u);
+    const uint8_t* summary = AlphaSummaryOf(*s, 0);
+    EXPECT_TRUE(std::all_of(summary, summary + AlphaBlocksPerRow(*s) * s->Height(), [](uint8_t c) {
+      return c == static_cast<uint8_t>(AlphaClass::kWhole);
+    }));
+  }
+}
+
 // Keyed copies (a colour key, or alpha 0) drawn again and again from a
 // source with long runs of keyed pixels, rewritten now and then: every
 // pixel as the copy rule gives it.
@@ -134,11 +201,11 @@ TEST(KeySummary, CopiesFromAKeptSourceMatchThePixelRule) {
       const uint32_t orMask = rng.Below(2) ? 0xFF000000u : 0u;
       const int32_t srcW = source->Width() - static_cast<int32_t>(rng.Below(3));
       const SampleRule rule = rng.Below(2) ? SampleRule::kCentre : SampleRule::kTruncated;
-      const std::vector<uint32_t> expected = raster_test::CopyReference(
-          *target, target->Width(), target->Height(), q, *source, srcW, source->Height(), rule,
-          key, orMask);
-      CopyRect(*target, target->Width(), target->Height(), q, *source, srcW, source->Height(),
-               rule, key, orMask);
+      const std::vector<uint32_t> expected =
+          raster_test::CopyReference(*target, target->Width(), target->Height(), q, *source, srcW,
+                                     source->Height(), rule, key, orMask);
+      CopyRect(*target, target->Width(), target->Height(), q, *source, srcW, source->Height(), rule,
+               key, orMask);
       ASSERT_EQ(raster_test::Pixels(*target), expected);
       summarised += !source->KeyNote().bytes.empty() || !source->Note().bytes.empty();
     }
