@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -225,10 +226,22 @@ bool Same(const cEdCmd& a, const cEdCmd& b) {
 class cKey {
  public:
   void Add(uint64_t v) { m_nKey = (std::rotl(m_nKey, 23) ^ v) * 0x9E3779B97F4A7C15ull; }
-  void Add(const std::string& s) {
-    Add(s.size());
-    for (const char c : s) Add(static_cast<uint8_t>(c));
+  // Bytes eight at a time, the last few padded with zeros (the length goes
+  // in first).
+  void AddBytes(const void* data, size_t bytes) {
+    Add(bytes);
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; bytes >= 8; p += 8, bytes -= 8) {
+      uint64_t v = 0;
+      std::memcpy(&v, p, 8);
+      Add(v);
+    }
+    if (bytes == 0) return;
+    uint64_t v = 0;
+    std::memcpy(&v, p, bytes);
+    Add(v);
   }
+  void Add(const std::string& s) { AddBytes(s.data(), s.size()); }
   uint64_t Value() const { return m_nKey; }
 
   void Add(const cEdCond& c) {
@@ -251,8 +264,7 @@ class cKey {
     Add(uint64_t{c.m_nCategory} | uint64_t{c.m_nKind} << 8 |
         uint64_t{static_cast<uint16_t>(c.m_sDuration)} << 16 | uint64_t{c.m_wSound} << 32 |
         uint64_t{c.m_wAnime} << 48);
-    Add(c.m_Params.size());
-    for (const int32_t p : c.m_Params) Add(static_cast<uint32_t>(p));
+    AddBytes(c.m_Params.data(), c.m_Params.size() * sizeof(int32_t));
     Add(c.m_strName);
     Add(uint64_t{c.m_pMove != nullptr} | uint64_t{c.m_pShot != nullptr} << 1 |
         uint64_t{c.m_pCondList != nullptr} << 2);
