@@ -9,7 +9,8 @@
 //   - loading a 500-object stage file and setting it up (LoadStageFile and
 //     the game scene's SetStage), against reading the file's bytes
 //     ("x_read"), the file's loading alone, and the set-up alone on the
-//     loaded stage.
+//     loaded stage: the big stage repeats one walker and one coin, the
+//     varied stage has 500 different objects with different flows.
 // The stage is made in code with the program's own writers: the demo
 // project, then some two hundred computer characters (flying shooters,
 // walkers, block characters), five hundred and more shots, four background
@@ -61,6 +62,7 @@ namespace {
 constexpr size_t kFrameBytes = 640 * 480 * 4;
 constexpr const char* kBenchStage = "data\\stg4\\bench-1.stg4_809";
 constexpr const char* kBigStage = "data\\stg4\\big-1.stg4_809";
+constexpr const char* kVariedStage = "data\\stg4\\varied-1.stg4_809";
 constexpr const char* kDemoStage = "data\\stg4\\demo-1.stg4";
 // The demo's boss fight.
 constexpr const char* kBossStage = "data\\stg4\\boss.stg4";
@@ -159,6 +161,30 @@ void BuildBigStage(cEdStage& stage) {
     stage.m_PlacedItems.push_back(BenchAt(item, 4 + n, stage.m_nHeight - 4));
 }
 
+// The big stage with every object different: each walker has a name of
+// its own and, after the walk, a flow that blinks and waits for its own
+// time (like flows that differ only in their last command); each coin has
+// a name and a score of its own.
+void BuildVariedStage(cEdStage& stage) {
+  BuildBigStage(stage);
+  stage.m_strName = "Varied";
+  int32_t n = 0;
+  for (size_t i = 1; i < stage.m_PlacedCharas.size(); ++i, ++n) {
+    cEdChara& c = stage.m_PlacedCharas[i];
+    c.m_strName = "Walker " + std::to_string(n);
+    c.m_Flows.push_back(demo::Flow({demo::Cmd(kCmdCharaEffect, 0, {kBlinkEffect, 0, 0}),
+                                    demo::Cmd(kCmdWait, static_cast<int16_t>(20 + n))}));
+  }
+  n = 0;
+  for (cEdItem& item : stage.m_PlacedItems) {
+    const std::string code = "score = score + " + std::to_string(10 + n);
+    item = BenchAt(demo::Item(("Coin " + std::to_string(n)).c_str(), 6,
+                              {demo::CodeItemCmd(code.c_str())}),
+                   item.m_wTileX, item.m_wTileY);
+    ++n;
+  }
+}
+
 bool SaveBenchStage(cEdStage& stage, const char* path) {
   const cPaletteScope scope(kPaletteRefStage, stage.m_Palette);
   return stage.SaveToFile(path) != 0;
@@ -173,11 +199,12 @@ const std::string& GameFolder() {
   bStripCR = 1;
   InstallProjectDatabaseView();
   host::SetGameRoot(pattern);
-  cEdStage bench, big;
+  cEdStage bench, big, varied;
   BuildBenchStage(bench);
   BuildBigStage(big);
+  BuildVariedStage(varied);
   if (demo::WriteDemoProject(demo::DemoOptions{}) && SaveBenchStage(bench, kBenchStage) &&
-      SaveBenchStage(big, kBigStage))
+      SaveBenchStage(big, kBigStage) && SaveBenchStage(varied, kVariedStage))
     folder = pattern;
   return folder;
 }
@@ -350,20 +377,20 @@ double ReadNs(const std::string& path) {
   return best;
 }
 
-// The big stage loaded (load) and set up (set) again and again; what is
-// not timed is done once before.
-void LoadRuns(benchmark::State& state, bool load, bool set) {
+// A 500-object stage loaded (load) and set up (set) again and again; what
+// is not timed is done once before.
+void LoadRuns(benchmark::State& state, const char* stage, bool load, bool set) {
   if (!StartPlayer(state, Mode::kTexture, kBenchStage)) return;
   cSceneGame* game = TheSceneGame();
-  const double readNs = ReadNs(kBigStage);
-  if (!load && !LoadStageFile(kBigStage, 0, &g_Stage2)) {
-    state.SkipWithError("the big stage does not load");
+  const double readNs = ReadNs(stage);
+  if (!load && !LoadStageFile(stage, 0, &g_Stage2)) {
+    state.SkipWithError("the stage does not load");
     return;
   }
   const double start = NowNs();
   for (auto _ : state) {
-    if (load && !LoadStageFile(kBigStage, 0, &g_Stage2)) {
-      state.SkipWithError("the big stage does not load");
+    if (load && !LoadStageFile(stage, 0, &g_Stage2)) {
+      state.SkipWithError("the stage does not load");
       return;
     }
     if (set) game->SetStage(1, 0);
@@ -374,11 +401,14 @@ void LoadRuns(benchmark::State& state, bool load, bool set) {
   StopPlayer();
 }
 
-void BM_LoadBigStage(benchmark::State& s) { LoadRuns(s, true, true); }
+void BM_LoadBigStage(benchmark::State& s) { LoadRuns(s, kBigStage, true, true); }
 // Loading the big stage file alone, against reading its bytes.
-void BM_LoadBigStageFile(benchmark::State& s) { LoadRuns(s, true, false); }
+void BM_LoadBigStageFile(benchmark::State& s) { LoadRuns(s, kBigStage, true, false); }
 // SetStage alone: the big stage loaded once, then set up again and again.
-void BM_SetBigStage(benchmark::State& s) { LoadRuns(s, false, true); }
+void BM_SetBigStage(benchmark::State& s) { LoadRuns(s, kBigStage, false, true); }
+void BM_LoadVariedStage(benchmark::State& s) { LoadRuns(s, kVariedStage, true, true); }
+void BM_LoadVariedStageFile(benchmark::State& s) { LoadRuns(s, kVariedStage, true, false); }
+void BM_SetVariedStage(benchmark::State& s) { LoadRuns(s, kVariedStage, false, true); }
 
 BENCHMARK(BM_HeavyFrameTexture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyPresentTexture)->Unit(benchmark::kMicrosecond);
@@ -395,6 +425,9 @@ BENCHMARK(BM_BossFrameSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadBigStage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBigStageFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetBigStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadVariedStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadVariedStageFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetVariedStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -218,15 +219,101 @@ bool Same(const cEdCmd& a, const cEdCmd& b) {
          SameList(a.m_Flows, b.m_Flows);
 }
 
+// The key: a mix of members that Same compares, so that lists Same finds
+// alike always have one key.  Enough of each record goes in for unlike
+// lists to have different keys nearly always; a double goes in by its
+// bits, as Same compares it.
+class cKey {
+ public:
+  void Add(uint64_t v) { m_nKey = (std::rotl(m_nKey, 23) ^ v) * 0x9E3779B97F4A7C15ull; }
+  // Bytes eight at a time, the last few padded with zeros (the length goes
+  // in first).
+  void AddBytes(const void* data, size_t bytes) {
+    Add(bytes);
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; bytes >= 8; p += 8, bytes -= 8) {
+      uint64_t v = 0;
+      std::memcpy(&v, p, 8);
+      Add(v);
+    }
+    if (bytes == 0) return;
+    uint64_t v = 0;
+    std::memcpy(&v, p, bytes);
+    Add(v);
+  }
+  void Add(const std::string& s) { AddBytes(s.data(), s.size()); }
+  uint64_t Value() const { return m_nKey; }
+
+  void Add(const cEdCond& c) {
+    Add(uint64_t{c.m_nKind} | uint64_t{c.m_nSubject} << 8 | uint64_t{c.m_nStatus} << 16 |
+        uint64_t{c.m_nOperator} << 24 | uint64_t{static_cast<uint16_t>(c.m_sVarIndex)} << 32);
+    Add(static_cast<uint32_t>(c.m_nValue));
+  }
+  void Add(const cEdMove& m) {
+    Add(uint64_t{m.m_nGivenBy} | uint64_t{m.m_nDirection} << 8 |
+        uint64_t{static_cast<uint16_t>(m.m_sAngle)} << 16 |
+        uint64_t{static_cast<uint16_t>(m.m_sSpeed)} << 32 |
+        uint64_t{static_cast<uint16_t>(m.m_sDistance)} << 48);
+  }
+  void Add(const cEdShot& s) {
+    Add(uint64_t{s.m_nCount} | uint64_t{s.m_nMoveType} << 8 | uint64_t{s.m_wGraphic} << 16 |
+        uint64_t{static_cast<uint16_t>(s.m_sSpeed)} << 32 |
+        uint64_t{static_cast<uint16_t>(s.m_sRange)} << 48);
+  }
+  void Add(const cEdCmd& c) {
+    Add(uint64_t{c.m_nCategory} | uint64_t{c.m_nKind} << 8 |
+        uint64_t{static_cast<uint16_t>(c.m_sDuration)} << 16 | uint64_t{c.m_wSound} << 32 |
+        uint64_t{c.m_wAnime} << 48);
+    AddBytes(c.m_Params.data(), c.m_Params.size() * sizeof(int32_t));
+    Add(c.m_strName);
+    Add(uint64_t{c.m_pMove != nullptr} | uint64_t{c.m_pShot != nullptr} << 1 |
+        uint64_t{c.m_pCondList != nullptr} << 2);
+    if (c.m_pMove != nullptr) Add(*c.m_pMove);
+    if (c.m_pShot != nullptr) Add(*c.m_pShot);
+    if (c.m_pCondList != nullptr) {
+      Add(c.m_pCondList->m_Conds.size());
+      for (const cEdCond& cond : c.m_pCondList->m_Conds) Add(cond);
+    }
+    Add(c.m_Flows);
+  }
+  void Add(const cEdFlow& f) {
+    Add(uint64_t{f.m_nId} | uint64_t{f.m_nGroup} << 8 | uint64_t{f.m_nTrigger} << 16 |
+        uint64_t{f.m_nCondMode} << 24 | uint64_t{f.m_nTargetSlot} << 32);
+    Add(f.m_strName);
+    Add(f.m_Conds.size());
+    for (const cEdCond& c : f.m_Conds) Add(c);
+    Add(f.m_KeyConds.size());
+    for (const cEdKeyCond& k : f.m_KeyConds) Add(k.m_KeyStates.size());
+    Add(f.m_Cmds.size());
+    for (const cEdCmd& c : f.m_Cmds) Add(c);
+  }
+  void Add(const std::vector<cEdFlow>& flows) {
+    Add(flows.size());
+    for (const cEdFlow& f : flows) Add(f);
+  }
+
+ private:
+  uint64_t m_nKey = 0;
+};
+
 }  // namespace flowcompare
+
+uint64_t FlowListKey(const std::vector<cEdFlow>& flows) {
+  flowcompare::cKey key;
+  key.Add(flows);
+  return key.Value();
+}
 
 bool SameFlowLists(const std::vector<cEdFlow>& a, const std::vector<cEdFlow>& b) {
   return flowcompare::SameList(a, b);
 }
 
 std::shared_ptr<std::vector<cEdFlow>> cLikeFlows::For(const cEdChara& def) {
+  const uint64_t key = FlowListKey(def.m_Flows);
   for (size_t i = 0; i < m_Entries.size(); ++i) {
-    if (!SameFlowLists(m_Entries[i].lpFrom->m_Flows, def.m_Flows)) continue;
+    // Only a list of the same key can be the same; the comparison decides.
+    if (m_Entries[i].nKey != key || !SameFlowLists(m_Entries[i].lpFrom->m_Flows, def.m_Flows))
+      continue;
     std::rotate(m_Entries.begin(), m_Entries.begin() + static_cast<std::ptrdiff_t>(i),
                 m_Entries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     return m_Entries.front().lpList;
@@ -235,6 +322,6 @@ std::shared_ptr<std::vector<cEdFlow>> cLikeFlows::For(const cEdChara& def) {
   for (cEdFlow& f : flows) ExpandFlowRepeats(f);
   if (m_Entries.size() == kKept) m_Entries.pop_back();
   m_Entries.insert(m_Entries.begin(),
-                   cEntry{&def, std::make_shared<std::vector<cEdFlow>>(std::move(flows))});
+                   cEntry{&def, key, std::make_shared<std::vector<cEdFlow>>(std::move(flows))});
   return m_Entries.front().lpList;
 }

@@ -123,6 +123,52 @@ TEST_F(ParamChangeTest, LikePlacedCharactersShareFlowsUntilOneChangesThem) {
   NpcList.clear();
 }
 
+// The key of a flow list tells unlike lists apart before their members
+// are compared, and only the comparison shares: lists that differ only
+// deep inside (a nested flow's command, its movement record) are never
+// shared, whatever their keys; identical ones always are.
+TEST(LikeFlowsKey, OnlyListsTheComparisonFindsAlikeAreShared) {
+  cEdChara base;
+  cEdCmd nested = MakeMoveCmd(kCmdLinearMove, 1, [](cEdMove& m) { m.m_sSpeed = 30; });
+  cEdCmd holder = MakeCmd(kCmdFlowOp, 0);  // a command with flows of its own
+  holder.m_Flows = {MakeFlow(0, {MakeCmd(kCmdWait, 1), nested})};
+  base.m_Flows = {MakeFlow(0, {MakeCmd(kCmdWait, 1)}), MakeFlow(1, {MakeCmd(kCmdWait, 2), holder})};
+  const auto deep = [](cEdChara& c) -> cEdCmd& { return c.m_Flows[1].m_Cmds[1].m_Flows[0].m_Cmds[1]; };
+  struct Case {
+    const char* what;
+    void (*edit)(cEdChara&, cEdCmd&);
+    bool shared;
+  };
+  const Case cases[] = {
+      {"identical", [](cEdChara&, cEdCmd&) {}, true},
+      {"a deep parameter", [](cEdChara&, cEdCmd& c) { c.m_Params[19] = 1; }, false},
+      {"a deep movement speed", [](cEdChara&, cEdCmd& c) { c.m_pMove->m_sSpeed = 31; }, false},
+      // Members the key leaves out: the comparison alone tells them apart.
+      {"a deep movement switch", [](cEdChara&, cEdCmd& c) { c.m_pMove->m_bKeepFacing = 1; }, false},
+      {"a deep turn factor of -0", [](cEdChara&, cEdCmd& c) { c.m_pMove->m_dTurnFactor = -0.0; }, false},
+      {"a deep no-wait", [](cEdChara&, cEdCmd& c) { c.m_bNoWait = 1; }, false},
+      {"the outer flow's test play", [](cEdChara& d, cEdCmd&) { d.m_Flows[1].m_bTestPlay = 1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cEdChara other = base;
+    other.m_Flows[1].m_Cmds[1].m_Flows[0].m_Cmds[1].m_pMove =
+        std::make_shared<cEdMove>(*deep(base).m_pMove);  // its own record
+    c.edit(other, deep(other));
+    if (c.shared) {
+      EXPECT_EQ(FlowListKey(base.m_Flows), FlowListKey(other.m_Flows));
+    }
+    cLikeFlows like;
+    const auto first = like.For(base);
+    EXPECT_EQ(like.For(other) == first, c.shared);
+    EXPECT_EQ(like.For(base), first);  // still kept after the other
+  }
+  // A key that differs is enough: a changed deep parameter changes it.
+  cEdChara other = base;
+  deep(other).m_Params[3] = 7;
+  EXPECT_NE(FlowListKey(base.m_Flows), FlowListKey(other.m_Flows));
+}
+
 TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
   EngineWorld world(kParamChangeMap, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 0);
