@@ -180,6 +180,24 @@ TEST(DemoBitmaps, TheWindowIsOneShade) {
   EXPECT_EQ(others, 0);
 }
 
+// Every figure of the character sheet faces left, as the player shows a
+// character facing left, so that it faces the way it moves: in each
+// column's first pattern its eyes (the ink) lie left of the cell's middle.
+TEST(DemoBitmaps, FiguresFaceLeft) {
+  const demo::Canvas sheet = demo::DrawCharacters();
+  for (int32_t column = 0; column < 15; ++column) {
+    int32_t count = 0, sum = 0;
+    for (int32_t y = 0; y < 32; ++y)
+      for (int32_t x = 0; x < 32; ++x)
+        if (sheet.Get(32 * column + x, y) == demo::kInk) {
+          ++count;
+          sum += x;
+        }
+    ASSERT_GT(count, 0) << "column " << column;
+    EXPECT_LT(2 * sum + count, 32 * count) << "column " << column << " faces right";
+  }
+}
+
 // Start-up's palette and transparent colour, then each caller's rows:
 // start-up, the title, option, world-map menu and challenge scenes, the
 // world map and the game scene.

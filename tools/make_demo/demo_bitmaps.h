@@ -22,7 +22,7 @@ const std::vector<DemoBitmap>& SystemBitmaps();
 
 // Sheets of the stage's objects (demo_sheets.cpp).
 Canvas DrawBlocks();      // 15 x 15 cells of 32 x 32, block n at column n mod 15
-Canvas DrawCharacters();  // 15 characters across, 20 patterns down, 32 x 32 each
+Canvas DrawCharacters();  // 15 characters across, 20 patterns down, 32 x 32, facing left
 // The character sheet's column (and character picture) of the boss, which
 // no other character uses.
 constexpr int16_t kBossColumn = 14;

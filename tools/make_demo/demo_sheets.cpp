@@ -61,38 +61,32 @@ void DrawBlock(Canvas& c, int32_t x, int32_t y, int32_t n) {
   }
 }
 
-// The boss at (x, y), drawn at three times this size: a horned violet head
-// with glowing eyes and a row of teeth, bat wings beating behind it.  It
-// faces left, the way a character whose facing is left is shown unmirrored,
-// so that it looks at the hero across the arena.
+// The boss facing right at (x, y), drawn at three times this size: a
+// horned violet head with glowing eyes and a row of teeth, bat wings
+// beating behind it.
 void DrawBoss(Canvas& c, int32_t x, int32_t y, int32_t pattern) {
   const bool hurt = pattern >= 12 && pattern < 14;
   const uint8_t body = Shade(kRampViolet, hurt ? 13 : 7), dark = Shade(kRampViolet, hurt ? 9 : 2);
   const uint8_t horn = Shade(kRampYellow, 14), wing = Shade(kRampRed, hurt ? 10 : 4);
   const int32_t tip = pattern % 2 != 0 ? 20 : 2;  // the wing tip, up or down
-  // Drawn facing right, then mirrored.
-  Canvas r(32, 32);
-  r.Triangle(9, 12, 9, 22, 1, tip, wing);
-  r.Disc(34, 36, 26, dark);
-  r.Disc(34, 36, 23, body);
-  r.Triangle(8, 9, 13, 7, 5, 0, horn);
-  r.Triangle(21, 7, 26, 9, 29, 0, horn);
-  r.Fill(17, 12, 4, 4, Shade(kRampOrange, 14));
-  r.Fill(24, 12, 4, 4, Shade(kRampOrange, 14));
-  r.Fill(18, 13, 2, 2, kInk);
-  r.Fill(25, 13, 2, 2, kInk);
-  r.Fill(15, 21, 14, 5, kInk);
+  c.Triangle(x + 9, y + 12, x + 9, y + 22, x + 1, y + tip, wing);
+  c.Disc(2 * x + 34, 2 * y + 36, 26, dark);
+  c.Disc(2 * x + 34, 2 * y + 36, 23, body);
+  c.Triangle(x + 8, y + 9, x + 13, y + 7, x + 5, y, horn);
+  c.Triangle(x + 21, y + 7, x + 26, y + 9, x + 29, y, horn);
+  c.Fill(x + 17, y + 12, 4, 4, Shade(kRampOrange, 14));
+  c.Fill(x + 24, y + 12, 4, 4, Shade(kRampOrange, 14));
+  c.Fill(x + 18, y + 13, 2, 2, kInk);
+  c.Fill(x + 25, y + 13, 2, 2, kInk);
+  c.Fill(x + 15, y + 21, 14, 5, kInk);
   for (int32_t i = 0; i < 4; ++i)
-    r.Triangle(16 + 3 * i, 21, 18 + 3 * i, 21, 17 + 3 * i, 24, kWhite);
-  for (int32_t j = 0; j < 32; ++j)
-    for (int32_t i = 0; i < 32; ++i)
-      if (r.Get(i, j) != 0) c.Set(x + 31 - i, y + j, r.Get(i, j));
+    c.Triangle(x + 16 + 3 * i, y + 21, x + 18 + 3 * i, y + 21, x + 17 + 3 * i, y + 24, kWhite);
 }
 
 // A figure facing right at (x, y): kind 0 walker, 1 blob, 2 flyer.  The
 // first two columns (picture 0 is no picture) show the hero, the boss's
 // column the boss.
-void DrawFigure(Canvas& c, int32_t x, int32_t y, int32_t character, int32_t pattern) {
+void DrawFigureFacingRight(Canvas& c, int32_t x, int32_t y, int32_t character, int32_t pattern) {
   if (character == kBossColumn) {
     DrawBoss(c, x, y, pattern);
     return;
@@ -132,6 +126,16 @@ void DrawFigure(Canvas& c, int32_t x, int32_t y, int32_t character, int32_t patt
   const int32_t swing = step == 1 ? 2 : step == 3 ? -2 : 0;
   c.Fill(x + 11 + swing, legTop, 4, legHeight, dark);
   c.Fill(x + 17 - swing, legTop, 4, legHeight, dark);
+}
+
+// The 32 x 32 cell of a figure, facing left: the player shows a character
+// facing left as its sheet draws it and one facing right mirrored, so every
+// figure, the boss looking at the hero across its arena too, faces the way
+// it moves.
+Canvas DrawFigure(int32_t character, int32_t pattern) {
+  Canvas right(32, 32);
+  DrawFigureFacingRight(right, 0, 0, character, pattern);
+  return right.Mirrored();
 }
 
 // A 16 x 16 shot at (x, y) of kind 0 ball, 1 diamond, 2 bolt, 3 ring,
@@ -266,9 +270,7 @@ Canvas DrawCharacters() {
   Canvas c(480, 640);
   for (int32_t ch = 0; ch < 15; ++ch)
     for (int32_t p = 0; p < 20; ++p) {
-      Canvas cell(32, 32);
-      DrawFigure(cell, 0, 0, ch, p);
-      c.Paste(cell, 32 * ch, 32 * p);
+      c.Paste(DrawFigure(ch, p), 32 * ch, 32 * p);
     }
   return c;
 }
