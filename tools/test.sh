@@ -21,13 +21,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # each configuration; ctest's label summary gives their total, printed
 # after each run whether it passed or not.
 e2e_totals=()
-
-bash "$top/tools/install-deps.sh" clang
-mkdir -p "$top/build-alone"
-alone_log=$top/build-alone/check.log
-JOBS=$jobs setsid nice -n 19 bash "$top/tools/check_alone.sh" >"$alone_log" 2>&1 &
-alone_pid=$!
-trap 'kill -- -"$alone_pid" 2>/dev/null || true' EXIT
 run_config() {
   local dir=$1 status=0 e2e
   shift
@@ -40,6 +33,15 @@ run_config() {
   e2e_totals+=("$(basename "$dir") ${e2e:-?} s;")
   return "$status"
 }
+
+# Every source compiled alone (tools/check_alone.sh), in the background at
+# the lowest priority; its end is waited for below.
+bash "$top/tools/install-deps.sh" clang
+mkdir -p "$top/build-alone"
+alone_log=$top/build-alone/check.log
+JOBS=$jobs setsid nice -n 19 bash "$top/tools/check_alone.sh" >"$alone_log" 2>&1 &
+alone_pid=$!
+trap 'kill -- -"$alone_pid" 2>/dev/null || true' EXIT
 
 run_config "$top/build" -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON
 run_config "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLAYER_SANITIZE=ON -DPLAYER_BENCH=OFF
