@@ -12,6 +12,7 @@
 #include "core/record_file.h"
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/project_state.h"
+#include "fuzz/support/round_trip.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/json_writer.h"
 
@@ -33,8 +34,7 @@ void PrintKind(DataKind& kind) {
 }
 
 [[noreturn]] void Fault(const DataKind& kind, const char* what) {
-  std::fprintf(stderr, "data_dump fuzz: %s: %s\n", kind.Name(), what);
-  std::abort();
+  fuzz::Fault("data_dump", std::string(kind.Name()) + ": " + what);
 }
 
 }  // namespace
@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrintKind(*kind);
     bStripCR = 0;
     if (!kind->Load(path)) Fault(*kind, "loads once, not twice");
-    if (kind->Save("saved.dat")) {
-      if (!kind->Load("saved.dat")) Fault(*kind, "what was saved does not load");
+    if (fuzz::SavedLoadsBack(
+            "data_dump", std::string(kind->Name()) + ": what was saved does not load",
+            [&] { return kind->Save("saved.dat"); }, [&] { return kind->Load("saved.dat"); })) {
       PrintKind(*kind);
       if (!kind->Save("again.dat")) Fault(*kind, "what was loaded back cannot be saved");
       if (fuzz::ReadGameFile("saved.dat") != fuzz::ReadGameFile("again.dat"))

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/support/fuzz_game.h"
+#include "fuzz/support/round_trip.h"
 #include "project/ranking.h"
 #include "project/ranking_text.h"
 
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0);
   if (ranking.vList.size() < static_cast<size_t>(kRankingKindCount)) __builtin_trap();
   UseRanking(ranking);
-  if (SaveRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0) &&
-      !LoadRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0))
-    __builtin_trap();  // what the program wrote it reads back
+  fuzz::SavedLoadsBack(
+      "ranking", "a ranking the program saved does not load",
+      [&] { return SaveRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0) != 0; },
+      [&] { return LoadRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0) != 0; });
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "core/record_file.h"
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/project_state.h"
+#include "fuzz/support/round_trip.h"
 #include "project/file_paths.h"
 
 namespace {
@@ -51,11 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (loaded) {
     g_Stage.Normalise();
     bStripCR = 0;
-    if (g_Stage.SaveToFile("data\\stg4\\saved.stg4_809") &&
-        !LoadStageFile("data\\stg4\\saved.stg4_809", 0, &g_Stage2)) {
-      std::fprintf(stderr, "stage fuzz: a stage the program saved does not load\n");
-      std::abort();
-    }
+    fuzz::SavedLoadsBack(
+        "stage", "a stage the program saved does not load",
+        [] { return g_Stage.SaveToFile("data\\stg4\\saved.stg4_809"); },
+        [] { return LoadStageFile("data\\stg4\\saved.stg4_809", 0, &g_Stage2) != 0; });
   }
   bStripCR = 0;
   State().Restore();

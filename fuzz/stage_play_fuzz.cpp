@@ -18,6 +18,7 @@
 #include "core/checked.h"
 #include "core/record_file.h"
 #include "core/thread.h"
+#include "core/version.h"
 #include "engine/flow/param_ranges.h"
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/play_keys.h"
@@ -61,7 +62,7 @@ void ResetPlay() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  nDataVersion = 809;
+  nDataVersion = kCurrentDataVersion;
   InitCmdParamRanges();
   if (!fuzz::LoadRichProject()) std::abort();
   State().Take();

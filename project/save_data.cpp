@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/checked.h"
+#include "core/version.h"
 #include "project/system_data.h"
 #include "project/world_map.h"
 
@@ -135,7 +136,7 @@ void cSaveData::SaveNested(cRecordFile& file) {
 }
 
 void cSaveData::Upgrade(int32_t v) {
-  if (v >= 809) return;
+  if (v >= kCurrentDataVersion) return;
   if (v < 166) bStageBgmLoop = 1;
   if (v < 169) bAutoSave = 0;
   if (v < 182) nSum18 = nSum19 = 0;

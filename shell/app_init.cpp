@@ -14,6 +14,7 @@
 #include "core/report.h"
 #include "core/sysreport.h"
 #include "core/timer.h"
+#include "core/version.h"
 #include "engine/flow/param_ranges.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/draw/drawing.h"
@@ -264,7 +265,7 @@ bool ChooseDrawingMode() {
 }
 
 void PrepareDataReading() {
-  nDataVersion = 809;
+  nDataVersion = kCurrentDataVersion;
   bStripCR = 1;
   bNewerFileVersion = 0;
   // Step 3: the command parameter ranges, before any data is read.

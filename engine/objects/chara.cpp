@@ -4,6 +4,7 @@
 
 #include "content/ed_stage.h"
 #include "core/checked.h"
+#include "core/version.h"
 #include "engine/objects/chara_def.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/engine_hooks.h"
@@ -14,7 +15,7 @@ bool LinkEqual(const cCharaLink& a, const cCharaLink& b) {
   return a.lpChara == b.lpChara && a.nSlot == b.nSlot;
 }
 
-cChara::cChara() { m_Def.UseLayout(809); }
+cChara::cChara() { m_Def.UseLayout(kCurrentDataVersion); }
 
 int32_t cChara::Faction() const { return DefFaction(m_Def); }
 bool cChara::IsBlockChara() const { return DefIsBlockChara(m_Def) != 0; }

@@ -2,14 +2,12 @@
 // it, and its flow pass.
 #include "content/ed_block.h"
 #include "content/ed_stage.h"
+#include "core/screen_size.h"
 #include "engine/objects/hero.h"
 #include "engine/objects/item_cmds.h"
 #include "engine/state/game_state.h"
 
 namespace {
-constexpr int32_t kScreenW = 640;
-constexpr int32_t kScreenH = 480;
-
 // The camera on one axis: the hero at the middle of the view, held in the
 // axis's limits (the lower limit first, so that a stage narrower than the
 // view shows its far end once the hero is past the near one).
@@ -26,13 +24,13 @@ double AutoSpeed(const cScrollAxis& axis) { return axis.m_bClamped ? 0 : axis.m_
 }  // namespace
 
 void cHero::FollowCameraX() {
-  Follow(g_lpSceneGame->m_ScrollX, m_dX, m_nWidth, kScreenW);
+  Follow(g_lpSceneGame->m_ScrollX, m_dX, m_nWidth, kScreenWidth);
   LimitX(m_bFlying ? 0 : 1);
   m_dRight = m_dX + m_nWidth - 1;
 }
 
 void cHero::FollowCameraY() {
-  Follow(g_lpSceneGame->m_ScrollY, m_dY, m_nHeight, kScreenH);
+  Follow(g_lpSceneGame->m_ScrollY, m_dY, m_nHeight, kScreenHeight);
   LimitY(m_bFlying ? 0 : 1);
 }
 

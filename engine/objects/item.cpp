@@ -1,11 +1,12 @@
 #include "engine/objects/item.h"
 
 #include "content/ed_stage.h"
+#include "core/version.h"
 #include "engine/commands/cmd_table.h"
 #include "engine/state/game_state.h"
 
 cItem::cItem() {
-  m_Def.UseLayout(809);
+  m_Def.UseLayout(kCurrentDataVersion);
   m_Def.m_InheritFlags.assign(13, 0);
   m_Def.m_nGraphicKind = 2;
   m_Def.m_sGraphic = 0;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "content/ed_stage.h"
+#include "core/angles.h"
 #include "core/numeric.h"
 #include "engine/state/game_state.h"
 #include "engine/state/map_tiles.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 int32_t Trunc(double v) { return DoubleToInt32(v); }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 
+#include "core/screen_size.h"
 #include "engine/objects/chara.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/objects/hero.h"
@@ -13,8 +14,6 @@
 #include "engine/state/map_tiles.h"
 
 namespace {
-constexpr int32_t kScreenEdgesScreenW = 640;
-constexpr int32_t kScreenEdgesScreenH = 480;
 }  // namespace
 
 void cGameState::CheckScreenEdgeX(cHero& hero) {
@@ -24,7 +23,7 @@ void cGameState::CheckScreenEdgeX(cHero& hero) {
     hero.m_bHitL = 1;
     hero.m_dX = m_ScrollX.m_dPos;
     hero.OnMovedX();
-  } else if (hero.m_rcDraw.right - hero.m_nDrawOfsX + 1 >= kScreenEdgesScreenW) {
+  } else if (hero.m_rcDraw.right - hero.m_nDrawOfsX + 1 >= kScreenWidth) {
     hero.m_bHitR = 1;
     hero.m_dX = m_ScrollX.m_dPos + 640.0 - hero.m_nWidth - 1.0;
     hero.OnMovedX();
@@ -40,7 +39,7 @@ int32_t cGameState::CheckScreenEdgeY(cHero& hero) {
     hero.OnMovedY();
     return 0;
   }
-  if (hero.m_rcDraw.bottom - hero.m_nDrawOfsY + 1 >= kScreenEdgesScreenH) {
+  if (hero.m_rcDraw.bottom - hero.m_nDrawOfsY + 1 >= kScreenHeight) {
     hero.m_bHitB = 1;
     hero.m_dY = m_ScrollY.m_dPos + 480.0 - hero.m_nHeight - 1.0;
     hero.OnMovedY();

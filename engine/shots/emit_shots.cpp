@@ -6,6 +6,7 @@
 #include "content/cmd_kinds.h"
 #include "content/ed_shot.h"
 #include "content/ed_stage.h"
+#include "core/angles.h"
 #include "core/checked.h"
 #include "core/numeric.h"
 #include "core/random.h"
@@ -20,8 +21,6 @@ const int32_t DirAngleTableInt[kDirAngleCount] = {0,   0,  0,   180, 0,   0, 90,
                                                   270, 45, 315, 135, 225, 0, 0};
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // A target slot's character, or null (a slot number outside the four
 // counts as empty here; the aim reports it).

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "content/ed_shot.h"
+#include "core/angles.h"
 #include "core/numeric.h"
 #include "engine/objects/chara.h"
 #include "engine/shots/emit_shots.h"
 #include "engine/state/game_state.h"
 
 namespace {
-
-constexpr double kShotLayoutsPi = 3.14159265358979323846;
 
 // The view's position and its whole-pixel part on both axes.
 struct cScroll {
@@ -130,7 +129,7 @@ cShotFrame FrameOf(const cChara& c) {
   return f;
 }
 
-double Radians(double degrees) { return degrees * kShotLayoutsPi / 180; }
+double Radians(double degrees) { return degrees * kPi / 180; }
 
 void VelocityByAngle(SHOTSPAWN& spawn, double angle) {
   const double r = Radians(angle);

@@ -4,6 +4,7 @@
 
 #include "content/ed_shot.h"
 #include "content/ed_stage.h"
+#include "core/angles.h"
 #include "core/checked.h"
 #include "core/numeric.h"
 #include "engine/objects/chara_lists.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr double kShotMoveDegreesPerRadian = 57.29577951308239;
 constexpr double kFullTurn = 6.283185307179586;
-constexpr double kShotMovePi = 3.14159265358979323846;
 
 int32_t M(const cShot& shot, int32_t i) { return shot.m_Def.m_sMoveTypeValue[i]; }
 
@@ -108,7 +107,7 @@ void ShotMoveWave(cShot& shot) {
     k = WaveStep(def.m_sMoveTypeValue[0], freq, 0, shot.m_dWavePhase, 1.0);
     double a = std::atan2(shot.m_dShotVy, shot.m_dShotVx);
     if (a < 0) a += kFullTurn;
-    const double t = (a * kShotMoveDegreesPerRadian - 90) * kShotMovePi / 180;
+    const double t = (a * kShotDegreesPerRadian - 90) * kPi / 180;
     shot.m_dWaveCos = std::cos(t);
     shot.m_dWaveSin = std::sin(t);
     shot.m_dShotVx += k * shot.m_dWaveCos;

@@ -1,5 +1,6 @@
 #include "engine/state/game_state.h"
 
+#include "core/screen_size.h"
 #include "engine/shots/shot.h"
 #include "project/save_data.h"
 
@@ -15,9 +16,9 @@ cGameState::cGameState()
       m_vRankPlace(kRankingKinds, -1),
       m_vRankValue(kRankingKinds, 0) {
   m_ScrollX.m_nAxis = 0;
-  m_ScrollX.m_nView = 640;
+  m_ScrollX.m_nView = kScreenWidth;
   m_ScrollY.m_nAxis = 1;
-  m_ScrollY.m_nView = 480;
+  m_ScrollY.m_nView = kScreenHeight;
   g_SaveData.nStageBgm = 0;
   g_lpSceneGame = this;
 }

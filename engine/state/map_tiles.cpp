@@ -4,6 +4,7 @@
 
 #include "content/ed_stage.h"
 #include "core/checked.h"
+#include "core/screen_size.h"
 #include "engine/state/game_state.h"
 
 cMapGrid g_MapTiles;
@@ -147,7 +148,7 @@ void SetupScrollAxes(const cEdStage& stage) {
   const int32_t shift = MapRowShift(stage.m_nWidth);
   cScrollAxis& x = game.m_ScrollX;
   x.m_nAxis = 0;
-  x.m_nView = 640;
+  x.m_nView = kScreenWidth;
   x.m_nMargin = kMapMargin;
   x.m_nTiles = stage.m_nWidth + 2 * kMapMargin;
   x.m_nExtent = stage.m_nWidth * 32 + 640;
@@ -159,7 +160,7 @@ void SetupScrollAxes(const cEdStage& stage) {
   x.SetRange(stage.m_nXStartTile, stage.m_nXEndTile, stage.m_bXStartLimit, stage.m_bXEndLimit);
   cScrollAxis& y = game.m_ScrollY;
   y.m_nAxis = 1;
-  y.m_nView = 480;
+  y.m_nView = kScreenHeight;
   y.m_nMargin = kMapMargin;
   y.m_nTiles = stage.m_nHeight + 2 * kMapMargin;
   y.m_nExtent = stage.m_nHeight * 32 + 640;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/report.h"
+#include "media/draw/pixel_format.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void Convert16(const cSurfaceLock& lock, const BmpImage& image, int32_t nMirrorW
   // Each component's field, for every byte.
   std::array<uint16_t, 256> red{}, green{}, blue{};
   for (uint32_t c = 0; c < 256; ++c) {
-    red[c] = static_cast<uint16_t>(c * static_cast<uint32_t>(f.nMaxR) / 255 << f.nShiftR);
-    green[c] = static_cast<uint16_t>(c * static_cast<uint32_t>(f.nMaxG) / 255 << f.nShiftG);
-    blue[c] = static_cast<uint16_t>(c * static_cast<uint32_t>(f.nMaxB) / 255 << f.nShiftB);
+    red[c] = static_cast<uint16_t>(Field16(c, f.nMaxR) << f.nShiftR);
+    green[c] = static_cast<uint16_t>(Field16(c, f.nMaxG) << f.nShiftG);
+    blue[c] = static_cast<uint16_t>(Field16(c, f.nMaxB) << f.nShiftB);
   }
   const uint32_t keyRgb = RgbOf(key.rgb);
   const uint16_t transmit = static_cast<uint16_t>(key.dwValue);
@@ -77,7 +78,7 @@ void Convert16(const cSurfaceLock& lock, const BmpImage& image, int32_t nMirrorW
     if ((p & 0x00FFFFFFu) != keyRgb) {
       v = static_cast<uint16_t>(red[(p >> 16) & 0xFF] | green[(p >> 8) & 0xFF] | blue[p & 0xFF]);
       if (v == transmit) {
-        const uint32_t b = (p & 0xFF) * maxB / 255;
+        const uint32_t b = Field16(p & 0xFF, f.nMaxB);
         const uint32_t moved = b == maxB ? b - 1 : b + 1;
         v = static_cast<uint16_t>((v & ~(maxB << f.nShiftB)) | moved << f.nShiftB);
       }

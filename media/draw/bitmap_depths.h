@@ -9,10 +9,11 @@
 //            lowest entry of equal ones), and the key colour itself the key
 //            index.
 //   16 bits  a colour equal to the key colour becomes the transparent
-//            value; any other colour is packed as (component x maximum /
-//            255) << shift, its blue moved by one (down at its maximum,
-//            else up) when that packs to the transparent value, so that no
-//            opaque pixel turns transparent.  Files of every depth.
+//            value; any other colour is packed component by component
+//            as Field16 (media/draw/pixel_format.h), its blue moved by one
+//            (down at its maximum, else up) when that packs to the
+//            transparent value, so that no opaque pixel turns transparent.
+//            Files of every depth.
 //   32 bits  the colours, the spare byte 0.
 #include <cstdint>
 #include <string>

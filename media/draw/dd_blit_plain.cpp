@@ -6,6 +6,7 @@
 // Stretched blits sample at pixel centres; a source rectangle given
 // backwards is refused, as the platform refuses an inverted rectangle.
 #include "media/draw/dd_blit.h"
+#include "media/draw/dd_globals.h"
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_restore.h"
 #include "media/draw/plain_copy.h"

@@ -8,6 +8,7 @@
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/pixel_convert16.h"
+#include "media/draw/pixel_format.h"
 #include "media/draw/surface_lock.h"
 #include "platform/cp932_literal.h"
 
@@ -36,8 +37,8 @@ struct TemporarySurface {
 
 // Surface mode: every form of the transparent colour from one colour: both
 // byte triples of the state record and, above 8 bits, the pixel value (at
-// 16 bits each component scaled as component x maximum / 255, as bitmaps
-// are converted).  At 8 bits the value is an index, set on its own.
+// 16 bits each component a Field16, as bitmaps are converted).  At 8 bits
+// the value is an index, set on its own.
 void SetSurfaceKey(uint8_t red, uint8_t green, uint8_t blue) {
   if (g_lpDDState != nullptr) {
     g_lpDDState->rgbTransmit = RGBTRIPLE{blue, green, red};
@@ -46,10 +47,8 @@ void SetSurfaceKey(uint8_t red, uint8_t green, uint8_t blue) {
   const int32_t bpp = g_DDConfig.nBpp;
   if (bpp == 16) {
     const PIXELFORMATINFO& f = g_PixelFormatTexture;
-    const uint32_t r = red * static_cast<uint32_t>(f.nMaxR) / 255;
-    const uint32_t g = green * static_cast<uint32_t>(f.nMaxG) / 255;
-    const uint32_t b = blue * static_cast<uint32_t>(f.nMaxB) / 255;
-    g_DDTransmit = r << f.nShiftR | g << f.nShiftG | b << f.nShiftB;
+    g_DDTransmit = Field16(red, f.nMaxR) << f.nShiftR | Field16(green, f.nMaxG) << f.nShiftG |
+                   Field16(blue, f.nMaxB) << f.nShiftB;
   } else if (bpp == 32) {
     g_DDTransmit = uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
   }

@@ -23,7 +23,7 @@ uint32_t DDPalToRGB16(uint32_t n);
 // Sets the transparent colour.  Surface mode takes every form of it from
 // this one colour: the state record's two triples (the second is what
 // bitmaps are compared with when they are converted) and, at 16 and 32
-// bits, the transparent value (16 bits: each component x maximum / 255,
+// bits, the transparent value (16 bits: each component a Field16, as bitmaps,
 // with a debug-log text and, while the debug log is on, a box showing the
 // value).  At 8 bits the transparent value is an index and stays.
 void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue);

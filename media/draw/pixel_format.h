@@ -47,6 +47,14 @@ PIXELFORMATINFO PixelFormatFromMasks(uint32_t red, uint32_t green, uint32_t blue
 // identity and 0 gives 0.
 inline uint32_t MulByte(uint32_t x, uint32_t y) { return (x * y + 127) / 255; }
 
+// A 0..255 component as a field of a 16-bit format whose maximum is `max`:
+// component x maximum / 255, rounded down.  Bitmaps are converted to 16 bits
+// this way, and so is the transparent colour, so that a bitmap pixel of
+// that colour becomes the key's pixel value.
+inline uint32_t Field16(uint32_t component, int32_t max) {
+  return component * static_cast<uint32_t>(max) / 255;
+}
+
 // Source-alpha blending of one 0..255 component: a = 255 gives the source,
 // a = 0 the destination.
 inline uint32_t BlendByte(uint32_t src, uint32_t dst, uint32_t a) {

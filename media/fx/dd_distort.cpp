@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/numeric.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_queue_scope.h"
@@ -29,7 +30,7 @@ void DDWaveBlt(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32
   const int32_t length = bPerColumn ? nWidth : nHeight;  // the size cut into pieces
   if (length <= 0) return;
   cQueueScope queue(0);
-  const double k = nWaves * 0.017453292519943295;
+  const double k = nWaves * kRadiansPerDegree;
   const double step = 360.0 / length * nBand;
   double s = 0;
   for (int64_t t = 0; t < length; t += nBand) {

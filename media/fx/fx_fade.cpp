@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angles.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
 #include "media/draw/quad_raster.h"
@@ -11,8 +12,6 @@
 #include "media/fx/fx_palette.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519943278;
 
 // The angles of each mode's fades, in degrees, for the whole run.
 struct FADEANGLES {
@@ -31,7 +30,7 @@ void DarkenBack(double angle) {
   DDResolveVirtual(&back);
   if (!back->lpDT || !back->lpDT->lpSurface || !DDBeginScene()) return;
   if (DDSetRenderTarget(back)) {
-    const uint32_t alpha = 255 - static_cast<uint32_t>(std::sin(angle * kRadiansPerDegree) * 255);
+    const uint32_t alpha = 255 - static_cast<uint32_t>(std::sin(angle * kFxRadiansPerDegree) * 255);
     DrawColorQuad(*back->lpDT->lpSurface, back->nWidth, back->nHeight, 0, 0, back->nWidth,
                   back->nHeight, alpha << 24);
   }
@@ -60,7 +59,7 @@ void KeepPicture() {
 // picture toward the colour on the back buffer.
 void FadeStep(double angle, PALETTE& palette, int32_t nFirst, int32_t nLast, uint8_t bRed,
               uint8_t bGreen, uint8_t bBlue, const PALETTE& saved) {
-  const int32_t factor = static_cast<int32_t>(std::sin(angle * kRadiansPerDegree) * 256);
+  const int32_t factor = static_cast<int32_t>(std::sin(angle * kFxRadiansPerDegree) * 256);
   if (g_DDConfig.nBpp == 8) {
     DDBlendPalette(palette, nFirst, nLast, factor, bRed, bGreen, bBlue, saved);
     for (int32_t i = std::max(nFirst, 0); i <= std::min(nLast, 255); ++i)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/angles.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_scene.h"
@@ -14,8 +15,6 @@
 #include "media/fx/fx_loops.h"
 
 namespace {
-
-constexpr double kFxRotateRadiansPerDegree = 0.017453292519943278;
 
 // sin and cos times 1024, truncated.
 int64_t Fixed(double v) { return static_cast<int64_t>(v * 1024.0); }
@@ -133,7 +132,7 @@ void DrawTurnedQuadOf(DDSURFACEDATA* dst, const TURNPIXELS& px, int32_t x, int32
   if (g_lpDevice != nullptr) stage.dwTextureFactor = g_lpDevice->dwTextureFactor;
   const bool srcAlpha = texture->HasAlpha(), dstAlpha = target->HasAlpha();
 
-  const double t = angle * kFxRotateRadiansPerDegree;
+  const double t = angle * kFxRadiansPerDegree;
   const double c = std::cos(t), s = std::sin(t);
   const double ax = x - 0.5 + (int64_t{cx} - w / 2), ay = y - 0.5 + (int64_t{cy} - h / 2);
   double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
@@ -210,7 +209,7 @@ void DrawTurnedQuad(DDSURFACEDATA* dst, DDSURFACEDATA* src, int32_t x, int32_t y
 void FxRotateLoop(const FXVIEW& dst, const FXVIEW& src, const FXRECT& r, int64_t cx, int64_t cy,
                   int32_t angle, bool transparent, const PIXELRULES& rules) {
   if (r.w < 1 || r.h < 1 || (rules.nBpp != 8 && rules.nBpp != 16 && rules.nBpp != 32)) return;
-  const double t = angle * kFxRotateRadiansPerDegree;
+  const double t = angle * kFxRadiansPerDegree;
   const int64_t sn = Fixed(std::sin(t)), cs = Fixed(std::cos(t));
   const int64_t snBack = Fixed(std::sin(-t)), csBack = Fixed(std::cos(-t));
   // The box the turned rectangle covers, with a margin.

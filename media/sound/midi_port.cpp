@@ -2,12 +2,9 @@
 
 #include <cstddef>
 
-namespace {
+#include "core/le_bytes.h"
 
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+namespace {
 
 bool IsSmpte(uint32_t division) { return (division & 0x8000u) != 0; }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/checked.h"
+#include "core/le_bytes.h"
 #include "core/paths.h"
 #include "core/report.h"
 #include "media/sound/midi_presets.h"
@@ -19,10 +20,6 @@ void Put32(uint8_t* p, uint32_t v) {
   p[1] = static_cast<uint8_t>(v >> 8);
   p[2] = static_cast<uint8_t>(v >> 16);
   p[3] = static_cast<uint8_t>(v >> 24);
-}
-uint32_t MidiStreamLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 uint32_t AddTicks(uint32_t a, uint32_t b) {
@@ -182,7 +179,7 @@ void cMidiStream::FillBuffer(int32_t b) {
   }
   if (last >= 0) {
     uint8_t* word = h.lpData + last + 8;
-    Put32(word, MidiStreamLe32(word) | MEVT_F_CALLBACK);
+    Put32(word, Le32(word) | MEVT_F_CALLBACK);
   }
   h.dwFlags = 0;
   h.dwOffset = 0;
@@ -228,7 +225,7 @@ void cMidiStream::Stop(int32_t pause) {
 void cMidiStream::Callback(void* user, uint32_t message, MIDIHDR* header) {
   if (message != MM_MOM_POSITIONCB || header == nullptr) return;
   auto* self = static_cast<cMidiStream*>(user);
-  const uint32_t word = MidiStreamLe32(header->lpData + header->dwOffset + 8);
+  const uint32_t word = Le32(header->lpData + header->dwOffset + 8);
   // The end of the piece is the short message FF 2F 00 itself; a tempo or
   // a long event whose low 24 bits happen to read 2FFF is not.
   if ((word & ~MEVT_F_CALLBACK) == kEndOfTrackWord) {

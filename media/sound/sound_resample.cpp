@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/angles.h"
+
 namespace {
 
 constexpr int32_t kZeroCrossings = 24;
@@ -42,7 +44,7 @@ const std::vector<float>& Kernel() {
       const double u = static_cast<double>(j) / kSteps;
       const double r = u / kZeroCrossings;
       const double window = BesselI0(kBeta * std::sqrt(std::max(0.0, 1.0 - r * r))) / norm;
-      const double sinc = j == 0 ? 1.0 : std::sin(M_PI * u) / (M_PI * u);
+      const double sinc = j == 0 ? 1.0 : std::sin(kPi * u) / (kPi * u);
       t[static_cast<size_t>(j)] = static_cast<float>(window * sinc);
     }
     return t;

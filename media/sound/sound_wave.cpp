@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "core/le_bytes.h"
 #include "core/report.h"
 #include "media/sound/sound_resample.h"
 #include "platform/cp932_literal.h"
@@ -26,11 +27,6 @@ constexpr uint32_t FourCC(const char (&s)[5]) {
          static_cast<uint32_t>(static_cast<uint8_t>(s[3])) << 24;
 }
 
-uint32_t SoundWaveLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 struct Chunk {
   uint32_t size = 0;
@@ -68,8 +64,8 @@ class RiffFile {
       uint8_t head[12];
       const size_t got = ReadAt(pos, head, form != 0 ? 12 : 8);
       if (got < 8) return false;
-      const uint32_t size = SoundWaveLe32(head + 4);
-      if (SoundWaveLe32(head) == id && (form == 0 || (got == 12 && SoundWaveLe32(head + 8) == form))) {
+      const uint32_t size = Le32(head + 4);
+      if (Le32(head) == id && (form == 0 || (got == 12 && Le32(head + 8) == form))) {
         out.size = size;
         out.data = pos + 8;
         out.next = pos + 8 + size + (size & 1u);
@@ -110,8 +106,8 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
   WAVEFORMATEX wfx;
   wfx.wFormatTag = Le16(raw);
   wfx.nChannels = Le16(raw + 2);
-  wfx.nSamplesPerSec = SoundWaveLe32(raw + 4);
-  wfx.nAvgBytesPerSec = SoundWaveLe32(raw + 8);
+  wfx.nSamplesPerSec = Le32(raw + 4);
+  wfx.nAvgBytesPerSec = Le32(raw + 8);
   wfx.nBlockAlign = Le16(raw + 12);
   wfx.wBitsPerSample = Le16(raw + 14);
   wfx.cbSize = fmt.size >= 18 ? Le16(raw + 16) : 0;

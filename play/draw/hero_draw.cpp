@@ -2,6 +2,7 @@
 // limited view.
 #include <algorithm>
 
+#include "core/screen_size.h"
 #include "engine/objects/hero.h"
 #include "engine/state/game_state.h"
 #include "media/draw/dd_blit.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int32_t kBlinkWrap = 32;
 constexpr int32_t kBlinkSteps = 8;  // frames per colour of a box's four
-constexpr int32_t kScreenW = 640;
-constexpr int32_t kScreenH = 480;
 
 }  // namespace
 
@@ -50,12 +49,12 @@ void cHero::DrawOverlay(DDSURFACEDATA* dst) {
   DDSURFACEDATA* mask = &g_SystemSurface[kViewMaskRow];
   const int32_t w = mask->nWidth;
   const int32_t h = mask->nHeight;
-  if (w < kScreenW || h < kScreenH) return;  // no mask made
+  if (w < kScreenWidth || h < kScreenHeight) return;  // no mask made
   const int32_t radius =
       g_lpSceneGame != nullptr ? std::clamp(g_lpSceneGame->m_nViewRadius, 0, kMaxViewRadius) : 0;
   int32_t sx = w / 2 - m_nDrawW / 2 - m_rcDraw.left;
   if (mode == 2 || mode == 4) sx += DirSign() * (m_nDrawW / 2 - radius);
-  sx = std::clamp(sx, 0, w - kScreenW);
-  const int32_t sy = std::clamp(h / 2 - m_nDrawH / 2 - m_rcDraw.top, 0, h - kScreenH);
-  DDBlt(dst, 0, 0, kScreenW, kScreenH, mask, sx, sy, 1);
+  sx = std::clamp(sx, 0, w - kScreenWidth);
+  const int32_t sy = std::clamp(h / 2 - m_nDrawH / 2 - m_rcDraw.top, 0, h - kScreenHeight);
+  DDBlt(dst, 0, 0, kScreenWidth, kScreenHeight, mask, sx, sy, 1);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ed_cond.h"
+#include "core/screen_size.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/objects/hero.h"
 #include "engine/objects/npc.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kAreaScreenW = 640;
-constexpr int32_t kAreaScreenH = 480;
 constexpr int32_t kBlinkFrames = 32;
 // Circles from this radius on are drawn once at radius 64 in a work image
 // and stretched.
@@ -87,9 +86,9 @@ void DrawDistanceArea(DDSURFACEDATA* dst, cChara& c, const cEdCond& cond, uint32
   const Span s = ShapeSpan(c, shape, r);
   for (int64_t at : {s.lo, s.hi}) {
     if (shape <= 2)
-      DDFillRect(dst, Clip(at), 0, 1, kAreaScreenH, colour);
+      DDFillRect(dst, Clip(at), 0, 1, kScreenHeight, colour);
     else
-      DDFillRect(dst, 0, Clip(at), kAreaScreenW, 1, colour);
+      DDFillRect(dst, 0, Clip(at), kScreenWidth, 1, colour);
   }
 }
 

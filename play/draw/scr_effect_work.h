@@ -5,10 +5,10 @@
 // that a screen effect transforms and for the colour tone's overlay.
 #include <cstdint>
 
+#include "core/screen_size.h"
+
 struct DDSURFACEDATA;
 
-constexpr int32_t kScreenWidth = 640;
-constexpr int32_t kScreenHeight = 480;
 // The backdrop: palette colour 16 fills what nothing else covers.
 constexpr uint32_t kBackdropColour = 16;
 

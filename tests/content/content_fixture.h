@@ -9,6 +9,7 @@
 #include "content/database_view.h"
 #include "content/editor_switches.h"
 #include "core/record.h"
+#include "core/version.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/byte_writer.h"
 
@@ -31,7 +32,7 @@ class ContentFixture : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    nDataVersion = 809;
+    nDataVersion = kCurrentDataVersion;
     bStripCR = 0;
     g_bLaunchedByEditor = 0;
     g_bKeepTestFlows = 0;

@@ -10,6 +10,7 @@
 #include "content/ed_stage.h"
 #include "core/checked.h"
 #include "core/random.h"
+#include "core/version.h"
 #include "core/winmsg.h"
 #include "engine/shots/shot.h"
 #include "engine/state/engine_hooks.h"
@@ -89,7 +90,7 @@ cEdChara MakeCharaDef(int32_t operation, int32_t maxHp, int32_t flying) {
 
 void EngineFixture::SetUp() {
   CoreFixture::SetUp();
-  nDataVersion = 809;
+  nDataVersion = kCurrentDataVersion;
   ResetEngineState();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "platform/ogg_writer.h"
 #include "project/database.h"
 #include "project/effect_labels.h"
@@ -31,14 +32,13 @@ void AddKindEffects(std::vector<T>& list, const int32_t (&kinds)[N], const char*
 // Two bars of a tune, 22,050 Hz mono: soft sine notes with a short fade.
 std::string GalleryOgg() {
   constexpr int32_t kRate = 22050;
-  constexpr double kGalleryPi = 3.14159265358979323846;
   constexpr double kNotes[] = {523.25, 659.25, 783.99, 659.25, 587.33, 698.46, 880.0, 698.46};
   constexpr int32_t kNoteFrames = kRate / 4;
   std::vector<int16_t> samples;
   for (double hz : kNotes) {
     for (int32_t i = 0; i < kNoteFrames; ++i) {
       const double fade = std::min(1.0, (kNoteFrames - i) / 600.0);
-      const double v = std::sin(2.0 * kGalleryPi * hz * i / kRate) * 6000.0 * fade;
+      const double v = std::sin(2.0 * kPi * hz * i / kRate) * 6000.0 * fade;
       samples.push_back(static_cast<int16_t>(std::lround(v)));
     }
   }
