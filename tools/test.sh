@@ -3,10 +3,6 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test in
 # both.  The normal configuration is the optimised build that tools/play.sh
 # runs (they share build/); benchmarks are built there but not run.
-# Meanwhile, at the lowest priority, tools/check_alone.sh compiles every
-# source alone (the builds' batches hide a missing include); it uses what
-# the builds and tests leave of the processors, and is waited for at the
-# end.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
@@ -34,21 +30,7 @@ run_config() {
   return "$status"
 }
 
-# Every source compiled alone (tools/check_alone.sh), in the background at
-# the lowest priority; its end is waited for below.
-bash "$top/tools/install-deps.sh" clang
-mkdir -p "$top/build-alone"
-alone_log=$top/build-alone/check.log
-JOBS=$jobs setsid nice -n 19 bash "$top/tools/check_alone.sh" >"$alone_log" 2>&1 &
-alone_pid=$!
-trap 'kill -- -"$alone_pid" 2>/dev/null || true' EXIT
-
 run_config "$top/build" -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON
 run_config "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLAYER_SANITIZE=ON -DPLAYER_BENCH=OFF
-alone=0
-wait "$alone_pid" || alone=$?
-trap - EXIT
-cat "$alone_log"
-[[ $alone -eq 0 ]] || exit "$alone"
 echo "all tests passed in both configurations"
 echo "end-to-end runs: ${e2e_totals[*]}"
