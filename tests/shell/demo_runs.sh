@@ -1,8 +1,8 @@
-# Sourced by the end-to-end runs of the demo (tests/shell/game_run.sh and
-# story_run.sh, tests/tools/boss_run.sh and gallery_run.sh), after they
-# set `player` and `make_demo` to the programs given them.  Makes both
-# paths absolute, makes a scratch folder `work` (removed at exit) and
-# writes the demo game to $work/demo.  Then:
+# Sourced by the end-to-end runs of the demo (tests/shell/game_run.sh,
+# story_run.sh and others, tests/tools/boss_run.sh and gallery_run.sh),
+# after lib.sh and after they set `player` and `make_demo` to the programs
+# given them.  Makes both paths absolute, makes a scratch folder `work`
+# (removed at exit) and writes the demo game to $work/demo.  Then:
 #   absolute PATH     PATH made absolute
 #   fail MESSAGE      prints MESSAGE and marks the run failed: the script
 #                     ends with `exit $failed`
@@ -17,16 +17,12 @@
 #                     starts the demo's data/stg4/STAGE directly and plays
 #                     it FRAMES frames under KEYS, its trace in
 #                     $work/NAME.out; fails when it writes to stderr
-#   steps FILE        the scenes and steps (kind, step) of a trace, each
-#                     once per visit, joined by ';' ("-": the scene of the
-#                     new kind is not made yet)
 absolute() {
   echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 }
 player=$(absolute "$player")
 make_demo=$(absolute "$make_demo")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch
 "$make_demo" "$work/demo" >/dev/null
 
 failed=0
@@ -57,9 +53,4 @@ direct() {
     "$player" --project "$work/demo" --headless --frames "$4" --trace --input "$3" \
     "data/stg4/$2" >"$work/$1.out" 2>"$work/$1.err")
   [ ! -s "$work/$1.err" ] || fail "$1 wrote to stderr: $(cat "$work/$1.err")"
-}
-
-steps() {
-  grep '^frame=' "$1" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-    uniq | tr '\n' ';'
 }

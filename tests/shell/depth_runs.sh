@@ -11,6 +11,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 golden=$here/golden
 picture_check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/demo_work.sh"
 cp "$here/demo2_walk.keys" "$work/keys"
 for run in surface:0:0:8 surface:0:16:16 texture:1:16:16; do

@@ -10,6 +10,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+. "$here/lib.sh"
 . "$here/demo_work.sh"
 cat >"$work/keys" <<'KEYS'
 30

@@ -15,11 +15,12 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
 running=
 waiting=
-trap 'kill -KILL $running $waiting 2>/dev/null || true; rm -rf "$work"' EXIT
+at_exit 'kill -KILL $running $waiting 2>/dev/null || true'
 
 # A little-endian int32.
 le32() {
