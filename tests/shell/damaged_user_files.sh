@@ -64,13 +64,7 @@ done
 # The title's challenge item, the list (the cursor on c01), back to the
 # title (its cursor stays on the challenge item), continue: slot 2 is
 # refused, slot 3 is continued.
-cat >"$work/damaged.keys" <<KEYS
-15
-1 down
-5
-1 down
-5
-1 z
+{ title_item 2 5; cat <<KEYS
 60
 1 x
 100
@@ -87,13 +81,14 @@ cat >"$work/damaged.keys" <<KEYS
 1 z
 100
 KEYS
+} >"$work/damaged.keys"
 status=0
 play_in game "$player" --headless --frames 420 --trace --input "$work/damaged.keys" || status=$?
 [ "$status" -eq 0 ] || fail "the run ended with status $status: $(cat "$work/game.err")"
 grep -q '^\[box\]' "$work/game.err" && fail "a box was shown: $(grep '^\[box\]' "$work/game.err")"
 grep -q '^\[dialog\] Demo: ' "$work/game.err" || fail "no start-up dialog with Boot.dat damaged"
 expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;0 -;0 0;0 1;0 2;0 3;1 -;1 0;1 1;"
-[ "$(steps "$work/game.out")" = "$expected" ] || fail "scenes and steps: $(steps "$work/game.out")"
+same_steps "$work/game.out" "$expected" "scenes and steps"
 # The press on slot 2 (frame 233) left the continue list open: slot 3's
 # press (frame 260) ended it.
 grep -q '^frame=255 kind=0 step=2 ' "$work/game.out" || fail "slot 2 was continued"
