@@ -19,15 +19,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
 
-# A little-endian int32.
-le32() {
-  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) \
-    $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
-}
 # FILE written as OUT with one field more than its COUNT int32 fields: the
 # field count one up and four bytes after the fields.
 surplus_field() {
-  { head -c 4 "$1"; le32 $(($3 + 1)); tail -c +9 "$1" | head -c $(($3 * 4)); le32 0
+  { head -c 4 "$1"; i32 $(($3 + 1)); tail -c +9 "$1" | head -c $(($3 * 4)); i32 0
     tail -c +$((9 + $3 * 4)) "$1"; } >"$2"
 }
 
@@ -41,13 +36,13 @@ sed -i 's/^Direct3D=.*/Direct3D=2/' "$work/game/System.ini"
 surplus_field "$good/Boot.dat" "$user/Boot.dat" 2
 surplus_field "$good/Option.dat" "$user/Option.dat" 4
 # Window.dat's five fields and no string, then one string "x".
-{ head -c 28 "$good/Window.dat"; le32 1; le32 2; printf 'x\000'; } >"$user/Window.dat"
+{ head -c 28 "$good/Window.dat"; i32 1; i32 2; printf 'x\000'; } >"$user/Window.dat"
 surplus_field "$good/challenge/Challenge.dat" "$user/challenge/Challenge.dat" 35
 # A ranking with no lists (each kind at its defaults) but one string in its
 # base block, which registers none.
-{ le32 809; le32 0; le32 1; le32 2; printf 'x\000'; le32 0; } >"$user/challenge/c01.rkg"
+{ i32 809; i32 0; i32 1; i32 2; printf 'x\000'; i32 0; } >"$user/challenge/c01.rkg"
 cp "$good/challenge/Challenge.dat" "$user/story/Story01.dat"
-{ le32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
+{ i32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
 cp "$good/challenge/Challenge.dat" "$user/story/Story03.dat"
 cp -r "$user" "$work/before"
 

@@ -10,6 +10,8 @@
 #   has_line LINE FILE...
 #                     ends the script unless the first FILE has LINE as a
 #                     whole line; prints LINE and each FILE
+#   i32 VALUE...      prints each VALUE as 4 bytes, little-endian
+#   i16 VALUE...      prints each VALUE as 2 bytes, little-endian
 # Reading a trace (--trace: a line "frame=N kind=K step=S ..." for each
 # frame, K the scene's kind, S its step; "-" while the new scene is not
 # made yet):
@@ -49,6 +51,19 @@ has_line() {
     cat "$has_line_file"
   done
   exit 1
+}
+
+i32() {
+  for i32_value in "$@"; do
+    printf "\\$(printf %03o $((i32_value & 255)))\\$(printf %03o $((i32_value >> 8 & 255)))"
+    printf "\\$(printf %03o $((i32_value >> 16 & 255)))\\$(printf %03o $((i32_value >> 24 & 255)))"
+  done
+}
+
+i16() {
+  for i16_value in "$@"; do
+    printf "\\$(printf %03o $((i16_value & 255)))\\$(printf %03o $((i16_value >> 8 & 255)))"
+  done
 }
 
 steps() {

@@ -32,8 +32,6 @@ holds challenge.json '(.vChallenge | length) == 40 and .vStageRec == []'
 holds challenge.json '(.vStageFlags | length) == 1000 and .vStageFlags[0] == 1 and
   (.vCommonVars | length) == 1001'
 
-i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))\\$(printf %03o $((v >> 16 & 255)))\\$(printf %03o $((v >> 24 & 255)))"; done; }
-i16() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))"; done; }
 # A story slot of version 500: 28 fields (field n holds 100 + n, the map
 # cell 2, 3 and the challenge progress 5), the stage path and the name
 # "名", the save time, no stored flags, no character, one stage record of

@@ -25,7 +25,6 @@ holds palette.json '.m_Items[1] | .m_nSpare == 6 and .m_cScale == 1 and .m_Cmds 
 # A stage of version 100: 71 settings (the hit-box values of that version
 # only), an area record of 5 values each, empty palette and placed lists, one
 # background layer, no names, no trailer.
-i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))\\$(printf %03o $((v >> 16 & 255)))\\$(printf %03o $((v >> 24 & 255)))"; done; }
 {
   i32 100 71
   i32 30 0 0 20  0 0 0 0  0 99 0 19  60 1 150 30  0 0 0 0

@@ -32,7 +32,6 @@ holds map.json '.["second icons"][0].entries[0] | keys_unsorted == ["kind","grap
 
 # A map of version 208: a 1 x 1 grid, one chip, one cell, one icon with an
 # entry of ten numbers; the start cell (5, 0) is clamped to (0, 0).
-i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))\\$(printf %03o $((v >> 16 & 255)))\\$(printf %03o $((v >> 24 & 255)))"; done; }
 {
   i32 208 8 1 1 1 0 5 0 3 0 2 1 1
   i32 1 3 0 1 4 2 1 1
