@@ -3,7 +3,6 @@
 # after lib.sh and after they set `player` and `make_demo` to the programs
 # given them.  Makes both paths absolute, makes a scratch folder `work`
 # (removed at exit) and writes the demo game to $work/demo.  Then:
-#   absolute PATH     PATH made absolute
 #   fail MESSAGE      prints MESSAGE and marks the run failed: the script
 #                     ends with `exit $failed`
 #   fresh NAME        a fresh copy of the demo game in $work/NAME
@@ -32,9 +31,6 @@
 #   options_hold NAME TEXT...
 #                     prints the Option.dat of $work/NAME with $data_dump
 #                     (to $work/NAME.json) and fails for each TEXT it lacks
-absolute() {
-  echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-}
 player=$(absolute "$player")
 make_demo=$(absolute "$make_demo")
 scratch

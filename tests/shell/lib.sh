@@ -1,6 +1,7 @@
 # Sourced first by the scripted tests (tests/shell/*.sh, tests/tools/*.sh):
 # the pieces they all need.  Plain sh.  A check that fails prints what it
 # saw and ends the script with status 1.
+#   absolute PATH     PATH made absolute
 #   scratch           makes the scratch folder `work`, removed at exit
 #   at_exit COMMAND   runs COMMAND at exit too, before `work` is removed
 #                     (e.g. kills what the script left running)
@@ -23,6 +24,10 @@
 #   frames_in TRACE KIND STEP
 #                     the frame lines of scene KIND at STEP, without
 #                     their frame numbers
+absolute() {
+  echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+}
+
 scratch() {
   work=$(mktemp -d)
   at_exit_command=:

@@ -5,10 +5,10 @@
 # the same trace.  A player that does not play stages yet skips the test
 # (77).
 set -eu
-make_demo=$1
-player=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-keys=$(cd "$(dirname "$0")" && pwd)/demo_playthrough.keys
 . "$(dirname "$0")/../shell/lib.sh"
+make_demo=$1
+player=$(absolute "$2")
+keys=$(cd "$(dirname "$0")" && pwd)/demo_playthrough.keys
 scratch
 
 "$make_demo" "$work/demo" >/dev/null
