@@ -8,8 +8,8 @@
 # blurred are compared with golden pictures per depth and mode
 # (tests/shell/golden/depth_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
 set -eu
-. "$(dirname "$0")/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 golden=$here/golden
 picture_check=$(absolute "$3")
 . "$(dirname "$0")/demo_work.sh"
