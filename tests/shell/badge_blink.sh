@@ -12,6 +12,7 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 check=$(absolute "$3")
 

@@ -9,6 +9,7 @@
 # None of them is a fatal data error.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_work.sh"
 
 # get FILE OFFSET: the little-endian word there; put FILE OFFSET VALUE.

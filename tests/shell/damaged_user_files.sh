@@ -15,18 +15,14 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
 
-# A little-endian int32.
-le32() {
-  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) \
-    $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
-}
 # FILE written as OUT with one field more than its COUNT int32 fields: the
 # field count one up and four bytes after the fields.
 surplus_field() {
-  { head -c 4 "$1"; le32 $(($3 + 1)); tail -c +9 "$1" | head -c $(($3 * 4)); le32 0
+  { head -c 4 "$1"; i32 $(($3 + 1)); tail -c +9 "$1" | head -c $(($3 * 4)); i32 0
     tail -c +$((9 + $3 * 4)) "$1"; } >"$2"
 }
 
@@ -40,13 +36,13 @@ sed -i 's/^Direct3D=.*/Direct3D=2/' "$work/game/System.ini"
 surplus_field "$good/Boot.dat" "$user/Boot.dat" 2
 surplus_field "$good/Option.dat" "$user/Option.dat" 4
 # Window.dat's five fields and no string, then one string "x".
-{ head -c 28 "$good/Window.dat"; le32 1; le32 2; printf 'x\000'; } >"$user/Window.dat"
+{ head -c 28 "$good/Window.dat"; i32 1; i32 2; printf 'x\000'; } >"$user/Window.dat"
 surplus_field "$good/challenge/Challenge.dat" "$user/challenge/Challenge.dat" 35
 # A ranking with no lists (each kind at its defaults) but one string in its
 # base block, which registers none.
-{ le32 809; le32 0; le32 1; le32 2; printf 'x\000'; le32 0; } >"$user/challenge/c01.rkg"
+{ i32 809; i32 0; i32 1; i32 2; printf 'x\000'; i32 0; } >"$user/challenge/c01.rkg"
 cp "$good/challenge/Challenge.dat" "$user/story/Story01.dat"
-{ le32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
+{ i32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
 cp "$good/challenge/Challenge.dat" "$user/story/Story03.dat"
 cp -r "$user" "$work/before"
 
@@ -63,13 +59,7 @@ done
 # The title's challenge item, the list (the cursor on c01), back to the
 # title (its cursor stays on the challenge item), continue: slot 2 is
 # refused, slot 3 is continued.
-cat >"$work/damaged.keys" <<KEYS
-15
-1 down
-5
-1 down
-5
-1 z
+{ title_item 2 5; cat <<KEYS
 60
 1 x
 100
@@ -86,13 +76,14 @@ cat >"$work/damaged.keys" <<KEYS
 1 z
 100
 KEYS
+} >"$work/damaged.keys"
 status=0
 play_in game "$player" --headless --frames 420 --trace --input "$work/damaged.keys" || status=$?
 [ "$status" -eq 0 ] || fail "the run ended with status $status: $(cat "$work/game.err")"
 grep -q '^\[box\]' "$work/game.err" && fail "a box was shown: $(grep '^\[box\]' "$work/game.err")"
 grep -q '^\[dialog\] Demo: ' "$work/game.err" || fail "no start-up dialog with Boot.dat damaged"
 expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;0 -;0 0;0 1;0 2;0 3;1 -;1 0;1 1;"
-[ "$(steps "$work/game.out")" = "$expected" ] || fail "scenes and steps: $(steps "$work/game.out")"
+same_steps "$work/game.out" "$expected" "scenes and steps"
 # The press on slot 2 (frame 233) left the continue list open: slot 3's
 # press (frame 260) ended it.
 grep -q '^frame=255 kind=0 step=2 ' "$work/game.out" || fail "slot 2 was continued"

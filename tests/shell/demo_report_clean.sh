@@ -5,6 +5,7 @@
 # program's surface table and its databases name.  Both stages, each in a
 # run of its own (every run writes the report anew).
 set -eu
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/demo_work.sh"
 grep -q '^Direct3D=1' System.ini
 

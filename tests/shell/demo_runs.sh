@@ -1,9 +1,8 @@
-# Sourced by the end-to-end runs of the demo (tests/shell/game_run.sh and
-# story_run.sh, tests/tools/boss_run.sh and gallery_run.sh), after they
-# set `player` and `make_demo` to the programs given them.  Makes both
-# paths absolute, makes a scratch folder `work` (removed at exit) and
-# writes the demo game to $work/demo.  Then:
-#   absolute PATH     PATH made absolute
+# Sourced by the end-to-end runs of the demo (tests/shell/game_run.sh,
+# story_run.sh and others, tests/tools/boss_run.sh and gallery_run.sh),
+# after lib.sh and after they set `player` and `make_demo` to the programs
+# given them.  Makes both paths absolute, makes a scratch folder `work`
+# (removed at exit) and writes the demo game to $work/demo.  Then:
 #   fail MESSAGE      prints MESSAGE and marks the run failed: the script
 #                     ends with `exit $failed`
 #   fresh NAME        a fresh copy of the demo game in $work/NAME
@@ -17,16 +16,24 @@
 #                     starts the demo's data/stg4/STAGE directly and plays
 #                     it FRAMES frames under KEYS, its trace in
 #                     $work/NAME.out; fails when it writes to stderr
-#   steps FILE        the scenes and steps (kind, step) of a trace, each
-#                     once per visit, joined by ';' ("-": the scene of the
-#                     new kind is not made yet)
-absolute() {
-  echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-}
+#   same_steps TRACE EXPECTED WHAT [COUNT]
+#                     fails ("WHAT: " and the steps seen) unless the scenes
+#                     and steps of TRACE (lib.sh's `steps`), or their first
+#                     COUNT, are EXPECTED
+#   title_item ROWS WAIT
+#                     the keys that wait for the title's menu, go ROWS rows
+#                     down from new game, WAIT frames after each, and press
+#                     the item
+#   option_keys       the keys that open the option page (the item five
+#                     rows down), switch music (row 1) off and press up on
+#                     the volume (row 2): the last key, the page still on
+#                     the volume
+#   options_hold NAME TEXT...
+#                     prints the Option.dat of $work/NAME with $data_dump
+#                     (to $work/NAME.json) and fails for each TEXT it lacks
 player=$(absolute "$player")
 make_demo=$(absolute "$make_demo")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch
 "$make_demo" "$work/demo" >/dev/null
 
 failed=0
@@ -59,7 +66,36 @@ direct() {
   [ ! -s "$work/$1.err" ] || fail "$1 wrote to stderr: $(cat "$work/$1.err")"
 }
 
-steps() {
-  grep '^frame=' "$1" | sed 's/^frame=[0-9]* kind=\([0-9]*\) step=\([-0-9]*\).*/\1 \2/' |
-    uniq | tr '\n' ';'
+same_steps() {
+  same_steps_seen=$(steps "$1")
+  if [ $# -gt 3 ]; then
+    same_steps_seen=$(printf '%s' "$same_steps_seen" | tr ';' '\n' | head -n "$4" | tr '\n' ';')
+  fi
+  [ "$same_steps_seen" = "$2" ] || fail "$3: $same_steps_seen"
+}
+
+title_item() {
+  echo 15
+  title_item_row=0
+  while [ "$title_item_row" -lt "$1" ]; do
+    printf '1 down\n%s\n' "$2"
+    title_item_row=$((title_item_row + 1))
+  done
+  echo '1 z'
+}
+
+option_keys() {
+  title_item 5 3
+  printf '%s\n' 40 '1 down' 5 '1 z' 5 '1 up' 5 '1 z' 5 '1 down' 5 '1 z' 5 '1 up'
+}
+
+options_hold() {
+  options_hold_name=$1
+  shift
+  (cd "$work/$options_hold_name" && "$data_dump" --project . print Option user_data/Option.dat) \
+    >"$work/$options_hold_name.json"
+  for options_hold_text in "$@"; do
+    grep -qF "$options_hold_text" "$work/$options_hold_name.json" ||
+      fail "Option.dat lacks $options_hold_text: $(tr -d '\n' <"$work/$options_hold_name.json")"
+  done
 }

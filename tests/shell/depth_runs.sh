@@ -9,8 +9,9 @@
 # (tests/shell/golden/depth_*; PLAYER_UPDATE_GOLDEN=1 writes them again).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 golden=$here/golden
-picture_check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+picture_check=$(absolute "$3")
 . "$(dirname "$0")/demo_work.sh"
 cp "$here/demo2_walk.keys" "$work/keys"
 for run in surface:0:0:8 surface:0:16:16 texture:1:16:16; do

@@ -6,8 +6,8 @@ player=$1
 make_demo=$2
 data_dump=$3
 make_rich=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+scratch
 "$make_demo" "$work/demo" >/dev/null
 mkdir "$work/p"
 "$data_dump" write-defaults "$work/p" >/dev/null

@@ -14,11 +14,11 @@
 #   mode tints the whole screen while it lasts.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+. "$here/lib.sh"
+player=$(absolute "$1")
 make_demo=$2
-check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+check=$(absolute "$3")
+scratch
 "$make_demo" "$work/texture" >/dev/null
 sed -i -e 's/^Direct3D=.*/Direct3D=1/' -e 's/^Exit/ShowFps=1\nExit/' "$work/texture/System.ini"
 cp -r "$work/texture" "$work/surface"

@@ -11,6 +11,7 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 check=$(absolute "$3")
 keys=$here/game_run.keys
@@ -37,9 +38,8 @@ twice texture texture
 play surface 0
 
 # The scenes and steps in order (kind, step), each once per visit.
-steps "$work/texture.out" >"$work/steps"
 expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;"
-[ "$(cat "$work/steps")" = "$expected" ] || fail "scenes and steps: $(cat "$work/steps")"
+same_steps "$work/texture.out" "$expected" "scenes and steps"
 # Quit closed the game on the title, before the frames asked for ran out.
 last=$(grep '^frame=' "$work/texture.out" | tail -n 1)
 case $last in
@@ -122,11 +122,10 @@ saved=demo__2000__01_01__00_00.rpl4_809
 play_in replay env PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,ok,file:$saved" \
   "$player" --headless --frames 600 --trace --input "$work/replay.keys"
 [ -f "$work/replay/user_data/rpl4/$saved" ] || fail "no replay saved under the proposed name"
-steps "$work/replay.out" | tr ';' '\n' | head -n 17 | tr '\n' ';' >"$work/replay.steps"
 expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 3;4 7;0 -;0 0;0 1;0 3;4 -;4 0;4 1;4 2;"
-[ "$(cat "$work/replay.steps")" = "$expected" ] || fail "replay run: $(cat "$work/replay.steps")"
+same_steps "$work/replay.out" "$expected" "replay run" 17
 # The 60 frames of play before the key, as played and as replayed.
-grep ' kind=4 step=2 ' "$work/replay.out" | sed 's/^frame=[0-9]* //' >"$work/replay.play"
+frames_in "$work/replay.out" 4 2 >"$work/replay.play"
 head -n 60 "$work/replay.play" >"$work/played"
 # (The replay's play follows the title's second fade-out.)
 awk '/ kind=0 step=3 / { if (!out) fades++; out = 1; next } { out = 0 }

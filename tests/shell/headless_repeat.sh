@@ -3,8 +3,8 @@
 set -eu
 player=$1
 make_demo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+scratch
 "$make_demo" "$work/demo" >/dev/null
 for run in 1 2; do
   "$player" --headless --frames 300 --frame-hash --trace --project "$work/demo" >"$work/run$run"

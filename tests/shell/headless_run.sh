@@ -4,9 +4,9 @@
 # 640 x 480 24-bit BMP and a report naming the dummy video driver.
 set -eu
 player="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+. "$(dirname "$0")/lib.sh"
+scratch
+cd "$work"
 "$player" --test-screen --frames 30 --dump-frame 10 frame10.bmp
 test "$(wc -c < frame10.bmp)" = 921654
 printf 'BM' | cmp -n 2 - frame10.bmp

@@ -6,49 +6,19 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
 
 # Five rows down from new game to the option item; music (row 1) down to
 # off and decided, the volume (row 2) one up; the run's last frame (the
 # close button) comes while the volume is still being changed.
-cat >"$work/close.keys" <<KEYS
-15
-1 down
-3
-1 down
-3
-1 down
-3
-1 down
-3
-1 down
-3
-1 z
-40
-1 down
-5
-1 z
-5
-1 up
-5
-1 z
-5
-1 down
-5
-1 z
-5
-1 up
-30
-KEYS
+{ option_keys; echo 30; } >"$work/close.keys"
 fresh close
 rm -f "$work/close/user_data/Option.dat"
 play_in close "$player" --headless --frames 125 --trace --input "$work/close.keys"
 tail -n 1 "$work/close.out" | grep -q ' kind=5 step=1 ' ||
   fail "the run did not end on the option page: $(tail -n 1 "$work/close.out")"
 [ -f "$work/close/user_data/Option.dat" ] || { echo "no Option.dat after the close"; exit 1; }
-(cd "$work/close" && "$data_dump" --project . print Option user_data/Option.dat) >"$work/close.json"
-for want in '"bBgm": 0,' '"nSeVolume": 8,'; do
-  grep -qF "$want" "$work/close.json" || fail "Option.dat lacks $want: $(tr -d '\n' <"$work/close.json")"
-done
+options_hold close '"bBgm": 0,' '"nSeVolume": 8,'
 exit $failed

@@ -16,6 +16,7 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 
 # The used entries of a ranking file, one line each: kind, row (from 1),

@@ -8,8 +8,9 @@
 set -eu
 player=$1
 make_demo=$2
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+scratch
+at_exit 'chmod -R u+w "$work"'
 "$make_demo" "$work/game" >/dev/null
 mkdir "$work/game/Report_Game.txt"
 chmod -R a-w "$work/game"

@@ -9,7 +9,8 @@
 # recording's, which the play frames do not notice.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+. "$here/lib.sh"
+check=$(absolute "$3")
 . "$here/demo_work.sh"
 cat >"$work/keys" <<'KEYS'
 30

@@ -5,9 +5,9 @@
 set -eu
 player="$1"
 shift
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+. "$(dirname "$0")/lib.sh"
+scratch
+cd "$work"
 for run in 1 2; do
   "$player" "$@"
   head -c 15 Report_Game.txt | od -c | head -2

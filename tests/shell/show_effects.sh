@@ -5,6 +5,7 @@
 # count rises), and the walker that dies stays listed, dead, while its
 # burst plays, instead of going at once.
 set -eu
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/demo_work.sh"
 
 # After the fade-in and the ready caption (90 frames), close the guide's

@@ -6,10 +6,10 @@
 # keys, also in playback): the play frames print the same stage lines and
 # every presented frame, the wait loops' included, the same picture.
 set -eu
-player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-make_demo=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+player=$(absolute "$1")
+make_demo=$(absolute "$2")
+scratch
 # Without the bottom caption, which a direct start shows and a replay not,
 # and with the stage-number caption before the start caption: the direct
 # start's ready step then lasts as long as the replay's (the replay

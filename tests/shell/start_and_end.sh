@@ -15,17 +15,13 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
 running=
 waiting=
-trap 'kill -KILL $running $waiting 2>/dev/null || true; rm -rf "$work"' EXIT
+at_exit 'kill -KILL $running $waiting 2>/dev/null || true'
 
-# A little-endian int32.
-le32() {
-  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) \
-    $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
-}
 # Waits up to 10 s for the run report of the game NAME to hold LINE.
 report_holds() {
   n=0
@@ -49,7 +45,7 @@ ends() {
 # size W x H.
 store_window() {
   mkdir -p "$work/$1/user_data"
-  { le32 809; le32 5; le32 "$2"; le32 "$3"; le32 "$4"; le32 "$5"; le32 0; le32 0; } \
+  { i32 809; i32 5; i32 "$2"; i32 "$3"; i32 "$4"; i32 "$5"; i32 0; i32 0; } \
     >"$work/$1/user_data/Window.dat"
 }
 # Fails unless Window.dat of the game NAME holds the corner and size WANT

@@ -5,6 +5,7 @@
 # and the next start goes straight to the game in that mode.  A cancel ends
 # the start with no box and no frame.
 set -eu
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/demo_work.sh"
 sed -i 's/^Direct3D=.*/Direct3D=2/' System.ini
 grep -qx 'Direct3D=2' System.ini || { echo "System.ini has no Direct3D line"; exit 1; }

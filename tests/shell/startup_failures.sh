@@ -5,8 +5,8 @@
 set -eu
 player=$1
 make_demo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+scratch
 "$make_demo" "$work/demo" >/dev/null
 
 # file removed | text the run shows (empty: none) | exit status

@@ -21,6 +21,7 @@ set -eu
 player=$1
 make_demo=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
 check=$(absolute "$4")
@@ -52,13 +53,12 @@ cmp -s "$work/story/$slot" "$work/story.again/$slot" || fail "two runs saved dif
 # title; map; demo-1 and demo-2; map; map menu (save, auto-save, resume);
 # map and its stage menu; the meadow; the same for the ridge and the boss;
 # map; map menu to the title; title (its continue list); map.
-steps "$work/story.out" >"$work/steps"
 expected="0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;\
 1 -;1 0;1 1;1 3;2 -;2 0;2 1;2 2;2 1;2 3;2 1;2 4;2 6;\
 1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;\
 1 -;1 0;1 1;1 2;1 3;4 -;4 0;4 1;4 2;4 4;4 7;1 -;1 0;1 1;1 3;\
 2 -;2 0;2 1;2 5;2 6;0 -;0 0;0 1;0 2;0 3;1 -;1 0;1 1;"
-[ "$(cat "$work/steps")" = "$expected" ] || fail "scenes and steps: $(cat "$work/steps")"
+same_steps "$work/story.out" "$expected" "scenes and steps"
 
 # The slot auto-saved after the boss: stage flags 1 (demo-1), 3 (the
 # meadow), 4 (the ridge) and 5 (the boss) set, auto-save on, the walker on
@@ -77,8 +77,7 @@ fresh eight
 printf 'Direct3D=0\nWindowMode=0\nBpp=0\nExit\n' >"$work/eight/System.ini"
 play_in eight "$player" --headless --frames 6700 --trace --input "$keys" $(dumps eight)
 grep -q '^Bpp : 8' "$work/eight/Report_Game.txt" || fail "the palette-mode run is not at 8 bits"
-steps "$work/eight.out" >"$work/eight.steps"
-[ "$(cat "$work/eight.steps")" = "$expected" ] || fail "palette mode, scenes and steps: $(cat "$work/eight.steps")"
+same_steps "$work/eight.out" "$expected" "palette mode, scenes and steps"
 cmp -s "$work/story/$slot" "$work/eight/$slot" || fail "palette mode saved another slot"
 
 # The kept frames against their golden pictures and hashes
@@ -107,9 +106,8 @@ for file in Challenge.dat c01.rkg; do
     "$work/challenge.again/user_data/challenge/$file" ||
     fail "two challenge runs wrote different $file"
 done
-steps "$work/challenge.out" >"$work/challenge.steps"
 expected="0 0;0 1;0 3;3 -;3 0;3 1;3 2;4 -;4 0;4 1;4 2;4 4;4 7;3 -;3 0;3 1;"
-[ "$(cat "$work/challenge.steps")" = "$expected" ] || fail "challenge: $(cat "$work/challenge.steps")"
+same_steps "$work/challenge.out" "$expected" challenge
 (cd "$work/challenge" && "$data_dump" --project . print Challenge user_data/challenge/Challenge.dat) \
   >"$work/challenge.json"
 grep -q CHA "$work/challenge/user_data/challenge/c01.rkg" || fail "the name is not in c01.rkg"
@@ -120,33 +118,7 @@ tr -d ' \n' <"$work/challenge.json" | grep -q '"vChallenge":\[{"bCleared":1,"nBe
 
 # Options: five rows down from new game; music (row 1) down to off, the
 # volume (row 2) one up, the name (row 4) through the dialog, back (row 5).
-cat >"$work/option.keys" <<KEYS
-15
-1 down
-3
-1 down
-3
-1 down
-3
-1 down
-3
-1 down
-3
-1 z
-40
-1 down
-5
-1 z
-5
-1 up
-5
-1 z
-5
-1 down
-5
-1 z
-5
-1 up
+{ option_keys; cat <<KEYS
 5
 1 z
 5
@@ -161,6 +133,7 @@ cat >"$work/option.keys" <<KEYS
 1 z
 60
 KEYS
+} >"$work/option.keys"
 option() {
   fresh "$1"
   play_in "$1" env PLAYER_BOX_ANSWERS=text:XYZ "$player" --headless --frames 400 --trace \
@@ -169,11 +142,7 @@ option() {
 twice option option
 cmp -s "$work/option/user_data/Option.dat" "$work/option.again/user_data/Option.dat" ||
   fail "two option runs wrote different Option.dat"
-steps "$work/option.out" >"$work/option.steps"
 expected="0 0;0 1;0 3;5 -;5 0;5 1;5 2;0 -;0 0;0 1;"
-[ "$(cat "$work/option.steps")" = "$expected" ] || fail "options: $(cat "$work/option.steps")"
-(cd "$work/option" && "$data_dump" --project . print Option user_data/Option.dat) >"$work/option.json"
-for want in '"bBgm": 0,' '"nSeVolume": 8,' '"strRankingName": "XYZ"'; do
-  grep -qF "$want" "$work/option.json" || fail "Option.dat lacks $want: $(tr -d '\n' <"$work/option.json")"
-done
+same_steps "$work/option.out" "$expected" options
+options_hold option '"bBgm": 0,' '"nSeVolume": 8,' '"strRankingName": "XYZ"'
 exit $failed

@@ -6,8 +6,8 @@
 set -eu
 player=$1
 make_demo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+scratch
 "$make_demo" "$work/demo" >/dev/null
 for lib in fluidsynth vorbisenc; do
   if readelf -d "$player" | grep -q "NEEDED.*$lib"; then

@@ -17,6 +17,7 @@
 #   picture's first pixel, and entry 0 is no longer the transparent index.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/demo_work.sh"
 cp "$here/demo2_walk.keys" "$work/keys"
 cd "$work"

@@ -5,7 +5,8 @@
 # play, replay, option and quit) and the frame rate are; each of the seven
 # rows shows its item; and choosing quit closes the game without a fade.
 set -eu
-check=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+. "$(dirname "$0")/lib.sh"
+check=$(absolute "$3")
 . "$(dirname "$0")/demo_work.sh"
 menu=176,240,256,226  # the cursor and the seven items of the menu picture
 fps=488,456,152,24

@@ -9,6 +9,7 @@ set -eu
 make_demo=$1
 player=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../shell/lib.sh"
 . "$here/../shell/demo_runs.sh"
 
 boss() { direct "$1" boss.stg4 "$here/boss_run.keys" 1800; }
@@ -18,7 +19,7 @@ twice boss boss
 # The boss (character 1) starts with its full HP and takes damage.
 sed -n 100p "$work/boss.out" | grep -q "| c1 [0-9a-f]*,[0-9a-f]* v=[^|]* hp=48 " ||
   { echo "the boss does not start with 48 HP"; exit 1; }
-result=$(grep -n "kind=4 step=4" "$work/boss.out" | head -n 1 | cut -d: -f1)
+result=$(first_frame "$work/boss.out" 4 4)
 if [ -z "$result" ]; then
   echo "the boss was not defeated: $(tail -n 1 "$work/boss.out" | grep -o '| c1 [^|]*hp=[0-9]*' | grep -o 'hp=[0-9]*')"
   exit 1
@@ -46,7 +47,7 @@ sed 's/^\([0-9]*\) z$/\1/; s/^\([0-9]*\) x z$/\1 x/' "$here/boss_run.keys" >"$wo
 direct stand boss.stg4 "$work/stand.keys" 1800
 fell=$(grep -n "| c0 [^|]* hp=0 " "$work/stand.out" | head -n 1 | cut -d: -f1)
 [ -n "$fell" ] || { echo "a hero that never jumps survives the boss"; exit 1; }
-cleared=$(grep -n "kind=4 step=4" "$work/stand.out" | head -n 1 | cut -d: -f1)
+cleared=$(first_frame "$work/stand.out" 4 4)
 [ -z "$cleared" ] || [ "$cleared" -gt "$fell" ] || { echo "the boss falls to a hero that never jumps"; exit 1; }
 echo "a hero that never jumps falls on frame $fell"
 

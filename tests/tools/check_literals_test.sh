@@ -4,8 +4,8 @@
 # passes comments, suffixed and prefixed literals and escaped backslashes.
 set -eu
 check=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+scratch
 mkdir "$work/core"
 cat > "$work/core/a.cpp" <<'CPP'
 // コメント "あ" and 'い' are free

@@ -8,9 +8,9 @@
 set -eu
 tool=$1
 maker=$2
-command -v jq >/dev/null || { echo "jq is needed (tools/install-deps.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+need_jq
+scratch
 cd "$work"
 mkdir game
 "$tool" write-defaults game
@@ -46,31 +46,28 @@ echo "$files" | while read -r kind file; do
   cmp "$kind.saved" "game/$file" || { echo "$kind: $file saved differently"; exit 1; }
 done
 
-check() {
-  jq -e "$2" "$1.json" >/dev/null || { echo "$1: $2 does not hold"; cat "$1.json"; exit 1; }
-}
 # The files hold what the maker put in them, read as the player reads it:
 # registered texts without their carriage returns, System.dat's plain text
 # lists with them.
 for pair in AnimeSet:set Anime:anime Bmp_CharaExc:bmp SwordType:sword Effect:effect \
     "CharaEffect:chara effect" "ScrEffect:screen effect" Picture:picture Sound:sound Bgm:bgm; do
-  check "${pair%%:*}" ".count == 5 and .elements[3].name == \"${pair#*:}3\\n行\""
+  holds "${pair%%:*}.json" ".count == 5 and .elements[3].name == \"${pair#*:}3\\n行\""
 done
-check System '[.bKeepTestFlows, .nChallengeStages, .vSceneBgm[0]] == [1, 12, 3]'
-check System '.strTitle == "題名\n二行目" and .vTexts[3] == "改行\r\nあり" and (.vTexts | length) == 30'
-check Option '[.nHbtPalette, .bBgm, .nSeVolume, .nRankingMode, .strRankingName] == [5, 0, 3, 2, "名\n"]'
-check WorldMap '[.width, .height, (.icons | length), (.chips | length)] == [24, 18, 1, 11]'
-check CommonPalette '.m_Charas[1] | (.m_Flows | length) == 3 and .m_Flows[1].m_bTestPlay == 1 and .m_sAnimeSet == 3'
-check Stage '.["common palette"] == "data\\CommonPalette.cplt4" and .m_strName == "ステージ\n一" and .m_nBgm == 3'
-check Stage '.m_PlacedCharas[0] | .m_nOperation == 0 and .m_sGraphic == 3 and .m_sCharaEffect1 == 3 and
+holds System.json '[.bKeepTestFlows, .nChallengeStages, .vSceneBgm[0]] == [1, 12, 3]'
+holds System.json '.strTitle == "題名\n二行目" and .vTexts[3] == "改行\r\nあり" and (.vTexts | length) == 30'
+holds Option.json '[.nHbtPalette, .bBgm, .nSeVolume, .nRankingMode, .strRankingName] == [5, 0, 3, 2, "名\n"]'
+holds WorldMap.json '[.width, .height, (.icons | length), (.chips | length)] == [24, 18, 1, 11]'
+holds CommonPalette.json '.m_Charas[1] | (.m_Flows | length) == 3 and .m_Flows[1].m_bTestPlay == 1 and .m_sAnimeSet == 3'
+holds Stage.json '.["common palette"] == "data\\CommonPalette.cplt4" and .m_strName == "ステージ\n一" and .m_nBgm == 3'
+holds Stage.json '.m_PlacedCharas[0] | .m_nOperation == 0 and .m_sGraphic == 3 and .m_sCharaEffect1 == 3 and
   ([.m_Flows[].m_bTestPlay] == [0, 1, 0]) and .m_Flows[0].m_Cmds[0].m_wSound == 3'
-check Stage '.m_Names[5] == "変数\n五" and (.m_PlacedCharas | length) == 2'
-check Story '[.nMapX, .nMapY, (.vChallenge | length), .vChallenge[4].nBest, .strName] == [20, 16, 12, 350, "名前\n"]'
-check Story '.vChara[0].nBgm == 3 and .vChara[0].m_Chara["flow count"] == 3 and .vStageRec[0].nBest == 700'
-check Challenge '[.nRunCount, .nSlot, (.vChallenge | length)] == [2, -1, 12]'
-check Replay '.m_Input == {"nSeed":123456,"vDirValues":[0,1,4],"vButtonValues":[0,2,0],
+holds Stage.json '.m_Names[5] == "変数\n五" and (.m_PlacedCharas | length) == 2'
+holds Story.json '[.nMapX, .nMapY, (.vChallenge | length), .vChallenge[4].nBest, .strName] == [20, 16, 12, 350, "名前\n"]'
+holds Story.json '.vChara[0].nBgm == 3 and .vChara[0].m_Chara["flow count"] == 3 and .vStageRec[0].nBest == 700'
+holds Challenge.json '[.nRunCount, .nSlot, (.vChallenge | length)] == [2, -1, 12]'
+holds Replay.json '.m_Input == {"nSeed":123456,"vDirValues":[0,1,4],"vButtonValues":[0,2,0],
   "vDirRuns":[2,2,2],"vButtonRuns":[3,2,1]}'
-check Replay '(.m_Stage.m_PlacedCharas[0].m_Flows | length) == 3 and .m_SaveData.strName == "名前\n"'
+holds Replay.json '(.m_Stage.m_PlacedCharas[0].m_Flows | length) == 3 and .m_SaveData.strName == "名前\n"'
 
 # Without the project the stage is read against the defaults.
 "$tool" print Stage game/data/stg4/rich.stg4_809 --save alone.stg4_809 >alone.json

@@ -6,9 +6,9 @@
 # crash.
 set -eu
 tool=$1
-command -v jq >/dev/null || { echo "jq is needed (tools/install-deps.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+need_jq
+scratch
 cd "$work"
 mkdir game
 "$tool" write-defaults game
@@ -17,26 +17,21 @@ mkdir game
   { echo "no Challenge kind"; exit 1; }
 [ ! -e game/user_data/story/Story01.dat ] || { echo "write-defaults made a story slot"; exit 1; }
 
-check() {
-  jq -e "$2" "$1" >/dev/null || { echo "$1: $2 does not hold"; cat "$1"; exit 1; }
-}
 
 "$tool" print Challenge game/user_data/challenge/Challenge.dat --save saved.dat >challenge.json
 cmp saved.dat game/user_data/challenge/Challenge.dat || { echo "Challenge.dat saved differently"; exit 1; }
-check challenge.json '(keys_unsorted | .[3:8]) == ["nReserved","nMapX","nMapY","nWorldEntry","nRunCount"]'
-check challenge.json '(keys_unsorted | .[-10:]) == ["strStagePath","strStageKey","strName",
+holds challenge.json '(keys_unsorted | .[3:8]) == ["nReserved","nMapX","nMapY","nWorldEntry","nRunCount"]'
+holds challenge.json '(keys_unsorted | .[-10:]) == ["strStagePath","strStageKey","strName",
   "stSaveTime","vCarryStored","vChara","vStageRec","vChallenge","vStageFlags","vCommonVars"]'
-check challenge.json '(keys_unsorted | length) == 3 + 35 + 10'
-check challenge.json '[.nChallengeProgress, .nSlot, .strName] == [1, -1, "aaa"]'
-check challenge.json '.vCarryStored == [range(25) | 0] and .stSaveTime == [0,0,0,0,0,0,0,0]'
-check challenge.json '(.vChara | length) == 1 and .vChara[0].m_Chara.m_nMaxHp == 10 and
+holds challenge.json '(keys_unsorted | length) == 3 + 35 + 10'
+holds challenge.json '[.nChallengeProgress, .nSlot, .strName] == [1, -1, "aaa"]'
+holds challenge.json '.vCarryStored == [range(25) | 0] and .stSaveTime == [0,0,0,0,0,0,0,0]'
+holds challenge.json '(.vChara | length) == 1 and .vChara[0].m_Chara.m_nMaxHp == 10 and
   (.vChara[0].m_Chara.m_InheritFlags | length) == 37'
-check challenge.json '(.vChallenge | length) == 40 and .vStageRec == []'
-check challenge.json '(.vStageFlags | length) == 1000 and .vStageFlags[0] == 1 and
+holds challenge.json '(.vChallenge | length) == 40 and .vStageRec == []'
+holds challenge.json '(.vStageFlags | length) == 1000 and .vStageFlags[0] == 1 and
   (.vCommonVars | length) == 1001'
 
-i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))\\$(printf %03o $((v >> 16 & 255)))\\$(printf %03o $((v >> 24 & 255)))"; done; }
-i16() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))"; done; }
 # A story slot of version 500: 28 fields (field n holds 100 + n, the map
 # cell 2, 3 and the challenge progress 5), the stage path and the name
 # "名", the save time, no stored flags, no character, one stage record of
@@ -54,16 +49,16 @@ i16() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $
 } >old.dat
 mkdir -p game/user_data/story
 "$tool" print Story old.dat --save game/user_data/story/Story01.dat >old.json
-check old.json '.version == 500 and [.nMapX, .nMapY, .nRunCount, .bStageBgmLoop, .nReturnX] == [2, 3, 105, 122, 125]'
-check old.json '[.bSetVar, .nSetVar, .nSetValue, .bNextStart, .nNextStartFacing] == [0, 0, 0, 0, 0]'
-check old.json '[.nChallengeProgress, .nSlot, .bAutoSave, .nRankingSel] == [5, 128, 129, 131]'
-check old.json '[.strStagePath, .strStageKey, .strName] == ["data\\stg4\\A.", "", "名"]'
-check old.json '.stSaveTime == [2009,7,3,15,20,45,30,500] and .vCarryStored == [range(25) | 1]'
-check old.json '.vStageRec == [{"bSetVar":0,"nSetVar":0,"nSetValue":0,"nBest":300,
+holds old.json '.version == 500 and [.nMapX, .nMapY, .nRunCount, .bStageBgmLoop, .nReturnX] == [2, 3, 105, 122, 125]'
+holds old.json '[.bSetVar, .nSetVar, .nSetValue, .bNextStart, .nNextStartFacing] == [0, 0, 0, 0, 0]'
+holds old.json '[.nChallengeProgress, .nSlot, .bAutoSave, .nRankingSel] == [5, 128, 129, 131]'
+holds old.json '[.strStagePath, .strStageKey, .strName] == ["data\\stg4\\A.", "", "名"]'
+holds old.json '.stSaveTime == [2009,7,3,15,20,45,30,500] and .vCarryStored == [range(25) | 1]'
+holds old.json '.vStageRec == [{"bSetVar":0,"nSetVar":0,"nSetValue":0,"nBest":300,
   "strPath":"data\\stg4\\A.","strKey":"data\\stg4\\A."}]'
-check old.json '(.vChara | length) == 1 and (.vChallenge | length) == 40 and
+holds old.json '(.vChara | length) == 1 and (.vChallenge | length) == 40 and
   .vChallenge[0] == {"bCleared":1,"nBest":900}'
-check old.json '.vStageFlags == [1, 0, 1] and (.vCommonVars | length) == 1001 and
+holds old.json '.vStageFlags == [1, 0, 1] and (.vCommonVars | length) == 1001 and
   .vCommonVars[0:3] == [4, 5, 0]'
 
 "$tool" print Story game/user_data/story/Story01.dat --save again.dat >slot.json

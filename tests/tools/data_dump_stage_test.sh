@@ -5,30 +5,26 @@
 # again byte for byte the same; refuses hostile stages without a crash.
 set -eu
 tool=$1
-command -v jq >/dev/null || { echo "jq is needed (tools/install-deps.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+need_jq
+scratch
 cd "$work"
 mkdir game
 "$tool" write-defaults game
 "$tool" kinds | grep -q "^CommonPalette	data\\\\CommonPalette.cplt4$" || { echo "no CommonPalette kind"; exit 1; }
 "$tool" kinds | grep -q "^Stage	$" || { echo "no Stage kind"; exit 1; }
-check() {
-  jq -e "$2" "$1" >/dev/null || { echo "$1: $2 does not hold"; cat "$1"; exit 1; }
-}
 
 "$tool" print CommonPalette game/data/CommonPalette.cplt4 --save saved.cplt4 >palette.json
 cmp saved.cplt4 game/data/CommonPalette.cplt4 || { echo "the palette saved differently"; exit 1; }
-check palette.json 'keys_unsorted == ["kind","file","version","m_Blocks","m_Charas","m_Items"]'
-check palette.json '[.m_Blocks, .m_Charas, .m_Items | length] == [2, 2, 2]'
-check palette.json '.m_Blocks[0] | .m_nCollision == 0 and .m_cPassGroup == -1 and (.m_InheritFlags | length) == 11'
-check palette.json '.m_Charas[1] | .m_nMaxHp == 10 and .m_nOperation == 1 and (.m_InheritFlags | length) == 37 and .m_Flows == []'
-check palette.json '.m_Items[1] | .m_nSpare == 6 and .m_cScale == 1 and .m_Cmds == []'
+holds palette.json 'keys_unsorted == ["kind","file","version","m_Blocks","m_Charas","m_Items"]'
+holds palette.json '[.m_Blocks, .m_Charas, .m_Items | length] == [2, 2, 2]'
+holds palette.json '.m_Blocks[0] | .m_nCollision == 0 and .m_cPassGroup == -1 and (.m_InheritFlags | length) == 11'
+holds palette.json '.m_Charas[1] | .m_nMaxHp == 10 and .m_nOperation == 1 and (.m_InheritFlags | length) == 37 and .m_Flows == []'
+holds palette.json '.m_Items[1] | .m_nSpare == 6 and .m_cScale == 1 and .m_Cmds == []'
 
 # A stage of version 100: 71 settings (the hit-box values of that version
 # only), an area record of 5 values each, empty palette and placed lists, one
 # background layer, no names, no trailer.
-i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))\\$(printf %03o $((v >> 16 & 255)))\\$(printf %03o $((v >> 24 & 255)))"; done; }
 {
   i32 100 71
   i32 30 0 0 20  0 0 0 0  0 99 0 19  60 1 150 30  0 0 0 0
@@ -45,21 +41,21 @@ i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $
 } >old.stg4_100
 mkdir -p game/data/stg4
 "$tool" print Stage old.stg4_100 --save game/data/stg4/new.stg4_809 >old.json
-check old.json '.version == 100 and .["common palette"] == "none" and .m_strName == "old"'
-check old.json '[.m_nWidth, .m_nXEndTile, .m_nHitLevel, .m_nFrameScale, .m_nBgmLoop, .m_bStartCaption,
+holds old.json '.version == 100 and .["common palette"] == "none" and .m_strName == "old"'
+holds old.json '[.m_nWidth, .m_nXEndTile, .m_nHitLevel, .m_nFrameScale, .m_nBgmLoop, .m_bStartCaption,
   .m_nSetting308] == [30, 29, 12, 2, 1, 0, 1]'
-check old.json '[.["hit-box value 7"], .["hit-box value 8"], .["hit-box value 21"], .["hit-box value 26"]]
+holds old.json '[.["hit-box value 7"], .["hit-box value 8"], .["hit-box value 21"], .["hit-box value 26"]]
   == [16, 24, 5, 30]'
-check old.json '.m_RankingSwitches == [0, 0, 0, 0, 0] and (.m_Names | length) == 1000'
-check old.json '.m_Areas[4] == {"m_bLeft":1,"m_bRight":1,"m_bTop":1,"m_bBottom":1,"m_nLeft":2,
+holds old.json '.m_RankingSwitches == [0, 0, 0, 0, 0] and (.m_Names | length) == 1000'
+holds old.json '.m_Areas[4] == {"m_bLeft":1,"m_bRight":1,"m_bTop":1,"m_bBottom":1,"m_nLeft":2,
   "m_nRight":3,"m_nTop":4,"m_nBottom":5}'
-check old.json '[.m_Palette.m_Blocks, .m_Palette.m_Charas, .m_Palette.m_Items | length] == [2, 2, 2]'
-check old.json '.m_PlacedCharas == [] and .m_BgLayers[0].m_strPicture == "sky.bmp" and .m_BgLayers[0].m_dFactorX == 0.1'
+holds old.json '[.m_Palette.m_Blocks, .m_Palette.m_Charas, .m_Palette.m_Items | length] == [2, 2, 2]'
+holds old.json '.m_PlacedCharas == [] and .m_BgLayers[0].m_strPicture == "sky.bmp" and .m_BgLayers[0].m_dFactorX == 0.1'
 
 # The stage we wrote, beside the project's common palette.
 "$tool" print Stage game/data/stg4/new.stg4_809 --save again.stg4_809 >new.json
 cmp again.stg4_809 game/data/stg4/new.stg4_809 || { echo "the stage saved differently"; exit 1; }
-check new.json '.version == 809 and .["common palette"] == "game/data/CommonPalette.cplt4"'
+holds new.json '.version == 809 and .["common palette"] == "game/data/CommonPalette.cplt4"'
 jq -e --slurpfile old old.json 'del(.version, .file, .["common palette"]) ==
   ($old[0] | del(.version, .file, .["common palette"]))' new.json >/dev/null ||
   { echo "the old stage saved differently"; cat new.json; exit 1; }

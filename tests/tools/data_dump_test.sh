@@ -5,9 +5,9 @@
 # again byte for byte the same.  A hostile file is refused without a crash.
 set -eu
 tool=$1
-command -v jq >/dev/null || { echo "jq is needed (tools/install-deps.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+need_jq
+scratch
 cd "$work"
 mkdir game
 "$tool" write-defaults game
@@ -40,16 +40,13 @@ expect Picture 2 '["extra value","name","file"]'
 expect Sound 2 '["extra value","name","file"]'
 expect Bgm 2 '["extra value","name","file"]'
 
-check() {
-  jq -e "$2" "$1.json" >/dev/null || { echo "$1: $2 does not hold"; cat "$1.json"; exit 1; }
-}
-check Anime '[.elements[].name] == ["なし","アクションA"]'
-check Anime '.elements[0].frames == [{"picture":0,"duration":1,"lock":0}]'
-check AnimeSet '[.elements[0].postures[].name] == ["立ち","立ち移動","飛行","飛行移動"]'
-check SwordType '.elements[0].frames[0] | [.["mirror x"], .time] == [1, 1]'
-check Bmp_CharaExc '.elements[0]["cell size"] == 2'
-check Effect '.elements[0] | [.["cell width"], .["cell height"]] == [32, 32]'
-check CharaEffect '.elements[1].parameters == [0,0,0,0,0]'
+holds Anime.json '[.elements[].name] == ["なし","アクションA"]'
+holds Anime.json '.elements[0].frames == [{"picture":0,"duration":1,"lock":0}]'
+holds AnimeSet.json '[.elements[0].postures[].name] == ["立ち","立ち移動","飛行","飛行移動"]'
+holds SwordType.json '.elements[0].frames[0] | [.["mirror x"], .time] == [1, 1]'
+holds Bmp_CharaExc.json '.elements[0]["cell size"] == 2'
+holds Effect.json '.elements[0] | [.["cell width"], .["cell height"]] == [32, 32]'
+holds CharaEffect.json '.elements[1].parameters == [0,0,0,0,0]'
 
 # An old file is carried to the current layout: a music entry of version
 # 152 loses its extra value and is saved at 809.

@@ -4,9 +4,9 @@
 # current layout; refuses hostile maps without a crash.
 set -eu
 tool=$1
-command -v jq >/dev/null || { echo "jq is needed (tools/install-deps.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+need_jq
+scratch
 cd "$work"
 mkdir game
 "$tool" write-defaults game
@@ -14,28 +14,24 @@ mkdir game
 
 "$tool" print WorldMap game/data/WorldMap.dat --save saved.dat >map.json
 cmp saved.dat game/data/WorldMap.dat || { echo "the default map saved differently"; exit 1; }
-check() {
-  jq -e "$2" "$1" >/dev/null || { echo "$1: $2 does not hold"; cat "$1"; exit 1; }
-}
-check map.json 'keys_unsorted == ["kind","file","version","width","height","pitch","pitch shift",
+holds map.json 'keys_unsorted == ["kind","file","version","width","height","pitch","pitch shift",
   "start x","start y","back colour","back picture shown","name","back picture","chips","cells",
   "icons","second icons"]'
-check map.json '[.width, .height, .pitch, .["pitch shift"], .["start x"], .["start y"],
+holds map.json '[.width, .height, .pitch, .["pitch shift"], .["start x"], .["start y"],
   .["back colour"], .["back picture shown"]] == [20, 15, 32, 5, 9, 7, 16, 0]'
-check map.json '.name == "ワールド" and .["back picture"] == ""'
-check map.json '(.cells | length) == 480 and all(.cells[]; . == 0)'
-check map.json '[.chips[] | [.blocks, .graphic, .name]] ==
+holds map.json '.name == "ワールド" and .["back picture"] == ""'
+holds map.json '(.cells | length) == 480 and all(.cells[]; . == 0)'
+holds map.json '[.chips[] | [.blocks, .graphic, .name]] ==
   [range(10) | [(if . < 5 then 1 else 0 end), ., (if . < 5 then "通行不可" else "通行可" end)]]'
-check map.json '.icons == [] and (.["second icons"] | length) == 1'
-check map.json '.["second icons"][0] | .name == "デフォルト" and (.entries | length) == 1'
-check map.json '.["second icons"][0].entries[0] | keys_unsorted == ["kind","graphic",
+holds map.json '.icons == [] and (.["second icons"] | length) == 1'
+holds map.json '.["second icons"][0] | .name == "デフォルト" and (.entries | length) == 1'
+holds map.json '.["second icons"][0].entries[0] | keys_unsorted == ["kind","graphic",
   "clear flag","pass through","replay","after clear","need flag","condition variable",
   "condition value","condition operator","need total","sets variable","set variable",
   "set value","caption","stage file"] and .["set variable"] == 1'
 
 # A map of version 208: a 1 x 1 grid, one chip, one cell, one icon with an
 # entry of ten numbers; the start cell (5, 0) is clamped to (0, 0).
-i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $((v >> 8 & 255)))\\$(printf %03o $((v >> 16 & 255)))\\$(printf %03o $((v >> 24 & 255)))"; done; }
 {
   i32 208 8 1 1 1 0 5 0 3 0 2 1 1
   i32 1 3 0 1 4 2 1 1
@@ -45,8 +41,8 @@ i32() { for v in "$@"; do printf "\\$(printf %03o $((v & 255)))\\$(printf %03o $
   i32 0
 } >old.dat
 "$tool" print WorldMap old.dat --save new.dat >old.json
-check old.json '.version == 208 and .["start x"] == 0 and .cells == [2] and .chips[0].graphic == 4'
-check old.json '.icons[0].entries[0] | [.graphic, .["clear flag"], .["after clear"], .["need total"],
+holds old.json '.version == 208 and .["start x"] == 0 and .cells == [2] and .chips[0].graphic == 4'
+holds old.json '.icons[0].entries[0] | [.graphic, .["clear flag"], .["after clear"], .["need total"],
   .["sets variable"], .["set variable"], .["set value"], .["stage file"]] ==
   [7, 12, 1, 0, 0, 1, 0, "A-1.stg4_208"]'
 "$tool" print WorldMap new.dat >new.json

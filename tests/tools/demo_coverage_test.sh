@@ -9,8 +9,8 @@ set -eu
 make_demo=$1
 data_dump=$2
 STRICT=1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+scratch
 
 "$make_demo" "$work/demo"
 status=0

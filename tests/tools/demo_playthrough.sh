@@ -5,11 +5,11 @@
 # the same trace.  A player that does not play stages yet skips the test
 # (77).
 set -eu
+. "$(dirname "$0")/../shell/lib.sh"
 make_demo=$1
-player=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+player=$(absolute "$2")
 keys=$(cd "$(dirname "$0")" && pwd)/demo_playthrough.keys
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch
 
 "$make_demo" "$work/demo" >/dev/null
 run() {
@@ -29,7 +29,7 @@ run "$work/b.txt"
 cmp "$work/a.txt" "$work/b.txt"
 
 # The first frame of the result step, and the best score before it.
-result=$(grep -n "kind=4 step=4" "$work/a.txt" | head -n 1 | cut -d: -f1)
+result=$(first_frame "$work/a.txt" 4 4)
 if [ -z "$result" ]; then
   echo "the result step never came"
   exit 1

@@ -7,6 +7,7 @@ set -eu
 make_demo=$1
 player=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../shell/lib.sh"
 . "$here/../shell/demo_runs.sh"
 
 gallery() { direct "$1" gallery.stg4 "$here/gallery_run.keys" 3300; }
@@ -20,7 +21,7 @@ if [ "${tour:-0}" != 1 ]; then echo "the tour did not reach its end (score ${tou
 if sed -n 200p "$work/gallery.out" | grep -q "| i0 4078280000000000"; then
   echo "the gift box was not taken"; exit 1
 fi
-result=$(grep -n "kind=4 step=4" "$work/gallery.out" | head -n 1 | cut -d: -f1)
+result=$(first_frame "$work/gallery.out" 4 4)
 if [ -z "$result" ]; then echo "the exit pad never cleared the stage"; exit 1; fi
 grep -q "end=1" "$work/gallery.out"
 echo "the gallery's tour ran and the exit pad cleared the stage on frame $result"

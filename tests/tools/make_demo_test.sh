@@ -4,8 +4,8 @@
 # --heavy-stage adds the heavy stage and changes nothing else.
 set -eu
 make_demo=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../shell/lib.sh"
+scratch
 
 "$make_demo" "$work/a"
 "$make_demo" "$work/b"
