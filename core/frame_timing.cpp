@@ -1,5 +1,7 @@
 #include "core/frame_timing.h"
 
+#include <cmath>
+
 #include "core/report.h"
 #include "core/timer.h"
 
@@ -143,6 +145,19 @@ bool FrameDue(uint32_t fps) {
   if (!g_backEndRunning || fps == 0) return true;
   if (!g_ft.bPacingStarted || g_ft.nFps_OneSec != fps) return true;
   return DueAt(fps, timeGetTime());
+}
+
+uint32_t FrameDueTime(uint32_t fps) {
+  const uint32_t now = timeGetTime();
+  if (FrameDue(fps)) return now;
+  // From the frame's due time rounded up, stepped to the exact first
+  // millisecond DueAt grants (its sums are made in doubles).
+  const double offset = std::ceil(g_ft.nFrameCt_OneSec * (1000.0 / fps));
+  uint32_t due = g_ft.dwTime_OneSec + static_cast<uint32_t>(offset);
+  if (!TimeReached(due, now + 1)) due = now + 1;
+  while (!DueAt(fps, due)) ++due;
+  while (due - 1 != now && DueAt(fps, due - 1)) --due;
+  return due;
 }
 
 bool FrameSkipCount(int32_t mode, uint32_t n) {

@@ -54,6 +54,10 @@ bool WaitStartedFrame(uint32_t fps);
 // counted or changed.  The wait at the start of a frame uses it, leaving
 // the count to the present that ends the frame.
 bool FrameDue(uint32_t fps);
+// The first millisecond, from now on, at which FrameDue (fps) turns true
+// with nothing else changed: now when it is true already.  The waits of
+// the presents sleep toward it (SleepToward, core/timer.h).
+uint32_t FrameDueTime(uint32_t fps);
 
 // The every-n-frames counter: mode 0 resets it (false); mode 2 tells
 // whether it is 0; any other mode counts one frame and is true (and

@@ -24,3 +24,15 @@ void Sleep(uint32_t ms) {
   PumpEvents();
   g_clock->SleepMs(ms);
 }
+
+void SleepToward(uint32_t due) {
+  if (!g_clock->MovesOnlyBySleeps()) {
+    Sleep(1);
+    return;
+  }
+  PumpEvents();
+  // A due time already reached moves the clock 1 ms, as a plain turn does,
+  // so that a loop whose moment is not there yet still gets on.
+  const uint32_t now = g_clock->NowMs();
+  g_clock->SleepMs(TimeReached(now, due) ? 1 : due - now);
+}

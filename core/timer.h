@@ -12,6 +12,10 @@ class iMilliClock {
   virtual ~iMilliClock() = default;
   virtual uint32_t NowMs() = 0;
   virtual void SleepMs(uint32_t ms) = 0;
+  // True for a clock that moves only while the program sleeps (a headless
+  // run's, a test's): nothing can happen between now and a due time but
+  // the sleep itself, so a wait for that time goes straight there.
+  virtual bool MovesOnlyBySleeps() const { return false; }
 };
 
 // Replaces the clock; nullptr puts the machine's clock back.
@@ -21,6 +25,14 @@ uint32_t timeGetTime();
 // Lets the window's events in (a sleeping context still answers its
 // window), then sleeps `ms` milliseconds.
 void Sleep(uint32_t ms);
+// One turn of a wait for the time `due`, for loops that ask again after
+// each turn whether their moment has come: lets the window's events in,
+// then sleeps 1 ms, so the window is answered while the wait lasts.  A
+// clock that moves only by sleeps goes straight to `due` instead (1 ms on
+// when it is reached already), after the same one look at the events: the
+// wait ends at the same millisecond, with one pump instead of one a
+// millisecond.
+void SleepToward(uint32_t due);
 
 // True when `now` has reached `due`, across the clock's wrap: the two are
 // taken to be less than 2^31 ms apart.

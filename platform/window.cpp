@@ -24,6 +24,9 @@ struct State {
   bool active = false;
   std::deque<Event> pending;  // made by the window itself, given before SDL's
   std::vector<uint32_t> lastFrame;  // empty until the first present
+  // Unwatched: the last frame given, where its caller keeps it (nothing is
+  // copied); null until the first present.
+  const uint32_t* lentFrame = nullptr;
   // Unwatched: the last overlay given, while it is what the window shows.
   std::vector<uint32_t> overlay;
   bool overlayShown = false;
@@ -32,6 +35,7 @@ struct State {
   Placement placement;  // the last move onto the display
 };
 State g;
+constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;
 bool g_unwatched = false;  // outlives the window
 PointerWarp g_warp;        // outlives the window too: moves asked with none open count
 
@@ -342,7 +346,14 @@ bool IsMinimized() {
   return g.window != nullptr && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void SetUnwatched(bool unwatched) { g_unwatched = unwatched; }
+void SetUnwatched(bool unwatched) {
+  // Watched again: the frame lent is kept from now on, as watched ones are.
+  if (!unwatched && g.lentFrame != nullptr) {
+    g.lastFrame.assign(g.lentFrame, g.lentFrame + kFramePixels);
+    g.lentFrame = nullptr;
+  }
+  g_unwatched = unwatched;
+}
 
 bool WarpPointer(int32_t x, int32_t y) {
   x = std::clamp(x, 0, kFrameWidth - 1);
@@ -376,7 +387,6 @@ PointerWarp LastPointerWarp() { return g_warp; }
 void ClearPointerWarps() { g_warp = PointerWarp{}; }
 
 namespace {
-constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;
 
 bool Show(const uint32_t* pixels) {
   if (g.renderer == nullptr || !MakeFrameTexture()) return false;
@@ -387,14 +397,32 @@ bool Show(const uint32_t* pixels) {
   SDL_RenderPresent(g.renderer);
   return true;
 }
+
+// The last frame given to Present, or null.
+const uint32_t* KeptFrame() {
+  if (g.lentFrame != nullptr) return g.lentFrame;
+  return g.lastFrame.empty() ? nullptr : g.lastFrame.data();
+}
+
 }  // namespace
 
 bool Present(const uint32_t* pixels) {
   if (g.renderer == nullptr) return false;
+  g.overlayShown = false;
+  if (g_unwatched) {
+    g.lentFrame = pixels;
+    return true;
+  }
   g.lastFrame.resize(kFramePixels);
   std::memcpy(g.lastFrame.data(), pixels, kFramePixels * sizeof(uint32_t));
+  return Show(pixels);
+}
+
+bool Represent() {
+  const uint32_t* frame = KeptFrame();
+  if (g.renderer == nullptr || frame == nullptr) return false;
   g.overlayShown = false;
-  return g_unwatched || Show(pixels);
+  return g_unwatched || Show(frame);
 }
 
 bool PresentOverlay(const uint32_t* pixels) {
@@ -406,8 +434,9 @@ bool PresentOverlay(const uint32_t* pixels) {
 }
 
 bool LastFrame(std::vector<uint32_t>& pixels) {
-  if (g.renderer == nullptr || g.lastFrame.empty()) return false;
-  pixels = g.lastFrame;
+  const uint32_t* frame = KeptFrame();
+  if (g.renderer == nullptr || frame == nullptr) return false;
+  pixels.assign(frame, frame + kFramePixels);
   return true;
 }
 
@@ -450,8 +479,8 @@ bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
       SDL_GetRendererOutputSize(g.renderer, &width, &height) != 0)
     return false;
   if (g_unwatched) {
-    const std::vector<uint32_t>& shown = g.overlayShown ? g.overlay : g.lastFrame;
-    if (shown.size() == kFramePixels && !Show(shown.data())) return false;
+    const uint32_t* shown = g.overlayShown ? g.overlay.data() : KeptFrame();
+    if (shown != nullptr && !Show(shown)) return false;
   }
   // Drawn again without presenting: what the last present showed.
   SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);

@@ -119,8 +119,13 @@ PointerWarp LastPointerWarp();
 void ClearPointerWarps();
 
 // Uploads one frame and shows it.  False when no window is open or SDL
-// refuses.  The frame is kept as the last presented one.
+// refuses.  The frame is kept as the last presented one (unwatched, see
+// SetUnwatched, only where its caller holds it).
 bool Present(const uint32_t* pixels);
+// Shows the last presented frame again (the window was exposed or
+// resized), in place of an overlay; false when none was presented since
+// the window opened.
+bool Represent();
 // Shows a picture drawn over the last presented frame (a dialog) without
 // taking its place as the last presented frame.
 bool PresentOverlay(const uint32_t* pixels);
@@ -131,7 +136,14 @@ bool LastFrame(std::vector<uint32_t>& pixels);
 // A window nobody watches (a headless run): from now on Present and
 // PresentOverlay keep what they are given but leave the renderer alone,
 // and ReadBack draws what was last given before it reads.  Every call
-// answers as before; only the work nobody would see is left out.
+// answers as before; only the work nobody would see is left out.  That
+// includes the copy of each frame: an unwatched window borrows the frame
+// given to Present, so LastFrame and ReadBack answer what was presented
+// only while its caller still holds those pixels, unchanged, and reading
+// one whose buffer is gone is an error.  Nothing reads it in a headless
+// run: its boxes are answered without being drawn (msgbox::TestMode), and
+// a re-present (Represent) reads no pixels.  Going back to watched keeps a
+// copy of the borrowed frame.
 void SetUnwatched(bool unwatched);
 
 // The picture the window shows for the last frame, as the renderer makes

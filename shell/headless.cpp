@@ -17,6 +17,7 @@ class VirtualClock : public iMilliClock {
  public:
   uint32_t NowMs() override { return now_; }
   void SleepMs(uint32_t ms) override { now_ += ms; }
+  bool MovesOnlyBySleeps() const override { return true; }
 
  private:
   uint32_t now_ = 0;

@@ -121,10 +121,7 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
       return 0;
     case WM_PAINT:
       // The last frame again, when the game has shown one.
-      if (g_bMainLoopRunning) {
-        std::vector<uint32_t> frame;
-        if (hostwin::LastFrame(frame)) hostwin::Present(frame.data());
-      }
+      if (g_bMainLoopRunning) hostwin::Represent();
       return 0;
     case WM_CLOSE:
       return OnClose(hwnd);

@@ -66,7 +66,7 @@ void Flip() {
 
 // Waits until the frame at `fps` is due and counts it.
 void PaceFrame(uint32_t fps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
-  while (!WaitFrame(fps, bShowTiming, lpTimingFont)) Sleep(1);
+  while (!WaitFrame(fps, bShowTiming, lpTimingFont)) SleepToward(FrameDueTime(fps));
 }
 
 void PresentPlain(uint32_t nTargetFps, int32_t bFastStage) {
@@ -75,7 +75,7 @@ void PresentPlain(uint32_t nTargetFps, int32_t bFastStage) {
   // included; a frame that cannot be shown is paced all the same.  The
   // frame waited at its start already (WaitFrameDD): a stall is told by the
   // frame after it.
-  while (!WaitStartedFrame(nTargetFps)) Sleep(1);
+  while (!WaitStartedFrame(nTargetFps)) SleepToward(FrameDueTime(nTargetFps));
   if (DDIsSurfaceLost(&g_DDPrimary) || DDIsSurfaceLost(&g_DDBackBuffer)) return;
   const DDCONFIG& c = g_DDConfig;
   if (c.bWindowed) {
@@ -119,5 +119,5 @@ void PresentFrame(uint32_t nTargetFps, int32_t bFastStage) {
 
 void WaitFrameDD(uint32_t nFps) {
   if (!DDIsSurfaceMode()) return;
-  while (!FrameDue(nFps)) Sleep(1);
+  while (!FrameDue(nFps)) SleepToward(FrameDueTime(nFps));
 }

@@ -213,4 +213,37 @@ TEST_F(GameWindow, AnOverlayLeavesTheLastFrameAlone) {
   hostwin::SetUnwatched(false);
 }
 
+// A re-present (an expose, a resize) shows the last frame in place of an
+// overlay, watched or not.  Unwatched, the window copies no frame: it
+// answers with the pixels where the caller keeps them, and keeps a copy of
+// them once it is watched again.
+TEST_F(GameWindow, ARepresentShowsTheLastFrameAndUnwatchedFramesAreLent) {
+  for (const bool unwatched : {false, true}) {
+    SCOPED_TRACE(unwatched ? "unwatched" : "watched");
+    hostwin::SetUnwatched(unwatched);
+    std::string error;
+    ASSERT_TRUE(hostwin::Open("frames", false, &error)) << error;
+    EXPECT_FALSE(hostwin::Represent());  // nothing presented yet
+    std::fill(frame_.begin(), frame_.end(), 0xFF112233u);
+    ASSERT_TRUE(hostwin::Present(frame_.data()));
+    std::vector<uint32_t> overlay(frame_.size(), 0xFF445566u);
+    ASSERT_TRUE(hostwin::PresentOverlay(overlay.data()));
+    ASSERT_TRUE(hostwin::Represent());
+    std::vector<uint32_t> shown;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
+    EXPECT_EQ(shown[0] & 0xFFFFFFu, 0x112233u);
+    frame_[0] = 0xFF778899u;  // the caller draws on after the present
+    std::vector<uint32_t> kept;
+    ASSERT_TRUE(hostwin::LastFrame(kept));
+    EXPECT_EQ(kept[0], unwatched ? 0xFF778899u : 0xFF112233u);
+    EXPECT_EQ(kept[1], 0xFF112233u);
+    hostwin::SetUnwatched(false);
+    frame_[0] = 0xFFAABBCCu;
+    ASSERT_TRUE(hostwin::LastFrame(kept));
+    EXPECT_EQ(kept[0], unwatched ? 0xFF778899u : 0xFF112233u);
+    hostwin::Close();
+  }
+}
+
 }  // namespace

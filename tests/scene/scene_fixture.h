@@ -1,6 +1,7 @@
 #pragma once
 // Scenes on a 640 x 480 drawing layer: the manager as at program start,
 // a fake clock, and every presented frame counted with the last one kept.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,14 @@ struct PresentedFrames {
   static bool Sink(const uint32_t* pixels, int32_t w, int32_t h, int32_t pitch) {
     ++count;
     width = w;
-    last.clear();
-    for (int32_t y = 0; y < h; ++y)
-      for (int32_t x = 0; x < w; ++x) last.push_back(pixels[y * pitch + x] & 0xFFFFFFu);
+    // Every frame of every test passes here: plain pointers, no growing
+    // vector, so that even an unoptimised build with sanitizers keeps up.
+    last.resize(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
+    uint32_t* out = last.data();
+    for (int32_t y = 0; y < h; ++y) {
+      const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+      for (int32_t x = 0; x < w; ++x) *out++ = row[x] & 0xFFFFFFu;
+    }
     return true;
   }
 };

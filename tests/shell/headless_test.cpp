@@ -6,6 +6,7 @@
 
 #include "core/timer.h"
 #include "project/save_data_slots.h"
+#include "tests/support/scripted_events.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ TEST(Headless, TheVirtualClockMovesOnlyBySleepsAndTheDateIsFixed) {
   Sleep(16);
   Sleep(1);
   EXPECT_EQ(timeGetTime(), 17u);
+  {
+    // A wait for a due time goes there at once, looking at the events once.
+    testing_support::ScriptedEvents events;
+    SleepToward(50);
+    EXPECT_EQ(timeGetTime(), 50u);
+    EXPECT_EQ(events.polls, 1);
+  }
   SYSTEMTIME t;
   GetLocalTime(t);
   EXPECT_EQ(t.wYear, 2000);

@@ -4,6 +4,7 @@
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/media_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/scripted_events.h"
 
 namespace {
 
@@ -200,6 +201,47 @@ TEST_F(Present, TheFrameWaitHoldsSurfaceModeWithoutCounting) {
   EXPECT_EQ(clock_.NowMs(), shown);
   PresentFrame(60, 0);
   EXPECT_EQ(clock_.NowMs(), shown + 17);
+}
+
+// A clock that moves only by sleeps goes straight to each frame's due time:
+// every present comes at the very millisecond it comes when the clock is
+// stepped 1 ms at a time, and the wait of a frame looks at the events once
+// instead of once a millisecond.
+TEST_F(Present, AClockMovedOnlyBySleepsGoesStraightToEachDueTime) {
+  const struct {
+    Mode mode;
+    uint32_t fps, workMs;
+  } rows[] = {
+      {Mode::kTexture, 60, 0},  {Mode::kSurface, 60, 0}, {Mode::kTexture, 60, 3},
+      {Mode::kSurface, 60, 3},  {Mode::kTexture, 75, 1}, {Mode::kSurface, 144, 2},
+      {Mode::kTexture, 120, 5}, {Mode::kSurface, 7, 20},
+  };
+  testing_support::ScriptedEvents events;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message()
+                 << ModeName(r.mode) << " at " << r.fps << " fps, " << r.workMs << " ms of work");
+    std::vector<uint32_t> shown[2];
+    int32_t mostPumps[2] = {0, 0};
+    for (int32_t stepped = 0; stepped < 2; ++stepped) {
+      clock_.SetStepped(stepped == 1);
+      clock_.Set(1000);
+      ASSERT_TRUE(Init(r.mode, true));
+      ResetFrameTiming();
+      for (uint32_t i = 0; i < 2 * r.fps + 5; ++i) {
+        const int32_t polls = events.polls;
+        WaitFrameDD(r.fps);
+        clock_.Advance(i % 25 == 7 ? 40 : r.workMs);  // now and then a late frame
+        PresentFrame(r.fps, 0);
+        shown[stepped].push_back(clock_.NowMs());
+        mostPumps[stepped] = std::max(mostPumps[stepped], events.polls - polls);
+      }
+      DDRelease();
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(mostPumps[0], 1);
+    EXPECT_GT(mostPumps[1], 1);  // the stepped clock pumps each millisecond
+  }
+  clock_.SetStepped(false);
 }
 
 }  // namespace
