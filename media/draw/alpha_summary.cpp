@@ -70,6 +70,17 @@ const uint8_t* KeySummaryOf(const cPixelSurface& source, uint32_t mask, uint32_t
                  [&](uint8_t* out) { SummariseKeys(out, source, mask, value); });
 }
 
+bool AlphaAllWhole(const cPixelSurface& source, int64_t pixelsRead) {
+  if (source.Bytes() != 4 || !source.HasAlpha()) return false;
+  if (AlphaSummaryOf(source, pixelsRead) == nullptr) return false;
+  cPixelSurface::ReaderNote& note = source.Note();
+  if (note.notWhole < 0)
+    note.notWhole = static_cast<int64_t>(note.bytes.size()) -
+                    std::count(note.bytes.begin(), note.bytes.end(),
+                               static_cast<uint8_t>(AlphaClass::kWhole));
+  return note.notWhole == 0;
+}
+
 namespace {
 
 constexpr uint8_t kNoClass = 0xFF;

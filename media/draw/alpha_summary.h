@@ -35,6 +35,11 @@ const uint8_t* AlphaSummaryOf(const cPixelSurface& source, int64_t pixelsRead);
 const uint8_t* KeySummaryOf(const cPixelSurface& source, uint32_t mask, uint32_t value,
                             int64_t pixelsRead);
 
+// Whether every pixel of a 32-bit source with alpha has alpha 255, as its
+// alpha summary tells (made now when the `pixelsRead` more pixels counted
+// warrant it); false while that is not known.
+bool AlphaAllWhole(const cPixelSurface& source, int64_t pixelsRead);
+
 // What a write put into the rectangle it covered, as bits: alpha 255 given
 // to some pixels, alpha 0 to some, some pixels left as they were, other
 // alphas (or alphas not known).

@@ -2,6 +2,7 @@
 #include "media/draw/dd_blit.h"
 
 #include "core/report.h"
+#include "media/draw/alpha_summary.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_queue.h"
@@ -73,6 +74,46 @@ void PixelBlit(DDSURFACEDATA* dst, const QUADRECT& r, DDSURFACEDATA* src, int32_
 }
 
 }  // namespace
+
+namespace media_detail {
+
+// Texture mode's trade: the full-size opaque DDBlt it stands for is a
+// plain copy of the source's pixels when the stage is the identity, the
+// queue is shut (the blit would wait in it behind earlier draws) and every
+// source pixel has alpha 255 (the identity stage then writes each texel
+// as it is, onto a target with alpha or without).  The scene and render
+// target are left as the blit would leave them.
+bool TextureTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from) {
+  if (to == nullptr || from == nullptr || lpDTCon == nullptr || g_lpDevice == nullptr ||
+      g_lpDevice->bLost || lpDTCon->bCopyingVirtual || g_DrawQueue.bOpen)
+    return false;
+  DDResolveAlias(&to);
+  DDResolveAlias(&from);
+  DDResolveVirtual(&to);
+  DDResolveVirtual(&from);
+  if (to == from || !to->lpDT || !from->lpDT) return false;
+  cPixelSurface* a = to->lpDT->lpSurface.get();
+  cPixelSurface* b = from->lpDT->lpSurface.get();
+  if (a == nullptr || b == nullptr || a == b) return false;
+  if (to->nWidth != a->Width() || to->nHeight != a->Height() || from->nWidth != b->Width() ||
+      from->nHeight != b->Height() || a->Format() != b->Format() || a->Pitch() != b->Pitch())
+    return false;
+  const DTCONTEXT& t = *lpDTCon;
+  TEXSTAGE stage;
+  stage.nColorOp = t.nColorOp;
+  stage.nAlphaOp = t.nAlphaOp;
+  stage.dwDiffuse = t.dwDiffuse;
+  stage.dwTextureFactor = g_lpDevice->dwTextureFactor;
+  if (ClassifyStage(stage) != StageKind::kIdentity) return false;
+  const bool quad = IsRenderTarget(to) && !IsSystemTexture(from);
+  if (quad && !DDBeginScene()) return false;
+  if (!AlphaAllWhole(*b, int64_t{b->Width()} * b->Height())) return false;
+  if (!a->TradePixels(*b)) return false;
+  if (quad) DDRestoreRenderTarget();
+  return true;
+}
+
+}  // namespace media_detail
 
 void DDStretchBlt(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight,
                   DDSURFACEDATA* lpSrc, int32_t nSrcX, int32_t nSrcY, int32_t nSrcWidth,

@@ -43,12 +43,14 @@ void DDStretchBltEx(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, 
                     DDSURFACEDATA* lpSrc, int32_t nSrcX, int32_t nSrcY, int32_t nSrcWidth,
                     int32_t nSrcHeight, int32_t bTransparent, const DDBLTEXPARAM& ex);
 
-// Surface mode: when the two surfaces' pixels are alike (the same size,
-// pitch and format, each surface as large as its pixels) and neither is
-// lost, trades them and gives true: `to` then holds what a full-size
-// opaque DDBlt from `from` would have put in it, and `from` holds what
-// `to` held.  False, and nothing done, otherwise.  For a caller that draws
-// every pixel of `from` anew afterwards.
+// When the two surfaces' pixels are alike (the same size, pitch and
+// format, each surface as large as its pixels) and neither is lost, trades
+// them and gives true: `to` then holds what a full-size opaque DDBlt from
+// `from` would have put in it, and `from` holds what `to` held.  Texture
+// mode trades only where that blit would copy the pixels as they are (the
+// identity stage, the queue shut, every source alpha 255).  False, and
+// nothing done, otherwise.  For a caller that draws every pixel of `from`
+// anew afterwards.
 bool DDTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from);
 
 // The blend state of the following blits (texture mode; nothing in surface

@@ -40,6 +40,7 @@ void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t 
 }  // namespace media_detail
 
 bool DDTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from) {
+  if (DDIsTextureMode()) return media_detail::TextureTradePixels(to, from);
   if (!DDIsSurfaceMode() || to == nullptr || from == nullptr || to == from || !to->lpDDraw ||
       !from->lpDDraw)
     return false;

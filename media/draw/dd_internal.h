@@ -35,6 +35,8 @@ void DrawBlitQuad(DDSURFACEDATA* target, DDSURFACEDATA* source, const QUADRECT& 
 // Surface mode's blit: clipped, then copied (stretched when the sizes
 // differ), leaving out the source's colour key when transparent.
 void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t bTransparent);
+// DDTradePixels in texture mode (dd_blit.cpp).
+bool TextureTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from);
 
 }  // namespace media_detail
 

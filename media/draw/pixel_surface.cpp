@@ -73,9 +73,16 @@ bool cPixelSurface::TradePixels(cPixelSurface& other) {
   if (other.m_nWidth != m_nWidth || other.m_nHeight != m_nHeight || other.m_nPitch != m_nPitch ||
       other.m_Format != m_Format)
     return false;
+  // The alpha notes go with the pixels they describe: a note that held
+  // before holds after the trade, on the other surface.
+  const bool mineHeld = m_Note.writes == m_nWrites;
+  const bool theirsHeld = other.m_Note.writes == other.m_nWrites;
   std::swap(m_Words, other.m_Words);
   std::swap(m_bUntouched, other.m_bUntouched);
+  std::swap(m_Note, other.m_Note);
   ++m_nWrites;
   ++other.m_nWrites;
+  m_Note.writes = theirsHeld ? m_nWrites : m_nWrites - 1;
+  other.m_Note.writes = mineHeld ? other.m_nWrites : other.m_nWrites - 1;
   return true;
 }

@@ -204,6 +204,9 @@ struct TEXDRAW {
   bool dstAlpha = false;
   uint32_t scale = 255;  // kScaledAlpha: the vertex alpha
   const TEXSTAGE* stage = nullptr;
+  // kOpaque: every source alpha is 255 already (its alpha summary says
+  // so), and the rows are copied as they are.
+  bool wholeSource = false;
   // The source's alpha summary (rows read straight, a source with alpha,
   // kIdentity and kScaledAlpha only); null without one.
   const uint8_t* summary = nullptr;
@@ -277,7 +280,12 @@ ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
       gatheredRow = sy;
     }
     uint32_t* d = w.Dst(i);
-    if constexpr (K == StageKind::kOpaque) OpaqueRow(d, s, n);
+    if constexpr (K == StageKind::kOpaque) {
+      if (!Mapped && t.wholeSource)
+        std::memcpy(d, s, static_cast<size_t>(n) * 4);
+      else
+        OpaqueRow(d, s, n);
+    }
     if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha)
       TexturedRun<K>(d, s, n, cls, t);
     if constexpr (K == StageKind::kGeneral) GeneralRow(d, s, n, t.dstAlpha, *t.stage);
@@ -501,6 +509,8 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
              (t.kind == StageKind::kIdentity || t.kind == StageKind::kScaledAlpha)) {
     t.summary = AlphaSummaryOf(source, int64_t{t.walk.n} * t.walk.rows);
     t.blocksPerRow = AlphaBlocksPerRow(source);
+  } else if (&source == &texture && t.walk.colMap == nullptr && t.kind == StageKind::kOpaque) {
+    t.wholeSource = AlphaAllWhole(source, 0);
   }
   if (t.summary == nullptr) FoldRows(t.walk, kFoldedRow);
   if (t.walk.texels == nullptr) {

@@ -83,6 +83,51 @@ TEST_F(Blits, TextureQuadsSampleAtPixelCentres) {
   }
 }
 
+// Texture mode trades two alike render targets' pixels where a full-size
+// opaque blit would copy them as they are (every alpha 255, the identity
+// stage, the queue shut), the blit's picture then in the target; elsewhere
+// it refuses and leaves both as they were.
+TEST_F(Blits, TextureModeTradesPixelsWhereTheBlitWouldCopyThemAsTheyAre) {
+  ASSERT_TRUE(Init(Mode::kTexture));
+  const PixelFn under = [](int32_t, int32_t) { return 0xFF445566u; };
+  const struct {
+    const char* what;
+    uint32_t alpha;  // of the source texel (2, 1)
+    int32_t alphaOp;
+    bool queued;
+    bool trades;
+  } rows[] = {
+      {"every alpha 255", 0xFF, D3DTOP_SELECTARG1, false, true},
+      {"one texel half clear", 0x80, D3DTOP_SELECTARG1, false, false},
+      {"the alpha left out of the stage", 0xFF, D3DTOP_DISABLE, false, false},
+      {"the queue open", 0xFF, D3DTOP_SELECTARG1, true, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const PixelFn from = [&](int32_t x, int32_t y) {
+      return (x == 2 && y == 1 ? r.alpha : 0xFFu) << 24 | uint32_t(x * 16 + y);
+    };
+    DDSURFACEDATA to, src, blitted;
+    ASSERT_TRUE(MakePainted(&to, 8, 4, 0, under));
+    ASSERT_TRUE(MakePainted(&src, 8, 4, 0, from));
+    ASSERT_TRUE(MakePainted(&blitted, 8, 4, 0, under));
+    DDSetAlphaOp(r.alphaOp);
+    DDBlt(&blitted, 0, 0, 8, 4, &src, 0, 0, 0);
+    if (r.queued) DDBeginQueue(0);
+    EXPECT_EQ(DDTradePixels(&to, &src), r.trades);
+    if (r.queued) DDFlushQueue();
+    DDResetAlphaOp();
+    auto picture = [](DDSURFACEDATA* s) {
+      return Picture(8, 4, [&](int32_t x, int32_t y) { return At(s, x, y); });
+    };
+    EXPECT_EQ(picture(&to), r.trades ? picture(&blitted) : Picture(8, 4, under));
+    EXPECT_EQ(picture(&src), Picture(8, 4, r.trades ? under : from));
+    DDReleaseSurface(&to);
+    DDReleaseSurface(&src);
+    DDReleaseSurface(&blitted);
+  }
+}
+
 TEST_F(Blits, AnAliasDrawsItsFramesMirrored) {
   ASSERT_TRUE(Init(Mode::kTexture));
   DDSURFACEDATA sheet, view;

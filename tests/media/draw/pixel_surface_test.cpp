@@ -1,4 +1,5 @@
 #include "media/draw/pixel_surface.h"
+#include "media/draw/alpha_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,21 @@ TEST(PixelSurface, AlikeSurfacesTradePixels) {
   EXPECT_FALSE(a->TradePixels(*wider));
   EXPECT_FALSE(a->TradePixels(*other));
   EXPECT_EQ(PixelSurfaceSum(*a), 1u);
+}
+
+// The alpha summary goes with the pixels it describes: after a trade it
+// holds for the surface now holding them, and the other has none.
+TEST(PixelSurface, TheAlphaSummaryGoesWithTradedPixels) {
+  auto a = cPixelSurface::Make(70, 3, FMT_A8R8G8B8);
+  auto b = cPixelSurface::Make(70, 3, FMT_A8R8G8B8);
+  a->Fill(0xFF102030u);
+  ASSERT_TRUE(AlphaAllWhole(*a, 70 * 3));
+  ASSERT_TRUE(HoldsAlphaSummary(*a));
+  ASSERT_TRUE(b->TradePixels(*a));
+  EXPECT_TRUE(HoldsAlphaSummary(*b));
+  EXPECT_TRUE(AlphaAllWhole(*b, 0));
+  EXPECT_FALSE(HoldsAlphaSummary(*a));
+  EXPECT_FALSE(AlphaAllWhole(*a, 0));
 }
 
 }  // namespace

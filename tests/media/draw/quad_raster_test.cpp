@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/draw/alpha_summary.h"
 #include "media/draw/quad_raster.h"
 #include "media/draw/row_kernels.h"
 #include "tests/media/draw/raster_reference.h"
@@ -194,6 +195,37 @@ TEST(QuadRaster, WholeRowsMatchThePixelRule) {
         CopyRect(*target, size.w, size.h, q, *source, size.w, size.h, SampleRule::kCentre, key, 0);
         ASSERT_EQ(raster_test::Pixels(*target), expected);
       }
+    }
+  }
+}
+
+// Opaque draws from a source whose alpha summary says every alpha is 255
+// copy its rows as they are; the pixel rule's alpha 255 is theirs already.
+TEST(QuadRaster, OpaqueDrawsOfAWholeSourceMatchThePixelRule) {
+  Random rng(5);
+  TEXSTAGE stage;
+  stage.nAlphaOp = D3DTOP_DISABLE;
+  ASSERT_EQ(ClassifyStage(stage), StageKind::kOpaque);
+  const struct {
+    int32_t w, h;
+    bool straight;  // the whole source, one to one
+  } sizes[] = {{640, 480, true}, {640, 480, false}, {97, 13, false}, {8193, 3, true}, {5, 40, false}};
+  for (const auto& size : sizes) {
+    for (int32_t round = 0; round < 4; ++round) {
+      SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " round " << round);
+      auto target = cPixelSurface::Make(size.w, size.h, round % 2 ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+      auto source = cPixelSurface::Make(size.w, size.h, FMT_A8R8G8B8);
+      raster_test::FillSurface(rng, *target);
+      raster_test::FillSurface(rng, *source);
+      for (int32_t y = 0; y < size.h; ++y)
+        for (int32_t x = 0; x < size.w; ++x) source->Row32(y)[x] |= 0xFF000000u;
+      ASSERT_TRUE(AlphaAllWhole(*source, int64_t{size.w} * size.h));
+      QUADRECT q = size.straight ? QUADRECT{0, 0, size.w, size.h, 0, 0, size.w, size.h}
+                                 : MakeRect(rng, *target, *source);
+      const std::vector<uint32_t> expected =
+          raster_test::TexturedReference(*target, size.w, size.h, q, *source, stage);
+      DrawTexturedQuad(*target, size.w, size.h, q, *source, stage);
+      ASSERT_EQ(raster_test::Pixels(*target), expected);
     }
   }
 }
