@@ -27,8 +27,6 @@ SCROLLMENUPOS g_ScrollMenuPos;
 
 namespace {
 
-constexpr int32_t kAccessorySheet = 49;
-constexpr int32_t kWordSheet = 51;
 // The ready captions show while their counter, raised before the test,
 // stays below this: 79 frames.
 constexpr int32_t kCaptionFrames = 80;
@@ -38,7 +36,7 @@ constexpr uint32_t kFadeOutFill = 16;
 
 void BlitWord(DDSURFACEDATA* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx,
               int32_t sy) {
-  if (dst != nullptr) DDBlt(dst, x, y, w, h, &g_SystemSurface[kWordSheet], sx, sy, 1);
+  if (dst != nullptr) DDBlt(dst, x, y, w, h, &g_SystemSurface[kSysRowWord], sx, sy, 1);
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void Sound(int32_t index) {
 }
 
 void DrawCursor(DDSURFACEDATA* surface, int32_t x, int32_t y) {
-  if (surface != nullptr) DDBlt(surface, x, y, 16, 16, &g_SystemSurface[kAccessorySheet], 64, 0, 1);
+  if (surface != nullptr) DDBlt(surface, x, y, 16, 16, &g_SystemSurface[kSysRowAccessory], 64, 0, 1);
 }
 
 const char* SystemTextOrEmpty(int32_t index) {
@@ -157,7 +155,7 @@ void cSceneGame::StepReady() {
     } else if (g_Stage.m_bStageCaption != 0 && ++m_nStepFrame < kCaptionFrames) {
       BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 0);
       if (dst != nullptr)
-        DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kWordSheet], 0, 128, 1,
+        DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kSysRowWord], 0, 128, 1,
                      g_SaveData.nChainStage, 1, 0);
       return;
     }

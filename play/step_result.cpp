@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kResultWordSheet = 51;
 // The result waits for this count of its clear caption's counter (4 a
 // frame while the caption shows) before it may end.
 constexpr int32_t kResultReady = 200;
@@ -89,7 +88,7 @@ void cSceneGame::StepResult() {
     // The counter stops once it has reached the end: nothing reads it
     // beyond that.
     if (m_nStepFrame < kResultReady) m_nStepFrame += kClearCaptionStep;
-    DDSURFACEDATA* words = &g_SystemSurface[kResultWordSheet];
+    DDSURFACEDATA* words = &g_SystemSurface[kSysRowWord];
     if (dst != nullptr) {
       if (m_nStepFrame < kClearCaptionStripes)
         DDStripeBlt(dst, 256, 192, 128, 32, 4, kClearCaptionStripes - m_nStepFrame, words, 0, 64,
@@ -157,5 +156,5 @@ void cSceneGame::StepGameOver() {
   DrawStage(0, 1, 0, 1);
   DDSURFACEDATA* dst = StageTarget();
   if (g_Stage.m_nSetting324 != 0 && dst != nullptr)
-    DDBlt(dst, 248, 224, 144, 32, &g_SystemSurface[kResultWordSheet], 0, 96, 1);
+    DDBlt(dst, 248, 224, 144, 32, &g_SystemSurface[kSysRowWord], 0, 96, 1);
 }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int32_t kRankFont = 1;
 constexpr int32_t kRankRow = 16;
-constexpr int32_t kAccessorySheet = 49;
 constexpr int32_t kRankTableWidth = 270;
 constexpr int32_t kRankTableHeight = 350;
 // The value column of the clear time counts this many digits.
@@ -42,7 +41,7 @@ const std::string& InterfaceText(int32_t index) {
 int32_t NamesAsLetters() { return g_SystemData.bFontIcons != 0 ? 1 : 0; }
 
 void DrawPlaceSymbol(DDSURFACEDATA* surface, int32_t x, int32_t y) {
-  DDBlt(surface, x, y, kRankRow, kRankRow, &g_SystemSurface[kAccessorySheet], kPlaceSymbolX,
+  DDBlt(surface, x, y, kRankRow, kRankRow, &g_SystemSurface[kSysRowAccessory], kPlaceSymbolX,
         kPlaceSymbolY, 1);
 }
 

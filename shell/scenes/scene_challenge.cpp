@@ -34,9 +34,7 @@
 namespace {
 
 // The system surface rows of the scene's pictures.
-constexpr int32_t kChallengeRowWindow = 45;
-constexpr int32_t kChallengeRowAccessory = 49;
-constexpr int32_t kChallengeRows[] = {kChallengeRowAccessory, kChallengeRowWindow};
+constexpr int32_t kChallengeRows[] = {kSysRowAccessory, kSysRowWindow};
 
 constexpr int32_t kChallengeMode = 1;  // the game mode, and its entry of the per-mode lists
 constexpr int32_t kChallengeMusicSlot = 2;
@@ -196,7 +194,7 @@ void cSceneChallenge::DrawList() {
     if (n < 0 || static_cast<size_t>(n) >= g_SaveData.vChallenge.size()) continue;
     const cSavePair& record = g_SaveData.vChallenge[static_cast<size_t>(n)];
     if (record.bCleared != 0)
-      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kChallengeRowAccessory), 96, 0,
+      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kSysRowAccessory), 96, 0,
             1);
     if (g_SystemData.bChallengeHighScore != 0)
       large.DrawF(surface, 32 * labelChars + 192, y, "%d", record.nBest);
@@ -287,7 +285,7 @@ void cSceneChallenge::StepMain() {
     DrawList();
   }
   DrawListFrame();
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &ChallengeRow(kChallengeRowAccessory), 0, 0,
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &ChallengeRow(kSysRowAccessory), 0, 0,
         1);
 }
 

@@ -31,9 +31,7 @@
 namespace {
 
 // The system surface rows of the page's pictures.
-constexpr int32_t kOptionRowWindow = 45;
-constexpr int32_t kOptionRowAccessory = 49;
-constexpr int32_t kOptionRows[] = {kOptionRowAccessory, kOptionRowWindow};
+constexpr int32_t kOptionRows[] = {kSysRowAccessory, kSysRowWindow};
 
 constexpr int32_t kOptionSmallFont = 1;
 constexpr int32_t kOptionLargeFont = 2;
@@ -205,7 +203,7 @@ void cSceneOption::StepChoose() {
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   auto drawWithCursor = [&] {
     DrawPageFrame();
-    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &OptionRow(kOptionRowAccessory), 64, 0, 1);
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &OptionRow(kSysRowAccessory), 64, 0, 1);
   };
   if ((input.m_wButton & 1) != 0) {
     RequestSound(1);
@@ -287,7 +285,7 @@ void cSceneOption::StepChange() {
   const MENUCURSORPOS* row = g_MenuCursor.Below();
   const int32_t x = row != nullptr ? row->x : 0;
   const int32_t y = row != nullptr ? row->y : 0;
-  DDSURFACEDATA* accessory = &OptionRow(kOptionRowAccessory);
+  DDSURFACEDATA* accessory = &OptionRow(kSysRowAccessory);
   DDBlt(&g_DDBackBuffer, x, y, 16, 16, accessory, 80, 0, 1);
   DDBlt(&g_DDBackBuffer, kOptionArrowX, y, 16, 16, accessory, 64, 0, 1);
 }

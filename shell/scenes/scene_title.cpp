@@ -36,11 +36,7 @@ void ResetTitlePositions() {
 namespace {
 
 // The system surface rows of the title's pictures.
-constexpr int32_t kRowWindow = 45;
-constexpr int32_t kRowTitle = 47;
-constexpr int32_t kRowMenuPicture = 48;
-constexpr int32_t kRowAccessory = 49;
-constexpr int32_t kTitleRows[] = {kRowTitle, kRowMenuPicture, kRowAccessory, kRowWindow};
+constexpr int32_t kTitleRows[] = {kSysRowTitle, kSysRowGameMode, kSysRowAccessory, kSysRowWindow};
 
 constexpr int32_t kTitleItemHeight = 32;
 constexpr int32_t kTitleLargeFont = 2;
@@ -120,7 +116,7 @@ void cSceneTitle::Enter() {
     if (m_nItemKind[row] == g_SceneManager.m_nTitleItem) cursor.nRow = row;
 
   if (g_SystemData.bTitleMenuBitmap != 0)
-    g_TitleMenuPos.x = 288 - TitleRow(kRowMenuPicture).nWidth / 2;
+    g_TitleMenuPos.x = 288 - TitleRow(kSysRowGameMode).nWidth / 2;
   BuildMenuSurface();
   m_nStepState = 0;
 }
@@ -131,7 +127,7 @@ void cSceneTitle::BuildMenuSurface() {
   g_ScenePicDesc.clear();
   int32_t width = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
-    width = TitleRow(kRowMenuPicture).nWidth + 32;
+    width = TitleRow(kSysRowGameMode).nWidth + 32;
   } else {
     int32_t chars = 0;
     for (int32_t row = 0; row < m_nItems; ++row) {
@@ -153,14 +149,14 @@ void cSceneTitle::DrawMenuSurface() {
   DDSURFACEDATA* surface = &g_ScenePic.front();
   surface->bLost = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
-    DDSURFACEDATA* picture = &TitleRow(kRowMenuPicture);
+    DDSURFACEDATA* picture = &TitleRow(kSysRowGameMode);
     DDFillSurfaceTransparent(surface);
     for (int32_t row = 0; row < m_nItems; ++row)
       DDBlt(surface, 32, kTitleItemHeight * row, picture->nWidth, kTitleItemHeight, picture, 0,
             kTitleItemHeight * m_nItemKind[row], 0);
     return;
   }
-  DDDrawFramedBox(surface, 1, 1, surface->nWidth - 2, surface->nHeight - 2, &TitleRow(kRowWindow),
+  DDDrawFramedBox(surface, 1, 1, surface->nWidth - 2, surface->nHeight - 2, &TitleRow(kSysRowWindow),
                   1, kTitleBoxColour);
   for (int32_t row = 0; row < m_nItems; ++row) {
     const size_t kind = static_cast<size_t>(m_nItemKind[row]);
@@ -170,7 +166,7 @@ void cSceneTitle::DrawMenuSurface() {
 }
 
 void cSceneTitle::DrawFramePicture() {
-  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kRowTitle), 0, 0, 0);
+  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kSysRowTitle), 0, 0, 0);
   if (!g_ScenePic.empty()) {
     DDSURFACEDATA* menu = &g_ScenePic.front();
     if (menu->bLost != 0) DrawMenuSurface();
@@ -196,7 +192,7 @@ void cSceneTitle::StepMenu() {
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if ((input.m_wButton & 1) == 0) {
     DrawFramePicture();
-    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &TitleRow(kRowAccessory), 0, 0, 1);
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &TitleRow(kSysRowAccessory), 0, 0, 1);
     return;
   }
   RequestSound(1);
@@ -280,11 +276,11 @@ void cSceneTitle::StepContinue() {
     SetStep(kTitleMenu);
     return;
   }
-  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kRowTitle), 0, 0, 0);
+  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kSysRowTitle), 0, 0, 0);
   AnimatePalette();
   DrawSaveSlotList(&g_DDBackBuffer, g_TitleSlotListPos.x, g_TitleSlotListPos.y, g_SaveSlotList,
                    m_nSlotTop, m_nSlotRows);
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &TitleRow(kRowAccessory), 64, 0, 1);
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &TitleRow(kSysRowAccessory), 64, 0, 1);
 }
 
 void cSceneTitle::FadeOut() {

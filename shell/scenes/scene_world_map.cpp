@@ -37,14 +37,8 @@
 namespace {
 
 // The system surface rows of the map's pictures.
-constexpr int32_t kMapRowWindow = 45;
-constexpr int32_t kMapRowAccessory = 49;
-constexpr int32_t kMapRowChip = 52;
-constexpr int32_t kMapRowEvent = 53;
-constexpr int32_t kMapRowBack = 54;
-constexpr int32_t kMapRowWork = 67;
-constexpr int32_t kMapRows[] = {kMapRowBack, kMapRowChip, kMapRowEvent, kMapRowAccessory,
-                                kMapRowWindow, kMapRowWork};
+constexpr int32_t kMapRows[] = {kSysRowMapBack, kSysRowMapChip, kSysRowMapEvent, kSysRowAccessory,
+                                kSysRowWindow, kSysRowWork};
 
 constexpr int32_t kMapTile = 32;
 constexpr int32_t kMapViewColumns = 20;
@@ -147,7 +141,7 @@ void cSceneWorldMap::Enter() {
     g_SceneManager.m_nBgmPlaying = bgm;
     RequestSceneBgm(kMapMusicSlot);
   }
-  g_SystemBmpDesc[kMapRowBack].szFileName = g_WorldMapData.strBackPicture;
+  g_SystemBmpDesc[kSysRowMapBack].szFileName = g_WorldMapData.strBackPicture;
   if (!DDLoadSurfaces(g_SystemSurface, kMapRows, static_cast<int32_t>(std::size(kMapRows))))
     PostMapClose();
   g_MenuCursor.Reset();
@@ -356,7 +350,7 @@ void cSceneWorldMap::StepStageMenu() {
   RankingButtons(buttons);
   DrawFrame(true);
   DrawTextBlock(&g_DDBackBuffer, x, kMapMenuY, kMapMenuFirstText, 2, 1);
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &MapRow(kMapRowAccessory), 64, 0, 1);
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &MapRow(kSysRowAccessory), 64, 0, 1);
 }
 
 void cSceneWorldMap::CloseStageMenu() {
@@ -402,7 +396,7 @@ void cSceneWorldMap::DrawRankingSurface() {
 }
 
 void cSceneWorldMap::DrawMapSurface() {
-  DDSURFACEDATA* map = &MapRow(kMapRowWork);
+  DDSURFACEDATA* map = &MapRow(kSysRowWork);
   map->bLost = 0;
   g_MapDrawnViewX = m_nViewX;
   g_MapDrawnViewY = m_nViewY;
@@ -413,9 +407,9 @@ void cSceneWorldMap::DrawMapSurface() {
     const int32_t dy = m_nViewY < 0 ? -kMapTile * m_nViewY : 0;
     const int32_t sx = m_nViewX >= 0 ? kMapTile * m_nViewX : 0;
     const int32_t sy = m_nViewY >= 0 ? kMapTile * m_nViewY : 0;
-    DDBlt(map, dx, dy, 640, 480, &MapRow(kMapRowBack), sx, sy, 0);
+    DDBlt(map, dx, dy, 640, 480, &MapRow(kSysRowMapBack), sx, sy, 0);
   }
-  DDSURFACEDATA* chips = &MapRow(kMapRowChip);
+  DDSURFACEDATA* chips = &MapRow(kSysRowMapChip);
   DDBeginQueue(0);
   for (int32_t i = 0; i < kMapViewRows; ++i) {
     const int32_t row = m_nViewY + i;
@@ -438,14 +432,14 @@ void cSceneWorldMap::DrawMapSurface() {
     if (j < 0 || j >= kMapViewColumns || i < 0 || i >= kMapViewRows) continue;
     const cWorldEntry* entry = GetActiveEntry(&icon, g_SaveData);
     if (entry == nullptr) continue;
-    DDBlt(map, kMapTile * j, kMapTile * i, kMapTile, kMapTile, &MapRow(kMapRowEvent),
+    DDBlt(map, kMapTile * j, kMapTile * i, kMapTile, kMapTile, &MapRow(kSysRowMapEvent),
           IsCleared(*entry, g_SaveData) ? kMapTile : 0, kMapTile * entry->nGraphic, 1);
   }
   DDFlushQueue();
 }
 
 void cSceneWorldMap::DrawFrame(bool withInfo) {
-  DDSURFACEDATA* map = &MapRow(kMapRowWork);
+  DDSURFACEDATA* map = &MapRow(kSysRowWork);
   if (map->bLost != 0) DrawMapSurface();
   DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, map, 0, 0, 0);
   DrawHero();
@@ -458,7 +452,7 @@ void cSceneWorldMap::DrawHero() {
   const int32_t facing = std::clamp(m_nFacing, 0, 3);
   if (++g_MapHeroAnime >= 80) g_MapHeroAnime = 0;
   const int32_t step = g_MapHeroAnime > 40 ? kMapTile : 0;
-  DDBlt(&g_DDBackBuffer, kMapHeroX, kMapHeroY, kMapTile, kMapTile, &MapRow(kMapRowAccessory),
+  DDBlt(&g_DDBackBuffer, kMapHeroX, kMapHeroY, kMapTile, kMapTile, &MapRow(kSysRowAccessory),
         kHeroSource[facing][0] + step, kHeroSource[facing][1], 1);
 }
 
@@ -468,7 +462,7 @@ void cSceneWorldMap::DrawLives() {
   const int32_t x = 605 - 16 * digits;
   cFont& font = g_SystemFont[kMapMessageFont];
   font.DrawFrame(&g_DDBackBuffer, x, 17, 16 * (digits + 1), 20);
-  DDBlt(&g_DDBackBuffer, x, 19, 16, 16, &MapRow(kMapRowAccessory), 0, 48, 1);
+  DDBlt(&g_DDBackBuffer, x, 19, 16, 16, &MapRow(kSysRowAccessory), 0, 48, 1);
   if (lives == kUnlimitedLives)
     font.Draw(&g_DDBackBuffer, x + 16, 19, "∞"_sj);
   else
