@@ -10,7 +10,6 @@ cRanking g_Ranking;
 
 namespace {
 
-constexpr int32_t kRankingFolderEntry = 38;  // story, challenge, free play follow
 constexpr int32_t kRankingExtEntry = 3;
 constexpr int32_t kRankingFileModeCount = 3;
 
@@ -107,7 +106,7 @@ int32_t MakeRankingPath(std::string& out, int32_t gameMode, const std::string& s
   std::string name = stagePath;
   if (gameMode == 0) MakeStageKey(name, keyFlag, key1, key2);
   StripDirectory(name);
-  std::string path = std::string(g_FilePathTable[kRankingFolderEntry + gameMode]) + name +
+  std::string path = std::string(g_FilePathTable[kPathStoryFolder + gameMode]) + name +
                      g_FileExtList[kRankingExtEntry];
   if (path.size() > kMaxPathBytes) return 0;
   out = std::move(path);

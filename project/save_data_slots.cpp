@@ -45,7 +45,7 @@ int32_t GetStorySlotPath(std::string& path, int32_t slot) {
   if (slot < 0 || slot >= kSaveSlotCount) return 0;
   char number[8];
   std::snprintf(number, sizeof number, "%02d", slot + 1);
-  path = std::string(g_FilePathTable[41]) + number + ".dat";
+  path = std::string(g_FilePathTable[kPathStorySavePrefix]) + number + ".dat";
   return 1;
 }
 
@@ -71,7 +71,7 @@ int32_t cSaveData::LoadFromSlot(int32_t slot) {
 }
 
 int32_t cSaveData::LoadChallenge() {
-  if (!LoadSaveFile(*this, g_FilePathTable[42])) return 0;
+  if (!LoadSaveFile(*this, g_FilePathTable[kPathChallengeSave])) return 0;
   ApplyLivesRule(1);
   return 1;
 }

@@ -88,8 +88,8 @@ bool LoadProjectData() {
   BuildEffectFrameTables(g_EffectFrameTables);
   BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
   BuildScrEffectInstances(g_ScrEffectParams, g_ScrEffectParams2);
-  if (!LoadSystemDataFile(g_FilePathTable[35])) {
-    ErrorBoxF("%s%s", g_FilePathTable[35], " の読み込みに失敗…"_sj);
+  if (!LoadSystemDataFile(g_FilePathTable[kPathSystem])) {
+    ErrorBoxF("%s%s", g_FilePathTable[kPathSystem], " の読み込みに失敗…"_sj);
     return false;
   }
   return true;
@@ -133,7 +133,7 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
     RECT usable{0, 0, 640, 480};
     if (hostdisplay::UsableArea(area))
       usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
-    const char* path = g_FilePathTable[47];
+    const char* path = g_FilePathTable[kPathWindow];
     if (ReadSettingsFile(path, [&] { return LoadWindowData(g_WindowData, path, usable); })) {
       hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
       // A resizable texture-mode window also gets its size back.
@@ -194,8 +194,9 @@ bool InitFonts() {
 
 void InitInputAndOptions() {
   for (cInput& input : g_Input) input.InitButtonMasks();
-  if (!LoadKeyConfig(g_FilePathTable[45], g_KeyConfig)) SetDefaultKeyConfig(g_KeyConfig);
-  const char* path = g_FilePathTable[43];
+  if (!LoadKeyConfig(g_FilePathTable[kPathKeyConfig], g_KeyConfig))
+    SetDefaultKeyConfig(g_KeyConfig);
+  const char* path = g_FilePathTable[kPathOption];
   ReadSettingsFile(path, [&] { return LoadRecordFile(g_OptionData, path); });
 }
 
@@ -217,11 +218,11 @@ void InitSound() {
 }
 
 bool LoadWorld() {
-  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[13])) {
-    ReportPrintfBox("%s%s", g_FilePathTable[13], " のロードに失敗！"_sj);
+  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap])) {
+    ReportPrintfBox("%s%s", g_FilePathTable[kPathWorldMap], " のロードに失敗！"_sj);
     return false;
   }
-  return LoadCommonPalette(g_FilePathTable[7]) != 0;
+  return LoadCommonPalette(g_FilePathTable[kPathCommonPalette]) != 0;
 }
 
 // Step 34: the stage given by the command line or FreeStage.
@@ -254,7 +255,7 @@ bool StartStageAtStart() {
 // start without a word.
 bool ChooseDrawingMode() {
   if (g_SystemIni.Direct3D >= 2) {
-    const char* path = g_FilePathTable[46];
+    const char* path = g_FilePathTable[kPathBoot];
     ReadSettingsFile(path, [&] { return LoadRecordFile(g_BootData, path); });
     if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
     g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;

@@ -55,7 +55,6 @@ constexpr int32_t kChallengeTitleItem = 2;  // the title menu's challenge entry
 constexpr int32_t kChallengeTextStage = 0;
 constexpr int32_t kChallengeTextBest = 3;
 constexpr int32_t kChallengeTextTotal = 4;
-constexpr int32_t kChallengePathPrefix = 37;  // data\stg4\c
 constexpr int32_t kChallengeStageExt = 1;     // stg4
 
 // Sounds of the system table.
@@ -93,7 +92,7 @@ int32_t DigitCount(int32_t value) { return static_cast<int32_t>(std::to_string(v
 
 std::string ChallengeStagePath(int32_t n) {
   std::string path;
-  FormatString(path, "%s%02d-1.%s", g_FilePathTable[kChallengePathPrefix], n,
+  FormatString(path, "%s%02d-1.%s", g_FilePathTable[kPathChallengeStagePrefix], n,
                g_FileExtList[kChallengeStageExt]);
   return path;
 }

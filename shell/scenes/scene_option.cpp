@@ -45,7 +45,6 @@ constexpr int32_t kOptionArrowX = 192;
 constexpr uint16_t kOptionLatchMask = 3;
 constexpr int32_t kOptionMusicSlot = 3;
 constexpr int32_t kOptionCursorSound = 0;
-constexpr int32_t kOptionPathEntry = 43;  // user_data\Option.dat
 
 enum : int32_t { kOptionFadeIn = 0, kOptionPage = 1, kOptionFadeOut = 2 };
 enum : int32_t { kOptionSetUp = 0, kOptionChoosing = 1, kOptionChanging = 2 };
@@ -308,7 +307,7 @@ void cSceneOption::ApplyBgmSwitch() {
   g_SceneManager.m_nBgmPlaying = 0;
 }
 
-void cSceneOption::SaveOptions() { g_OptionData.SaveToFile(g_FilePathTable[kOptionPathEntry]); }
+void cSceneOption::SaveOptions() { g_OptionData.SaveToFile(g_FilePathTable[kPathOption]); }
 
 void cSceneOption::SaveOnWindowClose() {
   if (g_SceneManager.m_nKind != kSceneOption) return;

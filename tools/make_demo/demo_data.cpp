@@ -58,11 +58,12 @@ bool WriteDatabases(bool bDefaultFolder) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);
   };
-  const bool saved = save(d.m_AnimeSet, 15) && save(d.m_Anime, 17) &&
-                     save(d.m_BmpCharaExc, 19) && save(d.m_SwordType, 21) &&
-                     save(d.m_Effect, 23) && save(d.m_CharaEffect, 25) &&
-                     save(d.m_ScrEffect, 27) && save(d.m_Picture, 29) && save(d.m_Sound, 31) &&
-                     save(d.m_Bgm, 33);
+  const bool saved = save(d.m_AnimeSet, kPathAnimeSet) && save(d.m_Anime, kPathAnime) &&
+                     save(d.m_BmpCharaExc, kPathBmpCharaExc) &&
+                     save(d.m_SwordType, kPathSwordType) && save(d.m_Effect, kPathEffect) &&
+                     save(d.m_CharaEffect, kPathCharaEffect) &&
+                     save(d.m_ScrEffect, kPathScrEffect) && save(d.m_Picture, kPathPicture) &&
+                     save(d.m_Sound, kPathSound) && save(d.m_Bgm, kPathBgm);
   if (saved) g_Database = d;
   return saved;
 }
@@ -99,21 +100,21 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
       if (t < system.vTexts.size()) system.vTexts[t].clear();
   for (int32_t n = 0; n < kSystemSoundCount; ++n) system.vSystemSounds[n] = kSystemSoundFiles[n];
   system.vSceneBgm.at(0) = kTitleBgm;  // the title's music
-  const std::string path = DataPath(35, bDefaultFolder);
+  const std::string path = DataPath(kPathSystem, bDefaultFolder);
   return Saved(system.SaveToFile(path), path);
 }
 
 bool WriteWorldMap(bool bDefaultFolder) {
   cWorldMapData map;
   BuildDemoWorldMap(map);
-  const std::string path = DataPath(13, bDefaultFolder);
+  const std::string path = DataPath(kPathWorldMap, bDefaultFolder);
   return Saved(map.SaveToFile(path), path);
 }
 
 bool WriteCommonPalette(bool bDefaultFolder) {
   cEdPalette palette;
   const cPaletteScope scope(kPaletteRefCommon, palette);
-  const std::string path = DataPath(7, bDefaultFolder);
+  const std::string path = DataPath(kPathCommonPalette, bDefaultFolder);
   return Saved(palette.SaveToFile(path), path);
 }
 
