@@ -147,7 +147,7 @@ void cSceneGame::StepReady() {
     // a replay's lead-in, longer than the recording's when the stage shows
     // no stage number, leaves its play frames as recorded.
     DDSURFACEDATA* dst = StageTarget();
-    if (g_SceneManager.m_nTitleItem == kReplayTitleItem) {
+    if (g_SceneManager.m_nTitleItem == kTitleReplay) {
       if (++m_nStepFrame < kCaptionFrames) {
         BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 32);
         return;
@@ -178,7 +178,7 @@ void cSceneGame::FadeOut() {
   if (DDSURFACEDATA* dst = StageTarget()) DDFillSurface(dst, kFadeOutFill);
   cSceneManager& m = g_SceneManager;
   const bool sameStage =
-      (m.m_nTitleItem == kFreePlayTitleItem && g_SaveData.bSubStage == 0) || g_bDirectStart != 0;
+      (m.m_nTitleItem == kTitleFreePlay && g_SaveData.bSubStage == 0) || g_bDirectStart != 0;
   if (sameStage) {
     // Free play of one stage and the direct start play the stage file again.
     g_SaveData.bSubStage = 0;

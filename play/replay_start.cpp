@@ -10,11 +10,11 @@
 
 int32_t StartReplay(const std::string& path) {
   cSceneManager& m = g_SceneManager;
-  m.m_nTitleItem = kReplayTitleItem;
-  m.m_nGameMode = kReplayGameMode;
+  m.m_nTitleItem = kTitleReplay;
+  m.m_nGameMode = kModeReplay;
   const auto& rankings = g_SystemData.vRankings;
-  m.m_bRankingOn = static_cast<size_t>(kReplayGameMode) < rankings.size()
-                       ? rankings[static_cast<size_t>(kReplayGameMode)].bUse
+  m.m_bRankingOn = static_cast<size_t>(kModeReplay) < rankings.size()
+                       ? rankings[static_cast<size_t>(kModeReplay)].bUse
                        : 0;
   if (!LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) return 0;
   g_Stage.m_strPath = path;
@@ -25,4 +25,4 @@ int32_t StartReplay(const std::string& path) {
   return 1;
 }
 
-bool ReplayPlaying() { return g_SceneManager.m_nTitleItem == kReplayTitleItem; }
+bool ReplayPlaying() { return g_SceneManager.m_nTitleItem == kTitleReplay; }

@@ -24,14 +24,6 @@ constexpr int32_t kMaxLives = 99;
 // Frames the extra-life notice shows.
 constexpr int32_t kExtraLifeNoticeFrames = 30;
 
-// The title's items, as the scene manager's m_nTitleItem keeps them.
-enum : int32_t {
-  kTitleNewStory = 0,
-  kTitleContinueStory = 1,
-  kTitleChallenge = 2,
-  kTitleFreePlay = 3,
-};
-
 // Sums of the run wrap as 32-bit numbers do.
 int32_t WrappedSum(int32_t a, int64_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(a) + b));
@@ -176,14 +168,14 @@ int32_t cSceneGame::IsLastStage(int32_t next) {
 int32_t cSceneGame::FinishStage() {
   if (g_Stage.m_bCarryOut != 0) StoreHeroCarryOver(*this);
   switch (g_SceneManager.m_nTitleItem) {
-    case kTitleNewStory:
-    case kTitleContinueStory:
+    case kTitleNewGame:
+    case kTitleContinue:
       return FinishStory(*this);
     case kTitleChallenge:
       return FinishChallenge(*this);
     case kTitleFreePlay:
       return FinishFreePlay(*this);
-    case kReplayTitleItem:
+    case kTitleReplay:
       g_SaveData.RestoreVariables(1, GameMode(), g_bDirectStart);
       return kSceneGame;
     default:

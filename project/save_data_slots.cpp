@@ -6,6 +6,7 @@
 
 #include "core/report.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 
 std::vector<cSaveSlotInfo> g_SaveSlotList(kSaveSlotCount);
 
@@ -66,13 +67,13 @@ int32_t cSaveData::SaveToSlot(int32_t slot) {
 int32_t cSaveData::LoadFromSlot(int32_t slot) {
   std::string path;
   if (!GetStorySlotPath(path, slot) || !LoadSaveFile(*this, path)) return 0;
-  ApplyLivesRule(0);
+  ApplyLivesRule(kModeStory);
   return 1;
 }
 
 int32_t cSaveData::LoadChallenge() {
   if (!LoadSaveFile(*this, g_FilePathTable[kPathChallengeSave])) return 0;
-  ApplyLivesRule(1);
+  ApplyLivesRule(kModeChallenge);
   return 1;
 }
 

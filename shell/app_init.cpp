@@ -239,9 +239,9 @@ bool StartStageAtStart() {
   g_bDirectStart = 1;
   if (!StartFreeStage(stage, 1)) return false;
   g_SaveData.bSubStage = 0;
-  g_SceneManager.m_nGameMode = 2;
+  g_SceneManager.m_nGameMode = kModeFreePlay;
   g_SceneManager.m_bRankingOn = 1;
-  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nTitleItem = kTitleFreePlay;
   g_SceneManager.m_nKind = kSceneGame;
   g_SceneManager.m_nEntryMode = 0;
   return true;

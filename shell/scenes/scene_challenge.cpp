@@ -36,7 +36,6 @@ namespace {
 // The system surface rows of the scene's pictures.
 constexpr int32_t kChallengeRows[] = {kSysRowAccessory, kSysRowWindow};
 
-constexpr int32_t kChallengeMode = 1;  // the game mode, and its entry of the per-mode lists
 constexpr int32_t kChallengeMusicSlot = 2;
 constexpr uint16_t kChallengeLatchMask = 15;
 constexpr int32_t kChallengeCursorSound = 0;
@@ -83,7 +82,7 @@ const std::string& ChallengeText(int32_t index) {
 // Whether challenge mode keeps rankings.
 bool ChallengeRankingsKept() {
   const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return static_cast<size_t>(kChallengeMode) < modes.size() && modes[kChallengeMode].bUse != 0;
+  return static_cast<size_t>(kModeChallenge) < modes.size() && modes[kModeChallenge].bUse != 0;
 }
 
 int32_t DigitCount(int32_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
@@ -232,7 +231,7 @@ bool cSceneChallenge::StartStage(int32_t row) {
   run.SetStage(g_Stage.m_strPath, 0, 0, 0);
   run.nStageFlag = row + 1;
   run.nChainStage = 1;
-  run.GiveStartLives(kChallengeMode);
+  run.GiveStartLives(kModeChallenge);
   run.bSubStage = 1;
   cSceneManager& m = g_SceneManager;
   m.m_nChallengeRow = row;

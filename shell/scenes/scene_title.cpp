@@ -104,7 +104,7 @@ void cSceneTitle::Enter() {
 
   m_nItems = 0;
   const std::vector<cNamedValue>& menu = g_SystemData.vTitleMenu;
-  for (size_t k = 0; k < menu.size() && k < static_cast<size_t>(kTitleKindCount); ++k)
+  for (size_t k = 0; k < menu.size() && k < static_cast<size_t>(kTitleMenuCount); ++k)
     if (menu[k].nValue != 0) m_nItemKind[m_nItems++] = static_cast<int32_t>(k);
   if (m_nItems == 0) m_nItemKind[m_nItems++] = kTitleNewGame;
 
@@ -201,18 +201,18 @@ void cSceneTitle::StepMenu() {
   cSceneManager& m = g_SceneManager;
   switch (kind) {
     case kTitleNewGame:
-      ChooseGameMode(0);
+      ChooseGameMode(kModeStory);
       StartNewGame();
       m.m_nNextKind = kSceneWorldMap;
       SetStep(kTitleFadeOut);
       break;
     case kTitleContinue:
-      ChooseGameMode(0);
+      ChooseGameMode(kModeStory);
       g_MenuCursor.Push(0);
       SetStep(kTitleSlots);
       break;
     case kTitleChallenge:
-      ChooseGameMode(1);
+      ChooseGameMode(kModeChallenge);
       if (!g_SaveData.LoadChallenge()) {
         g_SaveData.Reset();
         g_SaveData.vChallenge.assign(static_cast<size_t>(ChallengeStageCount()),
@@ -222,13 +222,13 @@ void cSceneTitle::StepMenu() {
       SetStep(kTitleFadeOut);
       break;
     case kTitleFreePlay:
-      ChooseGameMode(2);
+      ChooseGameMode(kModeFreePlay);
       if (RequestStageFile() == 0) break;
       m.m_nNextKind = kSceneGame;
       SetStep(kTitleFadeOut);
       break;
     case kTitleReplay:
-      ChooseGameMode(3);
+      ChooseGameMode(kModeReplay);
       if (RequestReplayFile() == 0) break;
       m.m_nNextKind = kSceneGame;
       SetStep(kTitleFadeOut);

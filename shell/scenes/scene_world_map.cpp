@@ -59,7 +59,6 @@ constexpr int32_t kMapMessageFont = 1;
 constexpr int32_t kMapLeaveColour = 16;
 constexpr uint16_t kMapLatchMask = 15;
 constexpr int32_t kMapMusicSlot = 1;
-constexpr int32_t kStoryModeIndex = 0;
 constexpr int32_t kMapFromMenu = kSceneMapMenu;
 constexpr int32_t kMapFromGame = kSceneGame;
 constexpr uint16_t kMapButtonDecide = 1;
@@ -88,7 +87,7 @@ void PostMapClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 // Whether story mode keeps rankings.
 int32_t StoryRankingsOn() {
   const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return modes.empty() ? 0 : modes[kStoryModeIndex].bUse;
+  return modes.empty() ? 0 : modes[kModeStory].bUse;
 }
 
 cInput& MapInput() {
@@ -369,11 +368,11 @@ void cSceneWorldMap::StartStageRun() {
   g_SaveData.nStageFlag = entry.nClearFlag;
   if (g_SystemData.bCarryLives != 0) {
     // The game scene takes one life as the stage starts.
-    g_SaveData.nStartLives = ModeSetting(g_SystemData.vInfiniteLives, kStoryModeIndex) != 0
+    g_SaveData.nStartLives = ModeSetting(g_SystemData.vInfiniteLives, kModeStory) != 0
                                  ? kUnlimitedLives
                                  : g_SaveData.nLives + 1;
   } else {
-    g_SaveData.nStartLives = ModeSetting(g_SystemData.vStartLives, kStoryModeIndex);
+    g_SaveData.nStartLives = ModeSetting(g_SystemData.vStartLives, kModeStory);
   }
 }
 

@@ -1,8 +1,8 @@
 // The save data as kinds of the dump tool: a story slot (Story01.dat to
 // Story99.dat, which have no single place in a project) and Challenge.dat.
 // Members are shown under their names in the program.
-#include "project/save_data.h"
 #include "project/file_paths.h"
+#include "project/save_data.h"
 #include "project/save_data_slots.h"
 #include "tools/data_dump/content_names.h"
 #include "tools/data_dump/data_kind.h"

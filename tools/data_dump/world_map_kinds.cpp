@@ -1,6 +1,6 @@
 // The world map (WorldMap.dat) as a kind of the dump tool.
-#include "project/world_map.h"
 #include "project/file_paths.h"
+#include "project/world_map.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/record_json.h"
 

@@ -8,6 +8,7 @@
 #include "project/database.h"
 #include "project/database_files.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 #include "project/system_data.h"
 #include "project/world_map.h"
 #include "tools/make_demo/demo_files.h"
@@ -73,7 +74,6 @@ bool WriteDatabases(bool bDefaultFolder) {
 constexpr size_t kCaptionTexts[] = {26, 27};
 
 // Game modes in the per-mode lists.
-constexpr size_t kStoryMode = 0;
 
 // The option page's first row, the palette of 8-bit screens, which has no
 // label by default: the page shows the label of each row it lists.
@@ -88,8 +88,8 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   for (cNamedValue& item : system.vTitleMenu) item.nValue = 1;
   // A story run starts with a few lives, carried from stage to stage and
   // shown on the map; the challenge lists its stages, all open.
-  system.vStartLives.at(kStoryMode) = kDemoStoryLives;
-  system.vInfiniteLives.at(kStoryMode) = 0;
+  system.vStartLives.at(kModeStory) = kDemoStoryLives;
+  system.vInfiniteLives.at(kModeStory) = 0;
   system.bCarryLives = 1;
   system.bMapLives = 1;
   system.nChallengeStages = kDemoChallengeStages;

@@ -2,6 +2,7 @@
 // continue list, quit, the game modes it starts and a new game's record.
 #include <gtest/gtest.h>
 
+#include "project/interface_texts.h"
 #include "tests/shell/scenes/title_fixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ using TitleScene = TitleFixture;
 TEST_F(TitleScene, NoEnabledItemShowsTheNewGameItemAlone) {
   StartLayer(Mode::kTexture);
   ShowItems({});
-  g_SceneManager.m_nTitleItem = 4;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   EnterTitle();
   EXPECT_EQ(scene_->m_nItems, 1);
   EXPECT_EQ(scene_->m_nItemKind[0], kTitleNewGame);
