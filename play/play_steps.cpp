@@ -11,6 +11,7 @@
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/fx/fx_palette.h"
+#include "media/input/input.h"
 #include "media/text/dd_digits.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/draw/sprite.h"
@@ -43,13 +44,8 @@ void BlitWord(DDSURFACEDATA* dst, int32_t x, int32_t y, int32_t w, int32_t h, in
 
 namespace scenestep {
 
-cInput& Input() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
 cInput& MenuInput() {
-  cInput& input = Input();
+  cInput& input = PlayerInput();
   input.LatchButtons(0);
   input.ApplyRepeat();
   return input;
@@ -61,13 +57,6 @@ void Sound(int32_t index) {
 
 void DrawCursor(DDSURFACEDATA* surface, int32_t x, int32_t y) {
   if (surface != nullptr) DDBlt(surface, x, y, 16, 16, &g_SystemSurface[kSysRowAccessory], 64, 0, 1);
-}
-
-const char* SystemTextOrEmpty(int32_t index) {
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return index >= 0 && static_cast<size_t>(index) < texts.size()
-             ? texts[static_cast<size_t>(index)].c_str()
-             : "";
 }
 
 }  // namespace scenestep

@@ -12,10 +12,7 @@ int32_t StartReplay(const std::string& path) {
   cSceneManager& m = g_SceneManager;
   m.m_nTitleItem = kTitleReplay;
   m.m_nGameMode = kModeReplay;
-  const auto& rankings = g_SystemData.vRankings;
-  m.m_bRankingOn = static_cast<size_t>(kModeReplay) < rankings.size()
-                       ? rankings[static_cast<size_t>(kModeReplay)].bUse
-                       : 0;
+  m.m_bRankingOn = RankingsKept(kModeReplay);
   if (!LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) return 0;
   g_Stage.m_strPath = path;
   g_bDirectStart = 0;

@@ -29,10 +29,6 @@ int32_t WrappedSum(int32_t a, int64_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(a) + b));
 }
 
-void StageEndSound(int32_t index) {
-  if (EngineHooks().requestSound) EngineHooks().requestSound(index);
-}
-
 // The lives a score total crossing from `before` to `after` earns with a
 // life every `step` points.  Counted in 64 bits: no step or total makes
 // the division trap.
@@ -126,7 +122,7 @@ void cSceneGame::AddStageTotals() {
   for (int64_t i = 0; i < earned; ++i) {
     // Lives at the most stay there; the notice shows all the same.
     save.nLives = std::min(save.nLives + 1, kMaxLives);
-    StageEndSound(kSoundExtraLife);
+    EngineSound(kSoundExtraLife);
     AddExtraLifeNotice();
     const cMessage* notice = &m_MessageList.back();
     m_WaitParam.Set(kWaitExtraLife, 0, kExtraLifeNoticeFrames, 0);

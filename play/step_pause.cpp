@@ -40,7 +40,7 @@ void cSceneGame::BuildPauseMenu() {
   for (int32_t i = 0; i < 4; ++i) {
     cNamedValue& entry = m_PauseMenu[static_cast<size_t>(i)];
     entry.nValue = 1u;
-    entry.strText = scenestep::SystemTextOrEmpty(kPauseFirstText + i);
+    entry.strText = SystemText(kPauseFirstText + i);
   }
   uint32_t& retry = m_PauseMenu[kPauseRetry].nValue;
   uint32_t& map = m_PauseMenu[kPauseMap].nValue;

@@ -7,6 +7,7 @@
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/fx/dd_distort.h"
+#include "media/input/input.h"
 #include "media/input/input_devices.h"
 #include "media/sound/sound.h"
 #include "media/text/system_fonts.h"
@@ -17,6 +18,7 @@
 #include "play/scene_steps.h"
 #include "project/option_data.h"
 #include "project/save_data.h"
+#include "project/system_data.h"
 #include "project/system_data_text.h"
 #include "scene/ranking_draw.h"
 #include "scene/scene_manager.h"
@@ -81,7 +83,7 @@ void cSceneGame::StepResult() {
                     EntersOnF3(option);
   DrawStage(0, 1, 0, hint ? 0 : 1);
   if (hint && dst != nullptr) {
-    const std::string text = SystemTextOrEmpty(kRankHintText);
+    const std::string text = SystemText(kRankHintText);
     g_SystemFont[1].Draw(dst, 320 - CountChars(text) * 8, 456, text);
   }
   if (g_Stage.m_nSetting320 != 0) {
@@ -147,7 +149,7 @@ void cSceneGame::StepGameOver() {
   }
   // A saving frame goes on: the caption keeps its frame.
   PollReplaySaveKeys();
-  if ((static_cast<uint16_t>(Input().m_wButton) & kButtonDecide) != 0) {
+  if ((static_cast<uint16_t>(PlayerInput().m_wButton) & kButtonDecide) != 0) {
     Sound(kSoundDecide);
     g_SceneManager.m_nNextKind = kSceneTitle;
     SetStep(kStepFadeOut);

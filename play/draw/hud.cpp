@@ -82,11 +82,6 @@ void DrawCounter(DDSURFACEDATA* dst, int32_t x, int32_t item, const cStatusItem&
   }
 }
 
-const std::string* SystemText(int32_t i) {
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return i >= 0 && static_cast<size_t>(i) < texts.size() ? &texts[static_cast<size_t>(i)] : nullptr;
-}
-
 }  // namespace
 
 void cSceneGame::DrawHud(DDSURFACEDATA* surface) {
@@ -135,15 +130,12 @@ void cSceneGame::DrawTimeLimit(DDSURFACEDATA* surface, int32_t warn) {
   if (surface != nullptr)
     DDDrawNumber(surface, 272, 24, 32, 32, &g_SystemSurface[kSysRowWord], 0, 160, 1, m_nTime, 3, 0);
   if (!warn || m_nTime < 1 || m_nTime > g_Stage.m_nTimeWarning) return;
-  if (FrameSkipCount(2, 0) && EngineHooks().requestSound)
-    EngineHooks().requestSound(kTimeWarnSound);
+  if (FrameSkipCount(2, 0)) EngineSound(kTimeWarnSound);
 }
 
 void cSceneGame::DrawCaption(DDSURFACEDATA* surface) {
-  if (surface == nullptr) return;
-  const std::string* text = g_bDirectStart  ? SystemText(kDirectStartText)
-                            : g_bFromEditor ? SystemText(kEditorText)
-                                            : nullptr;
-  if (text == nullptr) return;
-  TextFont().Draw(surface, 320 - CountChars(*text) * 8, 456, *text);
+  if (surface == nullptr || (!g_bDirectStart && !g_bFromEditor)) return;
+  const std::string& text = SystemText(g_bDirectStart ? kDirectStartText : kEditorText);
+  if (text.empty()) return;
+  TextFont().Draw(surface, 320 - CountChars(text) * 8, 456, text);
 }

@@ -66,27 +66,6 @@ DDSURFACEDATA& ChallengeRow(int32_t row) { return g_SystemSurface[row]; }
 
 void ChallengePostClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-cInput& ChallengeInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
-const std::string& ChallengeText(int32_t index) {
-  static const std::string kNoChallengeText;
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
-                                                   : kNoChallengeText;
-}
-
-
-// Whether challenge mode keeps rankings.
-bool ChallengeRankingsKept() {
-  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return static_cast<size_t>(kModeChallenge) < modes.size() && modes[kModeChallenge].bUse != 0;
-}
-
-int32_t DigitCount(int32_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
-
 }  // namespace
 
 std::string ChallengeStagePath(int32_t n) {
@@ -108,7 +87,7 @@ cSceneChallenge::~cSceneChallenge() {
 }
 
 void cSceneChallenge::Frame() {
-  cInput& input = ChallengeInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kChallengeLatchMask);
   EnterAndStep();
@@ -176,14 +155,14 @@ void cSceneChallenge::DrawList() {
   }
   const int32_t total = g_SaveData.nStageTotal;
   if (g_SystemData.bChallengeTotal != 0 && total > 0) {
-    const std::string& label = ChallengeText(kChallengeTextTotal);
-    small.DrawF(surface, 320 - 8 * (CountChars(label) + DigitCount(total)), 88, "%s%d",
+    const std::string& label = SystemText(kChallengeTextTotal);
+    small.DrawF(surface, 320 - 8 * (CountChars(label) + DecimalLength(total)), 88, "%s%d",
                 label.c_str(), total);
   }
   if (g_SaveData.bShowRanking == 0 && g_SystemData.bChallengeHighScore != 0)
-    large.DrawF(surface, 32, 128, "         %s", ChallengeText(kChallengeTextBest).c_str());
+    large.DrawF(surface, 32, 128, "         %s", SystemText(kChallengeTextBest).c_str());
 
-  const std::string& label = ChallengeText(kChallengeTextStage);
+  const std::string& label = SystemText(kChallengeTextStage);
   const int32_t labelChars = CountChars(label);
   for (int32_t i = 0; i < m_nVisible; ++i) {
     const int32_t y = kChallengeListY + kChallengeRowHeight * i;
@@ -197,7 +176,7 @@ void cSceneChallenge::DrawList() {
     if (g_SystemData.bChallengeHighScore != 0)
       large.DrawF(surface, 32 * labelChars + 192, y, "%d", record.nBest);
   }
-  if (ChallengeRankingsKept() && g_SaveData.bShowRanking != 0)
+  if (RankingsKept(kModeChallenge) != 0 && g_SaveData.bShowRanking != 0)
     DrawRanking(g_Ranking, surface, kChallengeRankingX, kChallengeRankingY, g_SaveData.nRankingSel,
                 -1);
 }
@@ -244,7 +223,7 @@ bool cSceneChallenge::StartStage(int32_t row) {
 
 void cSceneChallenge::StepMain() {
   CountRows();
-  const cInput& input = ChallengeInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveList(dir, 1, &m_nTop, kChallengeListY, kChallengeRowHeight, kChallengeCursorX,
                         m_nVisible, m_nListed, 1);
@@ -266,7 +245,7 @@ void cSceneChallenge::StepMain() {
     return;
   }
   if ((input.m_wButton & 4) != 0) {
-    if (ChallengeRankingsKept()) {
+    if (RankingsKept(kModeChallenge) != 0) {
       RequestSound(kChallengeSoundRanking);
       g_SaveData.bShowRanking = g_SaveData.bShowRanking != 0 ? 0 : 1;
       DrawList();
@@ -274,7 +253,7 @@ void cSceneChallenge::StepMain() {
       g_SaveData.bShowRanking = 0;
     }
   }
-  if ((input.m_wButton & 8) != 0 && ChallengeRankingsKept()) {
+  if ((input.m_wButton & 8) != 0 && RankingsKept(kModeChallenge) != 0) {
     const int32_t mode = g_SceneManager.m_nGameMode;
     if (mode >= 0 && mode < kGameModeCount && g_SystemData.CountEnabledItems(mode) >= 2) {
       RequestSound(kChallengeSoundRanking);

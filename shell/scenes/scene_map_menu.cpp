@@ -72,13 +72,8 @@ constexpr int32_t kMapMenuSoundSaved = 5;
 
 DDSURFACEDATA& MapMenuRow(int32_t row) { return g_SystemSurface[row]; }
 
-cInput& MapMenuInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
-uint16_t MapMenuDir() { return static_cast<uint16_t>(MapMenuInput().m_wDir); }
-bool MapMenuButton(int32_t bit) { return (MapMenuInput().m_wButton & bit) != 0; }
+uint16_t MapMenuDir() { return static_cast<uint16_t>(PlayerInput().m_wDir); }
+bool MapMenuButton(int32_t bit) { return (PlayerInput().m_wButton & bit) != 0; }
 
 // The 16 x 16 cursor of the accessory sheet at (x, y): the pointer from
 // (64, 0), the arrow from (80, 0).
@@ -149,7 +144,7 @@ cSceneMapMenu::~cSceneMapMenu() {
 }
 
 void cSceneMapMenu::Frame() {
-  cInput& input = MapMenuInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kMapMenuLatchMask);
   EnterAndStep();
@@ -190,8 +185,7 @@ void cSceneMapMenu::DrawMenuPicture() {
   if (g_SystemData.bMapMenuTotal != 0 && total > 0 &&
       static_cast<size_t>(kMapMenuTextTotal) < g_SystemData.vTexts.size()) {
     const std::string& label = g_SystemData.vTexts[kMapMenuTextTotal];
-    const int32_t width =
-        kMapMenuLine * (CountChars(label) + static_cast<int32_t>(std::to_string(total).size()));
+    const int32_t width = kMapMenuLine * (CountChars(label) + DecimalLength(total));
     font.DrawInBoxF(&g_DDBackBuffer, kMapMenuCentreX - width / 2, kMapMenuTotalY, width,
                     kMapMenuLine, 0, "%s%d", label.c_str(), total);
   }

@@ -53,11 +53,6 @@ DDSURFACEDATA& OptionRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostOptionClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-cInput& OptionInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
 // The text of entry `index` of a list, or "" past its end.
 template <class List, class Text>
 std::string OptionText(const List& list, int32_t index, Text text) {
@@ -105,7 +100,7 @@ cSceneOption::~cSceneOption() {
 }
 
 void cSceneOption::Frame() {
-  cInput& input = OptionInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kOptionLatchMask);
   EnterAndStep();
@@ -195,7 +190,7 @@ void cSceneOption::StepMain() {
 }
 
 void cSceneOption::StepChoose() {
-  const cInput& input = OptionInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveGrid(dir, kOptionListX, kOptionListY, 0, kOptionRowHeight, 1, m_nRows);
   DSPlayCursor(dir, 2, kOptionCursorSound);
@@ -252,7 +247,7 @@ void cSceneOption::StepChoose() {
 }
 
 void cSceneOption::StepChange() {
-  const cInput& input = OptionInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   auto change = [&](int32_t step) {
     int32_t value = *m_lpValue + step;

@@ -54,20 +54,9 @@ DDSURFACEDATA& TitleRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-// Whether the rankings of game mode `mode` are kept.
-int32_t RankingsOfMode(int32_t mode) {
-  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return static_cast<size_t>(mode) < modes.size() ? modes[static_cast<size_t>(mode)].bUse : 0;
-}
-
 void ChooseGameMode(int32_t mode) {
   g_SceneManager.m_nGameMode = mode;
-  g_SceneManager.m_bRankingOn = RankingsOfMode(mode);
-}
-
-cInput& TitleInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
+  g_SceneManager.m_bRankingOn = RankingsKept(mode);
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ cSceneTitle::~cSceneTitle() {
 }
 
 void cSceneTitle::Frame() {
-  cInput& input = TitleInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kTitleLatchMask);
   EnterAndStep();
@@ -185,7 +174,7 @@ void cSceneTitle::FadeIn() {
 }
 
 void cSceneTitle::StepMenu() {
-  const cInput& input = TitleInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveGrid(dir, g_TitleMenuPos.x, g_TitleMenuPos.y, 0, kTitleItemHeight, 1, m_nItems);
   DSPlayCursor(dir, 2, kTitleCursorSound);
@@ -253,7 +242,7 @@ void cSceneTitle::StepContinue() {
   }
   const int32_t slots = static_cast<int32_t>(g_SaveSlotList.size());
   m_nSlotRows = std::min(slots, kTitleSlotRowsShown);
-  const cInput& input = TitleInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, g_TitleSlotListPos.y, kTitleSlotRowHeight,
                         g_TitleSlotListPos.x, m_nSlotRows, slots, 1);

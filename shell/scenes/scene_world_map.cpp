@@ -83,18 +83,6 @@ DDSURFACEDATA& MapRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostMapClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-
-// Whether story mode keeps rankings.
-int32_t StoryRankingsOn() {
-  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return modes.empty() ? 0 : modes[kModeStory].bUse;
-}
-
-cInput& MapInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
 void StageLoadFailed(const std::string& path) {
   ErrorBoxF("%s%s%s", "ステージファイル "_sj, path.c_str(), " が読み込めません！"_sj);
 }
@@ -102,8 +90,7 @@ void StageLoadFailed(const std::string& path) {
 // Decimal digits of a count of lives (a minus sign counts as one).
 int32_t LivesDigits(int32_t lives) {
   if (lives == kUnlimitedLives) return 1;
-  char text[16];
-  return std::snprintf(text, sizeof text, "%d", lives);
+  return DecimalLength(lives);
 }
 
 }  // namespace
@@ -127,7 +114,7 @@ cSceneWorldMap::~cSceneWorldMap() {
 }
 
 void cSceneWorldMap::Frame() {
-  cInput& input = MapInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kMapLatchMask);
   EnterAndStep();
@@ -255,7 +242,7 @@ void cSceneWorldMap::MoveHero(uint16_t dir) {
 }
 
 void cSceneWorldMap::StepWalk() {
-  const cInput& input = MapInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
   MoveHero(dir);
@@ -297,7 +284,7 @@ void cSceneWorldMap::OpenStageMenu() {
 
 void cSceneWorldMap::RankingButtons(uint16_t buttons) {
   if ((buttons & kMapButtonRanking) != 0) {
-    if (StoryRankingsOn() != 0) {
+    if (RankingsKept(kModeStory) != 0) {
       RequestSound(kMapSoundRanking);
       g_SaveData.bShowRanking = g_SaveData.bShowRanking != 0 ? 0 : 1;
       DrawRankingSurface();
@@ -306,7 +293,7 @@ void cSceneWorldMap::RankingButtons(uint16_t buttons) {
       DrawRankingSurface();
     }
   }
-  if ((buttons & kMapButtonRankKind) != 0 && StoryRankingsOn() != 0 &&
+  if ((buttons & kMapButtonRankKind) != 0 && RankingsKept(kModeStory) != 0 &&
       g_SystemData.CountEnabledItems(g_SceneManager.m_nGameMode) >= 2) {
     RequestSound(kMapSoundRanking);
     g_SaveData.StepSelection(g_SceneManager.m_nGameMode, 1);
@@ -322,7 +309,7 @@ void cSceneWorldMap::StepStageMenu() {
     g_MenuCursor.Current().nRow = 1;
     m_nStepState = 1;
   }
-  const cInput& input = MapInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
   const int32_t x = GetTextBlockLeft(kMapMenuCentre, kMapMenuFirstText, 2, 1);
@@ -469,7 +456,7 @@ void cSceneWorldMap::DrawLives() {
 }
 
 void cSceneWorldMap::DrawStageInfo() {
-  if (StoryRankingsOn() != 0 && g_SaveData.bShowRanking != 0 && !g_ScenePic.empty()) {
+  if (RankingsKept(kModeStory) != 0 && g_SaveData.bShowRanking != 0 && !g_ScenePic.empty()) {
     DDSURFACEDATA* ranking = &g_ScenePic.front();
     if (ranking->bLost != 0) DrawRankingSurface();
     DDBlt(&g_DDBackBuffer, kMapRankingX, kMapRankingY, ranking->nWidth, ranking->nHeight, ranking,
@@ -485,13 +472,8 @@ void cSceneWorldMap::DrawStageInfo() {
     font.DrawInBox(&g_DDBackBuffer, kMapMenuCentre - width / 2, y, width, 0, name, 0);
   }
   if (!score) return;
-  const std::string& label =
-      g_SystemData.vTexts.size() > static_cast<size_t>(kMapScoreText)
-          ? g_SystemData.vTexts[kMapScoreText]
-          : std::string();
-  char digits[16];
-  const int32_t digitCount = std::snprintf(digits, sizeof digits, "%d", m_nBestScore);
-  const int32_t width = 16 * (CountChars(label) + digitCount);
+  const std::string& label = SystemText(kMapScoreText);
+  const int32_t width = 16 * (CountChars(label) + DecimalLength(m_nBestScore));
   font.DrawInBoxF(&g_DDBackBuffer, kMapMenuCentre - width / 2, y + 20, width, 0, 0, "%s%d",
                   label.c_str(), m_nBestScore);
 }
