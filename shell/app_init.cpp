@@ -71,7 +71,7 @@ int32_t ReadSettingsFile(const char* path, Read read) {
 }
 
 bool LoadProjectData() {
-  // Step 4: the first-run copy, then the folders.
+  // The first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
     ReportPrintfBox(
         "%s",
@@ -127,7 +127,7 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
           "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\nSystem.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。"_sj;
   }
   LinkSystemAliases();
-  // Step 20: the window's placement from the last run.
+  // The window's placement from the last run.
   if (g_SystemIni.WindowMode != 0) {
     hostdisplay::Area area;
     RECT usable{0, 0, 640, 480};
@@ -144,7 +144,7 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
       g_bKeepWindowFile = host::IsFile(path) ? 1 : 0;
     }
   }
-  // Step 21: the window shown, full screen or not.
+  // The window shown, full screen or not.
   if (g_DDConfig.bWindowed == 0) hostwin::SetFullScreen(true);
   else if (showCommand == kShowMaximized) hostwin::Maximize();
   ReportDisplayInfo(1);
@@ -152,7 +152,7 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
   return true;
 }
 
-// Step 23: the palette and the transparent colour, in texture mode or
+// The palette and the transparent colour, in texture mode or
 // when the surface mode made its display palette, which it does at every
 // depth: at 16 and 32 bits too the palette numbers need their colours (the
 // fonts', the backdrop's) and the surfaces their transparent colour.
@@ -225,7 +225,7 @@ bool LoadWorld() {
   return LoadCommonPalette(g_FilePathTable[kPathCommonPalette]) != 0;
 }
 
-// Step 34: the stage given by the command line or FreeStage.
+// The stage given by the command line or FreeStage.
 bool StartStageAtStart() {
   if (g_SystemIni.FreeStage[0] == '\0') return true;
   std::string stage = g_SystemIni.FreeStage;
@@ -249,7 +249,7 @@ bool StartStageAtStart() {
 
 }  // namespace
 
-// Step 10: the drawing mode.  Direct3D of 2 or more leaves it to the player:
+// The drawing mode.  Direct3D of 2 or more leaves it to the player:
 // Boot.dat holds the last choice, and the start-up dialog opens on it
 // unless Boot.dat says not to ask again.  Cancelling the dialog ends the
 // start without a word.
@@ -269,7 +269,7 @@ void PrepareDataReading() {
   nDataVersion = kCurrentDataVersion;
   bStripCR = 1;
   bNewerFileVersion = 0;
-  // Step 3: the command parameter ranges, before any data is read.
+  // The command parameter ranges, before any data is read.
   InitCmdParamRanges();
   // The stage records keep the database numbers they name only while they
   // are inside g_Database's lists; without the view every list counts as
@@ -278,7 +278,7 @@ void PrepareDataReading() {
 }
 
 bool AppInit(const std::string& stagePath, int32_t showCommand) {
-  // Step 1: the seed is the window thread's (main seeds it beforehand when
+  // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
   if (!LoadProjectData()) return false;
