@@ -340,7 +340,7 @@ TEST_F(PlayStepsTest, AFreshEntryLoadsTheStagesRankingWhenRankingsAreOn) {
   g_SaveData.strStagePath = "data\\stg4\\fixture.";
   cRanking kept;
   kept.vList[0].Insert("ABC", 100);
-  ASSERT_EQ(SaveRankingFile(kept, 2, g_SaveData.strStagePath, 0, 0, 0), 1);
+  ASSERT_EQ(SaveRankingFile(kept, kModeFreePlay, g_SaveData.strStagePath, 0, 0, 0), 1);
   const struct {
     const char* name;
     int32_t rankingOn;

@@ -395,7 +395,7 @@ TEST_F(RankingEntry, InsertsByTheOptionsNameAndSavesTheFile) {
     EXPECT_EQ(g_Ranking.vList[3].vEntry[0].bUse, 0);
     // The file of free play for the stage holds the same.
     cRanking read;
-    ASSERT_EQ(LoadRankingFile(read, 2, g_SaveData.strStagePath, 0, 0, 0), 1);
+    ASSERT_EQ(LoadRankingFile(read, kModeFreePlay, g_SaveData.strStagePath, 0, 0, 0), 1);
     EXPECT_EQ(read.vList[0].vEntry[1].strName, c.name);
     EXPECT_EQ(read.vList[2].vEntry[0].nValue, 6000);
   }

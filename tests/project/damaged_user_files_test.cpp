@@ -13,6 +13,7 @@
 #include "platform/cp932_literal.h"
 #include "project/boot_data.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 #include "project/option_data.h"
 #include "project/ranking.h"
 #include "project/window_data.h"
@@ -184,13 +185,13 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
        [&] {
          cRanking r;
          r.vList[0].Insert("ab", 300);
-         ASSERT_EQ(SaveRankingFile(r, 2, stage, 0, 0, 0), 1);
+         ASSERT_EQ(SaveRankingFile(r, kModeFreePlay, stage, 0, 0, 0), 1);
        },
        [&] { return &ranking; },
        [&](bool expectRead) {
          cRanking r;
          r.vList[1].Insert("held", 5);
-         const int32_t read = LoadRankingFile(r, 2, stage, 0, 0, 0);
+         const int32_t read = LoadRankingFile(r, kModeFreePlay, stage, 0, 0, 0);
          EXPECT_EQ(r.vList[0].vEntry[0].bUse, expectRead ? 1 : 0);
          EXPECT_EQ(r.vList[1].vEntry[0].bUse, 0);  // the defaults, nothing held
          return read;
