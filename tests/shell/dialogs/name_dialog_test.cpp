@@ -167,7 +167,7 @@ class PlacedNameDialog : public cNameDialog {
 // the label just above OK (345, 293 in the frame).  Whatever name it binds, and in test mode written out.
 TEST_F(NameDialogTest, MakingItMovesThePointerAboveOk) {
   cGameState game;
-  for (const int32_t item : {kTitleOption, 3}) {
+  for (const int32_t item : {kTitleOption, kTitleFreePlay}) {
     for (cGameState* scene : {&game, static_cast<cGameState*>(nullptr)}) {
       SCOPED_TRACE(item * 10 + (scene != nullptr ? 1 : 0));
       g_SceneManager.m_nTitleItem = item;
