@@ -4,8 +4,9 @@
 // test flows.
 #include <cstdint>
 
-// 1 when the editor started the program; set once at start-up.
-extern int32_t g_bLaunchedByEditor;
+// 1 when the editor started the program (it then gets the start and end
+// notices); set once at start-up.
+extern int32_t g_bFromEditor;
 // The project setting `bKeepTestFlows`, copied here when the project
 // settings are loaded.
 extern int32_t g_bKeepTestFlows;

@@ -216,7 +216,7 @@ void cEdStage::Load(cRecordFile& file) {
   if (!LoadRecordList(file, m_BgLayers, cEdBgLayer())) return;
   if (!ReadNames(file, m_Names)) return;
   if (nFileVersion >= kStageTrailerFrom) {
-    uint32_t trailer = 0;  // read, not compared: CheckStageTrailer compares
+    uint32_t trailer = 0;  // read, not compared: StageTrailerHolds compares
     if (!file.Read(&trailer, sizeof trailer)) return;
   }
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);

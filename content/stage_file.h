@@ -34,17 +34,14 @@ constexpr const char* kStageExtension = "stg4";
 // hero.
 constexpr const char* kNoHeroMessage = "主人公が配置されていないのでプレイできません！"_sj;
 
-// False when the file opens as a record file of version 174 or later whose
-// last 4 bytes are not 123456789; true otherwise (also when it cannot be
-// opened or is refused).  Shows nothing.
+// The trailer rule: false when `file`, a stage file just opened by
+// RecordFileOpenRead (nFileVersion its version), is of version 174 or later
+// and its last 4 bytes are not 123456789; true otherwise.  A file that
+// could not be opened or was refused (null) passes: the load that follows
+// reports it.  Shows nothing.
+bool StageTrailerHolds(const cRecordFile* file);
+// The rule on the file at `path`, opened for it.
 bool StageTrailerHolds(const std::string& path);
-
-// 1 unless `file`, the stage file at `path` as RecordFileOpenRead opened
-// it, is of version 174 or later and its last 4 bytes are not 123456789;
-// then the error box "ステージファイル %s が破損しています！" with the path, a
-// close request to the main window, and 0.  A file that could not be
-// opened or was refused (null) passes: the load that follows reports it.
-int32_t CheckStageTrailer(const std::string& path, const cRecordFile* file);
 
 // Loads a stage into g_Stage.  With `search` non-zero the newest numbered
 // variant of `name` with its extension changed to "stg4" (name.stg4_999

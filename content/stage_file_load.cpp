@@ -9,25 +9,17 @@
 #include "core/winmsg.h"
 #include "platform/cp932_literal.h"
 
-bool StageTrailerHolds(const std::string& path) {
+bool StageTrailerHolds(const cRecordFile* file) {
+  if (file == nullptr || nFileVersion < kStageTrailerCheckedFrom) return true;
   uint32_t trailer = 0;
-  const int32_t read = RecordFileReadTail(path, trailer);
-  if (read < 0 || nFileVersion < kStageTrailerCheckedFrom) return true;
   // A file too short to hold a trailer behind its version has none.
-  return read == 1 && trailer == kStageTrailer;
+  if (file->Size() < sizeof(int32_t) + sizeof trailer) return false;
+  std::memcpy(&trailer, file->BytesAt(file->Size() - sizeof trailer), sizeof trailer);
+  return trailer == kStageTrailer;
 }
 
-int32_t CheckStageTrailer(const std::string& path, const cRecordFile* file) {
-  if (file == nullptr || nFileVersion < kStageTrailerCheckedFrom) return 1;
-  uint32_t trailer = 0;
-  // A file too short to hold a trailer behind its version has none.
-  if (file->Size() >= sizeof(int32_t) + sizeof trailer) {
-    std::memcpy(&trailer, file->BytesAt(file->Size() - sizeof trailer), sizeof trailer);
-    if (trailer == kStageTrailer) return 1;
-  }
-  ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
-  return 0;
+bool StageTrailerHolds(const std::string& path) {
+  return StageTrailerHolds(RecordFileOpenRead(path).get());
 }
 
 uint32_t LoadStageThreadProc(void* argument) {
@@ -59,12 +51,16 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   std::string path = name;
   if (search != 0 && !FindNewestNumbered(path, name, kStageExtension)) return 0;
   g_Stage.m_strPath = path;
-  MakeRelativePathStr(g_Stage.m_strPath);
+  MakeRelativePath(g_Stage.m_strPath);
   path = g_Stage.m_strPath;
   // The file is read once: its trailer is checked on the bytes the loading
   // thread then reads (one that cannot be read is tried again there).
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
-  if (!CheckStageTrailer(path, file.get())) return 0;
+  if (!StageTrailerHolds(file.get())) {
+    ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
+    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    return 0;
+  }
 
   g_Stage.m_bLoaded = 0;
   thLoadStage.Start(&LoadStageThreadProc, file.get());

@@ -20,7 +20,6 @@ bool IsAbsolutePath(const std::string& path);
 // path inside it); a relative one is left alone.  0 when the current folder
 // cannot be read or the result would be too long (the path is unchanged).
 int32_t MakeRelativePath(std::string& path);
-inline int32_t MakeRelativePathStr(std::string& path) { return MakeRelativePath(path); }
 // A relative path becomes absolute against the current folder, with "." and
 // ".." resolved; an absolute one is left alone.  0 when the current folder
 // cannot be read or the result would be too long.
@@ -36,7 +35,6 @@ void StripDirectory(std::string& path);
 // without its dot) or, for a null extension, removed.  0 when there is none.
 int32_t ChangeExtension(std::string& destination, const std::string& source, const char* extension);
 int32_t DropExtension(std::string& path);
-inline int32_t DropExtensionStr(std::string& path) { return DropExtension(path); }
 int32_t GetExtension(std::string& destination, const std::string& path);
 
 // "name (number).ext" from "name.ext"; 0 when the name has no extension.

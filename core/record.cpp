@@ -65,7 +65,7 @@ bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
 }
 
 void cRecord::Load(cRecordFile& file) {
-  Register(nFileVersion);
+  UseLayout(nFileVersion);
   int32_t count = 0;
   if (file.ReadInt32(count)) {
     // Every field takes at least one byte: a count beyond the rest of the
@@ -94,11 +94,11 @@ void cRecord::Load(cRecordFile& file) {
       for (size_t i = 0; i < StringSlots(); ++i)
         if (std::string* s = StringSlot(i)) StripCR(*s);
   }
-  if (nDataVersion != nFileVersion) Register(nDataVersion);
+  if (nDataVersion != nFileVersion) UseLayout(nDataVersion);
 }
 
 void cRecord::LoadStrings(cRecordFile& file) {
-  if (m_bPendingRegister) Register(m_nPendingVersion);
+  if (m_bPendingRegister) UseLayout(m_nPendingVersion);
   int32_t count = 0;
   // Every string takes at least its length word.
   if (!file.ReadInt32(count)) return;
@@ -139,7 +139,7 @@ void cRecord::LoadStrings(cRecordFile& file) {
 }
 
 void cRecord::Save(cRecordFile& file) {
-  Register(nDataVersion);
+  UseLayout(nDataVersion);
   const size_t slots = FieldSlots();
   file.WriteInt32(static_cast<int32_t>(slots));
   for (size_t i = 0; i < slots; ++i) {
@@ -156,7 +156,7 @@ void cRecord::Save(cRecordFile& file) {
 }
 
 void cRecord::SaveStrings(cRecordFile& file) {
-  if (m_bPendingRegister) Register(m_nPendingVersion);
+  if (m_bPendingRegister) UseLayout(m_nPendingVersion);
   const size_t slots = StringSlots();
   file.WriteInt32(static_cast<int32_t>(slots));
   for (size_t i = 0; i < slots; ++i) {
@@ -197,7 +197,7 @@ int32_t cRecord::SaveToFile(const std::string& name) {
 }
 
 void cRecord::Clear() {
-  Register(nDataVersion);
+  UseLayout(nDataVersion);
   if (m_pPendingLayout != nullptr) {
     char* base = reinterpret_cast<char*>(this);
     for (const RECORDLAYOUT::Run& run : m_pPendingLayout->zeroRuns)
@@ -216,8 +216,8 @@ void cRecord::Clear() {
 
 void cRecord::CopyFrom(cRecord& source) {
   if (&source == this) return;
-  Register(nDataVersion);
-  source.Register(nDataVersion);
+  UseLayout(nDataVersion);
+  source.UseLayout(nDataVersion);
   const size_t fields = std::min(FieldSlots(), source.FieldSlots());
   for (size_t i = 0; i < fields; ++i) {
     size_t toBytes = 0;
@@ -235,7 +235,7 @@ void cRecord::CopyFrom(cRecord& source) {
 }
 
 void cRecord::RemoveCR() {
-  Register(nDataVersion);
+  UseLayout(nDataVersion);
   for (size_t i = 0; i < StringSlots(); ++i)
     if (std::string* s = StringSlot(i)) StripCR(*s);
 }

@@ -87,7 +87,9 @@ class cRecord {
   void RemoveCR();
 
   // The lists describe the layout at `version` from now on, as
-  // RegisterFields(version) would leave them.
+  // RegisterFields(version) would leave them: with the shared layout when
+  // there is one (the lists follow it when asked), otherwise registered
+  // into the lists now.
   void UseLayout(int32_t version);
   const std::vector<RECORDFIELD>& Fields() const;
   const std::vector<RECORDSTRING>& Strings() const;
@@ -144,9 +146,6 @@ class cRecord {
   // `record` registered at `version`, as a layout (null when it cannot be
   // shared).
   static std::unique_ptr<RECORDLAYOUT> MakeLayout(cRecord& record, int32_t version, size_t bytes);
-  // Registers at `version`: with the shared layout when there is one (the
-  // lists follow it when asked), otherwise into the lists now.
-  void Register(int32_t version);
   void BuildPendingLists() const;
   // Reads a base block's `count` stored fields by the shared layout's runs
   // when the block stores exactly the layout's fields and the file holds

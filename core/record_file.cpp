@@ -52,22 +52,6 @@ bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
   return ok;
 }
 
-// The file's version word and, when the file holds 4 bytes behind it, its
-// last 4 bytes; false when it cannot be opened or read.
-bool ReadVersionAndTail(const std::string& name, int32_t& version, uint32_t& tail, bool& hasTail) {
-  std::FILE* f = host::OpenFile(name, "rb");
-  if (f == nullptr) return false;
-  bool ok = std::fread(&version, sizeof version, 1, f) == 1 && std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= 0;
-  hasTail = ok && static_cast<unsigned long>(size) >= sizeof version + sizeof tail;
-  if (hasTail)
-    ok = std::fseek(f, size - static_cast<long>(sizeof tail), SEEK_SET) == 0 &&
-         std::fread(&tail, sizeof tail, 1, f) == 1;
-  std::fclose(f);
-  return ok;
-}
-
 }  // namespace
 
 cRecordFile::cRecordFile() = default;
@@ -106,21 +90,6 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name) {
   }
   bNewerFileVersion = 0;
   return file;
-}
-
-int32_t RecordFileReadTail(const std::string& name, uint32_t& tail) {
-  const std::string path = FileNameOrErr(name);
-  if (path.size() > kMaxPathBytes) return -1;
-  int32_t version = 0;
-  bool hasTail = false;
-  if (!ReadVersionAndTail(path, version, tail, hasTail)) return -1;
-  nFileVersion = version;
-  if (static_cast<uint32_t>(version) > static_cast<uint32_t>(nDataVersion)) {
-    bNewerFileVersion = 1;
-    return -1;
-  }
-  bNewerFileVersion = 0;
-  return hasTail ? 1 : 0;
 }
 
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {

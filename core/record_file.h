@@ -135,11 +135,6 @@ inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
 // version, compared unsigned, is above `nDataVersion` (`bNewerFileVersion`
 // set to 1); otherwise `bNewerFileVersion` becomes 0.
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
-// Opens a record file as RecordFileOpenRead does, with the same version
-// flags, but reads only its version and its last 4 bytes into `tail`:
-// -1 where RecordFileOpenRead gives null, 0 when the file holds no 4 bytes
-// behind its version, else 1.
-int32_t RecordFileReadTail(const std::string& name, uint32_t& tail);
 // Opens a record file for writing and writes `nDataVersion` first.
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
 // Closes the file (null is allowed).  A file being written is put in place

@@ -152,7 +152,7 @@ const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
   return memo.layout;
 }
 
-void cRecord::Register(int32_t version) {
+void cRecord::UseLayout(int32_t version) {
   m_bPendingRegister = false;
   const RECORDLAYOUT* layout = SharedLayout(version);
   if (layout == nullptr)
@@ -160,8 +160,6 @@ void cRecord::Register(int32_t version) {
   else
     m_pPendingLayout = layout;
 }
-
-void cRecord::UseLayout(int32_t version) { Register(version); }
 
 void cRecord::BuildPendingLists() const {
   const RECORDLAYOUT* layout = m_pPendingLayout;
@@ -179,7 +177,7 @@ void cRecord::BuildPendingLists() const {
 }
 
 void cRecord::ResolvePendingLists() const {
-  if (m_bPendingRegister) const_cast<cRecord*>(this)->Register(m_nPendingVersion);
+  if (m_bPendingRegister) const_cast<cRecord*>(this)->UseLayout(m_nPendingVersion);
   if (m_pPendingLayout != nullptr) BuildPendingLists();
 }
 

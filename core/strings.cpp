@@ -63,6 +63,8 @@ int32_t CountChars(const std::string& t) {
   return count;
 }
 
+int32_t DecimalLength(int32_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
+
 void RequestSound(int32_t index) {
   SendMessageA(g_hMainWindow, WM_USER + 5, static_cast<WPARAM>(index), 0);
 }

@@ -22,6 +22,8 @@ std::string SubStr(const std::string& s, int32_t start, int32_t length);
 bool IsDoubleByteChar(const char* p);
 // Characters of a text: a lead-trail pair counts once, "\n" not at all.
 int32_t CountChars(const std::string& text);
+// Characters of `value` written in decimal ("%d"): a minus sign counts.
+int32_t DecimalLength(int32_t value);
 
 // Asks the main window to play a sound effect and waits until it has:
 // entry `index` of the loaded sound table.

@@ -22,9 +22,6 @@
 
 namespace {
 
-// Their entries in the path table, in the order start-up reads them.
-constexpr int32_t kPathEntries[10] = {15, 17, 19, 21, 23, 25, 27, 29, 31, 33};
-
 fuzz::ProjectState& State() {
   static fuzz::ProjectState state;
   return state;
@@ -58,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   State().Restore();
   const auto parts = fuzz::SplitParts(data, size, 10);
   for (size_t i = 0; i < 10; ++i) {
-    const std::string file = HostPath(g_FilePathTable[kPathEntries[i]]);
+    const std::string file = HostPath(g_FilePathTable[kDatabasePathEntries[i]]);
     if (i < parts.size())
       fuzz::WriteGameFile(file, parts[i]);
     else

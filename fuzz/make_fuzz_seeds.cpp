@@ -62,7 +62,7 @@ std::string Default(const std::string& path) { return fuzz::DefaultProjectFile(H
 
 void ProjectSeeds() {
   // data_dump: the kind's name and a line feed before each file.
-  const std::string story = std::string(g_FilePathTable[41]) + "01.dat";
+  const std::string story = std::string(g_FilePathTable[kPathStorySavePrefix]) + "01.dat";
   for (const auto& kind : Kinds()) {
     const std::string name = kind->Name();
     const int32_t entry = kind->PathEntry();
@@ -80,10 +80,9 @@ void ProjectSeeds() {
     if (!rich.empty()) Put("data_dump", name + "_rich", name + "\n" + rich);
   }
 
-  const int32_t databases[10] = {15, 17, 19, 21, 23, 25, 27, 29, 31, 33};
   std::vector<std::string> rich;
   std::vector<std::string> defaults;
-  for (int32_t entry : databases) {
+  for (int32_t entry : kDatabasePathEntries) {
     rich.push_back(Rich(g_FilePathTable[entry]));
     defaults.push_back(Default(g_FilePathTable[entry]));
   }
@@ -92,8 +91,10 @@ void ProjectSeeds() {
 
   const std::string stage = Rich(kRichStagePath);
   Put("stage", "rich", stage);
-  Put("stage", "rich_with_palette", fuzz::JoinParts({stage, Rich(g_FilePathTable[7])}));
-  Put("stage", "rich_with_default_palette", fuzz::JoinParts({stage, Default(g_FilePathTable[7])}));
+  Put("stage", "rich_with_palette",
+      fuzz::JoinParts({stage, Rich(g_FilePathTable[kPathCommonPalette])}));
+  Put("stage", "rich_with_default_palette",
+      fuzz::JoinParts({stage, Default(g_FilePathTable[kPathCommonPalette])}));
 
   Put("replay", "rich", Rich(RichReplayPath()));
 
@@ -101,14 +102,15 @@ void ProjectSeeds() {
   if (played.empty()) g_ok = false;
   PutAll("stage_play", played);
 
-  const std::string challenge = g_FilePathTable[42];
+  const std::string challenge = g_FilePathTable[kPathChallengeSave];
   Put("save_data", "rich", fuzz::JoinParts({Rich(story), Rich(story), Rich(challenge)}));
   Put("save_data", "defaults", fuzz::JoinParts({Default(challenge), "", Default(challenge)}));
 
   Put("system_world", "rich",
-      fuzz::JoinParts({Rich(g_FilePathTable[35]), Rich(g_FilePathTable[13])}));
+      fuzz::JoinParts({Rich(g_FilePathTable[kPathSystem]), Rich(g_FilePathTable[kPathWorldMap])}));
   Put("system_world", "defaults",
-      fuzz::JoinParts({Default(g_FilePathTable[35]), Default(g_FilePathTable[13])}));
+      fuzz::JoinParts(
+          {Default(g_FilePathTable[kPathSystem]), Default(g_FilePathTable[kPathWorldMap])}));
 }
 
 // Ranking files written by the program: the defaults, a played one, and

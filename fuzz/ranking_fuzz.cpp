@@ -9,6 +9,7 @@
 
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/round_trip.h"
+#include "project/interface_texts.h"
 #include "project/ranking.h"
 #include "project/ranking_text.h"
 
@@ -43,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::BeginRun();
   fuzz::WriteGameFile("user_data/free/s.rkg", data, size);
   cRanking ranking;
-  LoadRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0);
+  LoadRankingFile(ranking, kModeFreePlay, kFuzzRankingStage, 0, 0, 0);
   if (ranking.vList.size() < static_cast<size_t>(kRankingKindCount)) __builtin_trap();
   UseRanking(ranking);
   fuzz::SavedLoadsBack(
       "ranking", "a ranking the program saved does not load",
-      [&] { return SaveRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0) != 0; },
-      [&] { return LoadRankingFile(ranking, 2, kFuzzRankingStage, 0, 0, 0) != 0; });
+      [&] { return SaveRankingFile(ranking, kModeFreePlay, kFuzzRankingStage, 0, 0, 0) != 0; },
+      [&] { return LoadRankingFile(ranking, kModeFreePlay, kFuzzRankingStage, 0, 0, 0) != 0; });
   return 0;
 }

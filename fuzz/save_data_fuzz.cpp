@@ -45,7 +45,7 @@ void Operate(cSaveData& save) {
     save.RestoreVariables(0, mode, 0);
     save.RestoreVariables(0, mode, 1);
   }
-  save.RestoreVariables(1, 0, 0);
+  save.RestoreVariables(1, kModeStory, 0);
   for (int32_t list = 0; list < kGameModeCount; ++list)
     for (int32_t n = -2; n <= 2; ++n) save.StepSelection(list, n);
 

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bStripCR = 1;
   if (parts.size() > 1) {
     fuzz::WriteGameFile("data/CommonPalette.cplt4", parts[1]);
-    LoadCommonPalette(g_FilePathTable[7]);
+    LoadCommonPalette(g_FilePathTable[kPathCommonPalette]);
   }
   fuzz::WriteGameFile("data/stg4/fuzz.stg4_809", parts[0]);
   int32_t loaded = 0;

@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_SystemData = cSystemData();
   g_WorldMapData = cWorldMapData();
   bStripCR = 1;
-  LoadSystemDataFile(g_FilePathTable[35]);
-  LoadRecordFile(g_WorldMapData, g_FilePathTable[13]);
+  LoadSystemDataFile(g_FilePathTable[kPathSystem]);
+  LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap]);
   bStripCR = 0;
   LookUpSystem(g_SystemData);
   cSaveData progress;

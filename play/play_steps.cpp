@@ -11,6 +11,7 @@
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/fx/fx_palette.h"
+#include "media/input/input.h"
 #include "media/text/dd_digits.h"
 #include "play/draw/scr_effect_work.h"
 #include "play/draw/sprite.h"
@@ -27,8 +28,6 @@ SCROLLMENUPOS g_ScrollMenuPos;
 
 namespace {
 
-constexpr int32_t kAccessorySheet = 49;
-constexpr int32_t kWordSheet = 51;
 // The ready captions show while their counter, raised before the test,
 // stays below this: 79 frames.
 constexpr int32_t kCaptionFrames = 80;
@@ -38,20 +37,15 @@ constexpr uint32_t kFadeOutFill = 16;
 
 void BlitWord(DDSURFACEDATA* dst, int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx,
               int32_t sy) {
-  if (dst != nullptr) DDBlt(dst, x, y, w, h, &g_SystemSurface[kWordSheet], sx, sy, 1);
+  if (dst != nullptr) DDBlt(dst, x, y, w, h, &g_SystemSurface[kSysRowWord], sx, sy, 1);
 }
 
 }  // namespace
 
 namespace scenestep {
 
-cInput& Input() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
 cInput& MenuInput() {
-  cInput& input = Input();
+  cInput& input = PlayerInput();
   input.LatchButtons(0);
   input.ApplyRepeat();
   return input;
@@ -62,14 +56,7 @@ void Sound(int32_t index) {
 }
 
 void DrawCursor(DDSURFACEDATA* surface, int32_t x, int32_t y) {
-  if (surface != nullptr) DDBlt(surface, x, y, 16, 16, &g_SystemSurface[kAccessorySheet], 64, 0, 1);
-}
-
-const char* SystemTextOrEmpty(int32_t index) {
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return index >= 0 && static_cast<size_t>(index) < texts.size()
-             ? texts[static_cast<size_t>(index)].c_str()
-             : "";
+  if (surface != nullptr) DDBlt(surface, x, y, 16, 16, &g_SystemSurface[kSysRowAccessory], 64, 0, 1);
 }
 
 }  // namespace scenestep
@@ -149,7 +136,7 @@ void cSceneGame::StepReady() {
     // a replay's lead-in, longer than the recording's when the stage shows
     // no stage number, leaves its play frames as recorded.
     DDSURFACEDATA* dst = StageTarget();
-    if (g_SceneManager.m_nTitleItem == kReplayTitleItem) {
+    if (g_SceneManager.m_nTitleItem == kTitleReplay) {
       if (++m_nStepFrame < kCaptionFrames) {
         BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 32);
         return;
@@ -157,7 +144,7 @@ void cSceneGame::StepReady() {
     } else if (g_Stage.m_bStageCaption != 0 && ++m_nStepFrame < kCaptionFrames) {
       BlitWord(dst, kCaptionX, kCaptionY, 128, 32, 0, 0);
       if (dst != nullptr)
-        DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kWordSheet], 0, 128, 1,
+        DDDrawNumber(dst, 384, kCaptionY, 32, 32, &g_SystemSurface[kSysRowWord], 0, 128, 1,
                      g_SaveData.nChainStage, 1, 0);
       return;
     }
@@ -180,7 +167,7 @@ void cSceneGame::FadeOut() {
   if (DDSURFACEDATA* dst = StageTarget()) DDFillSurface(dst, kFadeOutFill);
   cSceneManager& m = g_SceneManager;
   const bool sameStage =
-      (m.m_nTitleItem == kFreePlayTitleItem && g_SaveData.bSubStage == 0) || g_bDirectStart != 0;
+      (m.m_nTitleItem == kTitleFreePlay && g_SaveData.bSubStage == 0) || g_bDirectStart != 0;
   if (sameStage) {
     // Free play of one stage and the direct start play the stage file again.
     g_SaveData.bSubStage = 0;

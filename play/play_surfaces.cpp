@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kFirstLayerRow = 55;
 constexpr int32_t kLayerRows = 8;
 
 void NameLayerRows(BMPFILEDESC* descs) {
@@ -24,7 +23,7 @@ void NameLayerRows(BMPFILEDESC* descs) {
       if (!picture.empty() && DDCheckBitmapSize(&over, picture, 640, 480) == 1 && over == 0)
         name = picture;
     }
-    descs[kFirstLayerRow + i].szFileName = name;
+    descs[kSysRowFirstLayer + i].szFileName = name;
   }
 }
 
@@ -36,11 +35,11 @@ bool LoadPlaySurfaces(int32_t bFollowsItself) {
   NameLayerRows(g_DDConfig.lpSystemBmpDesc);
   std::vector<int32_t> rows;
   if (bFollowsItself == 0) {
-    for (int32_t r = 2; r <= 47; ++r) rows.push_back(r);
-    for (int32_t r = 49; r <= 51; ++r) rows.push_back(r);
-    for (int32_t r = 55; r <= 70; ++r) rows.push_back(r);
+    for (int32_t r = kSysRowBlocks; r <= kSysRowTitle; ++r) rows.push_back(r);
+    for (int32_t r = kSysRowAccessory; r <= kSysRowWord; ++r) rows.push_back(r);
+    for (int32_t r = kSysRowFirstLayer; r < kSystemSurfaceCount; ++r) rows.push_back(r);
   } else {
-    for (int32_t r = kFirstLayerRow; r < kFirstLayerRow + kLayerRows; ++r) rows.push_back(r);
+    for (int32_t r = kSysRowFirstLayer; r < kSysRowFirstLayer + kLayerRows; ++r) rows.push_back(r);
   }
   return DDLoadSurfaces(g_SystemSurface, rows.data(), static_cast<int32_t>(rows.size()));
 }

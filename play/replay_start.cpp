@@ -10,12 +10,9 @@
 
 int32_t StartReplay(const std::string& path) {
   cSceneManager& m = g_SceneManager;
-  m.m_nTitleItem = kReplayTitleItem;
-  m.m_nGameMode = kReplayGameMode;
-  const auto& rankings = g_SystemData.vRankings;
-  m.m_bRankingOn = static_cast<size_t>(kReplayGameMode) < rankings.size()
-                       ? rankings[static_cast<size_t>(kReplayGameMode)].bUse
-                       : 0;
+  m.m_nTitleItem = kTitleReplay;
+  m.m_nGameMode = kModeReplay;
+  m.m_bRankingOn = RankingsKept(kModeReplay);
   if (!LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) return 0;
   g_Stage.m_strPath = path;
   g_bDirectStart = 0;
@@ -25,4 +22,4 @@ int32_t StartReplay(const std::string& path) {
   return 1;
 }
 
-bool ReplayPlaying() { return g_SceneManager.m_nTitleItem == kReplayTitleItem; }
+bool ReplayPlaying() { return g_SceneManager.m_nTitleItem == kTitleReplay; }

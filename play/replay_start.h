@@ -6,8 +6,6 @@
 
 #include "play/scene_game.h"
 
-// The game mode of a replay run (its title item is kReplayTitleItem).
-constexpr int32_t kReplayGameMode = 3;
 
 // Sets the run up as the replay item does (game mode 3 with its ranking
 // switch, title item 4), reads the replay at `path` (a program path) into

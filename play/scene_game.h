@@ -34,10 +34,6 @@ enum : int32_t {
   kStepGameOver = 6,
   kStepFadeOut = 7
 };
-// The title's item that plays a replay (the scene manager's m_nTitleItem).
-constexpr int32_t kReplayTitleItem = 4;
-// The title's item of free play.
-constexpr int32_t kFreePlayTitleItem = 3;
 
 class cSceneGame : public cGameState, public cScene {
  public:

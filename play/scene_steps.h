@@ -31,15 +31,11 @@ constexpr int32_t kSoundCursor = 0;
 constexpr int32_t kSoundDecide = 1;
 constexpr int32_t kSoundCancel = 2;
 
-// Player 0's record (made when there is none).
-cInput& Input();
 // The frame's words filtered as the menus read them: buttons latched,
 // directions repeated.
 cInput& MenuInput();
 void Sound(int32_t index);
 // The 16 x 16 menu cursor of the accessory sheet at (x, y).
 void DrawCursor(DDSURFACEDATA* surface, int32_t x, int32_t y);
-// Project text `index`, empty when the project has none there.
-const char* SystemTextOrEmpty(int32_t index);
 
 }  // namespace scenestep

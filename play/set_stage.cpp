@@ -42,7 +42,7 @@ bool AnyEdge(const cEdStageParam& area) {
 
 }  // namespace
 
-bool cSceneGame::IsReplayPlayback() const { return g_SceneManager.m_nTitleItem == kReplayTitleItem; }
+bool cSceneGame::IsReplayPlayback() const { return g_SceneManager.m_nTitleItem == kTitleReplay; }
 
 void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
   DebugLogPrintf("In SetStage bLoadStage = %d", bLoadStage);

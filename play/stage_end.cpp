@@ -24,21 +24,9 @@ constexpr int32_t kMaxLives = 99;
 // Frames the extra-life notice shows.
 constexpr int32_t kExtraLifeNoticeFrames = 30;
 
-// The title's items, as the scene manager's m_nTitleItem keeps them.
-enum : int32_t {
-  kTitleNewStory = 0,
-  kTitleContinueStory = 1,
-  kTitleChallenge = 2,
-  kTitleFreePlay = 3,
-};
-
 // Sums of the run wrap as 32-bit numbers do.
 int32_t WrappedSum(int32_t a, int64_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(a) + b));
-}
-
-void StageEndSound(int32_t index) {
-  if (EngineHooks().requestSound) EngineHooks().requestSound(index);
 }
 
 // The lives a score total crossing from `before` to `after` earns with a
@@ -134,7 +122,7 @@ void cSceneGame::AddStageTotals() {
   for (int64_t i = 0; i < earned; ++i) {
     // Lives at the most stay there; the notice shows all the same.
     save.nLives = std::min(save.nLives + 1, kMaxLives);
-    StageEndSound(kSoundExtraLife);
+    EngineSound(kSoundExtraLife);
     AddExtraLifeNotice();
     const cMessage* notice = &m_MessageList.back();
     m_WaitParam.Set(kWaitExtraLife, 0, kExtraLifeNoticeFrames, 0);
@@ -176,14 +164,14 @@ int32_t cSceneGame::IsLastStage(int32_t next) {
 int32_t cSceneGame::FinishStage() {
   if (g_Stage.m_bCarryOut != 0) StoreHeroCarryOver(*this);
   switch (g_SceneManager.m_nTitleItem) {
-    case kTitleNewStory:
-    case kTitleContinueStory:
+    case kTitleNewGame:
+    case kTitleContinue:
       return FinishStory(*this);
     case kTitleChallenge:
       return FinishChallenge(*this);
     case kTitleFreePlay:
       return FinishFreePlay(*this);
-    case kReplayTitleItem:
+    case kTitleReplay:
       g_SaveData.RestoreVariables(1, GameMode(), g_bDirectStart);
       return kSceneGame;
     default:

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int32_t kFreePlayMode = 2;
-constexpr int32_t kFreePlayItem = 3;
 constexpr int32_t kPlayStep = 2;
 
 // Starts the ordered stage as the command line starts one.
@@ -41,9 +39,9 @@ bool StartStage(const StageRunOrder& order, std::string& error) {
     return false;
   }
   cSceneManager& m = g_SceneManager;
-  m.m_nGameMode = kFreePlayMode;
+  m.m_nGameMode = kModeFreePlay;
   m.m_bRankingOn = 1;
-  m.m_nTitleItem = kFreePlayItem;
+  m.m_nTitleItem = kTitleFreePlay;
   m.m_nKind = kSceneGame;
   m.m_nEntryMode = kSceneTitle;
   return true;

@@ -40,23 +40,23 @@ void cSceneGame::BuildPauseMenu() {
   for (int32_t i = 0; i < 4; ++i) {
     cNamedValue& entry = m_PauseMenu[static_cast<size_t>(i)];
     entry.nValue = 1u;
-    entry.strText = scenestep::SystemTextOrEmpty(kPauseFirstText + i);
+    entry.strText = SystemText(kPauseFirstText + i);
   }
   uint32_t& retry = m_PauseMenu[kPauseRetry].nValue;
   uint32_t& map = m_PauseMenu[kPauseMap].nValue;
   switch (g_SceneManager.m_nGameMode) {
-    case 0: {
+    case kModeStory: {
       const bool cleared = g_SaveData.IsFlagSet(g_SaveData.nStageFlag);
       retry = g_SystemData.bStoryRetry != 0 && cleared ? 1u : 0u;
       map = g_SystemData.bStoryBackToMap != 0 && cleared ? 1u : 0u;
       break;
     }
-    case 1:
+    case kModeChallenge:
       retry = g_SystemData.bChallengeRetry != 0 && ChallengeStageCleared() ? 1u : 0u;
       map = 0u;
       break;
-    case 2:
-    case 3:
+    case kModeFreePlay:
+    case kModeReplay:
       map = 0u;
       break;
     default:

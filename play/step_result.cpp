@@ -7,6 +7,7 @@
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_system_surfaces.h"
 #include "media/fx/dd_distort.h"
+#include "media/input/input.h"
 #include "media/input/input_devices.h"
 #include "media/sound/sound.h"
 #include "media/text/system_fonts.h"
@@ -17,13 +18,13 @@
 #include "play/scene_steps.h"
 #include "project/option_data.h"
 #include "project/save_data.h"
+#include "project/system_data.h"
 #include "project/system_data_text.h"
 #include "scene/ranking_draw.h"
 #include "scene/scene_manager.h"
 
 namespace {
 
-constexpr int32_t kResultWordSheet = 51;
 // The result waits for this count of its clear caption's counter (4 a
 // frame while the caption shows) before it may end.
 constexpr int32_t kResultReady = 200;
@@ -82,14 +83,14 @@ void cSceneGame::StepResult() {
                     EntersOnF3(option);
   DrawStage(0, 1, 0, hint ? 0 : 1);
   if (hint && dst != nullptr) {
-    const std::string text = SystemTextOrEmpty(kRankHintText);
+    const std::string text = SystemText(kRankHintText);
     g_SystemFont[1].Draw(dst, 320 - CountChars(text) * 8, 456, text);
   }
   if (g_Stage.m_nSetting320 != 0) {
     // The counter stops once it has reached the end: nothing reads it
     // beyond that.
     if (m_nStepFrame < kResultReady) m_nStepFrame += kClearCaptionStep;
-    DDSURFACEDATA* words = &g_SystemSurface[kResultWordSheet];
+    DDSURFACEDATA* words = &g_SystemSurface[kSysRowWord];
     if (dst != nullptr) {
       if (m_nStepFrame < kClearCaptionStripes)
         DDStripeBlt(dst, 256, 192, 128, 32, 4, kClearCaptionStripes - m_nStepFrame, words, 0, 64,
@@ -148,7 +149,7 @@ void cSceneGame::StepGameOver() {
   }
   // A saving frame goes on: the caption keeps its frame.
   PollReplaySaveKeys();
-  if ((static_cast<uint16_t>(Input().m_wButton) & kButtonDecide) != 0) {
+  if ((static_cast<uint16_t>(PlayerInput().m_wButton) & kButtonDecide) != 0) {
     Sound(kSoundDecide);
     g_SceneManager.m_nNextKind = kSceneTitle;
     SetStep(kStepFadeOut);
@@ -157,5 +158,5 @@ void cSceneGame::StepGameOver() {
   DrawStage(0, 1, 0, 1);
   DDSURFACEDATA* dst = StageTarget();
   if (g_Stage.m_nSetting324 != 0 && dst != nullptr)
-    DDBlt(dst, 248, 224, 144, 32, &g_SystemSurface[kResultWordSheet], 0, 96, 1);
+    DDBlt(dst, 248, 224, 144, 32, &g_SystemSurface[kSysRowWord], 0, 96, 1);
 }

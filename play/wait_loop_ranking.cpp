@@ -27,10 +27,6 @@ constexpr int32_t kSoundSwitch = 6;
 constexpr uint16_t kRankingButton1 = 1;
 constexpr uint16_t kButton4 = 8;
 
-void RankingLoopSound(int32_t index) {
-  if (EngineHooks().requestSound) EngineHooks().requestSound(index);
-}
-
 // The ranking list of the selected kind, with this result's place in it.
 void DrawRankingTable(const cSceneGame& game) {
   const int32_t kind = g_SaveData.nRankingSel;
@@ -48,7 +44,7 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
   cSceneGame& game = *static_cast<cSceneGame*>(argument);
   const int32_t mode = g_SceneManager.m_nGameMode;
   g_SaveData.StepSelection(mode, 0);
-  if (g_Input.empty()) g_Input.emplace_back();
+  PlayerInput();  // the polls below read player 0's record
   MSG msg;
   for (;;) {
     if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
@@ -63,16 +59,16 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
       PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
     g_SceneManager.PollInput(g_Input);
-    cInput& input = g_Input.front();
+    cInput& input = PlayerInput();
     input.LatchButtons(0);
     input.ApplyRepeat();
     const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
     if ((buttons & kRankingButton1) != 0) {
-      RankingLoopSound(kRankingDecideSound);
+      EngineSound(kRankingDecideSound);
       return 1;
     }
     if ((buttons & kButton4) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
-      RankingLoopSound(kSoundSwitch);
+      EngineSound(kSoundSwitch);
       g_SaveData.StepSelection(mode, 1);
     }
     game.DrawStage(0, 1, 0, 1);

@@ -35,20 +35,6 @@ void cDatabase::SetDefaults() {
 
 namespace {
 
-// Path-table entries of the ten files.
-enum : int32_t {
-  kAnimeSetPath = 15,
-  kAnimePath = 17,
-  kBmpCharaExcPath = 19,
-  kSwordTypePath = 21,
-  kEffectPath = 23,
-  kCharaEffectPath = 25,
-  kScrEffectPath = 27,
-  kPicturePath = 29,
-  kSoundPath = 31,
-  kBgmPath = 33,
-};
-
 template <class T>
 bool LoadOne(std::vector<T>& list, int32_t pathEntry,
              int32_t (*reader)(std::vector<T>&, const std::string&)) {
@@ -61,16 +47,16 @@ bool LoadOne(std::vector<T>& list, int32_t pathEntry,
 }  // namespace
 
 int32_t cDatabase::Load() {
-  if (!LoadOne(m_AnimeSet, kAnimeSetPath, LoadAnimeSetFile)) return 0;
-  if (!LoadOne(m_Anime, kAnimePath, LoadAnimeFile)) return 0;
-  if (!LoadOne(m_BmpCharaExc, kBmpCharaExcPath, LoadBmpCharaExcFile)) return 0;
-  if (!LoadOne(m_SwordType, kSwordTypePath, LoadSwordTypeFile)) return 0;
-  if (!LoadOne(m_Effect, kEffectPath, LoadEffectFile)) return 0;
-  if (!LoadOne(m_CharaEffect, kCharaEffectPath, LoadCharaEffectFile)) return 0;
-  if (!LoadOne(m_ScrEffect, kScrEffectPath, LoadScrEffectFile)) return 0;
-  if (!LoadOne(m_Picture, kPicturePath, LoadPictureFile)) return 0;
-  if (!LoadOne(m_Sound, kSoundPath, LoadSoundFile)) return 0;
-  if (!LoadOne(m_Bgm, kBgmPath, LoadBgmFile)) return 0;
+  if (!LoadOne(m_AnimeSet, kPathAnimeSet, LoadAnimeSetFile)) return 0;
+  if (!LoadOne(m_Anime, kPathAnime, LoadAnimeFile)) return 0;
+  if (!LoadOne(m_BmpCharaExc, kPathBmpCharaExc, LoadBmpCharaExcFile)) return 0;
+  if (!LoadOne(m_SwordType, kPathSwordType, LoadSwordTypeFile)) return 0;
+  if (!LoadOne(m_Effect, kPathEffect, LoadEffectFile)) return 0;
+  if (!LoadOne(m_CharaEffect, kPathCharaEffect, LoadCharaEffectFile)) return 0;
+  if (!LoadOne(m_ScrEffect, kPathScrEffect, LoadScrEffectFile)) return 0;
+  if (!LoadOne(m_Picture, kPathPicture, LoadPictureFile)) return 0;
+  if (!LoadOne(m_Sound, kPathSound, LoadSoundFile)) return 0;
+  if (!LoadOne(m_Bgm, kPathBgm, LoadBgmFile)) return 0;
   AfterLoad();
   return 1;
 }

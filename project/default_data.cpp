@@ -21,14 +21,14 @@ std::string FolderName(const char* entry) {
 
 int32_t CreateDefaultData(HWND /*window: the boxes find their owner themselves*/) {
   // An existing `data\` counts as present, whatever it holds.
-  if (host::IsDirectory(g_FilePathTable[0])) return 1;
-  if (!host::IsDirectory(g_FilePathTable[1])) return 0;
+  if (host::IsDirectory(g_FilePathTable[kPathDataFolder])) return 1;
+  if (!host::IsDirectory(g_FilePathTable[kPathDefaultFolder])) return 0;
   if (AppMesBox("データが存在しません！デフォルトデータを作成しますか？\n"_sj,
                 "デフォルトデータ作成の確認"_sj, MB_YESNO) != IDYES)
     return 0;
 
-  const std::string source = FolderName(g_FilePathTable[1]);
-  const std::string destination = FolderName(g_FilePathTable[0]);
+  const std::string source = FolderName(g_FilePathTable[kPathDefaultFolder]);
+  const std::string destination = FolderName(g_FilePathTable[kPathDataFolder]);
   const std::string temp = kDefaultDataTempFolder;
   // A folder left by an earlier copy that was cut short goes first.
   if (!RemoveTree(temp) || !host::CreateDirectory(temp)) return 0;

@@ -12,6 +12,38 @@ constexpr int32_t kProjectFolderCount = 22;
 // entries the player never opens keep their places.  Entry 37 is a name
 // prefix, not a folder.
 extern const char* const g_FilePathTable[kFilePathCount];
+// The entries of g_FilePathTable the program opens.  A data file's entry
+// names it under data\; the entry after it names the same file under
+// default\.
+enum FilePathEntry : int32_t {
+  kPathDataFolder = 0,
+  kPathDefaultFolder = 1,
+  kPathCommonPalette = 7,
+  kPathWorldMap = 13,
+  kPathAnimeSet = 15,
+  kPathAnime = 17,
+  kPathBmpCharaExc = 19,
+  kPathSwordType = 21,
+  kPathEffect = 23,
+  kPathCharaEffect = 25,
+  kPathScrEffect = 27,
+  kPathPicture = 29,
+  kPathSound = 31,
+  kPathBgm = 33,
+  kPathSystem = 35,
+  kPathChallengeStagePrefix = 37,  // a challenge stage's name before its number
+  kPathStoryFolder = 38,           // the challenge and free-play folders follow
+  kPathStorySavePrefix = 41,       // a story save slot's name before its number
+  kPathChallengeSave = 42,
+  kPathOption = 43,
+  kPathKeyConfig = 45,
+  kPathBoot = 46,
+  kPathWindow = 47,
+};
+// The ten database files, in the order start-up reads them.
+inline constexpr int32_t kDatabasePathEntries[10] = {
+    kPathAnimeSet,    kPathAnime,     kPathBmpCharaExc, kPathSwordType, kPathEffect,
+    kPathCharaEffect, kPathScrEffect, kPathPicture,     kPathSound,     kPathBgm};
 // Extensions without their dot: cplt4, stg4, plt4, rkg.
 extern const char* const g_FileExtList[kFileExtCount];
 // The folders start-up creates, each parent before its children, without

@@ -5,9 +5,28 @@
 // readers can address every list by these fixed indexes.
 #include <cstdint>
 
-constexpr int32_t kGameModeCount = 4;  // 0 story, 1 challenge, 2 free play, 3 replay
+// The game modes (the scene manager's m_nGameMode), each the index of its
+// entry in the per-mode lists.
+enum : int32_t {
+  kModeStory = 0,
+  kModeChallenge = 1,
+  kModeFreePlay = 2,
+  kModeReplay = 3,
+  kGameModeCount = 4
+};
+// The title menu's items (the scene manager's m_nTitleItem), each the
+// index of its entry in the title menu list.
+enum : int32_t {
+  kTitleNewGame = 0,
+  kTitleContinue = 1,
+  kTitleChallenge = 2,
+  kTitleFreePlay = 3,
+  kTitleReplay = 4,
+  kTitleOption = 5,
+  kTitleQuit = 6,
+  kTitleMenuCount = 7
+};
 constexpr int32_t kSystemTextCount = 29;
-constexpr int32_t kTitleMenuCount = 7;
 constexpr int32_t kMapMenuCount = 4;
 constexpr int32_t kOptionMenuCount = 6;
 constexpr int32_t kRankingModeCount = 4;

@@ -4,15 +4,14 @@
 
 #include "core/paths.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 #include "project/save_data.h"
 
 cRanking g_Ranking;
 
 namespace {
 
-constexpr int32_t kRankingFolderEntry = 38;  // story, challenge, free play follow
 constexpr int32_t kRankingExtEntry = 3;
-constexpr int32_t kRankingFileModeCount = 3;
 
 }  // namespace
 
@@ -103,11 +102,11 @@ void cRanking::Save(cRecordFile& file) {
 int32_t MakeRankingPath(std::string& out, int32_t gameMode, const std::string& stagePath,
                         int32_t keyFlag, int32_t key1, int32_t key2) {
   out.clear();
-  if (gameMode < 0 || gameMode >= kRankingFileModeCount) return 0;  // replays keep no ranking
+  if (gameMode < 0 || gameMode >= kModeReplay) return 0;  // replays keep no ranking
   std::string name = stagePath;
-  if (gameMode == 0) MakeStageKey(name, keyFlag, key1, key2);
+  if (gameMode == kModeStory) MakeStageKey(name, keyFlag, key1, key2);
   StripDirectory(name);
-  std::string path = std::string(g_FilePathTable[kRankingFolderEntry + gameMode]) + name +
+  std::string path = std::string(g_FilePathTable[kPathStoryFolder + gameMode]) + name +
                      g_FileExtList[kRankingExtEntry];
   if (path.size() > kMaxPathBytes) return 0;
   out = std::move(path);

@@ -26,11 +26,11 @@ void cSaveData::RestoreVariables(int32_t always, int32_t gameMode, int32_t direc
   int32_t restore = 1;  // a mode without a setting of its own
   if (directStart != 0) {
     restore = g_SystemData.bRestoreVarsDirect;
-  } else if (gameMode == 0) {
+  } else if (gameMode == kModeStory) {
     restore = g_SystemData.bRestoreVarsStory;
-  } else if (gameMode == 1) {
+  } else if (gameMode == kModeChallenge) {
     restore = g_SystemData.bRestoreVarsChallenge;
-  } else if (gameMode == 2) {
+  } else if (gameMode == kModeFreePlay) {
     restore = g_SystemData.bRestoreVarsFree;
   }
   if (restore != 0) vCommonVars = vVarBackup;

@@ -6,6 +6,7 @@
 
 #include "core/report.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 
 std::vector<cSaveSlotInfo> g_SaveSlotList(kSaveSlotCount);
 
@@ -45,7 +46,7 @@ int32_t GetStorySlotPath(std::string& path, int32_t slot) {
   if (slot < 0 || slot >= kSaveSlotCount) return 0;
   char number[8];
   std::snprintf(number, sizeof number, "%02d", slot + 1);
-  path = std::string(g_FilePathTable[41]) + number + ".dat";
+  path = std::string(g_FilePathTable[kPathStorySavePrefix]) + number + ".dat";
   return 1;
 }
 
@@ -66,13 +67,13 @@ int32_t cSaveData::SaveToSlot(int32_t slot) {
 int32_t cSaveData::LoadFromSlot(int32_t slot) {
   std::string path;
   if (!GetStorySlotPath(path, slot) || !LoadSaveFile(*this, path)) return 0;
-  ApplyLivesRule(0);
+  ApplyLivesRule(kModeStory);
   return 1;
 }
 
 int32_t cSaveData::LoadChallenge() {
-  if (!LoadSaveFile(*this, g_FilePathTable[42])) return 0;
-  ApplyLivesRule(1);
+  if (!LoadSaveFile(*this, g_FilePathTable[kPathChallengeSave])) return 0;
+  ApplyLivesRule(kModeChallenge);
   return 1;
 }
 

@@ -116,7 +116,7 @@ int32_t cSaveData::StoreChallengeClear() {
   if (nStageFlag >= nChallengeProgress)
     nChallengeProgress =
         static_cast<int32_t>(std::min<int64_t>(int64_t{nStageFlag} + 1, ChallengeStageCount()));
-  return SaveToFile(g_FilePathTable[42]);
+  return SaveToFile(g_FilePathTable[kPathChallengeSave]);
 }
 
 void cSaveData::StartNewRun() {

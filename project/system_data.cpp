@@ -314,6 +314,20 @@ int32_t IsStatusAtThreshold(int32_t item, int32_t value, int32_t maximum) {
   return g_SystemData.IsStatusAtThreshold(item, value, maximum);
 }
 
+const std::string& SystemText(int32_t index) {
+  static const std::string kNoText;
+  const std::vector<std::string>& texts = g_SystemData.vTexts;
+  return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
+                                                                 : kNoText;
+}
+
+int32_t RankingsKept(int32_t mode) {
+  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
+  return mode >= 0 && static_cast<size_t>(mode) < modes.size()
+             ? modes[static_cast<size_t>(mode)].bUse
+             : 0;
+}
+
 int32_t ModeSetting(const std::vector<int32_t>& list, int32_t mode) {
   return mode >= 0 && static_cast<size_t>(mode) < list.size() ? list[static_cast<size_t>(mode)] : 0;
 }

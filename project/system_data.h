@@ -147,5 +147,12 @@ int32_t LoadSystemDataFile(const std::string& path);
 // settings' per-mode lists; 0 when the list has no such entry.
 int32_t ModeSetting(const std::vector<int32_t>& list, int32_t mode);
 
+// Interface text `index` of g_SystemData (vTexts); an empty text for an
+// index the list does not hold.
+const std::string& SystemText(int32_t index);
+// Whether game mode `mode` keeps rankings (bUse of its vRankings entry); 0
+// for a mode the list does not hold.
+int32_t RankingsKept(int32_t mode);
+
 // IsStatusAtThreshold of g_SystemData.
 int32_t IsStatusAtThreshold(int32_t item, int32_t value, int32_t maximum);

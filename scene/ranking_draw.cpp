@@ -22,7 +22,6 @@ namespace {
 
 constexpr int32_t kRankFont = 1;
 constexpr int32_t kRankRow = 16;
-constexpr int32_t kAccessorySheet = 49;
 constexpr int32_t kRankTableWidth = 270;
 constexpr int32_t kRankTableHeight = 350;
 // The value column of the clear time counts this many digits.
@@ -31,18 +30,11 @@ constexpr int32_t kTimeDigits = 8;
 constexpr int32_t kKindLabelText = 5;
 constexpr int32_t kSwitchHintText = 25;
 
-const std::string& InterfaceText(int32_t index) {
-  static const std::string kNoText;
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
-                                                                 : kNoText;
-}
-
 // Names drawn with the project's letter icons on stay letters.
 int32_t NamesAsLetters() { return g_SystemData.bFontIcons != 0 ? 1 : 0; }
 
 void DrawPlaceSymbol(DDSURFACEDATA* surface, int32_t x, int32_t y) {
-  DDBlt(surface, x, y, kRankRow, kRankRow, &g_SystemSurface[kAccessorySheet], kPlaceSymbolX,
+  DDBlt(surface, x, y, kRankRow, kRankRow, &g_SystemSurface[kSysRowAccessory], kPlaceSymbolX,
         kPlaceSymbolY, 1);
 }
 
@@ -89,7 +81,7 @@ void DrawRankList(const cRankList& list, DDSURFACEDATA* surface, int32_t x, int3
   if (surface == nullptr) return;
   cFont& font = g_SystemFont[kRankFont];
   font.DrawFrame(surface, x + 1, y + 1, kRankTableWidth, kRankTableHeight);
-  const std::string& label = InterfaceText(kKindLabelText + kind);
+  const std::string& label = SystemText(kKindLabelText + kind);
   if (g_SystemIni.English != 0)
     font.Draw(surface, x, y, "Ranking     " + label, NamesAsLetters());
   else
@@ -114,7 +106,7 @@ void DrawRankList(const cRankList& list, DDSURFACEDATA* surface, int32_t x, int3
     }
   }
   if (KindsOfMode(g_SceneManager.m_nGameMode) >= 2) {
-    const std::string& hint = InterfaceText(kSwitchHintText);
+    const std::string& hint = SystemText(kSwitchHintText);
     font.Draw(surface, x + 136 - 8 * CountChars(hint), y + kRankRow * (entries + 1), hint, 0);
   }
   if (highlighted != -1) DrawPlaceSymbol(surface, x, y + kRankRow * (highlighted + 1));
@@ -136,7 +128,7 @@ void DrawStageResult(DDSURFACEDATA* surface, int32_t x, int32_t y,
     shown[r] = ResultRowShown(r);
     if (!shown[r]) continue;
     ++rows;
-    labelWidth = std::max(labelWidth, CountChars(InterfaceText(kKindLabelText + r)));
+    labelWidth = std::max(labelWidth, CountChars(SystemText(kKindLabelText + r)));
   }
   if (rows == 0) return;
   int32_t digits = shown[0] ? CountDigits(RunTotal(0)) : 1;
@@ -149,7 +141,7 @@ void DrawStageResult(DDSURFACEDATA* surface, int32_t x, int32_t y,
   int32_t rowY = y;
   for (int32_t r = 0; r < kRankingKindCount; ++r) {
     if (!shown[r]) continue;
-    font.Draw(surface, x + 16, rowY, InterfaceText(kKindLabelText + r), 0);
+    font.Draw(surface, x + 16, rowY, SystemText(kKindLabelText + r), 0);
     const int32_t valueX = x + 32 + kRankRow * labelWidth;
     if (r == kRankingClearTimeKind) {
       std::string time;

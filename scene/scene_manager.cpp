@@ -130,8 +130,8 @@ void ResetSceneManager() {
   g_SceneManager.m_nKind = 0;
   g_SceneManager.m_nNextKind = 0;
   g_SceneManager.m_nEntryMode = 0;
-  g_SceneManager.m_nTitleItem = 0;
-  g_SceneManager.m_nGameMode = 0;
+  g_SceneManager.m_nTitleItem = kTitleNewGame;
+  g_SceneManager.m_nGameMode = kModeStory;
   g_SceneManager.m_nChallengeRow = 0;
   g_SceneManager.m_nChallengeTop = 0;
   g_SceneManager.m_bRankingOn = 0;

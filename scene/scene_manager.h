@@ -14,6 +14,7 @@
 
 #include "media/draw/dd_types.h"
 #include "media/input/input.h"
+#include "project/interface_texts.h"
 #include "scene/scene.h"
 
 constexpr int32_t kSceneTitle = 0;
@@ -66,8 +67,8 @@ class cSceneManager {
   int32_t m_nKind = 0;              // current kind
   int32_t m_nNextKind = 0;          // kind to switch to after the fade-out
   int32_t m_nEntryMode = 0;         // kind of the scene left last
-  int32_t m_nTitleItem = 0;
-  int32_t m_nGameMode = 0;  // 0 story, 1 challenge, 2 free play, 3 replay
+  int32_t m_nTitleItem = kTitleNewGame;  // the title's item chosen last (interface_texts.h)
+  int32_t m_nGameMode = kModeStory;      // the game mode played (interface_texts.h)
   int32_t m_nChallengeRow = 0;
   int32_t m_nChallengeTop = 0;
   int32_t m_bRankingOn = 0;

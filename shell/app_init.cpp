@@ -71,7 +71,7 @@ int32_t ReadSettingsFile(const char* path, Read read) {
 }
 
 bool LoadProjectData() {
-  // Step 4: the first-run copy, then the folders.
+  // The first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
     ReportPrintfBox(
         "%s",
@@ -88,8 +88,8 @@ bool LoadProjectData() {
   BuildEffectFrameTables(g_EffectFrameTables);
   BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
   BuildScrEffectInstances(g_ScrEffectParams, g_ScrEffectParams2);
-  if (!LoadSystemDataFile(g_FilePathTable[35])) {
-    ErrorBoxF("%s%s", g_FilePathTable[35], " の読み込みに失敗…"_sj);
+  if (!LoadSystemDataFile(g_FilePathTable[kPathSystem])) {
+    ErrorBoxF("%s%s", g_FilePathTable[kPathSystem], " の読み込みに失敗…"_sj);
     return false;
   }
   return true;
@@ -127,13 +127,13 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
           "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\nSystem.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。"_sj;
   }
   LinkSystemAliases();
-  // Step 20: the window's placement from the last run.
+  // The window's placement from the last run.
   if (g_SystemIni.WindowMode != 0) {
     hostdisplay::Area area;
     RECT usable{0, 0, 640, 480};
     if (hostdisplay::UsableArea(area))
       usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
-    const char* path = g_FilePathTable[47];
+    const char* path = g_FilePathTable[kPathWindow];
     if (ReadSettingsFile(path, [&] { return LoadWindowData(g_WindowData, path, usable); })) {
       hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
       // A resizable texture-mode window also gets its size back.
@@ -144,7 +144,7 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
       g_bKeepWindowFile = host::IsFile(path) ? 1 : 0;
     }
   }
-  // Step 21: the window shown, full screen or not.
+  // The window shown, full screen or not.
   if (g_DDConfig.bWindowed == 0) hostwin::SetFullScreen(true);
   else if (showCommand == kShowMaximized) hostwin::Maximize();
   ReportDisplayInfo(1);
@@ -152,7 +152,7 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
   return true;
 }
 
-// Step 23: the palette and the transparent colour, in texture mode or
+// The palette and the transparent colour, in texture mode or
 // when the surface mode made its display palette, which it does at every
 // depth: at 16 and 32 bits too the palette numbers need their colours (the
 // fonts', the backdrop's) and the surfaces their transparent colour.
@@ -194,8 +194,9 @@ bool InitFonts() {
 
 void InitInputAndOptions() {
   for (cInput& input : g_Input) input.InitButtonMasks();
-  if (!LoadKeyConfig(g_FilePathTable[45], g_KeyConfig)) SetDefaultKeyConfig(g_KeyConfig);
-  const char* path = g_FilePathTable[43];
+  if (!LoadKeyConfig(g_FilePathTable[kPathKeyConfig], g_KeyConfig))
+    SetDefaultKeyConfig(g_KeyConfig);
+  const char* path = g_FilePathTable[kPathOption];
   ReadSettingsFile(path, [&] { return LoadRecordFile(g_OptionData, path); });
 }
 
@@ -217,14 +218,14 @@ void InitSound() {
 }
 
 bool LoadWorld() {
-  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[13])) {
-    ReportPrintfBox("%s%s", g_FilePathTable[13], " のロードに失敗！"_sj);
+  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap])) {
+    ReportPrintfBox("%s%s", g_FilePathTable[kPathWorldMap], " のロードに失敗！"_sj);
     return false;
   }
-  return LoadCommonPalette(g_FilePathTable[7]) != 0;
+  return LoadCommonPalette(g_FilePathTable[kPathCommonPalette]) != 0;
 }
 
-// Step 34: the stage given by the command line or FreeStage.
+// The stage given by the command line or FreeStage.
 bool StartStageAtStart() {
   if (g_SystemIni.FreeStage[0] == '\0') return true;
   std::string stage = g_SystemIni.FreeStage;
@@ -238,9 +239,9 @@ bool StartStageAtStart() {
   g_bDirectStart = 1;
   if (!StartFreeStage(stage, 1)) return false;
   g_SaveData.bSubStage = 0;
-  g_SceneManager.m_nGameMode = 2;
+  g_SceneManager.m_nGameMode = kModeFreePlay;
   g_SceneManager.m_bRankingOn = 1;
-  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nTitleItem = kTitleFreePlay;
   g_SceneManager.m_nKind = kSceneGame;
   g_SceneManager.m_nEntryMode = 0;
   return true;
@@ -248,13 +249,13 @@ bool StartStageAtStart() {
 
 }  // namespace
 
-// Step 10: the drawing mode.  Direct3D of 2 or more leaves it to the player:
+// The drawing mode.  Direct3D of 2 or more leaves it to the player:
 // Boot.dat holds the last choice, and the start-up dialog opens on it
 // unless Boot.dat says not to ask again.  Cancelling the dialog ends the
 // start without a word.
 bool ChooseDrawingMode() {
   if (g_SystemIni.Direct3D >= 2) {
-    const char* path = g_FilePathTable[46];
+    const char* path = g_FilePathTable[kPathBoot];
     ReadSettingsFile(path, [&] { return LoadRecordFile(g_BootData, path); });
     if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
     g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
@@ -268,7 +269,7 @@ void PrepareDataReading() {
   nDataVersion = kCurrentDataVersion;
   bStripCR = 1;
   bNewerFileVersion = 0;
-  // Step 3: the command parameter ranges, before any data is read.
+  // The command parameter ranges, before any data is read.
   InitCmdParamRanges();
   // The stage records keep the database numbers they name only while they
   // are inside g_Database's lists; without the view every list counts as
@@ -277,7 +278,7 @@ void PrepareDataReading() {
 }
 
 bool AppInit(const std::string& stagePath, int32_t showCommand) {
-  // Step 1: the seed is the window thread's (main seeds it beforehand when
+  // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
   if (!LoadProjectData()) return false;

@@ -52,7 +52,7 @@ void cMainWindow::SaveWindowPlacement() {
   int32_t width = hostwin::kFrameWidth, height = hostwin::kFrameHeight;
   hostwin::GetClientSize(width, height);
   g_WindowData.Set(x, y, width, height, hostwin::IsMaximized() ? 1 : 0);
-  g_WindowData.SaveToFile(g_FilePathTable[47]);
+  g_WindowData.SaveToFile(g_FilePathTable[kPathWindow]);
 }
 
 LRESULT cMainWindow::OnClose(HWND hwnd) {

@@ -132,19 +132,131 @@ uint32_t GameLoop(void*) {
   }
 }
 
+namespace {
+
+// Opens the window and the main window on it, centred; a headless run's
+// window is never seen: its frames are kept, hashed and saved, not drawn.
+// False, with the error shown, when either cannot be made.
+bool OpenMainWindow(bool headless) {
+  hostwin::SetUnwatched(headless);
+  std::string error;
+  if (!hostwin::Open("", false, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    ErrorBox("ウインドウが生成出来ません！"_sj);
+    return false;
+  }
+  ui::InstallMessageBox();
+  ReportPrintf("Window : %s %s", hostwin::VideoDriverName().c_str(),
+               hostwin::RendererName().c_str());
+  g_hMainWindow = g_MainWnd.Create();
+  if (g_hMainWindow == 0) {
+    ErrorBox("ウインドウが生成出来ません！"_sj);
+    hostwin::Close();
+    return false;
+  }
+  return true;
+}
+
+// The input script the options name, into `script` (left null without
+// one).  False, with the window closed, when it cannot be read.
+bool LoadOptionsInputScript(const PlayerOptions& options, std::unique_ptr<ScriptedInput>& script) {
+  if (options.inputScript.empty()) return true;
+  InputScript steps;
+  std::string program, why;
+  if (!host::TrustHostPath(options.inputScript, program) ||
+      !LoadInputScript(program, steps, &why)) {
+    std::fprintf(stderr, "input script %s: %s\n", options.inputScript.c_str(), why.c_str());
+    hostwin::Close();
+    return false;
+  }
+  script = std::make_unique<ScriptedInput>(std::move(steps));
+  return true;
+}
+
+// The program path of the stage the options give.  Its folder is trusted,
+// so that its numbered versions beside it can be looked for.  Empty when
+// none is given or it cannot be spelled.
+std::string TrustedStagePath(const PlayerOptions& options) {
+  std::string stage, folder;
+  if (!options.stagePath.empty() &&
+      (!host::TrustHostPath(ParentFolder(options.stagePath), folder) ||
+       !host::TrustHostPath(options.stagePath, stage))) {
+    std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
+    // As for a stage that is not there: the report line, then the title.
+    ReportPrintfDebug("%s%s%s", "「"_sj, options.stagePath.c_str(),
+                      "」の読み込みに失敗しました！"_sj);
+    stage.clear();
+  }
+  return stage;
+}
+
+// Runs the started program: the game thread, and the window thread's
+// message loop until WM_QUIT; then the replay saved and everything
+// released.  The exit status.
+int32_t RunStartedProgram(const PlayerOptions& options, std::string& replayError) {
+  // The window is shown now, and active from then on (some desktops
+  // never tell a window it has the focus).
+  g_bAppActive = 1;
+  g_bMainLoopRunning = 1;
+  thGame.Start(&GameLoop, nullptr);
+  thGame.PostUntilAccepted(kMainHandOverMessage, 0, 0);
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) break;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (g_bAppActive == 0) {
+      WaitMessage();
+    }
+    Sleep(1);
+  }
+  if (!options.saveReplayPath.empty() && !SaveReplayAtEnd(options.saveReplayPath, replayError)) {
+    std::fprintf(stderr, "%s\n", replayError.c_str());
+    msg.wParam = 1;
+  }
+  AppExit();
+  int32_t status = static_cast<int32_t>(msg.wParam);
+  if (FatalErrorCount() > 0) status = 1;
+  return status;
+}
+
+// Ends the run after the program has ended: the frame output checked (a
+// frame not saved makes a zero `status` 1), the window closed and every
+// hook the run installed taken away.  The exit status.
+int32_t EndRun(const PlayerOptions& options, int32_t status) {
+  UninstallFrameOutput();
+  for (const FrameDump& d : MissingDumps()) {
+    std::fprintf(stderr, "frame %d was not saved to %s\n", d.nFrame, d.path.c_str());
+    if (status == 0) status = 1;
+  }
+  g_bMainLoopRunning = 0;
+  g_MainWnd.DestroyFrameWindow();
+  g_hMainWindow = 0;
+  hostwin::Close();
+  SetMesBoxHandler(nullptr);
+  SetNestedFrameHook(nullptr);
+  g_lpfnMarkGameClosing = nullptr;
+  if (options.bVirtualClock) UninstallVirtualClock();
+  g_lpOptions = nullptr;
+  return status;
+}
+
+}  // namespace
+
 int32_t RunPlayer(const PlayerOptions& options) {
   g_lpOptions = &options;
   g_nGameLoopFrames = 0;
   g_nNestedLoopFrames = 0;
   if (options.bVirtualClock) InstallVirtualClock();
-  // Step 4: the show command the editor gives.
+  // The show command the editor gives.
   const int32_t showCommand = options.bFromEditor ? kShowFromEditor : kShowNormal;
   g_bFromEditor = showCommand == kShowFromEditor ? 1 : 0;
 
   // A close request from outside (a second start, the terminal) arrives
   // as a signal, and is heard from here on in every loop of the run.
   hostsig::InstallCloseSignalHandler();
-  // Step 5: one game at a time in this game folder, asked before the run
+  // One game at a time in this game folder, asked before the run
   // report is created: until this run goes on, the report and the files
   // of a game already running here are left alone.
   instance::InstanceLock lock;
@@ -161,59 +273,20 @@ int32_t RunPlayer(const PlayerOptions& options) {
     return 1;
   }
 
-  // Steps 6 to 8: the window, centred.  A headless run's window is never
-  // seen: its frames are kept, hashed and saved, not drawn.
-  hostwin::SetUnwatched(options.bHeadless);
-  std::string error;
-  if (!hostwin::Open("", false, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    ErrorBox("ウインドウが生成出来ません！"_sj);
-    return 1;
-  }
-  ui::InstallMessageBox();
-  ReportPrintf("Window : %s %s", hostwin::VideoDriverName().c_str(),
-               hostwin::RendererName().c_str());
-  g_hMainWindow = g_MainWnd.Create();
-  if (g_hMainWindow == 0) {
-    ErrorBox("ウインドウが生成出来ません！"_sj);
-    hostwin::Close();
-    return 1;
-  }
-  // The game window opens centred on the desktop.
+  if (!OpenMainWindow(options.bHeadless)) return 1;
   if (g_bFromEditor) cMainWindow::NotifyEditorStart();
 
-  // Step 1 of start-up: the window thread's seed.
+  // The window thread's seed.
   SeedRandom(options.bSeed ? options.nSeed : timeGetTime());
   // The start-up seed also stands for the clock the stages take theirs from.
   if (options.bSeed) SetStageClock(options.nSeed);
   InstallGameScene();
   InstallMenuScenes();
   std::unique_ptr<ScriptedInput> script;
-  if (!options.inputScript.empty()) {
-    InputScript steps;
-    std::string program, why;
-    if (!host::TrustHostPath(options.inputScript, program) ||
-        !LoadInputScript(program, steps, &why)) {
-      std::fprintf(stderr, "input script %s: %s\n", options.inputScript.c_str(), why.c_str());
-      hostwin::Close();
-      return 1;
-    }
-    script = std::make_unique<ScriptedInput>(std::move(steps));
-  }
+  if (!LoadOptionsInputScript(options, script)) return 1;
   g_lpfnMarkGameClosing = &MarkGameClosing;
   SetNestedFrameHook(&CountNestedFrame);
-  // The stage's folder is trusted, so that its numbered versions beside it
-  // can be looked for.
-  std::string stage, folder;
-  if (!options.stagePath.empty() &&
-      (!host::TrustHostPath(ParentFolder(options.stagePath), folder) ||
-       !host::TrustHostPath(options.stagePath, stage))) {
-    std::fprintf(stderr, "the stage path %s cannot be spelled\n", options.stagePath.c_str());
-    // As for a stage that is not there: the report line, then the title.
-    ReportPrintfDebug("%s%s%s", "「"_sj, options.stagePath.c_str(),
-                      "」の読み込みに失敗しました！"_sj);
-    stage.clear();
-  }
+  const std::string stage = TrustedStagePath(options);
   InstallFrameOutput(options);
   if (options.bTrace) InstallStageTrace();
 
@@ -231,46 +304,9 @@ int32_t RunPlayer(const PlayerOptions& options) {
     g_bFromEditor = 0;  // the end notice is given
     status = 1;
   } else {
-    // The window is shown now, and active from then on (some desktops
-    // never tell a window it has the focus).
-    g_bAppActive = 1;
-    g_bMainLoopRunning = 1;
-    thGame.Start(&GameLoop, nullptr);
-    thGame.PostUntilAccepted(kMainHandOverMessage, 0, 0);
-    MSG msg;
-    for (;;) {
-      if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) break;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      } else if (g_bAppActive == 0) {
-        WaitMessage();
-      }
-      Sleep(1);
-    }
-    if (!options.saveReplayPath.empty() && !SaveReplayAtEnd(options.saveReplayPath, replayError)) {
-      std::fprintf(stderr, "%s\n", replayError.c_str());
-      msg.wParam = 1;
-    }
-    AppExit();
-    status = static_cast<int32_t>(msg.wParam);
-    if (FatalErrorCount() > 0) status = 1;
+    status = RunStartedProgram(options, replayError);
   }
-  UninstallFrameOutput();
-  for (const FrameDump& d : MissingDumps()) {
-    std::fprintf(stderr, "frame %d was not saved to %s\n", d.nFrame, d.path.c_str());
-    if (status == 0) status = 1;
-  }
-  g_bMainLoopRunning = 0;
-  g_MainWnd.DestroyFrameWindow();
-  g_hMainWindow = 0;
-  hostwin::Close();
-  SetMesBoxHandler(nullptr);
-  SetNestedFrameHook(nullptr);
-  g_lpfnMarkGameClosing = nullptr;
-  if (options.bVirtualClock) UninstallVirtualClock();
-  g_lpOptions = nullptr;
-  return status;
+  return EndRun(options, status);
 }
 
 int32_t PreparePlayerRun(const PlayerOptions& options) {

@@ -27,6 +27,10 @@ cEngineHooks& EngineHooks() {
   return g_Hooks;
 }
 
+void EngineSound(int32_t index) {
+  if (EngineHooks().requestSound) EngineHooks().requestSound(index);
+}
+
 void EngineUserSound(int32_t id) {
   const int16_t sound = static_cast<int16_t>(id);
   if (sound == 0) return;

@@ -39,6 +39,9 @@ struct cEngineHooks {
 cEngineHooks& EngineHooks();
 void ResetEngineHooks();
 
+// Plays entry `index` of the loaded sound table through the hook, when one
+// is installed.
+void EngineSound(int32_t index);
 // A definition's sound by its database number: nothing for 0, else entry
 // number + 16 through the hook.
 void EngineUserSound(int32_t id);

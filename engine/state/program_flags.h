@@ -4,10 +4,6 @@
 
 #include "content/editor_switches.h"
 
-// The program was started by the editor (one flag with the content
-// model's): it then gets the start and end notices.
-inline int32_t& g_bFromEditor = g_bLaunchedByEditor;
-
 // The game started straight in a stage (command line or FreeStage).
 extern int32_t g_bDirectStart;
 

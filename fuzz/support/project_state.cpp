@@ -91,7 +91,7 @@ void ProjectState::Take() {
   c.input = g_Input;
   c.lookup = &PaletteLookup();
   c.keepTestFlows = g_bKeepTestFlows;
-  c.launchedByEditor = g_bLaunchedByEditor;
+  c.launchedByEditor = g_bFromEditor;
   c.dataVersion = nDataVersion;
 }
 
@@ -120,7 +120,7 @@ void ProjectState::Restore() const {
   g_Input = c.input;
   SetPaletteLookup(c.lookup);
   g_bKeepTestFlows = c.keepTestFlows;
-  g_bLaunchedByEditor = c.launchedByEditor;
+  g_bFromEditor = c.launchedByEditor;
   nDataVersion = c.dataVersion;
 }
 

@@ -5,15 +5,10 @@
 #include <cstdio>
 #include <new>
 
+#include "core/le_bytes.h"
 #include "platform/host_files.h"
 
 namespace {
-
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 // True when [offset, offset + length) lies inside the file.
 bool Inside(size_t size, uint64_t offset, uint64_t length) {
@@ -56,7 +51,7 @@ struct Layout {
 BmpError ReadLayout(const uint8_t* d, size_t size, Layout& l) {
   if (size < 2 || d[0] != 'B' || d[1] != 'M') return BmpError::kNotBmp;
   if (!Inside(size, 0, 18)) return BmpError::kTruncated;
-  l.headerSize = U32(d + 14);
+  l.headerSize = Le32(d + 14);
   switch (l.headerSize) {
     case 12:
     case 40:
@@ -71,15 +66,15 @@ BmpError ReadLayout(const uint8_t* d, size_t size, Layout& l) {
   int64_t rawHeight = 0;
   if (l.headerSize == 12) {
     l.core = true;
-    l.width = U16(h + 4);
-    rawHeight = U16(h + 6);
-    l.bits = U16(h + 10);
+    l.width = Le16(h + 4);
+    rawHeight = Le16(h + 6);
+    l.bits = Le16(h + 10);
   } else {
-    l.width = static_cast<int32_t>(U32(h + 4));
-    rawHeight = static_cast<int32_t>(U32(h + 8));
-    l.bits = U16(h + 14);
-    l.compression = U32(h + 16);
-    l.colorsUsed = U32(h + 32);
+    l.width = static_cast<int32_t>(Le32(h + 4));
+    rawHeight = static_cast<int32_t>(Le32(h + 8));
+    l.bits = Le16(h + 14);
+    l.compression = Le32(h + 16);
+    l.colorsUsed = Le32(h + 32);
   }
   switch (l.compression) {
     case 0:
@@ -108,11 +103,11 @@ BmpError ReadLayout(const uint8_t* d, size_t size, Layout& l) {
   if (l.compression == 3) {
     if (l.headerSize == 40) {
       if (!Inside(size, l.tableOffset, 12)) return BmpError::kTruncated;
-      for (int i = 0; i < 3; ++i) l.masks[i] = U32(d + l.tableOffset + 4 * i);
+      for (int i = 0; i < 3; ++i) l.masks[i] = Le32(d + l.tableOffset + 4 * i);
       l.tableOffset += 12;
     } else {
-      for (int i = 0; i < 3; ++i) l.masks[i] = U32(h + 40 + 4 * i);
-      if (l.headerSize >= 56) l.masks[3] = U32(h + 52);
+      for (int i = 0; i < 3; ++i) l.masks[i] = Le32(h + 40 + 4 * i);
+      if (l.headerSize >= 56) l.masks[3] = Le32(h + 52);
     }
     if (l.bits == 16)
       for (uint32_t& m : l.masks) m &= 0xFFFF;
@@ -129,7 +124,7 @@ BmpError ReadLayout(const uint8_t* d, size_t size, Layout& l) {
     tableEnd += uint64_t{count} * (l.core ? 3 : 4);
     if (!Inside(size, l.tableOffset, tableEnd - l.tableOffset)) return BmpError::kTruncated;
   }
-  const uint32_t offBits = U32(d + 10);
+  const uint32_t offBits = Le32(d + 10);
   l.pixelOffset = offBits != 0 ? offBits : tableEnd;
   // The pixels may not start inside the headers or the colour table.
   if (l.pixelOffset < tableEnd) return BmpError::kBadHeader;
@@ -185,7 +180,7 @@ BmpError ReadRows(const uint8_t* d, size_t size, const Layout& l, BmpImage& imag
           break;
         }
         default: {
-          const uint32_t v = l.bits == 16 ? U16(src + 2 * x) : U32(src + 4 * x);
+          const uint32_t v = l.bits == 16 ? Le16(src + 2 * x) : Le32(src + 4 * x);
           const uint32_t a = l.masks[3] != 0 ? ch[3].Get(v) : 255;
           image.pixels[base + x] = a << 24 | ch[0].Get(v) << 16 | ch[1].Get(v) << 8 | ch[2].Get(v);
           break;

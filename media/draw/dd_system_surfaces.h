@@ -24,6 +24,38 @@ constexpr int32_t kExtraSurfaceCount = 3;
 // The number of alias links of the system surfaces.
 constexpr int32_t kSystemAliasCount = 31;
 
+// The rows of g_SystemSurface the program draws from by name (the table in
+// dd_system_surfaces.cpp gives every row's file).
+enum SystemSurfaceRow : int32_t {
+  kSysRowBlocks = 2,
+  kSysRowBlocksCopy = 3,       // the system-memory copy of the blocks
+  kSysRowFirstChara = 4,       // the first character sheet
+  kSysRowLastChara = 19,       // the eighth character sheet's mirrored view
+  kSysRowShots = 20,           // the shot sheet; 21 its mirrored view
+  kSysRowItems = 40,
+  kSysRowItemsCopy = 41,
+  kSysRowSmallItems = 42,
+  kSysRowMarks = 43,           // the overlay cells blocks put over their picture
+  kSysRowMarksCopy = 44,
+  kSysRowWindow = 45,          // the message-window frame
+  kSysRowStatusBar = 46,
+  kSysRowTitle = 47,
+  kSysRowGameMode = 48,        // the title menu's picture
+  kSysRowAccessory = 49,       // cursors, icons and gauges
+  kSysRowSymbol = 50,
+  kSysRowWord = 51,            // captions and the digit strips
+  kSysRowMapChip = 52,
+  kSysRowMapEvent = 53,
+  kSysRowMapBack = 54,         // the world map's picture
+  kSysRowFirstLayer = 55,      // the stage's eight background layers, 55 to 62
+  kSysRowRotation = 63,        // the rotation sheets built from the shot sheets, 63 and 64
+  kSysRowViewMask = 65,
+  kSysRowViewDisc = 66,
+  kSysRowWork = 67,            // the screen-size work surface
+  kSysRowWorkCopy = 68,
+  kSysRowSpriteWorkSystem = 70,  // the sprite work sheet in system memory
+};
+
 // Zero-filled until start-up and the scenes create their rows.
 extern DDSURFACEDATA g_SystemSurface[kSystemSurfaceCount];
 // The built-in table: file names (no folder for the background layers,

@@ -5,6 +5,11 @@
 
 std::vector<cInput> g_Input(1);
 
+cInput& PlayerInput() {
+  if (g_Input.empty()) g_Input.emplace_back();
+  return g_Input.front();
+}
+
 namespace {
 
 constexpr uint16_t kHorizontal = 1 | 2;

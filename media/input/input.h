@@ -105,6 +105,8 @@ class cInput {
 
 // One record per player, made with player 0 before main.
 extern std::vector<cInput> g_Input;
+// Player 0's record (made when there is none).
+cInput& PlayerInput();
 
 // The frame's poll of record 0 as the scenes and the waiting loops make it:
 // the configured entries in input mode 1, otherwise joystick 0 and the

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kFirstLayerSurface = 55;
 constexpr int32_t kLayerSurfaces = 8;
 constexpr int32_t kMaxPieces = 1000;
 
@@ -27,7 +26,7 @@ constexpr int32_t kMaxPieces = 1000;
 // leaves it without pixels, or of no size).
 DDSURFACEDATA* LayerPicture(size_t i) {
   if (i >= static_cast<size_t>(kLayerSurfaces)) return nullptr;
-  DDSURFACEDATA* s = &g_SystemSurface[kFirstLayerSurface + static_cast<int32_t>(i)];
+  DDSURFACEDATA* s = &g_SystemSurface[kSysRowFirstLayer + static_cast<int32_t>(i)];
   return s->Pixels() != nullptr && s->nWidth > 0 && s->nHeight > 0 ? s : nullptr;
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kGaugeSheet = 49;
 constexpr int32_t kBarWidth = 50;
 constexpr int32_t kBarHeight = 2;
 constexpr int32_t kShrinkFrom = 60;  // the difference shrinks while the timer is at least this
@@ -24,7 +23,7 @@ constexpr int32_t kSpItem = 3;
 void cChara::DrawGauge(DDSURFACEDATA* dst, cGaugeAnim& gauge, int32_t which) {
   if (gauge.nCount == 0 || m_bDead) return;
   if (dst != nullptr) {
-    DDSURFACEDATA* sheet = &g_SystemSurface[kGaugeSheet];
+    DDSURFACEDATA* sheet = &g_SystemSurface[kSysRowAccessory];
     const int32_t x = m_rcDraw.left + m_nDrawW / 2 - kBarWidth / 2;
     const int32_t y = m_rcDraw.top - (which == 0 ? 3 : 7);
     const int32_t col = which == 0 ? 0 : 64;

@@ -154,7 +154,7 @@ void cSceneGame::DrawPlayer(int32_t bFreeze) {
   if (hero->m_bDeathDone != 0) return;
   if (hero->DrawWithEffect(dst, bFreeze) == 0) return;
   hero->m_bDeathDone = 1;
-  if (g_SceneManager.m_nTitleItem == 4) {
+  if (g_SceneManager.m_nTitleItem == kTitleReplay) {
     g_SaveData.RestoreVariables(1, g_SceneManager.m_nGameMode, g_bDirectStart);
     SetStage(1, 1);
     SetStep(1);
@@ -166,7 +166,7 @@ void cSceneGame::DrawPlayer(int32_t bFreeze) {
   }
   if (g_Stage.m_bCarryIn) g_SaveData.ClearCarryFlags();
   g_SaveData.RestoreVariables(0, g_SceneManager.m_nGameMode, g_bDirectStart);
-  if (g_SceneManager.m_nGameMode == 0 && g_SystemData.bMissMenu) {
+  if (g_SceneManager.m_nGameMode == kModeStory && g_SystemData.bMissMenu) {
     SetStep(5);
     return;
   }

@@ -46,7 +46,7 @@ void cHero::Draw(DDSURFACEDATA* dst, int32_t frozen) {
 void cHero::DrawOverlay(DDSURFACEDATA* dst) {
   const int32_t mode = m_Def.m_bViewLimit;
   if (mode == 0 || dst == nullptr) return;
-  DDSURFACEDATA* mask = &g_SystemSurface[kViewMaskRow];
+  DDSURFACEDATA* mask = &g_SystemSurface[kSysRowViewMask];
   const int32_t w = mask->nWidth;
   const int32_t h = mask->nHeight;
   if (w < kScreenWidth || h < kScreenHeight) return;  // no mask made

@@ -21,9 +21,7 @@
 
 namespace {
 
-constexpr int32_t kBarSurface = 46;
 constexpr int32_t kAccessory = 49;  // status icons, gauge frames and fills
-constexpr int32_t kWordSheet = 51;  // the time's digit strip
 constexpr int32_t kIcon = 16;
 constexpr int32_t kGaugeWidth = 50;
 constexpr int32_t kTextY = 3;
@@ -84,11 +82,6 @@ void DrawCounter(DDSURFACEDATA* dst, int32_t x, int32_t item, const cStatusItem&
   }
 }
 
-const std::string* SystemText(int32_t i) {
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return i >= 0 && static_cast<size_t>(i) < texts.size() ? &texts[static_cast<size_t>(i)] : nullptr;
-}
-
 }  // namespace
 
 void cSceneGame::DrawHud(DDSURFACEDATA* surface) {
@@ -105,7 +98,7 @@ void cSceneGame::DrawHud(DDSURFACEDATA* surface) {
   }
   if (shown == 0) return;
   const int32_t gap = (638 - widths) / (shown + 1);
-  DDBlt(surface, 0, 0, kScreenWidth, 20, &g_SystemSurface[kBarSurface], 0, 0, 1);
+  DDBlt(surface, 0, 0, kScreenWidth, 20, &g_SystemSurface[kSysRowStatusBar], 0, 0, 1);
   const cHero* hero = TheHero();
   int32_t x = gap;
   for (int32_t i = 0; i < count; ++i) {
@@ -135,17 +128,14 @@ void cSceneGame::DrawHud(DDSURFACEDATA* surface) {
 void cSceneGame::DrawTimeLimit(DDSURFACEDATA* surface, int32_t warn) {
   if (m_bNoTimeLimit) return;
   if (surface != nullptr)
-    DDDrawNumber(surface, 272, 24, 32, 32, &g_SystemSurface[kWordSheet], 0, 160, 1, m_nTime, 3, 0);
+    DDDrawNumber(surface, 272, 24, 32, 32, &g_SystemSurface[kSysRowWord], 0, 160, 1, m_nTime, 3, 0);
   if (!warn || m_nTime < 1 || m_nTime > g_Stage.m_nTimeWarning) return;
-  if (FrameSkipCount(2, 0) && EngineHooks().requestSound)
-    EngineHooks().requestSound(kTimeWarnSound);
+  if (FrameSkipCount(2, 0)) EngineSound(kTimeWarnSound);
 }
 
 void cSceneGame::DrawCaption(DDSURFACEDATA* surface) {
-  if (surface == nullptr) return;
-  const std::string* text = g_bDirectStart  ? SystemText(kDirectStartText)
-                            : g_bFromEditor ? SystemText(kEditorText)
-                                            : nullptr;
-  if (text == nullptr) return;
-  TextFont().Draw(surface, 320 - CountChars(*text) * 8, 456, *text);
+  if (surface == nullptr || (!g_bDirectStart && !g_bFromEditor)) return;
+  const std::string& text = SystemText(g_bDirectStart ? kDirectStartText : kEditorText);
+  if (text.empty()) return;
+  TextFont().Draw(surface, 320 - CountChars(text) * 8, 456, text);
 }

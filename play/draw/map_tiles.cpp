@@ -38,7 +38,7 @@ void DrawObjectIcon(const cEdBlock& block, DDSURFACEDATA* surface, int32_t x, in
   }
   if (block.m_bOverlay == 1) {
     const int32_t o = block.m_sOverlay;
-    DrawCell(surface, x, y, &g_SystemSurface[kOverlaySheet], (o / kCellsPerRow) * kCell,
+    DrawCell(surface, x, y, &g_SystemSurface[kSysRowMarks], (o / kCellsPerRow) * kCell,
              (o % kCellsPerRow) * kCell);
   }
 }
@@ -48,7 +48,7 @@ void cSceneGame::DrawMapTiles(DDSURFACEDATA* surface, int32_t layer) {
   const int32_t sy = DoubleToInt32(m_ScrollY.m_dPos);
   if (surface != nullptr) {
     DDBeginQueue(1);
-    DDSetQueueDepth(&g_SystemSurface[kOverlaySheet]);
+    DDSetQueueDepth(&g_SystemSurface[kSysRowMarks]);
   }
   ForEachWindowTile(sx, sy, [&](const cMapTile& tile, int32_t c, int32_t r) {
     if (tile.m_sGraphic == 0 || tile.m_bFront != layer) return;

@@ -9,11 +9,6 @@
 class cEdBlock;
 struct DDSURFACEDATA;
 
-// The system surface of the overlay cells that blocks put over their
-// picture; the map registers it with the draw queue so that the overlays
-// come after all tiles.
-constexpr int32_t kOverlaySheet = 43;
-
 // The window of map cells drawn under the scroll position: cells of
 // kMapCell pixels, kMapWindowColumns x kMapWindowRows of them from the
 // cell under the scroll position's top-left, shifted by its remainder.

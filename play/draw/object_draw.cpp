@@ -77,7 +77,7 @@ void cShot::Draw(DDSURFACEDATA* surface, int32_t frozen) {
     const int32_t g = std::max(m_nGraphic, 0);
     const int32_t sx = (a + g / kShotRowsPerColumn * 2) * kShotCell;
     const int32_t sy = g % kShotRowsPerColumn * kShotCell;
-    const int32_t sheet = kShotSheetRow + (m_nDir == 1 ? 1 : 0);
+    const int32_t sheet = kSysRowShots + (m_nDir == 1 ? 1 : 0);
     if (scale > 1) {
       DDStretchBlt(surface, x, y, m_nDrawW, m_nDrawH,
                    SystemRow(RemapGraphicIndex(sheet, VideoStretch() ? 0 : 1)), sx, sy, kShotCell,
@@ -107,7 +107,7 @@ void cShot::Draw(DDSURFACEDATA* surface, int32_t frozen) {
 void DrawItemPass(DDSURFACEDATA* dst, int32_t layer, int32_t frozen) {
   if (layer != 0) return;
   DDBeginQueue(1);
-  DDSetQueueDepth(SystemRow(kItemSheetRow));
+  DDSetQueueDepth(SystemRow(kSysRowItems));
   DDSetQueueDepth(SpriteMarkSheet());
   for (cItem& item : ItemList) {
     if (!item.m_bOnScreen) continue;

@@ -8,10 +8,6 @@ class cGameState;
 class cLayerIndex;
 struct DDSURFACEDATA;
 
-// System rows items and their overlay cells are drawn from.
-constexpr int32_t kItemSheetRow = 40;
-constexpr int32_t kOverlaySheetRow = 43;
-
 // The stage's draw layers when it draws in layers, and the layer an
 // object's depth puts it in: a depth past the last layer (only a damaged
 // file has one) counts as the last, so that every object is drawn and a

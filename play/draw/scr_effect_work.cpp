@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kWorkRow = 67;
 
 bool BigEnough(const DDSURFACEDATA& s) {
   return s.Pixels() != nullptr && s.nWidth >= kScreenWidth && s.nHeight >= kScreenHeight;
@@ -37,6 +36,6 @@ DDSURFACEDATA* GrowWorkSurface(DDSURFACEDATA* s, int32_t row, int32_t w, int32_t
 DDSURFACEDATA* ScreenWorkSurface() {
   if (StageTarget() == nullptr) return nullptr;
   if (DDIsTextureMode()) return BigEnough(g_DDWorkSD) ? &g_DDWorkSD : nullptr;
-  return GrowWorkSurface(&g_SystemSurface[kWorkRow], kWorkRow, kScreenWidth, kScreenHeight,
-                         g_SystemBmpDesc[kWorkRow].bColorKey);
+  return GrowWorkSurface(&g_SystemSurface[kSysRowWork], kSysRowWork, kScreenWidth, kScreenHeight,
+                         g_SystemBmpDesc[kSysRowWork].bColorKey);
 }

@@ -17,13 +17,6 @@
 namespace {
 
 constexpr int32_t kVariantRows = 18;  // set B row = set A row + 18
-constexpr int32_t kBlockSheet = 2;
-constexpr int32_t kBlockVariant = 3;
-constexpr int32_t kCharaSheet = 4;
-constexpr int32_t kLastCharaSheet = 19;
-constexpr int32_t kShotSheet = 20;
-constexpr int32_t kItemSheet = 40;
-constexpr int32_t kItemVariant = 41;
 constexpr int32_t kSpriteCell = 32;
 constexpr int32_t kRowCells = 15;
 constexpr int32_t kShotRowCells = 30;
@@ -31,8 +24,8 @@ constexpr int32_t kMirroredColumns = 20;  // columns from 20 on name the mirrore
 constexpr int32_t kOwnSheetCells = 16;
 
 struct SpriteRows {
-  int32_t nMark = 44;
-  int32_t nWork[2] = {68, 70};
+  int32_t nMark = kSysRowMarksCopy;
+  int32_t nWork[2] = {kSysRowWorkCopy, kSysRowSpriteWorkSystem};
 };
 SpriteRows g_SpriteRows;
 
@@ -63,7 +56,7 @@ void ResolveChara(SPRITESRC* out, int32_t mode, int32_t index, int32_t col,
                   const cObject* owner, int32_t extra) {
   const int32_t column = index % kRowCells;
   const int32_t row = index / kRowCells;
-  const int32_t sheet = kCharaSheet + 2 * row;
+  const int32_t sheet = kSysRowFirstChara + 2 * row;
   int32_t own = sheet;
   int32_t other = sheet + 1;
   int32_t cellRow = col;
@@ -79,11 +72,11 @@ void ResolveChara(SPRITESRC* out, int32_t mode, int32_t index, int32_t col,
   out->x = column * kSpriteCell;
   out->y = cellRow * kSpriteCell;
   const DDSURFACEDATA* s = Row(own);
-  const bool inside = index >= 0 && cellRow >= 0 && own <= kLastCharaSheet + 1 && s != nullptr &&
+  const bool inside = index >= 0 && cellRow >= 0 && own <= kSysRowLastChara + 1 && s != nullptr &&
                       out->x + kSpriteCell <= s->nWidth && out->y + kSpriteCell <= s->nHeight;
   if (!inside) {
-    own = kCharaSheet;
-    other = kCharaSheet + 1;
+    own = kSysRowFirstChara;
+    other = kSysRowFirstChara + 1;
     out->x = 0;
     out->y = 0;
   }
@@ -133,7 +126,7 @@ void ResolveSprite(SPRITESRC* out, int32_t mode, int32_t kind, int32_t index, in
     case kGraphicBlock:
       out->x = column * kSpriteCell;
       out->y = row * kSpriteCell;
-      SetPairs(out, kBlockSheet, kBlockSheet, kBlockVariant, kBlockVariant);
+      SetPairs(out, kSysRowBlocks, kSysRowBlocks, kSysRowBlocksCopy, kSysRowBlocksCopy);
       return;
     case kGraphicChara:
       ResolveChara(out, mode, index, col, owner, extra);
@@ -141,14 +134,14 @@ void ResolveSprite(SPRITESRC* out, int32_t mode, int32_t kind, int32_t index, in
     case kGraphicItem:
       out->x = column * kSpriteCell;
       out->y = row * 2 * kSpriteCell + (mode == 2 ? col * kSpriteCell : 0);
-      SetPairs(out, kItemSheet, kItemSheet, kItemVariant, kItemVariant);
+      SetPairs(out, kSysRowItems, kSysRowItems, kSysRowItemsCopy, kSysRowItemsCopy);
       return;
     case kGraphicShot: {
       out->x = index % kShotRowCells * kSpriteCell;
       out->y = index / kShotRowCells * 2 * kSpriteCell;
       const int32_t facing = mode == 1 ? Facing(owner) : 0;
-      SetPairs(out, kShotSheet + facing, kShotSheet + 1 - facing,
-               kShotSheet + facing + kVariantRows, kShotSheet + 1 - facing + kVariantRows);
+      SetPairs(out, kSysRowShots + facing, kSysRowShots + 1 - facing,
+               kSysRowShots + facing + kVariantRows, kSysRowShots + 1 - facing + kVariantRows);
       return;
     }
     case kGraphicOwnBmp:
@@ -167,9 +160,9 @@ int32_t RemapGraphicIndex(int32_t i, int32_t loaded) {
 
 void SelectSpriteSurfaces() {
   const bool videoStretch = SpriteVideoStretch();
-  g_SpriteRows.nMark = videoStretch ? 43 : 44;
-  g_SpriteRows.nWork[0] = videoStretch ? 67 : 68;
-  g_SpriteRows.nWork[1] = DDIsTextureMode() ? 70 : 68;
+  g_SpriteRows.nMark = videoStretch ? kSysRowMarks : kSysRowMarksCopy;
+  g_SpriteRows.nWork[0] = videoStretch ? kSysRowWork : kSysRowWorkCopy;
+  g_SpriteRows.nWork[1] = DDIsTextureMode() ? kSysRowSpriteWorkSystem : kSysRowWorkCopy;
 }
 
 DDSURFACEDATA* SpriteMarkSheet() { return Row(g_SpriteRows.nMark); }

@@ -6,12 +6,6 @@
 // The game scene's members that build them are declared in scene_game.h.
 #include <cstdint>
 
-// System rows: the shot sheets (left, right), the rotation sheets built
-// from them, and the limited view's mask and disc.
-constexpr int32_t kShotSheetRow = 20;
-constexpr int32_t kRotationSheetRow = 63;
-constexpr int32_t kViewMaskRow = 65;
-constexpr int32_t kViewDiscRow = 66;
 // Surfaces per entry of the three database sets.
 constexpr int32_t kStageBmpPerEntry = 4;
 constexpr int32_t kSwordBmpPerEntry = 4;

@@ -49,20 +49,20 @@ void FillSeeThrough(DDSURFACEDATA* surface, int32_t x, int32_t y, int32_t size) 
 }  // namespace
 
 bool RotationSheetsLost() {
-  return g_SystemSurface[kRotationSheetRow].bLost != 0 ||
-         g_SystemSurface[kRotationSheetRow + 1].bLost != 0;
+  return g_SystemSurface[kSysRowRotation].bLost != 0 ||
+         g_SystemSurface[kSysRowRotation + 1].bLost != 0;
 }
 
 void cSceneGame::BuildShotSheets() {
   for (int32_t i = 0; i < 2; ++i) {
-    BuildRotationSheet(&g_SystemSurface[kRotationSheetRow + i],
-                       &g_SystemSurface[kShotSheetRow + i]);
-    g_SystemSurface[kRotationSheetRow + i].bLost = 0;
+    BuildRotationSheet(&g_SystemSurface[kSysRowRotation + i],
+                       &g_SystemSurface[kSysRowShots + i]);
+    g_SystemSurface[kSysRowRotation + i].bLost = 0;
   }
 }
 
 void cSceneGame::CreateViewMask() {
-  CreateViewMask(&g_SystemSurface[kViewMaskRow], &g_SystemSurface[kViewDiscRow]);
+  CreateViewMask(&g_SystemSurface[kSysRowViewMask], &g_SystemSurface[kSysRowViewDisc]);
 }
 
 void cSceneGame::CreateViewMask(DDSURFACEDATA* mask, DDSURFACEDATA* disc) {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kUpdateMessageFont = 1;
-constexpr int32_t kIconSheet = 49;  // the system icon sheet
 constexpr int32_t kExtraLifeX = 48;
 constexpr int32_t kItemIconSize = 16;
 constexpr int32_t kItemIconFrames = 30;
@@ -197,7 +196,7 @@ int32_t cMessage::Update(DDSURFACEDATA* target, int32_t frozen) {
       break;
     case kMessageExtraLife:
       if (target != nullptr)
-        DDBlt(target, x, y - rise, kItemIconSize, kItemIconSize, &g_SystemSurface[kIconSheet], kExtraLifeX,
+        DDBlt(target, x, y - rise, kItemIconSize, kItemIconSize, &g_SystemSurface[kSysRowAccessory], kExtraLifeX,
               0, 1);
       break;
     default:

@@ -10,14 +10,8 @@ namespace {
 constexpr int32_t kSmallIconIcon = 16;
 constexpr int32_t kSmallIconCell = 32;
 constexpr int32_t kPerRow = 15;
-constexpr int32_t kSmallIconBlockSheet = 2;
-constexpr int32_t kCharaSheetFirst = 4;
-constexpr int32_t kCharaSheetLast = 19;
 constexpr int32_t kCharaPatterns = 20;  // patterns past these are on the mirrored sheet
-constexpr int32_t kSmallIconShotSheet = 20;
 constexpr int32_t kShotsPerColumn = 30;
-constexpr int32_t kSmallIconItemSheet = 40;
-constexpr int32_t kSmallItemSheet = 42;
 constexpr int32_t kOwnBitmapSurfaces = 4;
 constexpr int32_t kOwnCellsPerColumn = 16;
 
@@ -55,29 +49,29 @@ cIconSource IconSource(int32_t kind, int32_t index, int32_t col) {
   const int32_t row = index / kPerRow;
   switch (kind) {
     case kGraphicBlock:
-      src = {&g_SystemSurface[kSmallIconBlockSheet], column * kSmallIconCell, row * kSmallIconCell, kSmallIconCell};
+      src = {&g_SystemSurface[kSysRowBlocks], column * kSmallIconCell, row * kSmallIconCell, kSmallIconCell};
       break;
     case kGraphicChara: {
-      int32_t sheet = kCharaSheetFirst + 2 * row;
+      int32_t sheet = kSysRowFirstChara + 2 * row;
       int32_t pattern = col;
       if (pattern >= kCharaPatterns) {
         ++sheet;
         pattern -= kCharaPatterns;
       }
-      if (sheet >= kCharaSheetFirst && sheet <= kCharaSheetLast)
+      if (sheet >= kSysRowFirstChara && sheet <= kSysRowLastChara)
         src = {&g_SystemSurface[sheet], column * kSmallIconCell, pattern * kSmallIconCell, kSmallIconCell};
       break;
     }
     case kGraphicItem: {
-      DDSURFACEDATA* small = &g_SystemSurface[kSmallItemSheet];
+      DDSURFACEDATA* small = &g_SystemSurface[kSysRowSmallItems];
       if (Holds(small, index * kSmallIconIcon, 0, kSmallIconIcon))
         src = {small, index * kSmallIconIcon, 0, kSmallIconIcon};
       else
-        src = {&g_SystemSurface[kSmallIconItemSheet], column * kSmallIconCell, row * 2 * kSmallIconCell + col * kSmallIconCell, kSmallIconCell};
+        src = {&g_SystemSurface[kSysRowItems], column * kSmallIconCell, row * 2 * kSmallIconCell + col * kSmallIconCell, kSmallIconCell};
       break;
     }
     case kGraphicShot:
-      src = {&g_SystemSurface[kSmallIconShotSheet], index / kShotsPerColumn * 2 * kSmallIconIcon,
+      src = {&g_SystemSurface[kSysRowShots], index / kShotsPerColumn * 2 * kSmallIconIcon,
              index % kShotsPerColumn * kSmallIconIcon, kSmallIconIcon};
       break;
     case kGraphicOwnBmp:

@@ -57,8 +57,7 @@ void LiveFrame(cSceneGame& game, cInput& input) {
 namespace playstep {
 
 bool ReadInput(cSceneGame& game) {
-  if (g_Input.empty()) g_Input.emplace_back();
-  cInput& input = g_Input.front();
+  cInput& input = PlayerInput();
   if (game.IsReplayPlayback()) return ReplayFrame(game, input);
   LiveFrame(game, input);
   return true;

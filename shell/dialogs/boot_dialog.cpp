@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kBootPathEntry = 46;  // user_data\Boot.dat
-
 // The record of `id` in a vector, or null.
 template <class Record>
 Record* FindBootRecord(const std::vector<std::unique_ptr<Record>>& records, uint16_t id) {
@@ -95,7 +93,7 @@ void cBootDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   // The base has read the controls into the boot record and ended the
   // dialog with 1.
   if (code == ui::BN_CLICKED && id == kBootDialogStart)
-    g_BootData.SaveToFile(g_FilePathTable[kBootPathEntry]);
+    g_BootData.SaveToFile(g_FilePathTable[kPathBoot]);
 }
 
 int32_t AskDrawingMode() {

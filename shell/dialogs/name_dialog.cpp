@@ -13,7 +13,7 @@ cNameDialog::cNameDialog(cWindow* parent, cWindowList& list)
   // and in full screen alike.
   SetStoredPos(kNameDialogX, kNameDialogY);
   MovePointerFromCorner(kNameDialogPointerX, kNameDialogPointerY);
-  if (g_SceneManager.m_nTitleItem == kNameDialogOptionItem)
+  if (g_SceneManager.m_nTitleItem == kTitleOption)
     m_lpBound = &g_OptionData.strRankingName;
   else if (g_lpSceneGame != nullptr)
     m_lpBound = &g_lpSceneGame->m_strRankName;

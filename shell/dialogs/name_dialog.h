@@ -19,8 +19,6 @@
 constexpr uint16_t kNameDialogTemplate = 102;
 constexpr uint16_t kNameDialogEdit = 1003;
 constexpr uint16_t kNameDialogLabel = 1007;
-// The title's item of the option page.
-constexpr int32_t kNameDialogOptionItem = 5;
 // The name's limit: three characters (a double-byte character counts as
 // one), in a buffer of four.
 constexpr int32_t kNameDialogChars = 3;

@@ -34,11 +34,8 @@
 namespace {
 
 // The system surface rows of the scene's pictures.
-constexpr int32_t kChallengeRowWindow = 45;
-constexpr int32_t kChallengeRowAccessory = 49;
-constexpr int32_t kChallengeRows[] = {kChallengeRowAccessory, kChallengeRowWindow};
+constexpr int32_t kChallengeRows[] = {kSysRowAccessory, kSysRowWindow};
 
-constexpr int32_t kChallengeMode = 1;  // the game mode, and its entry of the per-mode lists
 constexpr int32_t kChallengeMusicSlot = 2;
 constexpr uint16_t kChallengeLatchMask = 15;
 constexpr int32_t kChallengeCursorSound = 0;
@@ -57,7 +54,6 @@ constexpr int32_t kChallengeTitleItem = 2;  // the title menu's challenge entry
 constexpr int32_t kChallengeTextStage = 0;
 constexpr int32_t kChallengeTextBest = 3;
 constexpr int32_t kChallengeTextTotal = 4;
-constexpr int32_t kChallengePathPrefix = 37;  // data\stg4\c
 constexpr int32_t kChallengeStageExt = 1;     // stg4
 
 // Sounds of the system table.
@@ -70,32 +66,11 @@ DDSURFACEDATA& ChallengeRow(int32_t row) { return g_SystemSurface[row]; }
 
 void ChallengePostClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-cInput& ChallengeInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
-const std::string& ChallengeText(int32_t index) {
-  static const std::string kNoChallengeText;
-  const std::vector<std::string>& texts = g_SystemData.vTexts;
-  return static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
-                                                   : kNoChallengeText;
-}
-
-
-// Whether challenge mode keeps rankings.
-bool ChallengeRankingsKept() {
-  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return static_cast<size_t>(kChallengeMode) < modes.size() && modes[kChallengeMode].bUse != 0;
-}
-
-int32_t DigitCount(int32_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
-
 }  // namespace
 
 std::string ChallengeStagePath(int32_t n) {
   std::string path;
-  FormatString(path, "%s%02d-1.%s", g_FilePathTable[kChallengePathPrefix], n,
+  FormatString(path, "%s%02d-1.%s", g_FilePathTable[kPathChallengeStagePrefix], n,
                g_FileExtList[kChallengeStageExt]);
   return path;
 }
@@ -112,7 +87,7 @@ cSceneChallenge::~cSceneChallenge() {
 }
 
 void cSceneChallenge::Frame() {
-  cInput& input = ChallengeInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kChallengeLatchMask);
   EnterAndStep();
@@ -180,14 +155,14 @@ void cSceneChallenge::DrawList() {
   }
   const int32_t total = g_SaveData.nStageTotal;
   if (g_SystemData.bChallengeTotal != 0 && total > 0) {
-    const std::string& label = ChallengeText(kChallengeTextTotal);
-    small.DrawF(surface, 320 - 8 * (CountChars(label) + DigitCount(total)), 88, "%s%d",
+    const std::string& label = SystemText(kChallengeTextTotal);
+    small.DrawF(surface, 320 - 8 * (CountChars(label) + DecimalLength(total)), 88, "%s%d",
                 label.c_str(), total);
   }
   if (g_SaveData.bShowRanking == 0 && g_SystemData.bChallengeHighScore != 0)
-    large.DrawF(surface, 32, 128, "         %s", ChallengeText(kChallengeTextBest).c_str());
+    large.DrawF(surface, 32, 128, "         %s", SystemText(kChallengeTextBest).c_str());
 
-  const std::string& label = ChallengeText(kChallengeTextStage);
+  const std::string& label = SystemText(kChallengeTextStage);
   const int32_t labelChars = CountChars(label);
   for (int32_t i = 0; i < m_nVisible; ++i) {
     const int32_t y = kChallengeListY + kChallengeRowHeight * i;
@@ -196,12 +171,12 @@ void cSceneChallenge::DrawList() {
     if (n < 0 || static_cast<size_t>(n) >= g_SaveData.vChallenge.size()) continue;
     const cSavePair& record = g_SaveData.vChallenge[static_cast<size_t>(n)];
     if (record.bCleared != 0)
-      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kChallengeRowAccessory), 96, 0,
+      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kSysRowAccessory), 96, 0,
             1);
     if (g_SystemData.bChallengeHighScore != 0)
       large.DrawF(surface, 32 * labelChars + 192, y, "%d", record.nBest);
   }
-  if (ChallengeRankingsKept() && g_SaveData.bShowRanking != 0)
+  if (RankingsKept(kModeChallenge) != 0 && g_SaveData.bShowRanking != 0)
     DrawRanking(g_Ranking, surface, kChallengeRankingX, kChallengeRankingY, g_SaveData.nRankingSel,
                 -1);
 }
@@ -235,7 +210,7 @@ bool cSceneChallenge::StartStage(int32_t row) {
   run.SetStage(g_Stage.m_strPath, 0, 0, 0);
   run.nStageFlag = row + 1;
   run.nChainStage = 1;
-  run.GiveStartLives(kChallengeMode);
+  run.GiveStartLives(kModeChallenge);
   run.bSubStage = 1;
   cSceneManager& m = g_SceneManager;
   m.m_nChallengeRow = row;
@@ -248,7 +223,7 @@ bool cSceneChallenge::StartStage(int32_t row) {
 
 void cSceneChallenge::StepMain() {
   CountRows();
-  const cInput& input = ChallengeInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveList(dir, 1, &m_nTop, kChallengeListY, kChallengeRowHeight, kChallengeCursorX,
                         m_nVisible, m_nListed, 1);
@@ -270,7 +245,7 @@ void cSceneChallenge::StepMain() {
     return;
   }
   if ((input.m_wButton & 4) != 0) {
-    if (ChallengeRankingsKept()) {
+    if (RankingsKept(kModeChallenge) != 0) {
       RequestSound(kChallengeSoundRanking);
       g_SaveData.bShowRanking = g_SaveData.bShowRanking != 0 ? 0 : 1;
       DrawList();
@@ -278,7 +253,7 @@ void cSceneChallenge::StepMain() {
       g_SaveData.bShowRanking = 0;
     }
   }
-  if ((input.m_wButton & 8) != 0 && ChallengeRankingsKept()) {
+  if ((input.m_wButton & 8) != 0 && RankingsKept(kModeChallenge) != 0) {
     const int32_t mode = g_SceneManager.m_nGameMode;
     if (mode >= 0 && mode < kGameModeCount && g_SystemData.CountEnabledItems(mode) >= 2) {
       RequestSound(kChallengeSoundRanking);
@@ -287,7 +262,7 @@ void cSceneChallenge::StepMain() {
     DrawList();
   }
   DrawListFrame();
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &ChallengeRow(kChallengeRowAccessory), 0, 0,
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &ChallengeRow(kSysRowAccessory), 0, 0,
         1);
 }
 

@@ -30,10 +30,7 @@
 namespace {
 
 // The system surface rows of the menu's pictures.
-constexpr int32_t kMapMenuRowWindow = 45;
-constexpr int32_t kMapMenuRowAccessory = 49;
-constexpr int32_t kMapMenuRowSymbol = 50;
-constexpr int32_t kMapMenuRows[] = {kMapMenuRowWindow, kMapMenuRowSymbol, kMapMenuRowAccessory};
+constexpr int32_t kMapMenuRows[] = {kSysRowWindow, kSysRowSymbol, kSysRowAccessory};
 
 constexpr int32_t kMapMenuMusicSlot = 1;
 constexpr uint16_t kMapMenuLatchMask = 3;
@@ -75,18 +72,13 @@ constexpr int32_t kMapMenuSoundSaved = 5;
 
 DDSURFACEDATA& MapMenuRow(int32_t row) { return g_SystemSurface[row]; }
 
-cInput& MapMenuInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
-uint16_t MapMenuDir() { return static_cast<uint16_t>(MapMenuInput().m_wDir); }
-bool MapMenuButton(int32_t bit) { return (MapMenuInput().m_wButton & bit) != 0; }
+uint16_t MapMenuDir() { return static_cast<uint16_t>(PlayerInput().m_wDir); }
+bool MapMenuButton(int32_t bit) { return (PlayerInput().m_wButton & bit) != 0; }
 
 // The 16 x 16 cursor of the accessory sheet at (x, y): the pointer from
 // (64, 0), the arrow from (80, 0).
 void MapMenuSmallCursor(int32_t x, int32_t y, int32_t sourceX = 64) {
-  DDBlt(&g_DDBackBuffer, x, y, 16, 16, &MapMenuRow(kMapMenuRowAccessory), sourceX, 0, 1);
+  DDBlt(&g_DDBackBuffer, x, y, 16, 16, &MapMenuRow(kSysRowAccessory), sourceX, 0, 1);
 }
 
 const std::string& MapMenuItemText(int32_t kind) {
@@ -152,7 +144,7 @@ cSceneMapMenu::~cSceneMapMenu() {
 }
 
 void cSceneMapMenu::Frame() {
-  cInput& input = MapMenuInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kMapMenuLatchMask);
   EnterAndStep();
@@ -183,7 +175,7 @@ void cSceneMapMenu::DrawMenuPicture() {
   for (int32_t row = 0; row < m_nItems; ++row)
     chars = std::max(chars, CountChars(MapMenuItemText(m_nItemKind[row])));
   DDDrawFramedBox(&g_DDBackBuffer, kMapMenuBoxX, kMapMenuBoxY, kMapMenuLine * (chars + 1),
-                  kMapMenuLine * m_nItems, &MapMenuRow(kMapMenuRowWindow), 1, kMapMenuBoxColour);
+                  kMapMenuLine * m_nItems, &MapMenuRow(kSysRowWindow), 1, kMapMenuBoxColour);
   cFont& font = g_SystemFont[kMapMenuFont];
   for (int32_t row = 0; row < m_nItems; ++row)
     font.Draw(&g_DDBackBuffer, kMapMenuBoxX + kMapMenuLine, kMapMenuBoxY + kMapMenuLine * row,
@@ -193,8 +185,7 @@ void cSceneMapMenu::DrawMenuPicture() {
   if (g_SystemData.bMapMenuTotal != 0 && total > 0 &&
       static_cast<size_t>(kMapMenuTextTotal) < g_SystemData.vTexts.size()) {
     const std::string& label = g_SystemData.vTexts[kMapMenuTextTotal];
-    const int32_t width =
-        kMapMenuLine * (CountChars(label) + static_cast<int32_t>(std::to_string(total).size()));
+    const int32_t width = kMapMenuLine * (CountChars(label) + DecimalLength(total));
     font.DrawInBoxF(&g_DDBackBuffer, kMapMenuCentreX - width / 2, kMapMenuTotalY, width,
                     kMapMenuLine, 0, "%s%d", label.c_str(), total);
   }

@@ -31,9 +31,7 @@
 namespace {
 
 // The system surface rows of the page's pictures.
-constexpr int32_t kOptionRowWindow = 45;
-constexpr int32_t kOptionRowAccessory = 49;
-constexpr int32_t kOptionRows[] = {kOptionRowAccessory, kOptionRowWindow};
+constexpr int32_t kOptionRows[] = {kSysRowAccessory, kSysRowWindow};
 
 constexpr int32_t kOptionSmallFont = 1;
 constexpr int32_t kOptionLargeFont = 2;
@@ -47,7 +45,6 @@ constexpr int32_t kOptionArrowX = 192;
 constexpr uint16_t kOptionLatchMask = 3;
 constexpr int32_t kOptionMusicSlot = 3;
 constexpr int32_t kOptionCursorSound = 0;
-constexpr int32_t kOptionPathEntry = 43;  // user_data\Option.dat
 
 enum : int32_t { kOptionFadeIn = 0, kOptionPage = 1, kOptionFadeOut = 2 };
 enum : int32_t { kOptionSetUp = 0, kOptionChoosing = 1, kOptionChanging = 2 };
@@ -55,11 +52,6 @@ enum : int32_t { kOptionSetUp = 0, kOptionChoosing = 1, kOptionChanging = 2 };
 DDSURFACEDATA& OptionRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostOptionClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
-
-cInput& OptionInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
 
 // The text of entry `index` of a list, or "" past its end.
 template <class List, class Text>
@@ -108,7 +100,7 @@ cSceneOption::~cSceneOption() {
 }
 
 void cSceneOption::Frame() {
-  cInput& input = OptionInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kOptionLatchMask);
   EnterAndStep();
@@ -198,14 +190,14 @@ void cSceneOption::StepMain() {
 }
 
 void cSceneOption::StepChoose() {
-  const cInput& input = OptionInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveGrid(dir, kOptionListX, kOptionListY, 0, kOptionRowHeight, 1, m_nRows);
   DSPlayCursor(dir, 2, kOptionCursorSound);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   auto drawWithCursor = [&] {
     DrawPageFrame();
-    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &OptionRow(kOptionRowAccessory), 64, 0, 1);
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &OptionRow(kSysRowAccessory), 64, 0, 1);
   };
   if ((input.m_wButton & 1) != 0) {
     RequestSound(1);
@@ -255,7 +247,7 @@ void cSceneOption::StepChoose() {
 }
 
 void cSceneOption::StepChange() {
-  const cInput& input = OptionInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   auto change = [&](int32_t step) {
     int32_t value = *m_lpValue + step;
@@ -287,7 +279,7 @@ void cSceneOption::StepChange() {
   const MENUCURSORPOS* row = g_MenuCursor.Below();
   const int32_t x = row != nullptr ? row->x : 0;
   const int32_t y = row != nullptr ? row->y : 0;
-  DDSURFACEDATA* accessory = &OptionRow(kOptionRowAccessory);
+  DDSURFACEDATA* accessory = &OptionRow(kSysRowAccessory);
   DDBlt(&g_DDBackBuffer, x, y, 16, 16, accessory, 80, 0, 1);
   DDBlt(&g_DDBackBuffer, kOptionArrowX, y, 16, 16, accessory, 64, 0, 1);
 }
@@ -310,7 +302,7 @@ void cSceneOption::ApplyBgmSwitch() {
   g_SceneManager.m_nBgmPlaying = 0;
 }
 
-void cSceneOption::SaveOptions() { g_OptionData.SaveToFile(g_FilePathTable[kOptionPathEntry]); }
+void cSceneOption::SaveOptions() { g_OptionData.SaveToFile(g_FilePathTable[kPathOption]); }
 
 void cSceneOption::SaveOnWindowClose() {
   if (g_SceneManager.m_nKind != kSceneOption) return;

@@ -36,11 +36,7 @@ void ResetTitlePositions() {
 namespace {
 
 // The system surface rows of the title's pictures.
-constexpr int32_t kRowWindow = 45;
-constexpr int32_t kRowTitle = 47;
-constexpr int32_t kRowMenuPicture = 48;
-constexpr int32_t kRowAccessory = 49;
-constexpr int32_t kTitleRows[] = {kRowTitle, kRowMenuPicture, kRowAccessory, kRowWindow};
+constexpr int32_t kTitleRows[] = {kSysRowTitle, kSysRowGameMode, kSysRowAccessory, kSysRowWindow};
 
 constexpr int32_t kTitleItemHeight = 32;
 constexpr int32_t kTitleLargeFont = 2;
@@ -58,20 +54,9 @@ DDSURFACEDATA& TitleRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-// Whether the rankings of game mode `mode` are kept.
-int32_t RankingsOfMode(int32_t mode) {
-  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return static_cast<size_t>(mode) < modes.size() ? modes[static_cast<size_t>(mode)].bUse : 0;
-}
-
 void ChooseGameMode(int32_t mode) {
   g_SceneManager.m_nGameMode = mode;
-  g_SceneManager.m_bRankingOn = RankingsOfMode(mode);
-}
-
-cInput& TitleInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
+  g_SceneManager.m_bRankingOn = RankingsKept(mode);
 }
 
 }  // namespace
@@ -89,7 +74,7 @@ cSceneTitle::~cSceneTitle() {
 }
 
 void cSceneTitle::Frame() {
-  cInput& input = TitleInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kTitleLatchMask);
   EnterAndStep();
@@ -108,7 +93,7 @@ void cSceneTitle::Enter() {
 
   m_nItems = 0;
   const std::vector<cNamedValue>& menu = g_SystemData.vTitleMenu;
-  for (size_t k = 0; k < menu.size() && k < static_cast<size_t>(kTitleKindCount); ++k)
+  for (size_t k = 0; k < menu.size() && k < static_cast<size_t>(kTitleMenuCount); ++k)
     if (menu[k].nValue != 0) m_nItemKind[m_nItems++] = static_cast<int32_t>(k);
   if (m_nItems == 0) m_nItemKind[m_nItems++] = kTitleNewGame;
 
@@ -120,7 +105,7 @@ void cSceneTitle::Enter() {
     if (m_nItemKind[row] == g_SceneManager.m_nTitleItem) cursor.nRow = row;
 
   if (g_SystemData.bTitleMenuBitmap != 0)
-    g_TitleMenuPos.x = 288 - TitleRow(kRowMenuPicture).nWidth / 2;
+    g_TitleMenuPos.x = 288 - TitleRow(kSysRowGameMode).nWidth / 2;
   BuildMenuSurface();
   m_nStepState = 0;
 }
@@ -131,7 +116,7 @@ void cSceneTitle::BuildMenuSurface() {
   g_ScenePicDesc.clear();
   int32_t width = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
-    width = TitleRow(kRowMenuPicture).nWidth + 32;
+    width = TitleRow(kSysRowGameMode).nWidth + 32;
   } else {
     int32_t chars = 0;
     for (int32_t row = 0; row < m_nItems; ++row) {
@@ -153,14 +138,14 @@ void cSceneTitle::DrawMenuSurface() {
   DDSURFACEDATA* surface = &g_ScenePic.front();
   surface->bLost = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
-    DDSURFACEDATA* picture = &TitleRow(kRowMenuPicture);
+    DDSURFACEDATA* picture = &TitleRow(kSysRowGameMode);
     DDFillSurfaceTransparent(surface);
     for (int32_t row = 0; row < m_nItems; ++row)
       DDBlt(surface, 32, kTitleItemHeight * row, picture->nWidth, kTitleItemHeight, picture, 0,
             kTitleItemHeight * m_nItemKind[row], 0);
     return;
   }
-  DDDrawFramedBox(surface, 1, 1, surface->nWidth - 2, surface->nHeight - 2, &TitleRow(kRowWindow),
+  DDDrawFramedBox(surface, 1, 1, surface->nWidth - 2, surface->nHeight - 2, &TitleRow(kSysRowWindow),
                   1, kTitleBoxColour);
   for (int32_t row = 0; row < m_nItems; ++row) {
     const size_t kind = static_cast<size_t>(m_nItemKind[row]);
@@ -170,7 +155,7 @@ void cSceneTitle::DrawMenuSurface() {
 }
 
 void cSceneTitle::DrawFramePicture() {
-  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kRowTitle), 0, 0, 0);
+  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kSysRowTitle), 0, 0, 0);
   if (!g_ScenePic.empty()) {
     DDSURFACEDATA* menu = &g_ScenePic.front();
     if (menu->bLost != 0) DrawMenuSurface();
@@ -189,14 +174,14 @@ void cSceneTitle::FadeIn() {
 }
 
 void cSceneTitle::StepMenu() {
-  const cInput& input = TitleInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveGrid(dir, g_TitleMenuPos.x, g_TitleMenuPos.y, 0, kTitleItemHeight, 1, m_nItems);
   DSPlayCursor(dir, 2, kTitleCursorSound);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if ((input.m_wButton & 1) == 0) {
     DrawFramePicture();
-    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &TitleRow(kRowAccessory), 0, 0, 1);
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &TitleRow(kSysRowAccessory), 0, 0, 1);
     return;
   }
   RequestSound(1);
@@ -205,18 +190,18 @@ void cSceneTitle::StepMenu() {
   cSceneManager& m = g_SceneManager;
   switch (kind) {
     case kTitleNewGame:
-      ChooseGameMode(0);
+      ChooseGameMode(kModeStory);
       StartNewGame();
       m.m_nNextKind = kSceneWorldMap;
       SetStep(kTitleFadeOut);
       break;
     case kTitleContinue:
-      ChooseGameMode(0);
+      ChooseGameMode(kModeStory);
       g_MenuCursor.Push(0);
       SetStep(kTitleSlots);
       break;
     case kTitleChallenge:
-      ChooseGameMode(1);
+      ChooseGameMode(kModeChallenge);
       if (!g_SaveData.LoadChallenge()) {
         g_SaveData.Reset();
         g_SaveData.vChallenge.assign(static_cast<size_t>(ChallengeStageCount()),
@@ -226,13 +211,13 @@ void cSceneTitle::StepMenu() {
       SetStep(kTitleFadeOut);
       break;
     case kTitleFreePlay:
-      ChooseGameMode(2);
+      ChooseGameMode(kModeFreePlay);
       if (RequestStageFile() == 0) break;
       m.m_nNextKind = kSceneGame;
       SetStep(kTitleFadeOut);
       break;
     case kTitleReplay:
-      ChooseGameMode(3);
+      ChooseGameMode(kModeReplay);
       if (RequestReplayFile() == 0) break;
       m.m_nNextKind = kSceneGame;
       SetStep(kTitleFadeOut);
@@ -257,7 +242,7 @@ void cSceneTitle::StepContinue() {
   }
   const int32_t slots = static_cast<int32_t>(g_SaveSlotList.size());
   m_nSlotRows = std::min(slots, kTitleSlotRowsShown);
-  const cInput& input = TitleInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, g_TitleSlotListPos.y, kTitleSlotRowHeight,
                         g_TitleSlotListPos.x, m_nSlotRows, slots, 1);
@@ -280,11 +265,11 @@ void cSceneTitle::StepContinue() {
     SetStep(kTitleMenu);
     return;
   }
-  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kRowTitle), 0, 0, 0);
+  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kSysRowTitle), 0, 0, 0);
   AnimatePalette();
   DrawSaveSlotList(&g_DDBackBuffer, g_TitleSlotListPos.x, g_TitleSlotListPos.y, g_SaveSlotList,
                    m_nSlotTop, m_nSlotRows);
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &TitleRow(kRowAccessory), 64, 0, 1);
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &TitleRow(kSysRowAccessory), 64, 0, 1);
 }
 
 void cSceneTitle::FadeOut() {

@@ -9,19 +9,8 @@
 // stays in the menu, drawing, until the window closes.
 #include <cstdint>
 
+#include "project/interface_texts.h"
 #include "scene/scene.h"
-
-// The menu items: an item's kind is its index in the title menu list.
-enum : int32_t {
-  kTitleNewGame = 0,
-  kTitleContinue = 1,
-  kTitleChallenge = 2,
-  kTitleFreePlay = 3,
-  kTitleReplay = 4,
-  kTitleOption = 5,
-  kTitleQuit = 6,
-  kTitleKindCount = 7
-};
 
 // A screen position of the title: x, y and two unused fields.
 struct TITLEPOS {
@@ -52,7 +41,7 @@ class cSceneTitle : public cScene {
   void StepContinue();
 
   int32_t m_nItems = 0;                    // visible items, 1 to 7
-  int32_t m_nItemKind[kTitleKindCount] = {};  // the kind of each visible row
+  int32_t m_nItemKind[kTitleMenuCount] = {};  // the kind of each visible row
   int32_t m_nSlotTop = 0;                  // first row shown of the slot list
   int32_t m_nSlotRows = 0;                 // rows shown, at most 10
 

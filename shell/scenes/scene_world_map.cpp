@@ -37,14 +37,8 @@
 namespace {
 
 // The system surface rows of the map's pictures.
-constexpr int32_t kMapRowWindow = 45;
-constexpr int32_t kMapRowAccessory = 49;
-constexpr int32_t kMapRowChip = 52;
-constexpr int32_t kMapRowEvent = 53;
-constexpr int32_t kMapRowBack = 54;
-constexpr int32_t kMapRowWork = 67;
-constexpr int32_t kMapRows[] = {kMapRowBack, kMapRowChip, kMapRowEvent, kMapRowAccessory,
-                                kMapRowWindow, kMapRowWork};
+constexpr int32_t kMapRows[] = {kSysRowMapBack, kSysRowMapChip, kSysRowMapEvent, kSysRowAccessory,
+                                kSysRowWindow, kSysRowWork};
 
 constexpr int32_t kMapTile = 32;
 constexpr int32_t kMapViewColumns = 20;
@@ -65,7 +59,6 @@ constexpr int32_t kMapMessageFont = 1;
 constexpr int32_t kMapLeaveColour = 16;
 constexpr uint16_t kMapLatchMask = 15;
 constexpr int32_t kMapMusicSlot = 1;
-constexpr int32_t kStoryModeIndex = 0;
 constexpr int32_t kMapFromMenu = kSceneMapMenu;
 constexpr int32_t kMapFromGame = kSceneGame;
 constexpr uint16_t kMapButtonDecide = 1;
@@ -90,18 +83,6 @@ DDSURFACEDATA& MapRow(int32_t row) { return g_SystemSurface[row]; }
 
 void PostMapClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
-
-// Whether story mode keeps rankings.
-int32_t StoryRankingsOn() {
-  const std::vector<cMenuFlags>& modes = g_SystemData.vRankings;
-  return modes.empty() ? 0 : modes[kStoryModeIndex].bUse;
-}
-
-cInput& MapInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
 void StageLoadFailed(const std::string& path) {
   ErrorBoxF("%s%s%s", "ステージファイル "_sj, path.c_str(), " が読み込めません！"_sj);
 }
@@ -109,8 +90,7 @@ void StageLoadFailed(const std::string& path) {
 // Decimal digits of a count of lives (a minus sign counts as one).
 int32_t LivesDigits(int32_t lives) {
   if (lives == kUnlimitedLives) return 1;
-  char text[16];
-  return std::snprintf(text, sizeof text, "%d", lives);
+  return DecimalLength(lives);
 }
 
 }  // namespace
@@ -134,7 +114,7 @@ cSceneWorldMap::~cSceneWorldMap() {
 }
 
 void cSceneWorldMap::Frame() {
-  cInput& input = MapInput();
+  cInput& input = PlayerInput();
   input.ApplyRepeat();
   input.LatchButtons(kMapLatchMask);
   EnterAndStep();
@@ -147,7 +127,7 @@ void cSceneWorldMap::Enter() {
     g_SceneManager.m_nBgmPlaying = bgm;
     RequestSceneBgm(kMapMusicSlot);
   }
-  g_SystemBmpDesc[kMapRowBack].szFileName = g_WorldMapData.strBackPicture;
+  g_SystemBmpDesc[kSysRowMapBack].szFileName = g_WorldMapData.strBackPicture;
   if (!DDLoadSurfaces(g_SystemSurface, kMapRows, static_cast<int32_t>(std::size(kMapRows))))
     PostMapClose();
   g_MenuCursor.Reset();
@@ -262,7 +242,7 @@ void cSceneWorldMap::MoveHero(uint16_t dir) {
 }
 
 void cSceneWorldMap::StepWalk() {
-  const cInput& input = MapInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
   MoveHero(dir);
@@ -304,7 +284,7 @@ void cSceneWorldMap::OpenStageMenu() {
 
 void cSceneWorldMap::RankingButtons(uint16_t buttons) {
   if ((buttons & kMapButtonRanking) != 0) {
-    if (StoryRankingsOn() != 0) {
+    if (RankingsKept(kModeStory) != 0) {
       RequestSound(kMapSoundRanking);
       g_SaveData.bShowRanking = g_SaveData.bShowRanking != 0 ? 0 : 1;
       DrawRankingSurface();
@@ -313,7 +293,7 @@ void cSceneWorldMap::RankingButtons(uint16_t buttons) {
       DrawRankingSurface();
     }
   }
-  if ((buttons & kMapButtonRankKind) != 0 && StoryRankingsOn() != 0 &&
+  if ((buttons & kMapButtonRankKind) != 0 && RankingsKept(kModeStory) != 0 &&
       g_SystemData.CountEnabledItems(g_SceneManager.m_nGameMode) >= 2) {
     RequestSound(kMapSoundRanking);
     g_SaveData.StepSelection(g_SceneManager.m_nGameMode, 1);
@@ -329,7 +309,7 @@ void cSceneWorldMap::StepStageMenu() {
     g_MenuCursor.Current().nRow = 1;
     m_nStepState = 1;
   }
-  const cInput& input = MapInput();
+  const cInput& input = PlayerInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
   const int32_t x = GetTextBlockLeft(kMapMenuCentre, kMapMenuFirstText, 2, 1);
@@ -356,7 +336,7 @@ void cSceneWorldMap::StepStageMenu() {
   RankingButtons(buttons);
   DrawFrame(true);
   DrawTextBlock(&g_DDBackBuffer, x, kMapMenuY, kMapMenuFirstText, 2, 1);
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &MapRow(kMapRowAccessory), 64, 0, 1);
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &MapRow(kSysRowAccessory), 64, 0, 1);
 }
 
 void cSceneWorldMap::CloseStageMenu() {
@@ -375,11 +355,11 @@ void cSceneWorldMap::StartStageRun() {
   g_SaveData.nStageFlag = entry.nClearFlag;
   if (g_SystemData.bCarryLives != 0) {
     // The game scene takes one life as the stage starts.
-    g_SaveData.nStartLives = ModeSetting(g_SystemData.vInfiniteLives, kStoryModeIndex) != 0
+    g_SaveData.nStartLives = ModeSetting(g_SystemData.vInfiniteLives, kModeStory) != 0
                                  ? kUnlimitedLives
                                  : g_SaveData.nLives + 1;
   } else {
-    g_SaveData.nStartLives = ModeSetting(g_SystemData.vStartLives, kStoryModeIndex);
+    g_SaveData.nStartLives = ModeSetting(g_SystemData.vStartLives, kModeStory);
   }
 }
 
@@ -402,7 +382,7 @@ void cSceneWorldMap::DrawRankingSurface() {
 }
 
 void cSceneWorldMap::DrawMapSurface() {
-  DDSURFACEDATA* map = &MapRow(kMapRowWork);
+  DDSURFACEDATA* map = &MapRow(kSysRowWork);
   map->bLost = 0;
   g_MapDrawnViewX = m_nViewX;
   g_MapDrawnViewY = m_nViewY;
@@ -413,9 +393,9 @@ void cSceneWorldMap::DrawMapSurface() {
     const int32_t dy = m_nViewY < 0 ? -kMapTile * m_nViewY : 0;
     const int32_t sx = m_nViewX >= 0 ? kMapTile * m_nViewX : 0;
     const int32_t sy = m_nViewY >= 0 ? kMapTile * m_nViewY : 0;
-    DDBlt(map, dx, dy, 640, 480, &MapRow(kMapRowBack), sx, sy, 0);
+    DDBlt(map, dx, dy, 640, 480, &MapRow(kSysRowMapBack), sx, sy, 0);
   }
-  DDSURFACEDATA* chips = &MapRow(kMapRowChip);
+  DDSURFACEDATA* chips = &MapRow(kSysRowMapChip);
   DDBeginQueue(0);
   for (int32_t i = 0; i < kMapViewRows; ++i) {
     const int32_t row = m_nViewY + i;
@@ -438,14 +418,14 @@ void cSceneWorldMap::DrawMapSurface() {
     if (j < 0 || j >= kMapViewColumns || i < 0 || i >= kMapViewRows) continue;
     const cWorldEntry* entry = GetActiveEntry(&icon, g_SaveData);
     if (entry == nullptr) continue;
-    DDBlt(map, kMapTile * j, kMapTile * i, kMapTile, kMapTile, &MapRow(kMapRowEvent),
+    DDBlt(map, kMapTile * j, kMapTile * i, kMapTile, kMapTile, &MapRow(kSysRowMapEvent),
           IsCleared(*entry, g_SaveData) ? kMapTile : 0, kMapTile * entry->nGraphic, 1);
   }
   DDFlushQueue();
 }
 
 void cSceneWorldMap::DrawFrame(bool withInfo) {
-  DDSURFACEDATA* map = &MapRow(kMapRowWork);
+  DDSURFACEDATA* map = &MapRow(kSysRowWork);
   if (map->bLost != 0) DrawMapSurface();
   DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, map, 0, 0, 0);
   DrawHero();
@@ -458,7 +438,7 @@ void cSceneWorldMap::DrawHero() {
   const int32_t facing = std::clamp(m_nFacing, 0, 3);
   if (++g_MapHeroAnime >= 80) g_MapHeroAnime = 0;
   const int32_t step = g_MapHeroAnime > 40 ? kMapTile : 0;
-  DDBlt(&g_DDBackBuffer, kMapHeroX, kMapHeroY, kMapTile, kMapTile, &MapRow(kMapRowAccessory),
+  DDBlt(&g_DDBackBuffer, kMapHeroX, kMapHeroY, kMapTile, kMapTile, &MapRow(kSysRowAccessory),
         kHeroSource[facing][0] + step, kHeroSource[facing][1], 1);
 }
 
@@ -468,7 +448,7 @@ void cSceneWorldMap::DrawLives() {
   const int32_t x = 605 - 16 * digits;
   cFont& font = g_SystemFont[kMapMessageFont];
   font.DrawFrame(&g_DDBackBuffer, x, 17, 16 * (digits + 1), 20);
-  DDBlt(&g_DDBackBuffer, x, 19, 16, 16, &MapRow(kMapRowAccessory), 0, 48, 1);
+  DDBlt(&g_DDBackBuffer, x, 19, 16, 16, &MapRow(kSysRowAccessory), 0, 48, 1);
   if (lives == kUnlimitedLives)
     font.Draw(&g_DDBackBuffer, x + 16, 19, "∞"_sj);
   else
@@ -476,7 +456,7 @@ void cSceneWorldMap::DrawLives() {
 }
 
 void cSceneWorldMap::DrawStageInfo() {
-  if (StoryRankingsOn() != 0 && g_SaveData.bShowRanking != 0 && !g_ScenePic.empty()) {
+  if (RankingsKept(kModeStory) != 0 && g_SaveData.bShowRanking != 0 && !g_ScenePic.empty()) {
     DDSURFACEDATA* ranking = &g_ScenePic.front();
     if (ranking->bLost != 0) DrawRankingSurface();
     DDBlt(&g_DDBackBuffer, kMapRankingX, kMapRankingY, ranking->nWidth, ranking->nHeight, ranking,
@@ -492,13 +472,8 @@ void cSceneWorldMap::DrawStageInfo() {
     font.DrawInBox(&g_DDBackBuffer, kMapMenuCentre - width / 2, y, width, 0, name, 0);
   }
   if (!score) return;
-  const std::string& label =
-      g_SystemData.vTexts.size() > static_cast<size_t>(kMapScoreText)
-          ? g_SystemData.vTexts[kMapScoreText]
-          : std::string();
-  char digits[16];
-  const int32_t digitCount = std::snprintf(digits, sizeof digits, "%d", m_nBestScore);
-  const int32_t width = 16 * (CountChars(label) + digitCount);
+  const std::string& label = SystemText(kMapScoreText);
+  const int32_t width = 16 * (CountChars(label) + DecimalLength(m_nBestScore));
   font.DrawInBoxF(&g_DDBackBuffer, kMapMenuCentre - width / 2, y + 20, width, 0, 0, "%s%d",
                   label.c_str(), m_nBestScore);
 }

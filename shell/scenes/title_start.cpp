@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int32_t kStoryMode = 0;
-
-
 cScene* MakeSceneTitle() { return new cSceneTitle(); }
 cScene* MakeSceneWorldMap() { return new cSceneWorldMap(); }
 cScene* MakeSceneMapMenu() { return new cSceneMapMenu(); }
@@ -27,7 +24,7 @@ void StartNewGame() {
   g_SaveData.nMapX = g_WorldMapData.nStartX;
   g_SaveData.nMapY = g_WorldMapData.nStartY;
   g_SaveData.nRunCount = 0;
-  g_SaveData.GiveStartLives(kStoryMode);
+  g_SaveData.GiveStartLives(kModeStory);
 }
 
 void InstallMenuScenes() {

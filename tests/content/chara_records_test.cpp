@@ -357,7 +357,7 @@ TEST_F(CharaRecords, TestPlayFlowsSurviveOnlyWhenKept) {
     size_t flows;
   } cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 2}, {1, 1, 2}};
   for (const auto& k : cases) {
-    g_bLaunchedByEditor = k.launched;
+    g_bFromEditor = k.launched;
     g_bKeepTestFlows = k.keep;
     cEdChara c;
     ASSERT_EQ(LoadBytes(c, 809, CharaBytes(809, DefaultCharaValues(), DefTail(),

@@ -112,7 +112,7 @@ TEST_F(CmdRecords, TestPlayFlowsAreKeptOnlyWhenAsked) {
   c.flows = {FlowWithWait(1, 1), FlowWithWait(2, 0), FlowWithWait(3, 1)};
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.launchedByEditor << k.keepTestFlows);
-    g_bLaunchedByEditor = k.launchedByEditor;
+    g_bFromEditor = k.launchedByEditor;
     g_bKeepTestFlows = k.keepTestFlows;
     cEdCmd cmd;
     ASSERT_EQ(LoadBytes(cmd, 809, CmdBytes(809, c)), 1);

@@ -34,13 +34,13 @@ class ContentFixture : public CoreFixture {
     CoreFixture::SetUp();
     nDataVersion = kCurrentDataVersion;
     bStripCR = 0;
-    g_bLaunchedByEditor = 0;
+    g_bFromEditor = 0;
     g_bKeepTestFlows = 0;
     SetDatabaseView(&db_);
   }
   void TearDown() override {
     SetDatabaseView(nullptr);
-    g_bLaunchedByEditor = 0;
+    g_bFromEditor = 0;
     g_bKeepTestFlows = 0;
     CoreFixture::TearDown();
   }

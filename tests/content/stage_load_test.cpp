@@ -135,9 +135,10 @@ TEST_F(StageLoading, TheTrailerCheckAlone) {
     SCOPED_TRACE(c.label);
     if (!c.bytes.empty()) dir_.WriteFile("check.stg4_809", c.bytes);
     const std::unique_ptr<cRecordFile> file = RecordFileOpenRead("check.stg4_809");
-    EXPECT_EQ(CheckStageTrailer("check.stg4_809", file.get()), c.result);
-    EXPECT_EQ(TakeBoxes().size(), c.result == 0 ? 1u : 0u);
-    EXPECT_EQ(TakePosted().size(), c.result == 0 ? 1u : 0u);
+    EXPECT_EQ(StageTrailerHolds(file.get()), c.result == 1);
+    EXPECT_EQ(StageTrailerHolds("check.stg4_809"), c.result == 1);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(TakePosted().empty());
   }
 }
 

@@ -57,7 +57,7 @@ TEST(Paths, ExtensionsStopAtTheLastSeparator) {
   EXPECT_EQ(DropExtension(p), 0);
   EXPECT_EQ(p, "back.up\\file");
   p = "a\\b.dat";
-  EXPECT_EQ(DropExtensionStr(p), 1);
+  EXPECT_EQ(DropExtension(p), 1);
   EXPECT_EQ(p, "a\\b");
 }
 
@@ -104,7 +104,7 @@ TEST_F(PathsOnDisk, FullAndRelativePaths) {
   EXPECT_EQ(MakeRelativePath(p), 1);
   EXPECT_EQ(p, ".\\data\\a.dat");
   std::string rel = "data\\a.dat";
-  EXPECT_EQ(MakeRelativePathStr(rel), 1);  // relative paths are left alone
+  EXPECT_EQ(MakeRelativePath(rel), 1);  // relative paths are left alone
   EXPECT_EQ(rel, "data\\a.dat");
 
   std::string outside = "\\elsewhere\\x.dat";

@@ -37,6 +37,14 @@ TEST(Strings, CountCharsCountsPairsOnceAndSkipsNewlines) {
   EXPECT_EQ(CountChars(""), 0);
 }
 
+TEST(Strings, DecimalLengthCountsTheMinusSign) {
+  const struct {
+    int32_t value;
+    int32_t length;
+  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {-7, 2}, {99999, 5}, {INT32_MAX, 10}, {INT32_MIN, 11}};
+  for (const auto& c : cases) EXPECT_EQ(DecimalLength(c.value), c.length) << c.value;
+}
+
 TEST(Strings, IsDoubleByteChar) {
   EXPECT_TRUE(IsDoubleByteChar("ソ"_sj));
   EXPECT_FALSE(IsDoubleByteChar("a"));

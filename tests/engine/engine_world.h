@@ -15,6 +15,7 @@
 #include "content/ed_chara.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/game_state.h"
+#include "project/interface_texts.h"
 #include "tests/core/core_fixture.h"
 
 class cMapTile;
@@ -25,7 +26,7 @@ class cTestGame : public cGameState {
   std::vector<int32_t> steps;  // every SetGameStep, in order
   int32_t nTotalsAdded = 0;
   int32_t bRankingsOn = 0;
-  int32_t nGameMode = 0;
+  int32_t nGameMode = kModeStory;
   int32_t bLastStage = 1;
   // The place of (kind, value); -1 for every kind when empty.
   std::function<int32_t(int32_t, int32_t)> rankPlace;

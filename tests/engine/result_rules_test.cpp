@@ -5,6 +5,7 @@
 
 #include "content/ed_stage.h"
 #include "engine/state/program_flags.h"
+#include "project/interface_texts.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "tests/engine/engine_world.h"
@@ -54,7 +55,7 @@ TEST_F(ResultRulesTest, TheResultRanksOnlyARunThatEndsWithThisStage) {
     g_bFromEditor = c.editor;
     game.bRankingsOn = c.rankingsOn;
     game.bLastStage = c.last;
-    game.nGameMode = 1;
+    game.nGameMode = kModeChallenge;
     game.rankPlace = [](int32_t kind, int32_t) { return kind == 2 ? -1 : kind + 1; };
     g_SystemData.vRankings.resize(2);
     g_SystemData.vRankings[1].vItems = {1, 1, 1, 0, 1};

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int32_t kCharaRows[] = {4, 5, 22, 23};
-constexpr int32_t kMarkRow = 44;
-constexpr int32_t kGaugeRow = 49;
 constexpr uint32_t kSurfaceKey = 0xFF00FF;
 
 using CharaPixelFn = uint32_t (*)(int32_t x, int32_t y);
@@ -100,8 +98,8 @@ bool CharaDrawFixture::Start(Mode mode, int32_t w, int32_t h) {
   g_Palette[200] = PALETTEENTRY{0xF0, 0xC0, 0x20, 0};
   for (int32_t row : {kCharaRows[0], kCharaRows[2]}) MakeSheet(row, 64, 64, SheetPixel);
   for (int32_t row : {kCharaRows[1], kCharaRows[3]}) MakeSheet(row, 64, 64, MirrorPixel);
-  MakeSheet(kMarkRow, 128, 480, [](int32_t x, int32_t y) { return MarkPixel(x, y); });
-  MakeSheet(kGaugeRow, 128, 200, GaugePixel);
+  MakeSheet(kSysRowMarksCopy, 128, 480, [](int32_t x, int32_t y) { return MarkPixel(x, y); });
+  MakeSheet(kSysRowAccessory, 128, 200, GaugePixel);
   SelectSpriteSurfaces();
   DDFillRect(&g_DDBackBuffer, 0, 0, w, h, 1);
   return !HasFatalFailure();

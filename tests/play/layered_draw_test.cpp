@@ -25,7 +25,6 @@ constexpr uint32_t kCharaColours[] = {0xE0E0E0, 0x3050F0, 0xF03030, 0x30D040, 0x
 constexpr uint32_t kShotColours[] = {0x40F0F0, 0xFF9020, 0xFF80C0};
 constexpr uint32_t kItemColour = 0xF0E040;
 constexpr int32_t kLayeredDrawCharaRows[] = {4, 5, 22, 23};
-constexpr int32_t kShotRow = 20;
 
 // One animation frame held for ever.
 const std::vector<std::vector<cAnimStep>> kShotSteps = {{{0, 60, 0}, {-2, 0, 0}}};
@@ -44,7 +43,7 @@ class LayeredDrawTest : public StagePictureTest {
  protected:
   void TearDown() override {
     for (int32_t row : kLayeredDrawCharaRows) DDReleaseSurface(&g_SystemSurface[row]);
-    DDReleaseSurface(&g_SystemSurface[kShotRow]);
+    DDReleaseSurface(&g_SystemSurface[kSysRowShots]);
     StagePictureTest::TearDown();
   }
 
@@ -63,7 +62,7 @@ class LayeredDrawTest : public StagePictureTest {
                      if (ix < 4 || iy < 4 || ix >= 28 || iy >= 28) return 0;
                      return ix < 6 || iy < 6 || ix >= 26 || iy >= 26 ? 0x604000u : kItemColour;
                    }) ||
-        !MakeSheet(kShotRow, 64, 480, [](int32_t x, int32_t y) -> uint32_t {
+        !MakeSheet(kSysRowShots, 64, 480, [](int32_t x, int32_t y) -> uint32_t {
           return y / 16 < 3 ? Disc(x % 16, y % 16, 16, kShotColours[y / 16]) : 0;
         }))
       return false;

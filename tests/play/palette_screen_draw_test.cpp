@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint8_t kSpriteIndex = 100;
 constexpr uint8_t kScreenIndex = 1;
-constexpr int32_t kWorkRowOfSurfaceMode = 68;
 
 class PaletteScreenChara : public CharaDrawFixture {
  protected:
@@ -75,7 +74,7 @@ TEST_F(PaletteScreenChara, LensWorkSquareByDepth) {
     cNpc& n = AddNpc(24, 16);
     n.m_CharaEffect.Start(1, 0, 0);
     n.Draw(&g_DDBackBuffer, 0);
-    const DDSURFACEDATA& work = g_SystemSurface[kWorkRowOfSurfaceMode];
+    const DDSURFACEDATA& work = g_SystemSurface[kSysRowWorkCopy];
     EXPECT_EQ(work.nWidth, c.side);
     EXPECT_EQ(work.nHeight, c.side);
     TearDown();

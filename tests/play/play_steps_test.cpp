@@ -204,7 +204,7 @@ TEST_F(PlayStepsTest, QuitGoesToTheTitleOrClosesADirectStart) {
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
 
   g_bDirectStart = 0;
-  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nTitleItem = kTitleFreePlay;
   Keys("1\n1 z\n");  // the cursor is still on quit
   EXPECT_EQ(Game().m_nStep, kStepFadeOut);
   EXPECT_EQ(g_SceneManager.m_nNextKind, kSceneTitle);
@@ -247,8 +247,8 @@ TEST_F(PlayStepsTest, DeathLeadsToTheMissMenuOrTheGameOver) {
       {0, 1, kStepGameOver, 0},
   };
   g_bDirectStart = 0;
-  g_SceneManager.m_nGameMode = 0;
-  g_SceneManager.m_nTitleItem = 0;
+  g_SceneManager.m_nGameMode = kModeStory;
+  g_SceneManager.m_nTitleItem = kTitleNewGame;
   MakeStage(kStepsStage);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lives);
@@ -340,7 +340,7 @@ TEST_F(PlayStepsTest, AFreshEntryLoadsTheStagesRankingWhenRankingsAreOn) {
   g_SaveData.strStagePath = "data\\stg4\\fixture.";
   cRanking kept;
   kept.vList[0].Insert("ABC", 100);
-  ASSERT_EQ(SaveRankingFile(kept, 2, g_SaveData.strStagePath, 0, 0, 0), 1);
+  ASSERT_EQ(SaveRankingFile(kept, kModeFreePlay, g_SaveData.strStagePath, 0, 0, 0), 1);
   const struct {
     const char* name;
     int32_t rankingOn;

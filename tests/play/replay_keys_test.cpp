@@ -105,9 +105,9 @@ TEST_F(ReplayKeys, AnEmptyStreamBeepsAtMostOnceInSixtyCalls) {
 }
 
 TEST_F(ReplayKeys, NothingDuringPlaybackOrWithoutReplays) {
-  g_SceneManager.m_nTitleItem = kReplayTitleItem;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   EXPECT_EQ(Poll("f1", 1), std::vector<int32_t>{0});
-  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nTitleItem = kTitleFreePlay;
   g_SystemData.bReplaySave = 0;
   EXPECT_EQ(Poll("f1", 1), std::vector<int32_t>{0});
   g_ReplayStream.Clear();

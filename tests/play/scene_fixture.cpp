@@ -20,8 +20,8 @@ void ResetPlayState() {
   g_SceneManager.m_nKind = kSceneGame;
   g_SceneManager.m_nNextKind = 0;
   g_SceneManager.m_nEntryMode = 0;
-  g_SceneManager.m_nGameMode = 2;
-  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nGameMode = kModeFreePlay;
+  g_SceneManager.m_nTitleItem = kTitleFreePlay;
   g_SceneManager.m_bRankingOn = 0;
   g_SceneManager.m_nBgmPlaying = 0;
   g_SceneManager.m_nFps = 60;

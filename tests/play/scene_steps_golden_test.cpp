@@ -77,7 +77,7 @@ TEST_F(SceneStepsGolden, ReadyCaptionPauseMenuAndMissMenu) {
     scene_->StepReady();
     Expect("ready_caption", mode, 240, 216, 192, 48);
 
-    g_SceneManager.m_nGameMode = 2;  // quit, continue, retry
+    g_SceneManager.m_nGameMode = kModeFreePlay;  // quit, continue, retry
     scene_->SetStep(3);
     scene_->StepPauseMenu();
     EXPECT_EQ(scene_->m_nStep, 3);
@@ -152,7 +152,7 @@ TEST_F(SceneStepsGolden, AReplayShowsItsCaptionThenTheStartCaption) {
     for (const int32_t startCaption : {1, 0}) {
       SCOPED_TRACE(std::string(ModeName(mode)) + " start caption " + std::to_string(startCaption));
       ASSERT_TRUE(StartSteps(mode));
-      g_SceneManager.m_nTitleItem = kReplayTitleItem;
+      g_SceneManager.m_nTitleItem = kTitleReplay;
       g_Stage.m_bStageCaption = 1;
       g_Stage.m_bStartCaption = startCaption;
       scene_->SetStep(1);

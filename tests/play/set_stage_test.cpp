@@ -198,7 +198,7 @@ TEST_F(SetStageTest, AMapTooLargeToHoldIsAnErrorAndNothingIsBuilt) {
 TEST_F(SetStageTest, AReplayThatCannotBeReadClosesButTheStageIsBuilt) {
   MakeStage({"H.E"});
   g_Stage.m_strPath = "user_data\\rpl4\\missing.rpl4_809";
-  g_SceneManager.m_nTitleItem = kReplayTitleItem;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   g_ReplayStream.nSeed = 77;
   g_ReplayStream.nFileVersion = 700;
   StartGame();

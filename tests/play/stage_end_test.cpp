@@ -213,7 +213,7 @@ TEST_F(StageEnd, ChallengeBestIsNeverLowered) {
     g_SaveData.vChallenge.at(2).nBest = c.best;
     g_SaveData.nStageTotal = 900;
     g_SaveData.nScoreTotal = c.total;
-    g_SceneManager.m_nTitleItem = 2;
+    g_SceneManager.m_nTitleItem = kTitleChallenge;
     EXPECT_EQ(Game().FinishStage(), kSceneChallenge);
     EXPECT_EQ(g_SaveData.vChallenge.at(2).nBest, c.wantBest) << c.total;
     EXPECT_EQ(g_SaveData.nStageTotal, c.wantStageTotal) << c.total;
@@ -230,7 +230,7 @@ TEST_F(StageEnd, ReplayRestoresTheCommonVariables) {
   g_SaveData.nLivesBackup = 3;
   g_SaveData.SetVariable(7, 99);
   g_SaveData.nLives = 1;
-  g_SceneManager.m_nTitleItem = kReplayTitleItem;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   EXPECT_EQ(Game().FinishStage(), kSceneGame);
   EXPECT_EQ(g_SaveData.GetVariable(7), 11);
   EXPECT_EQ(g_SaveData.nLives, 3);
@@ -238,7 +238,7 @@ TEST_F(StageEnd, ReplayRestoresTheCommonVariables) {
 
 TEST_F(StageEnd, CarriedValuesAreStoredWhenTheStageCarriesThemOut) {
   g_SystemData.vCarryOver.assign(kSaveCarryKindCount, 1);
-  g_SceneManager.m_nTitleItem = 3;
+  g_SceneManager.m_nTitleItem = kTitleFreePlay;
   g_SaveData.bSubStage = 0;
   for (int32_t carryOut : {0, 1}) {
     g_SaveData.Reset();
@@ -336,7 +336,7 @@ class RankingEntry : public StageEnd {
     window_ = CreateWindowHandle(&StageEndWindowProc);
     saved_ = g_hMainWindow;
     g_hMainWindow = window_;
-    g_SceneManager.m_nGameMode = 2;
+    g_SceneManager.m_nGameMode = kModeFreePlay;
     g_SceneManager.m_bRankingOn = 1;
     g_SaveData.strName = "old";
     g_OptionData.strRankingName = "opt";
@@ -395,7 +395,7 @@ TEST_F(RankingEntry, InsertsByTheOptionsNameAndSavesTheFile) {
     EXPECT_EQ(g_Ranking.vList[3].vEntry[0].bUse, 0);
     // The file of free play for the stage holds the same.
     cRanking read;
-    ASSERT_EQ(LoadRankingFile(read, 2, g_SaveData.strStagePath, 0, 0, 0), 1);
+    ASSERT_EQ(LoadRankingFile(read, kModeFreePlay, g_SaveData.strStagePath, 0, 0, 0), 1);
     EXPECT_EQ(read.vList[0].vEntry[1].strName, c.name);
     EXPECT_EQ(read.vList[2].vEntry[0].nValue, 6000);
   }

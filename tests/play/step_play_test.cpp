@@ -281,7 +281,7 @@ TEST_F(StepPlay, ReplayPlaysItsWordsAndItsEndStartsTheStageAgain) {
             1);
   g_Stage.m_strPath = "user_data\\a.rpl4_809";
   KeepStage();
-  g_SceneManager.m_nTitleItem = kReplayTitleItem;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   g_ReplayStream.ResetCursors();
   StartGame();
   g_SaveData.vCommonVars[5] = 9;

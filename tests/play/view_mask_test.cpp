@@ -8,6 +8,7 @@
 #include "engine/objects/hero.h"
 #include "engine/state/map_tiles.h"
 #include "media/draw/dd_restore.h"
+#include "media/draw/dd_system_surfaces.h"
 #include "media/draw/dd_test_hooks.h"
 #include "tests/play/sheets_fixture.h"
 
@@ -22,7 +23,7 @@ class ViewMaskTest : public SheetsFixture {
   // The mask (row 65) read back; its size in w, h.
   std::vector<uint32_t> Mask(int32_t& w, int32_t& h) {
     std::vector<uint32_t> px;
-    EXPECT_TRUE(DDReadSurfacePixels(&g_SystemSurface[kViewMaskRow], px, &w, &h));
+    EXPECT_TRUE(DDReadSurfacePixels(&g_SystemSurface[kSysRowViewMask], px, &w, &h));
     return px;
   }
   bool IsMaskColour(uint32_t p) const { return Shows(p) && (p & 0xFFFFFF) == kMaskRgb; }

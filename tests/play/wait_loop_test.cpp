@@ -123,7 +123,7 @@ TEST_F(WaitLoop, AKeyWaitTakesOnlyAFreshPressAfterItsDelay) {
 }
 
 TEST_F(WaitLoop, ATimedWaitShowsItsFramesAndReadsLiveKeysInPlayback) {
-  g_SceneManager.m_nTitleItem = kReplayTitleItem;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   ASSERT_TRUE(Game().IsReplayPlayback());
   Game().m_WaitParam.Set(kWaitGame, 0, 30, 0);
   EXPECT_EQ(Wait("40 z\n"), 31);
@@ -202,7 +202,7 @@ class RankingLoop : public WaitLoop {
 };
 
 TEST_F(RankingLoop, ButtonFourTurnsTheKindOnlyWhenTheModeKeepsMore) {
-  g_SceneManager.m_nGameMode = 2;
+  g_SceneManager.m_nGameMode = kModeFreePlay;
   for (int32_t kinds : {1, 2}) {
     EnableKinds(kinds);
     sounds.clear();

@@ -13,6 +13,7 @@
 #include "platform/cp932_literal.h"
 #include "project/boot_data.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 #include "project/option_data.h"
 #include "project/ranking.h"
 #include "project/window_data.h"
@@ -105,12 +106,12 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
          cOptionData o;
          o.nSeVolume = 3;
          o.strRankingName = "名前"_sj;
-         ASSERT_EQ(o.SaveToFile(g_FilePathTable[43]), 1);
+         ASSERT_EQ(o.SaveToFile(g_FilePathTable[kPathOption]), 1);
        },
        [&] { return &options; },
        [](bool expectRead) {
          cOptionData o;
-         const int32_t read = LoadRecordFile(o, g_FilePathTable[43]);
+         const int32_t read = LoadRecordFile(o, g_FilePathTable[kPathOption]);
          EXPECT_EQ(o.nSeVolume, expectRead ? 3 : kDefaultSeVolume);
          EXPECT_EQ(o.strRankingName, expectRead ? "名前"_sj : "aaa");
          return read;
@@ -121,12 +122,12 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
          cBootData b;
          b.nDrawMode = 0;
          b.bNoAsk = 1;
-         ASSERT_EQ(b.SaveToFile(g_FilePathTable[46]), 1);
+         ASSERT_EQ(b.SaveToFile(g_FilePathTable[kPathBoot]), 1);
        },
        [&] { return &boot; },
        [](bool expectRead) {
          cBootData b;
-         const int32_t read = LoadRecordFile(b, g_FilePathTable[46]);
+         const int32_t read = LoadRecordFile(b, g_FilePathTable[kPathBoot]);
          EXPECT_EQ(b.nDrawMode, expectRead ? 0 : 1);
          EXPECT_EQ(b.bNoAsk, expectRead ? 1 : 0);  // the dialog is asked again
          return read;
@@ -136,12 +137,12 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
        [] {
          cWindowData w;
          w.Set(10, 20, 640, 480, 1);
-         ASSERT_EQ(w.SaveToFile(g_FilePathTable[47]), 1);
+         ASSERT_EQ(w.SaveToFile(g_FilePathTable[kPathWindow]), 1);
        },
        [&] { return &window; },
        [&](bool expectRead) {
          cWindowData w;
-         const int32_t read = LoadWindowData(w, g_FilePathTable[47], usable);
+         const int32_t read = LoadWindowData(w, g_FilePathTable[kPathWindow], usable);
          EXPECT_EQ(w.x, expectRead ? 10 : 0);
          EXPECT_EQ(w.bMaximized, expectRead ? 1 : 0);
          return read;
@@ -170,7 +171,7 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
       {"Challenge.dat", "user_data/challenge/Challenge.dat",
        [] {
          cSaveData s = BusySave();
-         ASSERT_EQ(s.SaveToFile(g_FilePathTable[42]), 1);
+         ASSERT_EQ(s.SaveToFile(g_FilePathTable[kPathChallengeSave]), 1);
        },
        [&] { return &save; },
        [](bool expectRead) {
@@ -184,13 +185,13 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
        [&] {
          cRanking r;
          r.vList[0].Insert("ab", 300);
-         ASSERT_EQ(SaveRankingFile(r, 2, stage, 0, 0, 0), 1);
+         ASSERT_EQ(SaveRankingFile(r, kModeFreePlay, stage, 0, 0, 0), 1);
        },
        [&] { return &ranking; },
        [&](bool expectRead) {
          cRanking r;
          r.vList[1].Insert("held", 5);
-         const int32_t read = LoadRankingFile(r, 2, stage, 0, 0, 0);
+         const int32_t read = LoadRankingFile(r, kModeFreePlay, stage, 0, 0, 0);
          EXPECT_EQ(r.vList[0].vEntry[0].bUse, expectRead ? 1 : 0);
          EXPECT_EQ(r.vList[1].vEntry[0].bUse, 0);  // the defaults, nothing held
          return read;

@@ -14,7 +14,6 @@
 namespace {
 
 // The ten files in load order, by path-table entry.
-const int32_t kPaths[10] = {15, 17, 19, 21, 23, 25, 27, 29, 31, 33};
 const std::vector<size_t> kDefaultSizes = {1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
 
 class DatabaseLoad : public DatabaseFixture {
@@ -49,7 +48,7 @@ class DatabaseLoad : public DatabaseFixture {
     ASSERT_EQ(SaveDatabaseFile(db.m_Bgm, Path(9)), 1);
   }
 
-  static std::string Path(int32_t i) { return g_FilePathTable[kPaths[i]]; }
+  static std::string Path(int32_t i) { return g_FilePathTable[kDatabasePathEntries[i]]; }
   // The file's name in the test's folder.
   static std::string HostName(int32_t i) {
     std::string name = Path(i);

@@ -43,7 +43,7 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
   std::string slotImage[2], optionImage[2];
   for (int i : {1, 0}) {  // version 0 stays on disk
     ASSERT_EQ(saves[i].SaveToSlot(0), 1);
-    ASSERT_EQ(options[i].SaveToFile(g_FilePathTable[43]), 1);
+    ASSERT_EQ(options[i].SaveToFile(g_FilePathTable[kPathOption]), 1);
     slotImage[i] = game.ReadFile(slot);
     optionImage[i] = game.ReadFile(option);
   }
@@ -59,7 +59,7 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
   timespec start{}, end{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   saves[0].SaveToSlot(0);
-  options[0].SaveToFile(g_FilePathTable[43]);
+  options[0].SaveToFile(g_FilePathTable[kPathOption]);
   clock_gettime(CLOCK_MONOTONIC, &end);
   double window = 2e6 * (end.tv_sec - start.tv_sec) + 2e-3 * (end.tv_nsec - start.tv_nsec);
   std::mt19937 random(20240229);
@@ -77,7 +77,7 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
       for (uint32_t i = static_cast<uint32_t>(kill);; ++i) {
         if (write(progress[1], "r", 1) != 1) _exit(1);  // a round starts
         saves[i % 2].SaveToSlot(0);
-        options[i % 2].SaveToFile(g_FilePathTable[43]);
+        options[i % 2].SaveToFile(g_FilePathTable[kPathOption]);
       }
     }
     close(progress[1]);
@@ -102,9 +102,10 @@ TEST_F(DurableKill, EveryKilledSaveLeavesOneWholeVersion) {
     ASSERT_TRUE(slotNow == slotImage[0] || slotNow == slotImage[1]) << "kill " << kill;
     ASSERT_TRUE(optionNow == optionImage[0] || optionNow == optionImage[1]) << "kill " << kill;
     cSaveData loaded;
-    ASSERT_EQ(LoadSaveFile(loaded, g_FilePathTable[41] + std::string("01.dat")), 1);
+    ASSERT_EQ(LoadSaveFile(loaded, g_FilePathTable[kPathStorySavePrefix] + std::string("01.dat")),
+              1);
     cOptionData loadedOptions;
-    ASSERT_EQ(loadedOptions.LoadFromFile(g_FilePathTable[43]), 1);
+    ASSERT_EQ(loadedOptions.LoadFromFile(g_FilePathTable[kPathOption]), 1);
     if (slotNow != lastSlot) ++changes;
     lastSlot = slotNow;
   }

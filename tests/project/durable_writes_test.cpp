@@ -69,10 +69,10 @@ class DurableWrites : public SaveDataFixture {
                  [this] {
                    options_ = cOptionData();
                    options_.nSeVolume = 3;
-                   ASSERT_EQ(options_.SaveToFile(g_FilePathTable[43]), 1);
+                   ASSERT_EQ(options_.SaveToFile(g_FilePathTable[kPathOption]), 1);
                    options_.nSeVolume = 9, options_.strRankingName = "新しい名前"_sj;
                  },
-                 [this] { return options_.SaveToFile(g_FilePathTable[43]) == 1; },
+                 [this] { return options_.SaveToFile(g_FilePathTable[kPathOption]) == 1; },
                  [this] { return File("user_data/Option.dat"); },
                  [this] { return std::to_string(options_.nSeVolume) + options_.strRankingName; }});
     w.push_back({"save slot",
@@ -95,10 +95,10 @@ class DurableWrites : public SaveDataFixture {
     w.push_back({"challenge",
                  [] {
                    g_SaveData = BusySave();
-                   ASSERT_EQ(g_SaveData.SaveToFile(g_FilePathTable[42]), 1);
+                   ASSERT_EQ(g_SaveData.SaveToFile(g_FilePathTable[kPathChallengeSave]), 1);
                    g_SaveData.nChallengeProgress = 3;
                  },
-                 [] { return g_SaveData.SaveToFile(g_FilePathTable[42]) == 1; },
+                 [] { return g_SaveData.SaveToFile(g_FilePathTable[kPathChallengeSave]) == 1; },
                  [this] { return File("user_data/challenge/Challenge.dat"); },
                  [] { return std::to_string(g_SaveData.nChallengeProgress); }});
     w.push_back(

@@ -22,9 +22,9 @@ TEST_F(OptionData, DefaultsAreThirtySixBytes) {
   EXPECT_EQ(options.Fields().size(), 4u);
   EXPECT_EQ(options.Strings().size(), 1u);
   EXPECT_EQ(options.SeAttenuation(), -150);
-  ASSERT_EQ(options.SaveToFile(g_FilePathTable[43]), 0);  // no user_data\ yet
+  ASSERT_EQ(options.SaveToFile(g_FilePathTable[kPathOption]), 0);  // no user_data\ yet
   dir_.MakeDir("user_data");
-  ASSERT_EQ(options.SaveToFile(g_FilePathTable[43]), 1);
+  ASSERT_EQ(options.SaveToFile(g_FilePathTable[kPathOption]), 1);
   const std::string expected = OptionFile(809, 0, 1, 7, 0, "aaa").data();
   ASSERT_EQ(expected.size(), 36u);
   EXPECT_EQ(Hex(dir_.ReadFile("user_data/Option.dat")), Hex(expected));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/cp932_literal.h"
+#include "project/interface_texts.h"
 #include "project/ranking_text.h"
 #include "project/save_data.h"
 #include "tests/project/database_fixture.h"
@@ -88,17 +89,17 @@ TEST_F(Ranking, FilesRoundTripThroughTheModeFolders) {
   cRanking r;
   r.vList[0].Insert("ab"_sj, 300);
   r.vList[2].Insert("名"_sj, 6125);
-  ASSERT_EQ(SaveRankingFile(r, 1, "data\\stg4\\c01.", 0, 0, 0), 1);
+  ASSERT_EQ(SaveRankingFile(r, kModeChallenge, "data\\stg4\\c01.", 0, 0, 0), 1);
   EXPECT_EQ(dir_.ReadFile("user_data/challenge/c01.rkg").size(), SavedBytes(r).size() + 4);
   cRanking back;
   back.vList.clear();
-  ASSERT_EQ(LoadRankingFile(back, 1, "data\\stg4\\c01.", 0, 0, 0), 1);
+  ASSERT_EQ(LoadRankingFile(back, kModeChallenge, "data\\stg4\\c01.", 0, 0, 0), 1);
   ASSERT_EQ(back.vList.size(), 5u);
   EXPECT_EQ(RankOrderFlags(back), RankOrderFlags(r));
   for (int32_t k = 0; k < kRankingKindCount; ++k)
     EXPECT_EQ(RankValues(back.vList[k]), RankValues(r.vList[k])) << k;
   // No folder for free play yet: the write fails.
-  EXPECT_EQ(SaveRankingFile(r, 2, "data\\stg4\\c01.", 0, 0, 0), 0);
+  EXPECT_EQ(SaveRankingFile(r, kModeFreePlay, "data\\stg4\\c01.", 0, 0, 0), 0);
 }
 
 TEST_F(Ranking, ListCountsByVersion) {
@@ -120,7 +121,7 @@ TEST_F(Ranking, ListCountsByVersion) {
     SCOPED_TRACE(row.version);
     Write("user_data/free/s.rkg", RankingFileBytes(row.version, row.stored, two).data());
     cRanking r;
-    ASSERT_EQ(LoadRankingFile(r, 2, "s.", 0, 0, 0), 1);
+    ASSERT_EQ(LoadRankingFile(r, kModeFreePlay, "s.", 0, 0, 0), 1);
     EXPECT_EQ(RankOrderFlags(r), row.flags);
     for (size_t k = 0; k < r.vList.size(); ++k)
       EXPECT_EQ(RankValues(r.vList[k]), k < row.stored.size() ? "9x -" : RankValues(MakeDefaultRankList(0)));
@@ -174,14 +175,14 @@ TEST_F(Ranking, PathsByModeAndKey) {
     int32_t made;
     const char* path;
   } rows[] = {
-      {0, "data\\stg4\\Stage1.", 1, 1, "user_data\\story\\Stage1_c007_-3.rkg"},
-      {0, "data\\stg4\\Stage1.", 0, 1, "user_data\\story\\Stage1.rkg"},
-      {1, save.strStagePath, 1, 1, "user_data\\challenge\\c01.rkg"},
-      {2, "data\\stg4\\Stage1.", 1, 1, "user_data\\free\\Stage1.rkg"},
-      {2, chain, 0, 1, "user_data\\free\\rkg"},
-      {3, "data\\stg4\\Stage1.", 0, 0, ""},
+      {kModeStory, "data\\stg4\\Stage1.", 1, 1, "user_data\\story\\Stage1_c007_-3.rkg"},
+      {kModeStory, "data\\stg4\\Stage1.", 0, 1, "user_data\\story\\Stage1.rkg"},
+      {kModeChallenge, save.strStagePath, 1, 1, "user_data\\challenge\\c01.rkg"},
+      {kModeFreePlay, "data\\stg4\\Stage1.", 1, 1, "user_data\\free\\Stage1.rkg"},
+      {kModeFreePlay, chain, 0, 1, "user_data\\free\\rkg"},
+      {kModeReplay, "data\\stg4\\Stage1.", 0, 0, ""},
       {-1, "data\\stg4\\Stage1.", 0, 0, ""},
-      {2, std::string(300, 'a') + ".", 0, 0, ""},
+      {kModeFreePlay, std::string(300, 'a') + ".", 0, 0, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path);
@@ -206,15 +207,15 @@ TEST_F(Ranking, DamagedOrMissingFilesLeaveTheDefaults) {
     Write("user_data/free/s.rkg", bytes);
     cRanking r;
     r.vList[0].Insert("n", 1);
-    EXPECT_EQ(LoadRankingFile(r, 2, "s.", 0, 0, 0), 0);
+    EXPECT_EQ(LoadRankingFile(r, kModeFreePlay, "s.", 0, 0, 0), 0);
     EXPECT_TRUE(IsDefaultRanking(r));
   }
   Write("user_data/free/s.rkg", good);
   cRanking r;
-  EXPECT_EQ(LoadRankingFile(r, 3, "s.", 0, 0, 0), 0);  // a replay reads none
-  EXPECT_EQ(LoadRankingFile(r, 2, "missing.", 0, 0, 0), 0);
+  EXPECT_EQ(LoadRankingFile(r, kModeReplay, "s.", 0, 0, 0), 0);  // a replay reads none
+  EXPECT_EQ(LoadRankingFile(r, kModeFreePlay, "missing.", 0, 0, 0), 0);
   EXPECT_TRUE(IsDefaultRanking(r));
-  EXPECT_EQ(SaveRankingFile(r, 3, "s.", 0, 0, 0), 0);
+  EXPECT_EQ(SaveRankingFile(r, kModeReplay, "s.", 0, 0, 0), 0);
 }
 
 TEST_F(Ranking, NumberAndTimeTexts) {

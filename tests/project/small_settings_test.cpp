@@ -23,10 +23,10 @@ TEST_F(SmallSettings, DefaultsAndTheirFiles) {
   cBootData boot;
   EXPECT_EQ(boot.nDrawMode, 1);
   EXPECT_EQ(boot.bNoAsk, 0);
-  ASSERT_EQ(boot.SaveToFile(g_FilePathTable[46]), 1);
+  ASSERT_EQ(boot.SaveToFile(g_FilePathTable[kPathBoot]), 1);
   EXPECT_EQ(Hex(dir_.ReadFile("user_data/Boot.dat")), Hex(BootFile(809, 1, 0)));
   cWindowData window;
-  ASSERT_EQ(window.SaveToFile(g_FilePathTable[47]), 1);
+  ASSERT_EQ(window.SaveToFile(g_FilePathTable[kPathWindow]), 1);
   EXPECT_EQ(Hex(dir_.ReadFile("user_data/Window.dat")), Hex(WindowFile(809, 0, 0, 0, 0, 0)));
 }
 
@@ -35,20 +35,20 @@ TEST_F(SmallSettings, RoundTrip) {
   cBootData boot;
   boot.nDrawMode = 0;
   boot.bNoAsk = 1;
-  ASSERT_EQ(boot.SaveToFile(g_FilePathTable[46]), 1);
+  ASSERT_EQ(boot.SaveToFile(g_FilePathTable[kPathBoot]), 1);
   cBootData bootRead;
-  ASSERT_EQ(LoadRecordFile(bootRead, g_FilePathTable[46]), 1);
+  ASSERT_EQ(LoadRecordFile(bootRead, g_FilePathTable[kPathBoot]), 1);
   EXPECT_EQ(bootRead.nDrawMode, 0);
   EXPECT_EQ(bootRead.bNoAsk, 1);
 
   cWindowData window;
   window.Set(-5, 7000, 1280, 960, 1);
-  ASSERT_EQ(window.SaveToFile(g_FilePathTable[47]), 1);
+  ASSERT_EQ(window.SaveToFile(g_FilePathTable[kPathWindow]), 1);
   EXPECT_EQ(Hex(dir_.ReadFile("user_data/Window.dat")),
             Hex(WindowFile(809, -5, 7000, 1280, 960, 1)));
   cWindowData read;
   const RECT wide{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-  ASSERT_EQ(LoadWindowData(read, g_FilePathTable[47], wide), 1);
+  ASSERT_EQ(LoadWindowData(read, g_FilePathTable[kPathWindow], wide), 1);
   EXPECT_EQ((std::vector<int32_t>{read.x, read.y, read.width, read.height, read.bMaximized}),
             (std::vector<int32_t>{-5, 7000, 1280, 960, 1}));
 }

@@ -371,6 +371,22 @@ TEST_F(SystemData, CountEnabledItems) {
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
 }
 
+TEST_F(SystemData, TextsAndRankingSwitchesOutsideTheListsReadEmpty) {
+  g_SystemData.vTexts = {"a", "b"};
+  g_SystemData.vRankings.resize(2);
+  g_SystemData.vRankings[0].bUse = 1;
+  g_SystemData.vRankings[1].bUse = 0;
+  const struct {
+    int32_t index;
+    const char* text;
+    int32_t kept;
+  } cases[] = {{-1, "", 0}, {0, "a", 1}, {1, "b", 0}, {2, "", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SystemText(c.index), c.text) << c.index;
+    EXPECT_EQ(RankingsKept(c.index), c.kept) << c.index;
+  }
+}
+
 TEST_F(SystemData, StatusThreshold) {
   g_SystemData.vStatusItems[2].nThreshold = 10;
   g_SystemData.vStatusItems[3].nThreshold = 33;

@@ -38,7 +38,7 @@ class RankingDraw : public ModeFixture {
     g_SystemData.SetDefaults();
     g_SaveData.Reset();
     g_SystemIni = SYSTEMINI{};
-    g_SceneManager.m_nGameMode = 2;
+    g_SceneManager.m_nGameMode = kModeFreePlay;
     ASSERT_TRUE(Init(GetParam(), true, 640, 480));
     DDSetTransmit(255, 0, 255);
     g_Palette[0] = PALETTEENTRY{255, 0, 255, 0};

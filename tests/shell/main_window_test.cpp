@@ -116,15 +116,16 @@ TEST_F(MainWindow, TheCloseKeepsTheWindowsPlaceSizeAndMaximisedState) {
   hostwin::SetClientSize(800, 600);
   g_MainWnd.SaveWindowPlacement();
   cWindowData saved;
-  ASSERT_EQ(LoadWindowData(saved, g_FilePathTable[47], RECT{-10000, -10000, 10000, 10000}), 1);
+  ASSERT_EQ(LoadWindowData(saved, g_FilePathTable[kPathWindow], RECT{-10000, -10000, 10000, 10000}),
+            1);
   EXPECT_EQ(saved.width, 800);
   EXPECT_EQ(saved.height, 600);
   EXPECT_EQ(saved.bMaximized, hostwin::IsMaximized() ? 1 : 0);
   // A full-screen game (WindowMode 0) keeps no placement.
-  host::DeleteFile(g_FilePathTable[47]);
+  host::DeleteFile(g_FilePathTable[kPathWindow]);
   g_SystemIni.WindowMode = 0;
   g_MainWnd.SaveWindowPlacement();
-  EXPECT_FALSE(host::Exists(g_FilePathTable[47]));
+  EXPECT_FALSE(host::Exists(g_FilePathTable[kPathWindow]));
   g_SystemIni = SYSTEMINI{};
   hostwin::Close();
 }

@@ -51,10 +51,10 @@ void WriteCoverageDatabases() {
   d.m_Bgm[2].m_strFile = "bgm\\Boss.MID";
   d.m_Sound.resize(2);
   d.m_Sound[1].m_strFile = "wave\\Hit.wav";
-  ASSERT_NE(SaveDatabaseFile(d.m_CharaEffect, g_FilePathTable[25]), 0);
-  ASSERT_NE(SaveDatabaseFile(d.m_ScrEffect, g_FilePathTable[27]), 0);
-  ASSERT_NE(SaveDatabaseFile(d.m_Bgm, g_FilePathTable[33]), 0);
-  ASSERT_NE(SaveDatabaseFile(d.m_Sound, g_FilePathTable[31]), 0);
+  ASSERT_NE(SaveDatabaseFile(d.m_CharaEffect, g_FilePathTable[kPathCharaEffect]), 0);
+  ASSERT_NE(SaveDatabaseFile(d.m_ScrEffect, g_FilePathTable[kPathScrEffect]), 0);
+  ASSERT_NE(SaveDatabaseFile(d.m_Bgm, g_FilePathTable[kPathBgm]), 0);
+  ASSERT_NE(SaveDatabaseFile(d.m_Sound, g_FilePathTable[kPathSound]), 0);
   g_Database = d;
 }
 
@@ -162,7 +162,7 @@ TEST_F(CoverageTest, CountsTheSystemSoundsWhoseFilesAreThereAndTheTitleMusic) {
   settings.vSystemSounds[1] = "wave\\Decide.wav";
   settings.vSystemSounds[2] = "wave\\Gone.wav";
   settings.vSceneBgm[0] = 2;
-  ASSERT_NE(settings.SaveToFile(g_FilePathTable[35]), 0);
+  ASSERT_NE(settings.SaveToFile(g_FilePathTable[kPathSystem]), 0);
   for (const char* folder : {"wave", "bgm"})
     ASSERT_TRUE(host::IsDirectory(folder) || host::CreateDirectory(folder)) << folder;
   PutCoverageFile("wave\\decide.WAV");  // found without regard to case

@@ -64,9 +64,9 @@ class DemoStage : public ::testing::Test {
     g_hMainWindow = CreateWindowHandle(nullptr);
     ASSERT_EQ(g_Database.Load(), 1);
     g_Database.MakeWorkingCopies();
-    ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
+    ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[kPathSystem]), 1);
     SetPaletteLookup(&GamePalettes());
-    ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[7]), 1);
+    ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[kPathCommonPalette]), 1);
     ASSERT_EQ(LoadStageFile("data\\stg4\\demo-1.stg4", 1, &g_Stage2), 1);
   }
   void TearDown() override {
@@ -335,7 +335,7 @@ std::set<std::pair<int32_t, int32_t>> Reachable(const cWorldMapData& map,
 // the first is cleared; every icon's stage loads.
 TEST_F(DemoStage, TheWorldMapReadsBackWithItsStageIcons) {
   cWorldMapData map;
-  ASSERT_EQ(LoadRecordFile(map, g_FilePathTable[13]), 1);
+  ASSERT_EQ(LoadRecordFile(map, g_FilePathTable[kPathWorldMap]), 1);
   EXPECT_EQ(map.nWidth, 20);
   EXPECT_EQ(map.nHeight, 15);
   EXPECT_EQ(map.nStartX, 3);
@@ -385,7 +385,7 @@ TEST_F(DemoStage, TheWorldMapReadsBackWithItsStageIcons) {
 // until it is cleared.
 TEST_F(DemoStage, TheMapOpensStageByStage) {
   cWorldMapData map;
-  ASSERT_EQ(LoadRecordFile(map, g_FilePathTable[13]), 1);
+  ASSERT_EQ(LoadRecordFile(map, g_FilePathTable[kPathWorldMap]), 1);
   const std::pair<int32_t, int32_t> house{2, 7}, second{9, 7}, ford{13, 7}, farBank{15, 7};
   const struct {
     std::set<int32_t> flags;
@@ -417,8 +417,8 @@ TEST_F(DemoStage, ChallengeStagesLoadUnderTheNamesTheChallengeBuilds) {
   EXPECT_EQ(g_SystemData.bChallengeAllOpen, 1);
   auto challengePath = [](int32_t n) {
     char path[64];
-    std::snprintf(path, sizeof path, "%s%02d-1.%s", g_FilePathTable[37], static_cast<int>(n),
-                  g_FileExtList[1]);
+    std::snprintf(path, sizeof path, "%s%02d-1.%s", g_FilePathTable[kPathChallengeStagePrefix],
+                  static_cast<int>(n), g_FileExtList[1]);
     return std::string(path);
   };
   const char* names[] = {"Meadow", "Demo 1"};

@@ -94,7 +94,7 @@ class DemoSurfaces : public DemoProject, public ::testing::WithParamInterface<Mo
 TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
   ASSERT_EQ(g_Database.Load(), 1);
   g_Database.MakeWorkingCopies();
-  ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
+  ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[kPathSystem]), 1);
   EXPECT_EQ(g_SystemData.strTitle, "Demo");
   // The title offers all seven items: new game, continue, challenge, free
   // play, replay, option and quit.
@@ -117,15 +117,15 @@ TEST_F(DemoProject, DataLoadsAsStartUpReadsIt) {
   // The texts of the pause and miss menus and the hints under a stage.
   ASSERT_EQ(g_SystemData.vTexts.size(), size_t{kSystemTextCount});
   for (int32_t t = 19; t <= 28; ++t) EXPECT_EQ(g_SystemData.vTexts[t], g_DefaultSystemTexts[t]) << t;
-  ASSERT_EQ(LoadRecordFile(g_WorldMapData, g_FilePathTable[13]), 1);
+  ASSERT_EQ(LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap]), 1);
   SetPaletteLookup(&GamePalettes());
-  ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[7]), 1);
+  ASSERT_EQ(LoadPaletteFile(g_CommonPalette, g_FilePathTable[kPathCommonPalette]), 1);
   EXPECT_EQ(ReadAll("System.ini"), "Direct3D=1\nWindowMode=1\nExit\n");
   EXPECT_TRUE(msgbox::ShownBoxes().empty());
 }
 
 TEST_F(DemoProject, SystemSoundsAndMusicLoad) {
-  ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[35]), 1);
+  ASSERT_EQ(LoadSystemDataFile(g_FilePathTable[kPathSystem]), 1);
   ASSERT_EQ(g_SystemData.vSystemSounds.size(), size_t{kSystemSoundCount});
   for (int32_t n = 0; n < kSystemSoundCount; ++n) {
     EXPECT_EQ(g_SystemData.vSystemSounds[n], demo::kSystemSoundFiles[n]);

@@ -105,7 +105,7 @@ void WriteSystemData() {
   s.vRankings[3].vItems = {0, 1, 0, 1, 0};
   s.vStartOptions[8].strText = "data\\stg4\\rich.stg4_809";
   s.nCompat808 = 1;
-  Check(s.SaveToFile(g_FilePathTable[35]), g_FilePathTable[35]);
+  Check(s.SaveToFile(g_FilePathTable[kPathSystem]), g_FilePathTable[kPathSystem]);
 }
 
 void WriteWorldMap() {
@@ -131,7 +131,7 @@ void WriteWorldMap() {
   icon.vEntry[1].nKind = kWorldEntryWall;
   icon.vEntry[1].nNeedTotal = 500;
   map.vIcon.push_back(icon);
-  Check(map.SaveToFile(g_FilePathTable[13]), g_FilePathTable[13]);
+  Check(map.SaveToFile(g_FilePathTable[kPathWorldMap]), g_FilePathTable[kPathWorldMap]);
 }
 
 cEdFlow Flow(uint8_t trigger, uint8_t testPlay) {
@@ -203,7 +203,8 @@ void WritePalette() {
   palette.m_Items.back().m_Cmds = EveryCommand(kCmdCategoryItem, kItemCmdFlowChange);
   palette.m_Items.back().m_strName = "薬"_sj;
   const cPaletteScope scope(kPaletteRefCommon, palette);
-  Check(palette.SaveToFile(g_FilePathTable[7]), g_FilePathTable[7]);
+  Check(palette.SaveToFile(g_FilePathTable[kPathCommonPalette]),
+        g_FilePathTable[kPathCommonPalette]);
 }
 
 cEdStage Stage() {
@@ -263,11 +264,12 @@ void WriteStageAndSaves() {
   Check(stage.SaveToFile(stagePath), stagePath);
 
   cSaveData story = Progress(0);
-  const std::string slot = std::string(g_FilePathTable[41]) + "01.dat";
+  const std::string slot = std::string(g_FilePathTable[kPathStorySavePrefix]) + "01.dat";
   Check(story.SaveToFile(slot), slot);
   cSaveData challenge = Progress(-1);
   challenge.nRunCount = 2;
-  Check(challenge.SaveToFile(g_FilePathTable[42]), g_FilePathTable[42]);
+  Check(challenge.SaveToFile(g_FilePathTable[kPathChallengeSave]),
+        g_FilePathTable[kPathChallengeSave]);
 
   cOptionData option;
   option.nHbtPalette = 5;
@@ -275,7 +277,7 @@ void WriteStageAndSaves() {
   option.nSeVolume = 3;
   option.nRankingMode = 2;
   option.strRankingName = "名\r\n"_sj;
-  Check(option.SaveToFile(g_FilePathTable[43]), g_FilePathTable[43]);
+  Check(option.SaveToFile(g_FilePathTable[kPathOption]), g_FilePathTable[kPathOption]);
 
   // The replay: the stage as played, the settings part kept when it was
   // loaded, the input and the snapshot.

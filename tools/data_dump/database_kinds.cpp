@@ -1,6 +1,7 @@
 // The ten databases as kinds of the dump tool.
 #include "project/database.h"
 #include "project/database_files.h"
+#include "project/file_paths.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/record_json.h"
 
@@ -152,16 +153,16 @@ void Add(const char* name, int32_t pathEntry, std::vector<T> cDatabase::*member,
 }
 
 void RegisterDatabaseKinds() {
-  Add("AnimeSet", 15, &cDatabase::m_AnimeSet, LoadAnimeSetFile);
-  Add("Anime", 17, &cDatabase::m_Anime, LoadAnimeFile);
-  Add("Bmp_CharaExc", 19, &cDatabase::m_BmpCharaExc, LoadBmpCharaExcFile);
-  Add("SwordType", 21, &cDatabase::m_SwordType, LoadSwordTypeFile);
-  Add("Effect", 23, &cDatabase::m_Effect, LoadEffectFile);
-  Add("CharaEffect", 25, &cDatabase::m_CharaEffect, LoadCharaEffectFile);
-  Add("ScrEffect", 27, &cDatabase::m_ScrEffect, LoadScrEffectFile);
-  Add("Picture", 29, &cDatabase::m_Picture, LoadPictureFile);
-  Add("Sound", 31, &cDatabase::m_Sound, LoadSoundFile);
-  Add("Bgm", 33, &cDatabase::m_Bgm, LoadBgmFile);
+  Add("AnimeSet", kPathAnimeSet, &cDatabase::m_AnimeSet, LoadAnimeSetFile);
+  Add("Anime", kPathAnime, &cDatabase::m_Anime, LoadAnimeFile);
+  Add("Bmp_CharaExc", kPathBmpCharaExc, &cDatabase::m_BmpCharaExc, LoadBmpCharaExcFile);
+  Add("SwordType", kPathSwordType, &cDatabase::m_SwordType, LoadSwordTypeFile);
+  Add("Effect", kPathEffect, &cDatabase::m_Effect, LoadEffectFile);
+  Add("CharaEffect", kPathCharaEffect, &cDatabase::m_CharaEffect, LoadCharaEffectFile);
+  Add("ScrEffect", kPathScrEffect, &cDatabase::m_ScrEffect, LoadScrEffectFile);
+  Add("Picture", kPathPicture, &cDatabase::m_Picture, LoadPictureFile);
+  Add("Sound", kPathSound, &cDatabase::m_Sound, LoadSoundFile);
+  Add("Bgm", kPathBgm, &cDatabase::m_Bgm, LoadBgmFile);
 }
 
 const KindGroup kDatabaseKinds(100, RegisterDatabaseKinds);

@@ -58,10 +58,12 @@ bool LoadProject(const std::string& folder) {
   }
   host::SetGameRoot(folder);
   if (!LoadDatabases()) return false;
-  if (!LoadSystemDataFile(g_FilePathTable[35])) return Fail(g_FilePathTable[35]);
-  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[13])) return Fail(g_FilePathTable[13]);
+  if (!LoadSystemDataFile(g_FilePathTable[kPathSystem])) return Fail(g_FilePathTable[kPathSystem]);
+  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap]))
+    return Fail(g_FilePathTable[kPathWorldMap]);
   SetPaletteLookup(&GamePalettes());
-  if (!LoadPaletteFile(g_CommonPalette, g_FilePathTable[7])) return Fail(g_FilePathTable[7]);
+  if (!LoadPaletteFile(g_CommonPalette, g_FilePathTable[kPathCommonPalette]))
+    return Fail(g_FilePathTable[kPathCommonPalette]);
   g_bProjectLoaded = true;
   return true;
 }

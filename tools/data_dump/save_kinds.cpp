@@ -1,6 +1,7 @@
 // The save data as kinds of the dump tool: a story slot (Story01.dat to
 // Story99.dat, which have no single place in a project) and Challenge.dat.
 // Members are shown under their names in the program.
+#include "project/file_paths.h"
 #include "project/save_data.h"
 #include "project/save_data_slots.h"
 #include "tools/data_dump/content_names.h"
@@ -123,7 +124,7 @@ class SaveKind : public DataKind {
 void RegisterSaveKinds() {
   // A story slot has no fixed file: write-defaults makes none.
   RegisterKind(std::make_unique<SaveKind>("Story", -1));
-  RegisterKind(std::make_unique<SaveKind>("Challenge", 42));
+  RegisterKind(std::make_unique<SaveKind>("Challenge", kPathChallengeSave));
 }
 
 const KindGroup kSaveKinds(500, RegisterSaveKinds);

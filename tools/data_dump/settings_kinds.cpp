@@ -6,6 +6,7 @@
 #include "project/boot_data.h"
 #include "project/database.h"
 #include "project/database_files.h"
+#include "project/file_paths.h"
 #include "project/option_data.h"
 #include "project/system_data.h"
 #include "project/window_data.h"
@@ -183,10 +184,10 @@ template <>
 void SettingsKind<cWindowData>::BeforeLoad(const std::string&) {}
 
 void RegisterSettingsKinds() {
-  RegisterKind(std::make_unique<SettingsKind<cSystemData>>("System", 35));
-  RegisterKind(std::make_unique<SettingsKind<cOptionData>>("Option", 43));
-  RegisterKind(std::make_unique<SettingsKind<cBootData>>("Boot", 46));
-  RegisterKind(std::make_unique<SettingsKind<cWindowData>>("Window", 47));
+  RegisterKind(std::make_unique<SettingsKind<cSystemData>>("System", kPathSystem));
+  RegisterKind(std::make_unique<SettingsKind<cOptionData>>("Option", kPathOption));
+  RegisterKind(std::make_unique<SettingsKind<cBootData>>("Boot", kPathBoot));
+  RegisterKind(std::make_unique<SettingsKind<cWindowData>>("Window", kPathWindow));
 }
 
 const KindGroup kSettingsKinds(200, RegisterSettingsKinds);

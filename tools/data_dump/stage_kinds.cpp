@@ -239,7 +239,7 @@ namespace {
 class CommonPaletteKind : public DataKind {
  public:
   const char* Name() const override { return "CommonPalette"; }
-  int32_t PathEntry() const override { return 7; }
+  int32_t PathEntry() const override { return kPathCommonPalette; }
   int32_t Load(const std::string& path) override {
     SetPaletteLookup(&GamePalettes());
     return LoadPaletteFile(palette_, path);
@@ -266,7 +266,7 @@ class StageKind : public DataKind {
   int32_t Load(const std::string& path) override {
     SetPaletteLookup(&GamePalettes());
     if (ProjectLoaded()) {
-      palettePath_ = g_FilePathTable[7];
+      palettePath_ = g_FilePathTable[kPathCommonPalette];
     } else if (!LoadPaletteBeside(path)) {
       return 0;
     }

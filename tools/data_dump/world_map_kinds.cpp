@@ -1,4 +1,5 @@
 // The world map (WorldMap.dat) as a kind of the dump tool.
+#include "project/file_paths.h"
 #include "project/world_map.h"
 #include "tools/data_dump/data_kind.h"
 #include "tools/data_dump/record_json.h"
@@ -58,7 +59,7 @@ namespace {
 class WorldMapKind : public DataKind {
  public:
   const char* Name() const override { return "WorldMap"; }
-  int32_t PathEntry() const override { return 13; }
+  int32_t PathEntry() const override { return kPathWorldMap; }
   int32_t Load(const std::string& path) override {
     // The player reads the file over the map's defaults.
     map_ = cWorldMapData();

@@ -8,6 +8,7 @@
 #include "project/database.h"
 #include "project/database_files.h"
 #include "project/file_paths.h"
+#include "project/interface_texts.h"
 #include "project/system_data.h"
 #include "project/world_map.h"
 #include "tools/make_demo/demo_files.h"
@@ -58,11 +59,12 @@ bool WriteDatabases(bool bDefaultFolder) {
     const std::string path = DataPath(entry, bDefaultFolder);
     return Saved(SaveDatabaseFile(list, path), path);
   };
-  const bool saved = save(d.m_AnimeSet, 15) && save(d.m_Anime, 17) &&
-                     save(d.m_BmpCharaExc, 19) && save(d.m_SwordType, 21) &&
-                     save(d.m_Effect, 23) && save(d.m_CharaEffect, 25) &&
-                     save(d.m_ScrEffect, 27) && save(d.m_Picture, 29) && save(d.m_Sound, 31) &&
-                     save(d.m_Bgm, 33);
+  const bool saved = save(d.m_AnimeSet, kPathAnimeSet) && save(d.m_Anime, kPathAnime) &&
+                     save(d.m_BmpCharaExc, kPathBmpCharaExc) &&
+                     save(d.m_SwordType, kPathSwordType) && save(d.m_Effect, kPathEffect) &&
+                     save(d.m_CharaEffect, kPathCharaEffect) &&
+                     save(d.m_ScrEffect, kPathScrEffect) && save(d.m_Picture, kPathPicture) &&
+                     save(d.m_Sound, kPathSound) && save(d.m_Bgm, kPathBgm);
   if (saved) g_Database = d;
   return saved;
 }
@@ -72,7 +74,6 @@ bool WriteDatabases(bool bDefaultFolder) {
 constexpr size_t kCaptionTexts[] = {26, 27};
 
 // Game modes in the per-mode lists.
-constexpr size_t kStoryMode = 0;
 
 // The option page's first row, the palette of 8-bit screens, which has no
 // label by default: the page shows the label of each row it lists.
@@ -87,8 +88,8 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
   for (cNamedValue& item : system.vTitleMenu) item.nValue = 1;
   // A story run starts with a few lives, carried from stage to stage and
   // shown on the map; the challenge lists its stages, all open.
-  system.vStartLives.at(kStoryMode) = kDemoStoryLives;
-  system.vInfiniteLives.at(kStoryMode) = 0;
+  system.vStartLives.at(kModeStory) = kDemoStoryLives;
+  system.vInfiniteLives.at(kModeStory) = 0;
   system.bCarryLives = 1;
   system.bMapLives = 1;
   system.nChallengeStages = kDemoChallengeStages;
@@ -99,21 +100,21 @@ bool WriteSystemData(bool bDefaultFolder, bool bNoCaptions) {
       if (t < system.vTexts.size()) system.vTexts[t].clear();
   for (int32_t n = 0; n < kSystemSoundCount; ++n) system.vSystemSounds[n] = kSystemSoundFiles[n];
   system.vSceneBgm.at(0) = kTitleBgm;  // the title's music
-  const std::string path = DataPath(35, bDefaultFolder);
+  const std::string path = DataPath(kPathSystem, bDefaultFolder);
   return Saved(system.SaveToFile(path), path);
 }
 
 bool WriteWorldMap(bool bDefaultFolder) {
   cWorldMapData map;
   BuildDemoWorldMap(map);
-  const std::string path = DataPath(13, bDefaultFolder);
+  const std::string path = DataPath(kPathWorldMap, bDefaultFolder);
   return Saved(map.SaveToFile(path), path);
 }
 
 bool WriteCommonPalette(bool bDefaultFolder) {
   cEdPalette palette;
   const cPaletteScope scope(kPaletteRefCommon, palette);
-  const std::string path = DataPath(7, bDefaultFolder);
+  const std::string path = DataPath(kPathCommonPalette, bDefaultFolder);
   return Saved(palette.SaveToFile(path), path);
 }
 

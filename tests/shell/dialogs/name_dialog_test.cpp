@@ -46,11 +46,11 @@ class NameDialogTest : public UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     g_OptionData.strRankingName = "aaa";
-    g_SceneManager.m_nTitleItem = kNameDialogOptionItem;
+    g_SceneManager.m_nTitleItem = kTitleOption;
   }
   void TearDown() override {
     g_lpSceneGame = nullptr;
-    g_SceneManager.m_nTitleItem = 0;
+    g_SceneManager.m_nTitleItem = kTitleNewGame;
     g_OptionData.strRankingName = "aaa";
     g_SystemIni.English = 0;
     UiFixture::TearDown();
@@ -121,8 +121,8 @@ TEST_F(NameDialogTest, BindsByTheTitleItem) {
     bool option, game;  // which name the dialog binds
   };
   const BindCase cases[] = {
-      {kNameDialogOptionItem, true, true, false},
-      {kNameDialogOptionItem, false, true, false},
+      {kTitleOption, true, true, false},
+      {kTitleOption, false, true, false},
       {3, true, false, true},
       {3, false, false, false},
   };
@@ -167,7 +167,7 @@ class PlacedNameDialog : public cNameDialog {
 // the label just above OK (345, 293 in the frame).  Whatever name it binds, and in test mode written out.
 TEST_F(NameDialogTest, MakingItMovesThePointerAboveOk) {
   cGameState game;
-  for (const int32_t item : {kNameDialogOptionItem, 3}) {
+  for (const int32_t item : {kTitleOption, kTitleFreePlay}) {
     for (cGameState* scene : {&game, static_cast<cGameState*>(nullptr)}) {
       SCOPED_TRACE(item * 10 + (scene != nullptr ? 1 : 0));
       g_SceneManager.m_nTitleItem = item;
@@ -195,7 +195,7 @@ TEST_F(NameDialogTest, MakingItMovesThePointerAboveOk) {
 
   // The window's own coordinates: the frame pixel as shown, in a window
   // and scaled in full screen.
-  g_SceneManager.m_nTitleItem = kNameDialogOptionItem;
+  g_SceneManager.m_nTitleItem = kTitleOption;
   g_lpSceneGame = nullptr;
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full);

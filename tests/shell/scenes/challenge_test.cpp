@@ -20,7 +20,7 @@ class ChallengeScene : public ListSceneFixture<cSceneChallenge> {
     ListSceneFixture<cSceneChallenge>::SetUp();
     dir_.MakeDir("data");
     dir_.MakeDir("data/stg4");
-    g_SceneManager.m_nGameMode = 1;
+    g_SceneManager.m_nGameMode = kModeChallenge;
     g_SceneManager.m_nKind = kSceneChallenge;
     g_SaveData.vChallenge.assign(static_cast<size_t>(ChallengeStageCount()), cSavePair());
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "media/draw/surface_lock.h"
+#include "project/interface_texts.h"
 #include "project/save_data.h"
 #include "shell/scenes/scene_challenge.h"
 #include "shell/scenes/scene_option.h"
@@ -87,7 +88,7 @@ class ChallengeFadeIn : public ListSceneFixture<cSceneChallenge> {
     ListSceneFixture<cSceneChallenge>::SetUp();
     dir_.MakeDir("data");
     dir_.MakeDir("data/stg4");
-    g_SceneManager.m_nGameMode = 1;
+    g_SceneManager.m_nGameMode = kModeChallenge;
     g_SceneManager.m_nKind = kSceneChallenge;
     g_SaveData.vChallenge.assign(static_cast<size_t>(ChallengeStageCount()), cSavePair());
   }

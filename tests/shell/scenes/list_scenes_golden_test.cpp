@@ -5,6 +5,7 @@
 // fonts' texts.
 #include <gtest/gtest.h>
 
+#include "project/interface_texts.h"
 #include "project/ranking.h"
 #include "shell/scenes/scene_challenge.h"
 #include "shell/scenes/scene_map_menu.h"
@@ -66,7 +67,7 @@ TEST_P(ChallengeGolden, TheListAndItsRankingMatchTheirImages) {
   g_SystemData.bChallengeHighScore = 1;
   g_SystemData.bChallengeTotal = 1;
   g_SystemData.vRankings.at(1).bUse = 1;
-  g_SceneManager.m_nGameMode = 1;
+  g_SceneManager.m_nGameMode = kModeChallenge;
   g_SceneManager.m_bRankingOn = 1;
   g_SaveData.vChallenge.assign(40, cSavePair());
   g_SaveData.vChallenge[0] = cSavePair();

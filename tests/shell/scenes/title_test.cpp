@@ -2,6 +2,7 @@
 // continue list, quit, the game modes it starts and a new game's record.
 #include <gtest/gtest.h>
 
+#include "project/interface_texts.h"
 #include "tests/shell/scenes/title_fixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ using TitleScene = TitleFixture;
 TEST_F(TitleScene, NoEnabledItemShowsTheNewGameItemAlone) {
   StartLayer(Mode::kTexture);
   ShowItems({});
-  g_SceneManager.m_nTitleItem = 4;
+  g_SceneManager.m_nTitleItem = kTitleReplay;
   EnterTitle();
   EXPECT_EQ(scene_->m_nItems, 1);
   EXPECT_EQ(scene_->m_nItemKind[0], kTitleNewGame);
@@ -145,10 +146,13 @@ TEST_F(TitleScene, EachModeTakesItsOwnRankingsSwitch) {
   const struct {
     int32_t item, mode, result, step, next;
   } cases[] = {
-      {kTitleNewGame, 0, 0, 3, kSceneWorldMap}, {kTitleContinue, 0, 0, 2, -1},
-      {kTitleChallenge, 1, 0, 3, kSceneChallenge}, {kTitleFreePlay, 2, 1, 3, kSceneGame},
-      {kTitleFreePlay, 2, 0, 1, -1},            {kTitleReplay, 3, 1, 3, kSceneGame},
-      {kTitleReplay, 3, 0, 1, -1},
+      {kTitleNewGame, kModeStory, 0, 3, kSceneWorldMap},
+      {kTitleContinue, kModeStory, 0, 2, -1},
+      {kTitleChallenge, kModeChallenge, 0, 3, kSceneChallenge},
+      {kTitleFreePlay, kModeFreePlay, 1, 3, kSceneGame},
+      {kTitleFreePlay, kModeFreePlay, 0, 1, -1},
+      {kTitleReplay, kModeReplay, 1, 3, kSceneGame},
+      {kTitleReplay, kModeReplay, 0, 1, -1},
   };
   for (int32_t flip = 0; flip < 2; ++flip) {
     for (const auto& c : cases) {
