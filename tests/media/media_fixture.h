@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_timing.h"
 #include "core/report.h"
 #include "core/winmsg.h"
+#include "media/draw/dd_present.h"
 #include "media/draw/dd_test_hooks.h"
 #include "media/draw/drawing.h"
 #include "media/fx/fx_palette.h"
@@ -39,14 +41,20 @@ class MediaFixture : public ::testing::Test {
     DDResetFades();  // a fade left half-way by the test before
   }
 
+  // Everything a test set back: the present sink (taken off before the
+  // layer goes) and presenting by copy, the layer, the hooks, the cursor,
+  // the window, the report, the log and the frame timing.
   void TearDown() override {
+    DDSetPresentSink(nullptr);
     DDRelease();
+    DDSetPresentByCopy(0);
     DDTestResetHooks();
     hostcursor::ResetCursor();
     DestroyWindowHandle(g_hMainWindow);
     WindowContext().queue.clear();
     ReportClose();
     DebugLogInit(0, "EC_Game.txt");
+    ResetFrameTiming();
   }
 
   // The layer at 32 bits on a small screen.

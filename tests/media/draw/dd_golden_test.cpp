@@ -55,11 +55,6 @@ struct Captured {
 
 class GoldenScene : public ModeFixture {
  protected:
-  void TearDown() override {
-    DDSetPresentSink(nullptr);
-    ModeFixture::TearDown();
-    ResetFrameTiming();
-  }
   testing_support::FakeClock clock_{1000};
 };
 

@@ -31,12 +31,6 @@ class Present : public MediaFixture {
     DDSetPresentByCopy(0);
     ResetFrameTiming();
   }
-  void TearDown() override {
-    DDSetPresentSink(nullptr);
-    DDSetPresentByCopy(0);
-    MediaFixture::TearDown();
-    ResetFrameTiming();
-  }
   static uint32_t Fill(uint32_t colour) {
     Paint(&g_DDBackBuffer, [&](int32_t, int32_t) { return colour; });
     return colour;

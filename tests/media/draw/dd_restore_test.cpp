@@ -54,11 +54,6 @@ class Restore : public MediaFixture {
     ResetFrameTiming();
     Write("sheet.bmp", Bmp24(8, 2, Sheet));
   }
-  void TearDown() override {
-    DDSetPresentSink(nullptr);
-    MediaFixture::TearDown();
-    ResetFrameTiming();
-  }
   testing_support::FakeClock clock_{5000};
 };
 

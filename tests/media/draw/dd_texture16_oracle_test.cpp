@@ -45,11 +45,6 @@ class TextureOracle : public MediaFixture {
     Write("sprite.bmp", Bmp8(8, 6, kOraclePalette, SpriteIndex));
     Write("sheet.bmp", Bmp8(16, 6, kOraclePalette, SheetIndex));
   }
-  void TearDown() override {
-    DDSetPresentSink(nullptr);
-    MediaFixture::TearDown();
-  }
-
   // The scene at the depth, as the window is shown it.
   std::vector<uint32_t> Draw(int32_t bpp, bool windowed) {
     OracleFrames::last.clear();

@@ -100,12 +100,6 @@ class DepthFixture : public MediaFixture {
     DDSetPresentByCopy(1);
     ResetFrameTiming();
   }
-  void TearDown() override {
-    DDSetPresentSink(nullptr);
-    DDSetPresentByCopy(0);
-    MediaFixture::TearDown();
-    ResetFrameTiming();
-  }
   // Surface mode, full screen, at `bpp`.
   bool InitAt(int32_t bpp, int32_t width = 64, int32_t height = 48) {
     return DDInit(0, g_hMainWindow, width, height, bpp, 0, 0, 1, 60, 0, nullptr, nullptr, 0);

@@ -13,7 +13,6 @@
 #include "content/ed_stage.h"
 #include "platform/host_faults.h"
 #include "platform/message_box.h"
-#include "tests/media/golden_image.h"
 #include "tests/shell/scenes/title_fixture.h"
 
 template <class SceneT>
@@ -75,19 +74,6 @@ class ListSceneFixture : public TitleFixture {
     for (const msgbox::ShownBox& b : msgbox::ShownBoxes()) out.push_back(b.caption + ": " + b.text);
     msgbox::ClearShownBoxes();
     return out;
-  }
-
-  // The screen's part (x, y, w, h) compared with the golden image `name`
-  // of this folder's golden/.
-  static void ExpectScreenPart(const std::string& name, int32_t x0, int32_t y0, int32_t w,
-                               int32_t h) {
-    const std::vector<uint32_t> screen = Pixels(&g_DDBackBuffer);
-    ASSERT_EQ(screen.size(), 640u * 480u);
-    std::vector<uint32_t> part;
-    for (int32_t y = y0; y < y0 + h; ++y)
-      for (int32_t x = x0; x < x0 + w; ++x)
-        part.push_back(screen[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] | 0xFF000000u);
-    ExpectGoldenIn(std::filesystem::path(__FILE__).parent_path() / "golden", name, part, w, h);
   }
 
   std::unique_ptr<SceneT> list_;

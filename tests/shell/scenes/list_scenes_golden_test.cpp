@@ -10,34 +10,15 @@
 #include "shell/scenes/scene_challenge.h"
 #include "shell/scenes/scene_map_menu.h"
 #include "tests/shell/scenes/list_scenes_fixture.h"
+#include "tests/shell/scenes/scene_golden.h"
 
 namespace {
 
-void ListSaveTime(SYSTEMTIME& time) {
-  time = SYSTEMTIME{};
-  time.wYear = 2026;
-  time.wMonth = 12;
-  time.wDay = 13;
-  time.wHour = 9;
-  time.wMinute = 5;
-}
-
-std::string ListModeName(const ::testing::TestParamInfo<Mode>& info) {
-  return std::string(ModeName(info.param));
-}
-
-class MapMenuGolden : public ListSceneFixture<cSceneMapMenu>,
-                      public ::testing::WithParamInterface<Mode> {
- protected:
-  void TearDown() override {
-    SetLocalTimeSource(nullptr);
-    ListSceneFixture<cSceneMapMenu>::TearDown();
-  }
-};
+using MapMenuGolden = SceneGolden<ListSceneFixture<cSceneMapMenu>>;
 
 TEST_P(MapMenuGolden, TheSaveListAndItsConfirmationMatchTheirImage) {
   StartLayer(GetParam(), true);
-  SetLocalTimeSource(&ListSaveTime);
+  SetLocalTimeSource(&FixedSaveTime);
   cSaveData saved;
   ASSERT_EQ(saved.SaveToSlot(3), 1);
   g_SaveData.nSlot = 2;
@@ -50,14 +31,13 @@ TEST_P(MapMenuGolden, TheSaveListAndItsConfirmationMatchTheirImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, MapMenuGolden,
-                         ::testing::Values(Mode::kTexture, Mode::kSurface), ListModeName);
+                         ::testing::Values(Mode::kTexture, Mode::kSurface), GoldenModeName);
 
-class ChallengeGolden : public ListSceneFixture<cSceneChallenge>,
-                        public ::testing::WithParamInterface<Mode> {
+class ChallengeGolden : public SceneGolden<ListSceneFixture<cSceneChallenge>> {
  protected:
   void TearDown() override {
     g_Ranking = cRanking();
-    ListSceneFixture<cSceneChallenge>::TearDown();
+    SceneGolden<ListSceneFixture<cSceneChallenge>>::TearDown();
   }
 };
 
@@ -84,6 +64,6 @@ TEST_P(ChallengeGolden, TheListAndItsRankingMatchTheirImages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ChallengeGolden,
-                         ::testing::Values(Mode::kTexture, Mode::kSurface), ListModeName);
+                         ::testing::Values(Mode::kTexture, Mode::kSurface), GoldenModeName);
 
 }  // namespace
