@@ -41,6 +41,13 @@ cMapTile EmptyTile() {
   return empty;
 }
 
+// The hit entry of `tile`.
+cMapGrid::Hit HitOf(const cMapTile& tile) {
+  if (!tile.m_Conds.empty()) return {0, cMapGrid::kHitAskTile};
+  return {static_cast<int8_t>(tile.m_nCollision),
+          static_cast<int8_t>(tile.m_cPassGroup >= 0 ? tile.m_cPassGroup : -1)};
+}
+
 }  // namespace
 
 int32_t MapRowShift(int32_t width) {
@@ -57,12 +64,15 @@ const cMapTile& cMapGrid::At(int32_t index) const { return CheckedAt(m_Tiles, in
 
 cMapTile& cMapGrid::Edit(int32_t index) {
   cMapTile& tile = CheckedAt(m_Tiles, index);
-  Note(static_cast<size_t>(&tile - m_Tiles.data()));
+  const size_t at = static_cast<size_t>(&tile - m_Tiles.data());
+  m_Hits[at].pass = kHitAskTile;  // the caller may change it
+  Note(at);
   return tile;
 }
 
 cMapTile& cMapGrid::Edit(const cMapTile& tile) {
   const size_t index = static_cast<size_t>(&tile - m_Tiles.data());
+  m_Hits[index].pass = kHitAskTile;
   Note(index);
   return m_Tiles[index];
 }
@@ -75,6 +85,7 @@ void cMapGrid::Note(size_t index) {
 
 void cMapGrid::clear() {
   m_Tiles.clear();
+  m_Hits.clear();
   m_Noted.clear();
   m_NotedList.clear();
 }
@@ -84,7 +95,9 @@ void cMapGrid::Resize(size_t count) {
   // a copy does not.
   try {
     m_NotedList.clear();
-    m_Tiles.assign(count, EmptyTile());
+    const cMapTile empty = EmptyTile();
+    m_Tiles.assign(count, empty);
+    m_Hits.assign(count, HitOf(empty));
     m_Noted.assign(count, 0);
   } catch (...) {
     clear();
@@ -118,6 +131,7 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
       uint8_t& note = m_Noted[static_cast<size_t>(index)];
       cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
       if (note == 1 && !SameTile(tile, empty)) tile = empty;
+      m_Hits[static_cast<size_t>(index)] = HitOf(tile);
       note &= 2;
     }
     m_NotedList.clear();
@@ -130,6 +144,7 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     static_cast<cEdBlock&>(tile) = block;
     tile.m_bCondPassed = 0;
     tile.m_bGridEmpty = 0;
+    m_Hits[index] = HitOf(tile);
     m_Noted[index] &= 1;
     Note(index);
   }
@@ -172,7 +187,7 @@ void SetupScrollAxes(const cEdStage& stage) {
   y.SetRange(stage.m_nYStartTile, stage.m_nYEndTile, stage.m_bYStartLimit, stage.m_bYEndLimit);
 }
 
-int32_t TileHitKind(int32_t index, int32_t faction) {
+int32_t TileHitKindOfTile(int32_t index, int32_t faction) {
   if (index < 0 || static_cast<size_t>(index) >= g_MapTiles.size()) return 0;
   const cMapTile& tile = g_MapTiles[static_cast<size_t>(index)];
   const bool hold =

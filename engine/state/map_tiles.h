@@ -26,7 +26,19 @@ class cMapTile : public cEdBlock {
 // empty block the last build put in.
 class cMapGrid {
  public:
+  // What a tile's hit kind needs of it, one small entry per tile: the
+  // collision as a signed byte and the pass group (-1 none); a pass group
+  // of kHitAskTile when the tile must be asked itself (it has conditions,
+  // or was handed out for writing since the grid was built).
+  struct Hit {
+    int8_t kind = 0;
+    int8_t pass = -1;
+  };
+  static constexpr int8_t kHitAskTile = -2;
+
   size_t size() const { return m_Tiles.size(); }
+  // The hit entry of tile `index` (below size()).
+  Hit HitAt(size_t index) const { return m_Hits[index]; }
   bool empty() const { return m_Tiles.empty(); }
   const cMapTile& operator[](size_t index) const { return m_Tiles[index]; }
   // Tile `index`, bounds-checked as CheckedAt checks it.
@@ -48,6 +60,7 @@ class cMapGrid {
   void Resize(size_t count);
 
   std::vector<cMapTile> m_Tiles;
+  std::vector<Hit> m_Hits;  // one per tile
   // One per tile: 1 while its index is in m_NotedList; 2 added while a
   // build of the same size puts a placed block into it.
   std::vector<uint8_t> m_Noted;
@@ -73,6 +86,15 @@ void SetupScrollAxes(const cEdStage& stage);
 // block lets through, else its hit kind.  A tile beyond the grid (a
 // character placed or moved far outside the map samples one) is open
 // space, as the margin's tiles are.
-int32_t TileHitKind(int32_t index, int32_t faction);
+inline int32_t TileHitKind(int32_t index, int32_t faction);
+// The same, from the tile record itself.
+int32_t TileHitKindOfTile(int32_t index, int32_t faction);
 // Index of the tile at map pixel (x, y).
 int32_t TileIndexAt(int32_t x, int32_t y);
+
+inline int32_t TileHitKind(int32_t index, int32_t faction) {
+  if (index < 0 || static_cast<size_t>(index) >= g_MapTiles.size()) return 0;
+  const cMapGrid::Hit hit = g_MapTiles.HitAt(static_cast<size_t>(index));
+  if (hit.pass == cMapGrid::kHitAskTile) return TileHitKindOfTile(index, faction);
+  return hit.pass >= 0 && faction == hit.pass ? 0 : hit.kind;
+}

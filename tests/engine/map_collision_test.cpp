@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ed_cond.h"
 #include "content/ed_stage.h"
 #include "content/palette.h"
 #include "content/palette_scope.h"
@@ -416,6 +417,68 @@ TEST_F(MapCollisionTest, WalkersFallLandAndStopAndTheHeroRidesAConveyorAlikeTwic
   // 1.0 a frame from its first landing in frame 2 on.
   EXPECT_DOUBLE_EQ(first.heroMoved, 198.0);
   EXPECT_EQ(first.dump, RunStage().dump);
+}
+
+// The tiles' hit entries against the tile records themselves, for every
+// tile of the grid and factions on and off every pass group, through a
+// build, edits (one of them written after a look-up), a build of the same
+// size and a build of another.
+TEST_F(MapCollisionTest, TileHitEntriesAgreeWithTheTilesThroughEditsAndBuilds) {
+  EngineWorld world(Open(6, 4), 1, 0.5, 1);
+  cEdCond stage5;
+  stage5.m_nKind = kCondStageVar;
+  stage5.m_sVarIndex = 5;
+  stage5.m_nValue = 1;
+  struct Block {
+    int32_t x, y, collision, pass;
+    bool conds;
+  };
+  const auto placed = [](const std::vector<Block>& blocks) {
+    std::vector<cEdBlock> out;
+    for (const Block& b : blocks) {
+      cEdBlock block;
+      block.m_wTileX = static_cast<uint16_t>(b.x);
+      block.m_wTileY = static_cast<uint16_t>(b.y);
+      block.m_nCollision = static_cast<uint8_t>(b.collision);
+      block.m_cPassGroup = static_cast<int8_t>(b.pass);
+      out.push_back(block);
+    }
+    return out;
+  };
+  const std::vector<Block> first = {{0, 0, 1, -1, false}, {1, 0, 2, 0, false},
+                                    {2, 0, 1, 3, false},  {3, 0, 200, -5, false},
+                                    {4, 0, 1, 1, true},   {5, 3, 2, -1, true}};
+  const std::vector<Block> second = {{1, 0, 1, 2, false}, {2, 1, 0, -1, false}};
+  const auto check = [&](const char* when) {
+    for (int32_t stageVar : {0, 1}) {
+      world.Game().m_vStageVar[5] = stageVar;
+      for (int32_t i = 0; i < static_cast<int32_t>(g_MapTiles.size()); ++i)
+        for (int32_t faction : {-1, 0, 1, 2, 3, 5})
+          ASSERT_EQ(TileHitKind(i, faction), TileHitKindOfTile(i, faction))
+              << when << " tile " << i << " faction " << faction << " var " << stageVar;
+    }
+  };
+  const auto tileAt = [](int32_t x, int32_t y) {
+    return TileIndexAt((x + kMapMargin) * 32, (y + kMapMargin) * 32);
+  };
+  std::vector<cEdBlock> blocks = placed(first);
+  blocks[4].m_Conds = blocks[5].m_Conds = {stage5};
+  BuildMapGrid(6, 4, blocks);
+  check("built");
+  g_MapTiles.Edit(tileAt(0, 0)).m_cPassGroup = 2;
+  g_MapTiles.Edit(tileAt(1, 1)).m_nCollision = 1;
+  cMapTile& later = g_MapTiles.Edit(tileAt(2, 2));
+  check("edited");
+  later.m_nCollision = 2;  // written after a look-up
+  EXPECT_EQ(TileHitKind(tileAt(2, 2), 0), 2);
+  check("written later");
+  BuildMapGrid(6, 4, placed(second));
+  check("built again");
+  EXPECT_EQ(TileHitKind(tileAt(2, 2), 0), 0);
+  EXPECT_EQ(TileHitKind(tileAt(1, 0), 2), 0);
+  EXPECT_EQ(TileHitKind(tileAt(1, 0), 1), 1);
+  BuildMapGrid(9, 5, blocks);
+  check("built larger");
 }
 
 }  // namespace
