@@ -327,7 +327,9 @@ ROW_BODY uint32_t SummarisedRowsOf(const TEXDRAW& t) {
 // The identity stage's rows of a draw whose columns lie inside one block
 // of the summary (a small sprite): one class a row, no runs to find, and
 // whole rows copied inline.  N is the width when it is known here (0:
-// w.n), so that the loops of the common sprite widths unroll.
+// w.n), so that the loops of the common sprite width unroll; 16 is left
+// to the counted loops, which the compiler keeps in vector code where
+// unrolled it would not.
 template <int32_t N>
 ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
   const RowWalk& w = t.walk;
@@ -360,7 +362,6 @@ ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
   if constexpr (K == StageKind::kIdentity) {
     const int32_t c0 = t.walk.firstCol, c1 = c0 + t.walk.n;
     if (t.summary != nullptr && c0 / kAlphaBlock == (c1 - 1) / kAlphaBlock) {
-      if (t.walk.n == 16) return OneBlockRowsOf<16>(t);
       if (t.walk.n == 32) return OneBlockRowsOf<32>(t);
       return OneBlockRowsOf<0>(t);
     }
