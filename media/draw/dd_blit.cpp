@@ -113,6 +113,29 @@ bool TextureTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from) {
   return true;
 }
 
+bool TextureCopyIsVerbatim(DDSURFACEDATA* to, DDSURFACEDATA* from, int32_t nAlphaOp) {
+  if (to == nullptr || from == nullptr || to == from || lpDTCon == nullptr ||
+      g_lpDevice == nullptr || g_lpDevice->bLost || lpDTCon->bCopyingVirtual || g_DrawQueue.bOpen)
+    return false;
+  if (!to->lpDT || !from->lpDT || !IsRenderTarget(to) || IsSystemTexture(from)) return false;
+  const cPixelSurface* a = to->lpDT->lpSurface.get();
+  const cPixelSurface* b = from->lpDT->lpSurface.get();
+  if (a == nullptr || b == nullptr || a == b || a->Bytes() != 4 || b->Bytes() != 4) return false;
+  if (to->nWidth != a->Width() || to->nHeight != a->Height() || from->nWidth != b->Width() ||
+      from->nHeight != b->Height() || a->Width() != b->Width() || a->Height() != b->Height())
+    return false;
+  const DTCONTEXT& t = *lpDTCon;
+  TEXSTAGE stage;
+  stage.nColorOp = t.nColorOp;
+  stage.nAlphaOp = nAlphaOp;
+  stage.dwDiffuse = t.dwDiffuse;
+  stage.dwTextureFactor = g_lpDevice->dwTextureFactor;
+  if (ClassifyStage(stage) != StageKind::kOpaque || !AlphaAllWhole(*b, 0)) return false;
+  if (!DDBeginScene() || !DDSetRenderTarget(to)) return false;
+  DDRestoreRenderTarget();
+  return true;
+}
+
 }  // namespace media_detail
 
 void DDStretchBlt(DDSURFACEDATA* lpDst, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight,

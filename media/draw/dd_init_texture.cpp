@@ -109,6 +109,7 @@ int32_t DDInit3D(HWND hWnd, int32_t nWidth, int32_t nHeight) {
 
   // The virtual back buffer starts switched off.
   t.bVirtual = 0;
+  t.bBackBehind = 0;
   t.lpRestoreTarget = &g_DDVirBackBuffer;
   if (!DDCreateSurface(&g_DDVirBackBuffer, nWidth, nHeight, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0))
     return 0;

@@ -37,6 +37,14 @@ void DrawBlitQuad(DDSURFACEDATA* target, DDSURFACEDATA* source, const QUADRECT& 
 void PlainBlt(DDSURFACEDATA* target, QUADRECT r, DDSURFACEDATA* source, int32_t bTransparent);
 // DDTradePixels in texture mode (dd_blit.cpp).
 bool TextureTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from);
+// Whether the full-size opaque DDBlt of `from` onto `to` (surfaces as they
+// are, no alias or virtual view) would be drawn now and give every pixel
+// of `to` the very word `from` holds there: both 32-bit surfaces of one
+// size, the quad path, the stage opaque (the blend state now, with the
+// alpha operation given) and every alpha of `from` 255.  When it would,
+// the scene and render target are left as the blit would leave them and
+// the pixels are not touched.
+bool TextureCopyIsVerbatim(DDSURFACEDATA* to, DDSURFACEDATA* from, int32_t nAlphaOp);
 
 }  // namespace media_detail
 

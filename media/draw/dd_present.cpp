@@ -12,6 +12,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_scene.h"
+#include "media/draw/pixel_surface.h"
 #include "media/draw/frame_convert.h"
 #include "platform/window.h"
 
@@ -99,12 +100,32 @@ void DDSetPresentByCopy(int32_t bCopy) { g_presentByCopy = bCopy ? 1 : 0; }
 
 int32_t DDFlip(uint32_t nTargetFps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
   if (!DDIsTextureMode()) return 1;
-  if (lpDTCon->bVirtual) DDCopyVirtualToBack();
+  // The virtual back buffer is shown as it is where the copy would copy
+  // its words as they are (dd_scene.h), unless the timing overlay is to be
+  // drawn after the copy.
+  const cPixelSurface* direct = nullptr;
+  uint64_t directWrites = 0;
+  if (lpDTCon->bVirtual) {
+    if ((bShowTiming == 0 || lpTimingFont == nullptr) && DDLeaveVirtualCopy()) {
+      direct = g_DDVirBackBuffer.Pixels();
+      directWrites = direct->Writes();
+    } else {
+      DDCopyVirtualToBack();
+    }
+  } else {
+    DDSettleBackBuffer();
+  }
   // With vsync too: the display's refresh is not the rate asked for.
   PaceFrame(nTargetFps, bShowTiming, lpTimingFont);
   DDEndScene();
   if (g_lpDevice == nullptr || g_lpDevice->bLost) return 0;
-  Show(g_DDBackBuffer.Pixels(), g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
+  // A restore while waiting gave the back buffer new pixels and dropped
+  // the debt: those are shown, as after a copy.
+  if (direct != nullptr && lpDTCon->bBackBehind && g_DDVirBackBuffer.Pixels() == direct &&
+      direct->Writes() == directWrites)
+    Show(direct, g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
+  else
+    Show(g_DDBackBuffer.Pixels(), g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
   return 1;
 }
 

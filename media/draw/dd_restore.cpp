@@ -87,6 +87,7 @@ int32_t DDRestoreSurface() {
   if (!ResetDevice()) return 0;
   DDSetDefaultStates();
   g_DDBackBuffer.lpDT->lpSurface = g_lpDevice->lpBackBuffer;
+  lpDTCon->bBackBehind = 0;  // a new back buffer owes nothing
   // Rebuilding may list and unlist work surfaces: the list as it was.
   const std::vector<DDSURFACEDATA*> surfaces = g_SurfaceList;
   for (DDSURFACEDATA* s : surfaces) Rebuild(s);

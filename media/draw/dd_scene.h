@@ -30,3 +30,16 @@ void DDRestoreRenderTarget();
 void DDSetVirtualMode(int32_t on);
 // Copies VirBackBuffer onto BackBuffer, opaque, whatever the blend state.
 void DDCopyVirtualToBack();
+
+// The present's copy of VirBackBuffer may be left out when it would copy
+// its words as they are (every alpha 255, both 32-bit and of one size, the
+// copy drawn at once): the present then shows VirBackBuffer itself, and
+// BackBuffer owes the copy.  Nothing looks at BackBuffer's own pixels
+// while the mode is on (every draw and lock is sent to VirBackBuffer), so
+// the debt is paid when BackBuffer is reached again with the mode off
+// (DDResolveVirtual, the present) and dropped by a copy that overwrites it.
+// DDLeaveVirtualCopy: true when the copy was left out (the blend state and
+// render target left as the copy leaves them).
+bool DDLeaveVirtualCopy();
+// Pays BackBuffer's debt, if any.
+void DDSettleBackBuffer();

@@ -195,6 +195,9 @@ struct DTCONTEXT {
   int32_t bVirtual = 0;
   DDSURFACEDATA* lpRestoreTarget = nullptr;
   int32_t bCopyingVirtual = 0;
+  // The present showed VirBackBuffer itself instead of copying it: BackBuffer
+  // still owes that copy (dd_scene.h).
+  int32_t bBackBehind = 0;
   RGBTRIPLE rgbTransmit;
   RGBTRIPLE rgbTransmit16;
   uint32_t dwTransmitTex = 0;   // the transparent colour as keyed texels hold it

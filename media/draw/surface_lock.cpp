@@ -6,6 +6,7 @@
 #include "media/draw/alpha_summary.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_restore.h"
+#include "media/draw/dd_scene.h"
 #include "platform/cp932_literal.h"
 
 void DDResolveAlias(DDSURFACEDATA** surface) {
@@ -14,11 +15,12 @@ void DDResolveAlias(DDSURFACEDATA** surface) {
 }
 
 int32_t DDResolveVirtual(DDSURFACEDATA** surface) {
-  if (!DDIsTextureMode() || surface == nullptr) return 0;
-  if (lpDTCon->bVirtual && *surface == &g_DDBackBuffer) {
+  if (!DDIsTextureMode() || surface == nullptr || *surface != &g_DDBackBuffer) return 0;
+  if (lpDTCon->bVirtual) {
     *surface = &g_DDVirBackBuffer;
     return 1;
   }
+  if (lpDTCon->bBackBehind) DDSettleBackBuffer();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Presenting: what reaches the window in each mode, the flip chain, and
 // the frame pacing handed to the present.
 #include "core/frame_timing.h"
+#include "media/draw/alpha_summary.h"
 #include "tests/media/draw/blit_helpers.h"
 #include "tests/media/media_fixture.h"
 #include "tests/support/fake_clock.h"
@@ -47,6 +48,55 @@ TEST_F(Present, TextureModePresentsTheBackBuffer) {
   EXPECT_EQ(lpDTCon->bInScene, 0);
   PresentFrame(60, 0);
   EXPECT_EQ(Shown::count, 2);
+}
+
+// While the virtual back buffer is on, the present shows it as it is where
+// its copy would copy its words as they are, and the back buffer gets the
+// copy once it is reached again with the mode off; otherwise the copy is
+// made.  Either way the frame shown and the back buffer after are those of
+// the copy.
+TEST_F(Present, TheVirtualBackBufferIsShownAsItsCopyWouldBe) {
+  const struct {
+    const char* name;
+    uint32_t alpha;    // of every pixel of the virtual picture but one
+    uint32_t corner;   // the alpha of its pixel (0, 0)
+    bool summarised;   // its alpha summary made before the present
+    bool overlay;      // the timing overlay asked for
+    bool shownAsItIs;
+  } rows[] = {
+      {"opaque", 0xFF, 0xFF, true, false, true},
+      {"one pixel translucent", 0xFF, 0x80, true, false, false},
+      {"alphas not known", 0xFF, 0xFF, false, false, false},
+      {"all clear", 0x00, 0x00, true, false, false},
+      {"with the overlay", 0xFF, 0xFF, true, true, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(Init(Mode::kTexture));
+    Fill(0xFF123456u);
+    DDSetVirtualMode(1);
+    const PixelFn picture = [&](int32_t x, int32_t y) {
+      return (x == 0 && y == 0 ? r.corner : r.alpha) << 24 | uint32_t(x * 64 + y);
+    };
+    Paint(&g_DDVirBackBuffer, picture);
+    const cPixelSurface& virt = *g_DDVirBackBuffer.Pixels();
+    if (r.summarised) AlphaSummaryOf(virt, int64_t{virt.Width()} * virt.Height());
+    const std::vector<uint32_t> copied =
+        Picture(64, 48, [&](int32_t x, int32_t y) { return picture(x, y) | 0xFF000000u; });
+    DDSURFACEDATA font;
+    DDFlip(60, r.overlay ? 1 : 0, r.overlay ? &font : nullptr);
+    EXPECT_EQ(Shown::last, copied);
+    EXPECT_EQ(lpDTCon->bBackBehind, r.shownAsItIs ? 1 : 0);
+    EXPECT_EQ(lpDTCon->nAlphaOp, D3DTOP_SELECTARG1);  // as the copy leaves it
+    // The mode turned off without a copy (as a new start does): the back
+    // buffer is reached through a lock, then the present shows it.
+    lpDTCon->bVirtual = 0;
+    EXPECT_EQ(Raw(&g_DDBackBuffer), copied);
+    EXPECT_EQ(lpDTCon->bBackBehind, 0);
+    DDFlip(60, 0, nullptr);
+    EXPECT_EQ(Shown::last, copied);
+    DDRelease();
+  }
 }
 
 TEST_F(Present, WindowedSurfaceModeCopiesIntoTheWindow) {

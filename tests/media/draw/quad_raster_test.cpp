@@ -230,6 +230,40 @@ TEST(QuadRaster, OpaqueDrawsOfAWholeSourceMatchThePixelRule) {
   }
 }
 
+// Small sprites of a sheet whose alpha summary is made: straight draws of
+// the identity stage whose columns lie inside one block of the summary
+// (each row then takes its block's class), beside ones that cross blocks,
+// on targets with alpha and without, clipped or not.
+TEST(QuadRaster, SpritesOfASummarisedSheetMatchThePixelRule) {
+  Random rng(6);
+  const TEXSTAGE identity;
+  ASSERT_EQ(ClassifyStage(identity), StageKind::kIdentity);
+  const struct {
+    int32_t w, h, sx;  // the sprite and its column in the sheet
+  } sprites[] = {{16, 16, 0}, {16, 16, 48}, {32, 32, 32}, {32, 32, 64}, {1, 5, 63},
+                 {7, 3, 9},   {64, 8, 64},  {48, 9, 16},  {32, 32, 48}, {16, 40, 120}};
+  for (const auto& sp : sprites) {
+    for (int32_t round = 0; round < 6; ++round) {
+      SCOPED_TRACE(testing::Message() << sp.w << "x" << sp.h << " at " << sp.sx << " round "
+                                      << round);
+      auto sheet = cPixelSurface::Make(136, 48, FMT_A8R8G8B8);
+      raster_test::FillSurface(rng, *sheet);
+      ASSERT_NE(AlphaSummaryOf(*sheet, int64_t{136} * 48), nullptr);
+      auto target = cPixelSurface::Make(80, 60, round % 2 ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
+      raster_test::FillSurface(rng, *target);
+      const int32_t sy = static_cast<int32_t>(rng.Below(static_cast<uint32_t>(48 - sp.h + 1)));
+      const QUADRECT q{static_cast<int32_t>(rng.Below(90)) - 10,
+                       static_cast<int32_t>(rng.Below(70)) - 10, sp.w, sp.h, sp.sx, sy, sp.w,
+                       sp.h};
+      const int32_t clipW = round < 4 ? 80 : 41, clipH = round < 4 ? 60 : 33;
+      const std::vector<uint32_t> expected =
+          raster_test::TexturedReference(*target, clipW, clipH, q, *sheet, identity);
+      DrawTexturedQuad(*target, clipW, clipH, q, *sheet, identity);
+      ASSERT_EQ(raster_test::Pixels(*target), expected);
+    }
+  }
+}
+
 TEST(QuadRaster, ColourQuadsMatchThePixelRule) {
   Random rng(3);
   for (int32_t round = 0; round < 1000; ++round) {
