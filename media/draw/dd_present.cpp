@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/frame_timing.h"
@@ -64,6 +65,28 @@ void Flip() {
   g_DDBackBuffer.lpDDraw->lpDDSurface = chain[1];
 }
 
+// A window whose client area is the back buffer pixel for pixel shows the
+// back buffer's own pixels: the primary is given them at the first present
+// instead of a copy of them at every present.  After each present the
+// primary holds the frame shown, as the copy would have left it; nothing
+// reads or writes the primary between presents.  DDRestore gives the
+// primary its own pixels back (it clears them).
+bool WindowSharesBackBuffer() {
+  std::shared_ptr<cPixelSurface>& front = g_DDPrimary.lpDDraw->lpDDSurface;
+  const std::shared_ptr<cPixelSurface>& back = g_DDBackBuffer.lpDDraw->lpDDSurface;
+  if (!front || !back) return false;
+  if (front == back) return true;
+  const RECT& rc = g_lpDD->rcClient;
+  const int32_t w = g_DDBackBuffer.nWidth, h = g_DDBackBuffer.nHeight;
+  if (rc.left != 0 || rc.top != 0 || rc.right != w || rc.bottom != h) return false;
+  if (g_DDPrimary.nWidth != w || g_DDPrimary.nHeight != h) return false;
+  if (back->Width() != w || back->Height() != h || front->Width() != w || front->Height() != h ||
+      back->Format() != front->Format())
+    return false;
+  front = back;
+  return true;
+}
+
 // Waits until the frame at `fps` is due and counts it.
 void PaceFrame(uint32_t fps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
   while (!WaitFrame(fps, bShowTiming, lpTimingFont)) SleepToward(FrameDueTime(fps));
@@ -79,6 +102,10 @@ void PresentPlain(uint32_t nTargetFps, int32_t bFastStage) {
   if (DDIsSurfaceLost(&g_DDPrimary) || DDIsSurfaceLost(&g_DDBackBuffer)) return;
   const DDCONFIG& c = g_DDConfig;
   if (c.bWindowed) {
+    if (WindowSharesBackBuffer()) {
+      Show(g_DDBackBuffer.Pixels(), g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
+      return;
+    }
     // The whole back buffer onto the window's client area.
     const RECT& rc = g_lpDD->rcClient;
     DDStretchBlt(&g_DDPrimary, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,

@@ -3,8 +3,11 @@
 //
 // Texture mode presents BackBuffer (copying the virtual back buffer onto it
 // first while that mode is on), after the frame pacing.  Surface mode
-// copies BackBuffer into the window (windowed) or flips the chain (full
-// screen), or copies onto the front when start-up chose copying.
+// shows BackBuffer in the window (windowed: the primary then holds the
+// back buffer's picture, through sharing its pixels when the client area
+// is the back buffer pixel for pixel, else through a copy) or flips the
+// chain (full screen), or copies onto the front when start-up chose
+// copying.
 //
 // Frame pacing is always the clock's (WaitFrame in texture mode,
 // WaitStartedFrame in surface mode, core/frame_timing.h), at the target
