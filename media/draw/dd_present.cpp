@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/frame_timing.h"
+#include "core/screen_size.h"
 #include "core/timer.h"
 #include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
@@ -18,12 +19,13 @@
 
 namespace {
 
-// The game window takes 640 x 480 frames; another size is shown from its
-// top-left corner on black.
+// The game window takes frames of the screen's size; another size is shown
+// from its top-left corner on black.
+static_assert(hostwin::kFrameWidth == kScreenWidth && hostwin::kFrameHeight == kScreenHeight);
 bool WindowSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
   if (!hostwin::IsOpen()) return false;
-  constexpr int32_t kW = hostwin::kFrameWidth;
-  constexpr int32_t kH = hostwin::kFrameHeight;
+  constexpr int32_t kW = kScreenWidth;
+  constexpr int32_t kH = kScreenHeight;
   if (width == kW && height == kH && pitch == kW) return hostwin::Present(pixels);
   static std::vector<uint32_t> frame;
   frame.assign(static_cast<size_t>(kW) * kH, 0xFF000000u);

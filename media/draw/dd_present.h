@@ -25,7 +25,8 @@
 // be shown (ignored: only a lost device fails a present).
 using DDPresentSink = bool (*)(const uint32_t* pixels, int32_t width, int32_t height,
                                int32_t pitch);
-// nullptr: the game window (platform/window.h), a 640 x 480 frame.
+// nullptr: the game window (platform/window.h), a frame of the screen's
+// size (core/screen_size.h).
 void DDSetPresentSink(DDPresentSink sink);
 
 // Surface mode full screen: copy BackBuffer onto the front instead of
