@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/frame_timing.h"
+#include "core/screen_size.h"
 #include "core/timer.h"
 #include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
@@ -18,12 +20,13 @@
 
 namespace {
 
-// The game window takes 640 x 480 frames; another size is shown from its
-// top-left corner on black.
+// The game window takes frames of the screen's size; another size is shown
+// from its top-left corner on black.
+static_assert(hostwin::kFrameWidth == kScreenWidth && hostwin::kFrameHeight == kScreenHeight);
 bool WindowSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
   if (!hostwin::IsOpen()) return false;
-  constexpr int32_t kW = hostwin::kFrameWidth;
-  constexpr int32_t kH = hostwin::kFrameHeight;
+  constexpr int32_t kW = kScreenWidth;
+  constexpr int32_t kH = kScreenHeight;
   if (width == kW && height == kH && pitch == kW) return hostwin::Present(pixels);
   static std::vector<uint32_t> frame;
   frame.assign(static_cast<size_t>(kW) * kH, 0xFF000000u);
@@ -65,6 +68,28 @@ void Flip() {
   g_DDBackBuffer.lpDDraw->lpDDSurface = chain[1];
 }
 
+// A window whose client area is the back buffer pixel for pixel shows the
+// back buffer's own pixels: the primary is given them at the first present
+// instead of a copy of them at every present.  After each present the
+// primary holds the frame shown, as the copy would have left it; nothing
+// reads or writes the primary between presents.  DDRestore gives the
+// primary its own pixels back (it clears them).
+bool WindowSharesBackBuffer() {
+  std::shared_ptr<cPixelSurface>& front = g_DDPrimary.lpDDraw->lpDDSurface;
+  const std::shared_ptr<cPixelSurface>& back = g_DDBackBuffer.lpDDraw->lpDDSurface;
+  if (!front || !back) return false;
+  if (front == back) return true;
+  const RECT& rc = g_lpDD->rcClient;
+  const int32_t w = g_DDBackBuffer.nWidth, h = g_DDBackBuffer.nHeight;
+  if (rc.left != 0 || rc.top != 0 || rc.right != w || rc.bottom != h) return false;
+  if (g_DDPrimary.nWidth != w || g_DDPrimary.nHeight != h) return false;
+  if (back->Width() != w || back->Height() != h || front->Width() != w || front->Height() != h ||
+      back->Format() != front->Format())
+    return false;
+  front = back;
+  return true;
+}
+
 // Waits until the frame at `fps` is due and counts it.
 void PaceFrame(uint32_t fps, int32_t bShowTiming, DDSURFACEDATA* lpTimingFont) {
   while (!WaitFrame(fps, bShowTiming, lpTimingFont)) SleepToward(FrameDueTime(fps));
@@ -80,6 +105,10 @@ void PresentPlain(uint32_t nTargetFps, int32_t bFastStage) {
   if (DDIsSurfaceLost(&g_DDPrimary) || DDIsSurfaceLost(&g_DDBackBuffer)) return;
   const DDCONFIG& c = g_DDConfig;
   if (c.bWindowed) {
+    if (WindowSharesBackBuffer()) {
+      Show(g_DDBackBuffer.Pixels(), g_DDBackBuffer.nWidth, g_DDBackBuffer.nHeight);
+      return;
+    }
     // The whole back buffer onto the window's client area.
     const RECT& rc = g_lpDD->rcClient;
     DDStretchBlt(&g_DDPrimary, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,

@@ -3,8 +3,11 @@
 //
 // Texture mode presents BackBuffer (copying the virtual back buffer onto it
 // first while that mode is on), after the frame pacing.  Surface mode
-// copies BackBuffer into the window (windowed) or flips the chain (full
-// screen), or copies onto the front when start-up chose copying.
+// shows BackBuffer in the window (windowed: the primary then holds the
+// back buffer's picture, through sharing its pixels when the client area
+// is the back buffer pixel for pixel, else through a copy) or flips the
+// chain (full screen), or copies onto the front when start-up chose
+// copying.
 //
 // Frame pacing is always the clock's (WaitFrame in texture mode,
 // WaitStartedFrame in surface mode, core/frame_timing.h), at the target
@@ -22,7 +25,8 @@
 // be shown (ignored: only a lost device fails a present).
 using DDPresentSink = bool (*)(const uint32_t* pixels, int32_t width, int32_t height,
                                int32_t pitch);
-// nullptr: the game window (platform/window.h), a 640 x 480 frame.
+// nullptr: the game window (platform/window.h), a frame of the screen's
+// size (core/screen_size.h).
 void DDSetPresentSink(DDPresentSink sink);
 
 // Surface mode full screen: copy BackBuffer onto the front instead of

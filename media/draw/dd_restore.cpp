@@ -120,6 +120,10 @@ bool DDRestore() {
     return true;
   }
   if (!DDIsSurfaceLost(&g_DDPrimary)) return true;
+  // A window's primary that showed the back buffer's pixels (dd_present.cpp)
+  // comes back with its own.
+  if (g_lpDD != nullptr && g_lpDD->FlipChain.size() == 1 && g_DDPrimary.lpDDraw)
+    g_DDPrimary.lpDDraw->lpDDSurface = g_lpDD->FlipChain[0];
   RestorePlain(&g_DDPrimary);
   if (DDIsSurfaceLost(&g_DDBackBuffer)) RestorePlain(&g_DDBackBuffer);
   // Every surface of the flip chain comes back with the primary.

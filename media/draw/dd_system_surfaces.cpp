@@ -1,4 +1,6 @@
 #include "media/draw/dd_system_surfaces.h"
+
+#include "core/screen_size.h"
 #include "platform/cp932_literal.h"
 
 DDSURFACEDATA g_SystemSurface[kSystemSurfaceCount];
@@ -73,10 +75,10 @@ BMPFILEDESC g_SystemBmpDesc[kSystemSurfaceCount] = {
     {"背景その8.bmp"_sj, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
     {"E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960},  // 63: the composed shot sheets
     {"E", 1, 1, 0, 0, 0, 0, 0, 0, 256, 960},
-    {"E", 1, 1, 0, 0, 0, 0, 0, 0, 640, 480},  // 65: the limited-view masks
-    {"E", 0, 1, 0, 0, 0, 0, 0, 0, 640, 480},
-    {"E", 1, 0, 0, 0, 0, 0, 0, 0, 640, 480},  // 67: the screen-size work surface
-    {"E", 1, 1, 0, 1, 0, 0, 0, 0, 640, 480},
+    {"E", 1, 1, 0, 0, 0, 0, 0, 0, kScreenWidth, kScreenHeight},  // 65: the limited-view masks
+    {"E", 0, 1, 0, 0, 0, 0, 0, 0, kScreenWidth, kScreenHeight},
+    {"E", 1, 0, 0, 0, 0, 0, 0, 0, kScreenWidth, kScreenHeight},  // 67: the screen-size work surface
+    {"E", 1, 1, 0, 1, 0, 0, 0, 0, kScreenWidth, kScreenHeight},
     {"E", 1, 0, DTMEMORYTYPE_VIDEO_NORT, 0, 0, 0, 0, 0, 1024, 1024},  // 69: sprite work
     {"E", 1, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0, 1024, 1024},      // 70
 };

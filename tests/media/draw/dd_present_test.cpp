@@ -108,6 +108,40 @@ TEST_F(Present, WindowedSurfaceModeCopiesIntoTheWindow) {
   EXPECT_EQ(DDFlip(60, 0, nullptr), 1);  // nothing to flip in this mode
 }
 
+// A window whose client area is the back buffer shows the back buffer's
+// own pixels, at each depth: the primary holds the frame shown after every
+// present, as a copy would leave it, with no copy made; a restore gives the
+// primary its own pixels back, cleared, and the next present shares again.
+TEST_F(Present, WindowedSurfaceModeShowsTheBackBufferWithoutACopy) {
+  for (const int32_t bpp : {8, 16, 32}) {
+    SCOPED_TRACE(bpp);
+    ASSERT_TRUE(DDInit(0, g_hMainWindow, 64, 48, bpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0));
+    for (const uint32_t base : {0x10u, 0x20u}) {
+      Paint(&g_DDBackBuffer, [&](int32_t x, int32_t y) { return (base + x * 3 + y) & 0xFFu; });
+      const std::vector<uint32_t> drawn = Raw(&g_DDBackBuffer);
+      const int32_t before = Shown::count;
+      PresentFrame(60, 0);
+      EXPECT_EQ(Shown::count, before + 1);
+      EXPECT_EQ(g_DDPrimary.Pixels(), g_DDBackBuffer.Pixels());
+      EXPECT_EQ(Raw(&g_DDPrimary), drawn);
+      EXPECT_EQ(Raw(&g_DDBackBuffer), drawn);
+      if (bpp == 32) {
+        EXPECT_EQ(Shown::last, drawn);
+      }
+    }
+    DDTestLoseSurfaces();
+    ASSERT_TRUE(DDRestore());
+    EXPECT_NE(g_DDPrimary.Pixels(), g_DDBackBuffer.Pixels());
+    EXPECT_EQ(Raw(&g_DDPrimary), std::vector<uint32_t>(64 * 48, 0u));
+    EXPECT_EQ(Raw(&g_DDBackBuffer), std::vector<uint32_t>(64 * 48, 0u));
+    Paint(&g_DDBackBuffer, [](int32_t x, int32_t) { return uint32_t(x); });
+    PresentFrame(60, 0);
+    EXPECT_EQ(Raw(&g_DDPrimary), Raw(&g_DDBackBuffer));
+    EXPECT_EQ(g_DDPrimary.Pixels(), g_DDBackBuffer.Pixels());
+    DDRelease();
+  }
+}
+
 TEST_F(Present, FullScreenSurfaceModeFlipsOrCopies) {
   ASSERT_TRUE(Init(Mode::kSurface, false));
   ASSERT_EQ(g_lpDD->FlipChain.size(), 2u);
