@@ -26,7 +26,7 @@ int32_t CheckStageTrailer(const std::string& path, const cRecordFile* file) {
     if (trailer == kStageTrailer) return 1;
   }
   ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  PostCloseRequest();
   return 0;
 }
 
@@ -89,7 +89,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   }
   if (!g_Stage.HasHero()) {
     ErrorBox(kNoHeroMessage);
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return 0;
   }
   if (keep != nullptr) g_Stage.CopySettingsTo(*keep);

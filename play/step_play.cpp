@@ -29,7 +29,7 @@ void ClearFrameFlags() {
 
 void cSceneGame::StepPlay() {
   if (m_bClosing) {
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return;
   }
   if (CheckPauseKey()) {

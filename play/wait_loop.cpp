@@ -113,7 +113,7 @@ uint32_t cSceneGame::WaitThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
     g_SceneManager.PollInput(inputs);
     cInput& input = inputs.front();
     input.RecordHistory();
@@ -135,7 +135,7 @@ int32_t cSceneGame::RunNestedLoop(cThread& thread, THREADPROC proc, int32_t bPos
   if (bPost) thread.PostUntilAccepted(kLoopHandOverMessage, 0, 0);
   thread.Wait();
   if (m_bClosing) {
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return 0;
   }
   if (bWaitActive) {

@@ -61,7 +61,7 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
     g_SceneManager.PollInput(g_Input);
     cInput& input = g_Input.front();
     input.LatchButtons(0);
