@@ -17,15 +17,11 @@
 #include "project/ranking.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "scene/menu.h"
 #include "scene/ranking_draw.h"
 #include "scene/scene_manager.h"
 
 namespace {
-
-constexpr int32_t kRankingDecideSound = 1;
-constexpr int32_t kSoundSwitch = 6;
-constexpr uint16_t kRankingButton1 = 1;
-constexpr uint16_t kButton4 = 8;
 
 void RankingLoopSound(int32_t index) {
   if (EngineHooks().requestSound) EngineHooks().requestSound(index);
@@ -67,12 +63,12 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
     input.LatchButtons(0);
     input.ApplyRepeat();
     const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
-    if ((buttons & kRankingButton1) != 0) {
-      RankingLoopSound(kRankingDecideSound);
+    if ((buttons & kButtonDecide) != 0) {
+      RankingLoopSound(kSoundDecide);
       return 1;
     }
-    if ((buttons & kButton4) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
-      RankingLoopSound(kSoundSwitch);
+    if ((buttons & kButtonRankingKind) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
+      RankingLoopSound(kSoundRanking);
       g_SaveData.StepSelection(mode, 1);
     }
     game.DrawStage(0, 1, 0, 1);
