@@ -5,7 +5,6 @@
 
 #include "core/msgbox.h"
 #include "core/strings.h"
-#include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -36,8 +35,7 @@ constexpr int32_t kMapMenuRowSymbol = 50;
 constexpr int32_t kMapMenuRows[] = {kMapMenuRowWindow, kMapMenuRowSymbol, kMapMenuRowAccessory};
 
 constexpr int32_t kMapMenuMusicSlot = 1;
-constexpr uint16_t kMapMenuLatchMask = 3;
-constexpr int32_t kMapMenuCursorSound = 0;
+constexpr uint16_t kMapMenuLatchMask = kButtonDecide | kButtonCancel;
 constexpr int32_t kMapMenuFont = 1;
 constexpr int32_t kMapMenuLine = 16;
 constexpr uint32_t kMapMenuBoxColour = 240;
@@ -67,26 +65,11 @@ enum : int32_t { kSaveSetUp = 0, kSaveList = 1, kSaveConfirm = 2 };
 // The auto-save step's pages.
 enum : int32_t { kAutoSetUp = 0, kAutoChoice = 1, kAutoNoSlot = 2 };
 
-// Sounds of the system table.
-constexpr int32_t kMapMenuSoundDecide = 1;
-constexpr int32_t kMapMenuSoundCancel = 2;
-constexpr int32_t kMapMenuSoundRefused = 3;
-constexpr int32_t kMapMenuSoundSaved = 5;
-
-DDSURFACEDATA& MapMenuRow(int32_t row) { return g_SystemSurface[row]; }
-
-cInput& MapMenuInput() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
-
-uint16_t MapMenuDir() { return static_cast<uint16_t>(MapMenuInput().m_wDir); }
-bool MapMenuButton(int32_t bit) { return (MapMenuInput().m_wButton & bit) != 0; }
-
 // The 16 x 16 cursor of the accessory sheet at (x, y): the pointer from
 // (64, 0), the arrow from (80, 0).
 void MapMenuSmallCursor(int32_t x, int32_t y, int32_t sourceX = 64) {
-  DDBlt(&g_DDBackBuffer, x, y, 16, 16, &MapMenuRow(kMapMenuRowAccessory), sourceX, 0, 1);
+  DDBlt(&g_DDBackBuffer, x, y, 16, 16, &cMenuScene::Sheet(kMapMenuRowAccessory), sourceX, 0,
+        1);
 }
 
 const std::string& MapMenuItemText(int32_t kind) {
@@ -119,16 +102,16 @@ void MapMenuChoiceStart(int32_t row) {
 // page is drawn with the cursor and the choice stays open.
 MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
   const int32_t x = GetTextBlockLeft(kMapMenuCentreX, text, 2, 1);
-  const uint16_t dir = MapMenuDir();
+  const uint16_t dir = cMenuScene::Dir();
   g_MenuCursor.MoveGrid(dir, x, kMapMenuChoiceY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
+  if (cMenuScene::Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     return cursor.nRow == 0 ? kMapChoiceFirst : kMapChoiceSecond;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
+  if (cMenuScene::Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     return kMapChoiceCancel;
   }
   MapMenuClear();
@@ -139,7 +122,9 @@ MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
 
 }  // namespace
 
-cSceneMapMenu::cSceneMapMenu() {
+cSceneMapMenu::cSceneMapMenu()
+    : cMenuScene({kSceneMapMenu, kMapMenuRows, kMapMenuMusicSlot, kMapMenuLatchMask,
+                  kMapMenuBackColour}) {
   SetStepTable({[](cScene& s) { static_cast<cSceneMapMenu&>(s).StepMenu(); },
                 [](cScene& s) { static_cast<cSceneMapMenu&>(s).StepSave(); },
                 [](cScene& s) { static_cast<cSceneMapMenu&>(s).StepAutoSave(); },
@@ -147,34 +132,14 @@ cSceneMapMenu::cSceneMapMenu() {
                 [](cScene& s) { static_cast<cSceneMapMenu&>(s).StepToTitle(); }});
 }
 
-cSceneMapMenu::~cSceneMapMenu() {
-  for (int32_t row : kMapMenuRows) DDReleaseSurface(&MapMenuRow(row));
-}
-
-void cSceneMapMenu::Frame() {
-  cInput& input = MapMenuInput();
-  input.ApplyRepeat();
-  input.LatchButtons(kMapMenuLatchMask);
-  EnterAndStep();
-}
-
 void cSceneMapMenu::Enter() {
-  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
-  const int32_t bgm =
-      static_cast<size_t>(kMapMenuMusicSlot) < music.size() ? music[kMapMenuMusicSlot] : 0;
-  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
-    g_SceneManager.m_nBgmPlaying = bgm;
-    RequestSceneBgm(kMapMenuMusicSlot);
-  }
-  if (!DDLoadSurfaces(g_SystemSurface, kMapMenuRows, static_cast<int32_t>(std::size(kMapMenuRows))))
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  EnterMenuScene();
 
   m_nItems = 0;
   const std::vector<cNamedValue>& menu = g_SystemData.vMapMenu;
   for (size_t k = 0; k < menu.size() && k < static_cast<size_t>(kMapMenuKindCount); ++k)
     if (menu[k].nValue != 0) m_nItemKind[m_nItems++] = static_cast<int32_t>(k);
   if (m_nItems == 0) m_nItemKind[m_nItems++] = kMapMenuSave;
-  g_MenuCursor.Reset();
 }
 
 void cSceneMapMenu::DrawMenuPicture() {
@@ -183,7 +148,7 @@ void cSceneMapMenu::DrawMenuPicture() {
   for (int32_t row = 0; row < m_nItems; ++row)
     chars = std::max(chars, CountChars(MapMenuItemText(m_nItemKind[row])));
   DDDrawFramedBox(&g_DDBackBuffer, kMapMenuBoxX, kMapMenuBoxY, kMapMenuLine * (chars + 1),
-                  kMapMenuLine * m_nItems, &MapMenuRow(kMapMenuRowWindow), 1, kMapMenuBoxColour);
+                  kMapMenuLine * m_nItems, &Sheet(kMapMenuRowWindow), 1, kMapMenuBoxColour);
   cFont& font = g_SystemFont[kMapMenuFont];
   for (int32_t row = 0; row < m_nItems; ++row)
     font.Draw(&g_DDBackBuffer, kMapMenuBoxX + kMapMenuLine, kMapMenuBoxY + kMapMenuLine * row,
@@ -204,24 +169,22 @@ void cSceneMapMenu::DrawMenuPicture() {
 void cSceneMapMenu::FadeIn() {
   DrawMenuPicture();
   MapMenuSmallCursor(kMapMenuBoxX, kMapMenuBoxY);
-  const int32_t done =
-      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) != 0) SetStep(kMapMenuStepMenu);
+  FadeInStepDone();
 }
 
 void cSceneMapMenu::StepMenu() {
-  const uint16_t dir = MapMenuDir();
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveGrid(dir, kMapMenuBoxX, kMapMenuBoxY, 0, kMapMenuLine, 1, m_nItems);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
+  if (Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     SetStep(m_nItemKind[std::clamp(cursor.nRow, 0, m_nItems - 1)] + kMapMenuStepSave);
     g_MenuCursor.Push(0);
     return;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     SetStep(kMapMenuStepResume);
     return;
   }
@@ -243,19 +206,19 @@ void cSceneMapMenu::StepSave() {
     StepSaveConfirm();
     return;
   }
-  const uint16_t dir = MapMenuDir();
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, kMapMenuSlotY, kSaveSlotRowHeight, kMapMenuSlotX,
                         m_nSlotRows, static_cast<int32_t>(g_SaveSlotList.size()), 1);
-  DSPlayCursor(dir, 3, kMapMenuCursorSound);
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
+  DSPlayCursor(dir, 3, kSoundCursor);
+  if (Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     g_MenuCursor.Push(0);
     m_nStepState = kSaveConfirm;
     g_MenuCursor.Current().nRow = 1;
     return;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     g_MenuCursor.Pop(1);
     SetStep(kMapMenuStepMenu);
     return;
@@ -269,19 +232,19 @@ void cSceneMapMenu::StepSave() {
 
 void cSceneMapMenu::StepSaveConfirm() {
   const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextSave, 2, 1);
-  const uint16_t dir = MapMenuDir();
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveGrid(dir, x, kMapMenuConfirmY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   const MENUCURSORPOS* list = g_MenuCursor.Below();
-  const bool decide = MapMenuButton(1);
-  if (decide || MapMenuButton(2)) {
+  const bool decide = Pressed(kButtonDecide);
+  if (decide || Pressed(kButtonCancel)) {
     if (!decide) {
-      RequestSound(kMapMenuSoundCancel);
+      RequestSound(kSoundCancel);
     } else if (cursor.nRow == 0 && list != nullptr) {
       SaveToChosenSlot(list->nRow);
     } else {
-      RequestSound(kMapMenuSoundDecide);
+      RequestSound(kSoundDecide);
     }
     g_MenuCursor.Pop(1);
     m_nStepState = kSaveList;
@@ -301,14 +264,14 @@ void cSceneMapMenu::StepSaveConfirm() {
 void cSceneMapMenu::SaveToChosenSlot(int32_t slot) {
   g_SaveData.nSlot = slot;
   if (g_SaveData.SaveToSlot(slot) == 1) {
-    RequestSound(kMapMenuSoundSaved);
+    RequestSound(kSoundSaved);
     return;
   }
   ReportRefusedSave(slot);
 }
 
 void cSceneMapMenu::ReportRefusedSave(int32_t slot) {
-  RequestSound(kMapMenuSoundRefused);
+  RequestSound(kSoundRefused);
   ErrorBoxF("%s%02d%s", "スロット"_sj, slot + 1, "にセーブできませんでした。"_sj);
 }
 
@@ -319,8 +282,8 @@ void cSceneMapMenu::StepAutoSave() {
   }
   if (m_nStepState == kAutoNoSlot) {
     const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextNoSlot, 1, 0);
-    if (MapMenuButton(1) || MapMenuButton(2)) {
-      RequestSound(MapMenuButton(1) ? kMapMenuSoundDecide : kMapMenuSoundCancel);
+    if (Pressed(kButtonDecide) || Pressed(kButtonCancel)) {
+      RequestSound(Pressed(kButtonDecide) ? kSoundDecide : kSoundCancel);
       g_MenuCursor.Pop(1);
       SetStep(kMapMenuStepMenu);
       return;
@@ -370,10 +333,7 @@ void cSceneMapMenu::StepToTitle() {
 }
 
 void cSceneMapMenu::FadeOut() {
-  const int32_t done =
-      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  DDFillSurface(&g_DDBackBuffer, kMapMenuBackColour);
+  if (!FadeOutStepDone()) return;
   FinishSceneFadeOut(kSceneMapMenu);
   m_nStep = -1;
 }

@@ -9,7 +9,7 @@
 // stays in the menu, drawing, until the window closes.
 #include <cstdint>
 
-#include "scene/scene.h"
+#include "scene/menu_scene.h"
 
 // The menu items: an item's kind is its index in the title menu list.
 enum : int32_t {
@@ -38,16 +38,12 @@ extern TITLEPOS g_TitleSlotListPos;
 // Both positions as at program start (tests).
 void ResetTitlePositions();
 
-class cSceneTitle : public cScene {
+class cSceneTitle : public cMenuScene {
  public:
   cSceneTitle();
-  // Releases the menu surface and the title's pictures.
-  ~cSceneTitle() override;
 
-  void Frame() override;
   void Enter() override;
   void FadeIn() override;
-  void FadeOut() override;
   void StepMenu();
   void StepContinue();
 
