@@ -81,8 +81,8 @@ const std::string& MapMenuItemText(int32_t kind) {
 
 void MapMenuClear() { DDFillRect(&g_DDBackBuffer, 0, 0, 640, 480, kMapMenuBackColour); }
 
-// A two-row choice (the interface texts `text` and `text` + 1) centred at
-// the choice line: what a frame of it came to.
+// A two-row choice (the interface texts `text` and `text` + 1) centred on
+// a line: what a frame of it came to.
 enum MapMenuChoice : int32_t {
   kMapChoiceOpen,
   kMapChoiceFirst,
@@ -97,27 +97,37 @@ void MapMenuChoiceStart(int32_t row) {
   cursor.nRow = row;
 }
 
-// A frame of the choice: the cursor moves with its sound; decide gives the
-// row under the cursor and cancel gives up, each with its sound; else the
-// page is drawn with the cursor and the choice stays open.
-MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
+// A frame of the choice at line `y`: the cursor moves with its sound;
+// decide gives the row under the cursor with the decide sound (the first
+// row without it when `firstSoundsItself`: its action has its own sound);
+// cancel gives up with its sound; else the page is drawn (the screen
+// cleared, `drawUnder`, the texts, the cursor) and the choice stays open.
+template <class DrawUnder>
+MapMenuChoice MapMenuTwoRowChoice(int32_t text, int32_t y, bool firstSoundsItself,
+                                  DrawUnder drawUnder) {
   const int32_t x = GetTextBlockLeft(kMapMenuCentreX, text, 2, 1);
   const uint16_t dir = cMenuScene::Dir();
-  g_MenuCursor.MoveGrid(dir, x, kMapMenuChoiceY, 0, kMapMenuLine, 1, 2);
+  g_MenuCursor.MoveGrid(dir, x, y, 0, kMapMenuLine, 1, 2);
   DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if (cMenuScene::Pressed(kButtonDecide)) {
-    RequestSound(kSoundDecide);
-    return cursor.nRow == 0 ? kMapChoiceFirst : kMapChoiceSecond;
+    const bool first = cursor.nRow == 0;
+    if (!first || !firstSoundsItself) RequestSound(kSoundDecide);
+    return first ? kMapChoiceFirst : kMapChoiceSecond;
   }
   if (cMenuScene::Pressed(kButtonCancel)) {
     RequestSound(kSoundCancel);
     return kMapChoiceCancel;
   }
   MapMenuClear();
-  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuChoiceY, text, 2, 1);
+  drawUnder();
+  DrawTextBlock(&g_DDBackBuffer, x, y, text, 2, 1);
   MapMenuSmallCursor(cursor.x, cursor.y);
   return kMapChoiceOpen;
+}
+
+MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
+  return MapMenuTwoRowChoice(text, kMapMenuChoiceY, false, [] {});
 }
 
 }  // namespace
@@ -231,31 +241,18 @@ void cSceneMapMenu::StepSave() {
 }
 
 void cSceneMapMenu::StepSaveConfirm() {
-  const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextSave, 2, 1);
-  const uint16_t dir = Dir();
-  g_MenuCursor.MoveGrid(dir, x, kMapMenuConfirmY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kSoundCursor);
-  const MENUCURSORPOS& cursor = g_MenuCursor.Current();
+  // The list's cursor, under the choice's, shows the slot as an arrow.
   const MENUCURSORPOS* list = g_MenuCursor.Below();
-  const bool decide = Pressed(kButtonDecide);
-  if (decide || Pressed(kButtonCancel)) {
-    if (!decide) {
-      RequestSound(kSoundCancel);
-    } else if (cursor.nRow == 0 && list != nullptr) {
-      SaveToChosenSlot(list->nRow);
-    } else {
-      RequestSound(kSoundDecide);
-    }
-    g_MenuCursor.Pop(1);
-    m_nStepState = kSaveList;
-    return;
-  }
-  MapMenuClear();
-  DrawSaveSlotList(&g_DDBackBuffer, kMapMenuSlotX, kMapMenuSlotY, g_SaveSlotList, m_nSlotTop,
-                   m_nSlotRows);
-  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuConfirmY, kMapMenuTextSave, 2, 1);
-  if (list != nullptr) MapMenuSmallCursor(list->x, list->y, 80);
-  MapMenuSmallCursor(cursor.x, cursor.y);
+  const MapMenuChoice choice =
+      MapMenuTwoRowChoice(kMapMenuTextSave, kMapMenuConfirmY, list != nullptr, [&] {
+        DrawSaveSlotList(&g_DDBackBuffer, kMapMenuSlotX, kMapMenuSlotY, g_SaveSlotList,
+                         m_nSlotTop, m_nSlotRows);
+        if (list != nullptr) MapMenuSmallCursor(list->x, list->y, 80);
+      });
+  if (choice == kMapChoiceOpen) return;
+  if (choice == kMapChoiceFirst && list != nullptr) SaveToChosenSlot(list->nRow);
+  g_MenuCursor.Pop(1);
+  m_nStepState = kSaveList;
 }
 
 // The slot becomes the run's last slot and the run is written there; the
