@@ -15,12 +15,20 @@
 #include "scene/requests.h"
 #include "scene/scene_manager.h"
 
-cMenuScene::cMenuScene(const MenuSceneSetup& setup) : m_Setup(setup) {}
+namespace {
 
-cMenuScene::~cMenuScene() {
+void ReleaseScenePictures() {
   DDReleaseSurfaces(g_ScenePic);
   g_ScenePic.clear();
   g_ScenePicDesc.clear();
+}
+
+}  // namespace
+
+cMenuScene::cMenuScene(const MenuSceneSetup& setup) : m_Setup(setup) {}
+
+cMenuScene::~cMenuScene() {
+  ReleaseScenePictures();
   for (int32_t row : m_Setup.sheets) DDReleaseSurface(&Sheet(row));
 }
 
@@ -72,6 +80,15 @@ bool cMenuScene::FadeOutStepDone() {
 void cMenuScene::LeaveMenuScene() {
   g_MenuCursor.Reset();
   FinishSceneFadeOut(m_Setup.kind);
+}
+
+bool cMenuScene::RemakeScenePicture(int32_t width, int32_t height, int32_t colourKey) {
+  ReleaseScenePictures();
+  if (DDAddSurface(g_ScenePic, g_ScenePicDesc, width, height, colourKey, 0, DTMEMORYTYPE_VIDEO_RT,
+                   0))
+    return true;
+  PostCloseRequest();
+  return false;
 }
 
 void cMenuScene::FadeOut() {

@@ -10,7 +10,8 @@
 //  - the fade-in and fade-out of the palette; a fade-out that has ended
 //    fills the back buffer with the leave colour, resets the cursor stack
 //    and hands the manager over to the next kind;
-//  - leaving: the scenes' picture list and the scene's sheets released.
+//  - leaving: the scenes' picture list (g_ScenePic, where a menu scene
+//    keeps the pictures it draws itself) and the scene's sheets released.
 #include <cstdint>
 #include <span>
 
@@ -57,6 +58,10 @@ class cMenuScene : public cScene {
   bool FadeOutStepDone();
   // The cursor stack reset and the manager handed over to the next kind.
   void LeaveMenuScene();
+  // The scenes' picture list emptied and one picture of width x height
+  // made in it (colour-keyed when `colourKey` is 1); false, with the close
+  // request posted, when it cannot be made.
+  static bool RemakeScenePicture(int32_t width, int32_t height, int32_t colourKey);
 
  private:
   MenuSceneSetup m_Setup;

@@ -8,7 +8,6 @@
 #include "content/stage_file.h"
 #include "core/msgbox.h"
 #include "core/strings.h"
-#include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -118,13 +117,7 @@ void cSceneChallenge::Enter() {
       std::clamp(g_SceneManager.m_nChallengeTop, 0, std::max(m_nListed - kChallengeRowsShown, 0));
   SelectStage(cursor.nRow + 1);
 
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, 640, 480, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0))
-    PostCloseRequest();
-  else
-    DrawList();
+  if (RemakeScenePicture(640, 480, 0)) DrawList();
   m_nStepState = 0;
 }
 

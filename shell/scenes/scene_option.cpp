@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/strings.h"
-#include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -108,14 +107,7 @@ void cSceneOption::Enter() {
 }
 
 void cSceneOption::BuildPageSurface() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, 640, 480, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
-    PostCloseRequest();
-    return;
-  }
-  DrawPageSurface();
+  if (RemakeScenePicture(640, 480, 1)) DrawPageSurface();
 }
 
 void cSceneOption::DrawPageSurface() {

@@ -95,9 +95,6 @@ void cSceneTitle::Enter() {
 }
 
 void cSceneTitle::BuildMenuSurface() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
   int32_t width = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
     width = Sheet(kRowMenuPicture).nWidth + 32;
@@ -110,11 +107,7 @@ void cSceneTitle::BuildMenuSurface() {
     width = 32 * chars + 34;
   }
   const int32_t height = kTitleItemHeight * m_nItems + 2;
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, width, height, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
-    PostCloseRequest();
-    return;
-  }
-  DrawMenuSurface();
+  if (RemakeScenePicture(width, height, 1)) DrawMenuSurface();
 }
 
 void cSceneTitle::DrawMenuSurface() {

@@ -123,12 +123,7 @@ void cSceneWorldMap::Enter() {
   LookUpEntry();
   m_PrevPos = hero;
 
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, kMapRankingWidth, kMapRankingHeight, 1, 0,
-                    DTMEMORYTYPE_VIDEO_RT, 0))
-    PostCloseRequest();
+  RemakeScenePicture(kMapRankingWidth, kMapRankingHeight, 1);
   DrawRankingSurface();
   if (EntryIsStage()) RefreshStageInfo();
   if (g_SaveData.bAutoSave != 0 && g_SceneManager.m_nEntryMode == kMapFromGame)
