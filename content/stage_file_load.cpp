@@ -58,7 +58,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
   if (!StageTrailerHolds(file.get())) {
     ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return 0;
   }
 
@@ -85,7 +85,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   }
   if (!g_Stage.HasHero()) {
     ErrorBox(kNoHeroMessage);
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return 0;
   }
   if (keep != nullptr) g_Stage.CopySettingsTo(*keep);

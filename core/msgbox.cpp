@@ -48,7 +48,7 @@ int32_t DebugErrorBoxF(const char* format, ...) {
 void OutOfMemoryExit() {
   ErrorBox("メモリが不足しています！"_sj);
   NoteFatalError();
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  PostCloseRequest();
 }
 
 void FatalErrorBox(const std::string& line) {

@@ -8,6 +8,8 @@
 
 HWND g_hMainWindow = 0;
 
+void PostCloseRequest() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
+
 namespace {
 
 constexpr uint32_t kWindowThreadId = 1;

@@ -179,3 +179,5 @@ void ServeWindowContext();
 // request of the core services and of the window's events.  The shell sets
 // it when the window exists.
 extern HWND g_hMainWindow;
+// The program's close request: WM_CLOSE posted to the main window.
+void PostCloseRequest();

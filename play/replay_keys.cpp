@@ -6,6 +6,7 @@
 #include "platform/virtual_keys.h"
 #include "play/replay_start.h"
 #include "project/system_data.h"
+#include "scene/menu.h"
 #include "scene/requests.h"
 
 int32_t g_nReplayKeyCooldown = 0;
@@ -13,8 +14,6 @@ int32_t g_nReplayKeyCooldown = 0;
 namespace {
 
 constexpr int32_t kReplayKeyCooldownCalls = 60;
-constexpr int32_t kSoundReplayEmpty = 3;
-constexpr int32_t kSoundReplaySave = 1;
 
 bool ReplayKeyHeld(uint32_t key) {
   return (GetAsyncKeyState(static_cast<int32_t>(key)) & 0x8000) != 0;
@@ -38,12 +37,12 @@ int32_t PollReplaySaveKeys() {
   const cReplayInput& stream = buffer == 0 ? g_ReplayStream : g_ReplayStream2;
   if (stream.vDirValues.empty()) {
     if (g_nReplayKeyCooldown <= 0) {
-      ReplayKeySound(kSoundReplayEmpty);
+      ReplayKeySound(kSoundRefused);
       g_nReplayKeyCooldown = kReplayKeyCooldownCalls;
     }
     return 0;
   }
-  ReplayKeySound(kSoundReplaySave);
+  ReplayKeySound(kSoundDecide);
   RequestReplaySave(buffer);
   return 1;
 }

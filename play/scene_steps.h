@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "media/input/input.h"
+#include "scene/menu.h"
 
 struct DDSURFACEDATA;
 
@@ -22,14 +23,8 @@ extern SCROLLMENUPOS g_ScrollMenuPos;
 
 namespace scenestep {
 
-// Rows of the menus, and the words of the buttons the steps read.
+// Rows of the menus.
 constexpr int32_t kMenuRowStep = 16;
-constexpr uint16_t kButtonDecide = 1;
-constexpr uint16_t kButtonCancel = 2;
-// System sounds of the steps.
-constexpr int32_t kSoundCursor = 0;
-constexpr int32_t kSoundDecide = 1;
-constexpr int32_t kSoundCancel = 2;
 
 // The frame's words filtered as the menus read them: buttons latched,
 // directions repeated.

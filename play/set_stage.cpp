@@ -33,7 +33,7 @@ namespace {
 void ReloadReplay() {
   cEdStage scratch;
   if (!LoadReplayFile(g_ReplayStream, g_Stage.m_strPath, g_Stage, scratch, g_SaveData))
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
 }
 
 bool AnyEdge(const cEdStageParam& area) {
@@ -140,7 +140,7 @@ bool cSceneGame::BuildGrid() {
   } catch (const std::bad_alloc&) {
     g_MapTiles.clear();
     ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！"_sj);
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return false;
   }
   return true;

@@ -100,7 +100,7 @@ void cSceneGame::StepPauseMenu() {
     case kPauseQuit:
       if (g_bDirectStart != 0) {
         // Started straight in the stage: quitting ends the program.
-        PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+        PostCloseRequest();
         return;
       }
       SetStep(kStepFadeOut);

@@ -8,10 +8,9 @@
 #include "play/replay_keys.h"
 #include "play/scene_game.h"
 #include "play/step/step_parts.h"
+#include "scene/menu.h"
 
 namespace {
-
-constexpr int32_t kSoundPause = 4;
 
 // The clears made once a frame, before the sub-steps: the flow flags, and
 // the moved and not-drawn flags the commands set.
@@ -29,7 +28,7 @@ void ClearFrameFlags() {
 
 void cSceneGame::StepPlay() {
   if (m_bClosing) {
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return;
   }
   if (CheckPauseKey()) {
@@ -57,7 +56,7 @@ void cSceneGame::StepPlay() {
 
 int32_t cSceneGame::CheckPauseKey() {
   if ((GetAsyncKeyState(VK_SPACE) & 0x8000) == 0) return 0;
-  EngineHooks().requestSound(kSoundPause);
+  EngineHooks().requestSound(kSoundMenuOpen);
   m_nPausedStep = m_nStep;
   m_nPausedStepState = m_nStepState;
   return 1;

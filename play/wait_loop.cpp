@@ -15,13 +15,12 @@
 #include "media/input/input.h"
 #include "play/replay_keys.h"
 #include "play/scene_game.h"
+#include "scene/menu.h"
 #include "scene/scene_manager.h"
 
 namespace {
 
-constexpr int32_t kSoundDecide = 1;
 constexpr int32_t kSoundMessageClose = 12;
-constexpr uint16_t kButton1 = 1;
 
 NestedFrameHook g_lpfnNestedFrame = nullptr;
 
@@ -50,8 +49,8 @@ bool WaitEnds(cSceneGame& game, const cInput& input) {
     return false;
   }
   if (wait.m_bWaitKey) {
-    const bool pressed = (static_cast<uint16_t>(input.m_wButton) & kButton1) != 0;
-    const bool held = (static_cast<uint16_t>(input.GetHistory(1, 1)) & kButton1) != 0;
+    const bool pressed = (static_cast<uint16_t>(input.m_wButton) & kButtonDecide) != 0;
+    const bool held = (static_cast<uint16_t>(input.GetHistory(1, 1)) & kButtonDecide) != 0;
     if (!pressed || held) return false;
     LoopSound(wait.m_nKind == kWaitMessage ? kSoundMessageClose : kSoundDecide);
     game.m_bKeyLatch = 1;
@@ -113,7 +112,7 @@ uint32_t cSceneGame::WaitThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
     g_SceneManager.PollInput(inputs);
     cInput& input = inputs.front();
     input.RecordHistory();
@@ -135,7 +134,7 @@ int32_t cSceneGame::RunNestedLoop(cThread& thread, THREADPROC proc, int32_t bPos
   if (bPost) thread.PostUntilAccepted(kLoopHandOverMessage, 0, 0);
   thread.Wait();
   if (m_bClosing) {
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
     return 0;
   }
   if (bWaitActive) {

@@ -17,15 +17,11 @@
 #include "project/ranking.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
+#include "scene/menu.h"
 #include "scene/ranking_draw.h"
 #include "scene/scene_manager.h"
 
 namespace {
-
-constexpr int32_t kRankingDecideSound = 1;
-constexpr int32_t kSoundSwitch = 6;
-constexpr uint16_t kRankingButton1 = 1;
-constexpr uint16_t kButton4 = 8;
 
 // The ranking list of the selected kind, with this result's place in it.
 void DrawRankingTable(const cSceneGame& game) {
@@ -57,18 +53,18 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
     g_SceneManager.PollInput(g_Input);
     cInput& input = PlayerInput();
     input.LatchButtons(0);
     input.ApplyRepeat();
     const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
-    if ((buttons & kRankingButton1) != 0) {
-      EngineSound(kRankingDecideSound);
+    if ((buttons & kButtonDecide) != 0) {
+      EngineSound(kSoundDecide);
       return 1;
     }
-    if ((buttons & kButton4) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
-      EngineSound(kSoundSwitch);
+    if ((buttons & kButtonRankingKind) != 0 && g_SystemData.CountEnabledItems(mode) > 1) {
+      EngineSound(kSoundRanking);
       g_SaveData.StepSelection(mode, 1);
     }
     game.DrawStage(0, 1, 0, 1);

@@ -47,6 +47,22 @@ constexpr uint16_t kMenuRight = 2;
 constexpr uint16_t kMenuUp = 4;
 constexpr uint16_t kMenuDown = 8;
 
+// Button bits of the menu input word: decide, cancel, and the ranking
+// buttons (show or hide the ranking, its next kind).
+constexpr uint16_t kButtonDecide = 1;
+constexpr uint16_t kButtonCancel = 2;
+constexpr uint16_t kButtonRanking = 4;
+constexpr uint16_t kButtonRankingKind = 8;
+
+// System sounds the menus play (entries of the project's sound table).
+constexpr int32_t kSoundCursor = 0;
+constexpr int32_t kSoundDecide = 1;
+constexpr int32_t kSoundCancel = 2;
+constexpr int32_t kSoundRefused = 3;
+constexpr int32_t kSoundMenuOpen = 4;  // also the pause
+constexpr int32_t kSoundSaved = 5;
+constexpr int32_t kSoundRanking = 6;
+
 class cMenuCursor {
  public:
   cMenuCursor() { Reset(); }

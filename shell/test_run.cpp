@@ -98,7 +98,7 @@ uint32_t TestPictureLoop(void* argument) {
       continue;
     }
     if (!TestFrame(run)) {
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
       return 1;
     }
   }

@@ -53,7 +53,7 @@ uint32_t g_nNestedLoopFrames = 0;
 void CloseAfterLastFrame() {
   if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
       g_nGameLoopFrames + g_nNestedLoopFrames == static_cast<uint32_t>(g_lpOptions->nFrames))
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+    PostCloseRequest();
 }
 
 // The synthesizer put off at start-up is made once the first frame has been
@@ -125,7 +125,7 @@ uint32_t GameLoop(void*) {
     if (g_lpOptions != nullptr && g_lpOptions->bTrace)
       std::printf("%s\n", FrameTraceLine().c_str());
     if (!more) {
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
       return 1;
     }
     CloseAfterLastFrame();

@@ -4,6 +4,7 @@
 
 #include "core/event_pump.h"
 #include "core/timer.h"
+#include "core/winmsg.h"
 #include "platform/key_state.h"
 #include "platform/text_codec.h"
 #include "platform/virtual_keys.h"
@@ -164,7 +165,7 @@ void RouteEvent(cDialog& d, const hostwin::Event& e) {
       // The dialog closes as its close box would, then the program is asked
       // to close.
       PostMessageA(d.GetHandle(), WM_CLOSE, 0, 0);
-      if (g_hMainWindow != 0) PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      if (g_hMainWindow != 0) PostCloseRequest();
       return;
     case Kind::kActivate:
     case Kind::kDeactivate:

@@ -3,6 +3,7 @@
 
 #include "core/msgbox.h"
 #include "core/report.h"
+#include "core/winmsg.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_palette.h"
@@ -34,7 +35,7 @@ int32_t MakeTexture(int32_t width, int32_t height, bool video,
 
 void TextureFailureExit() {
   if (lpDTCon != nullptr && !lpDTCon->strTextureAdvice.empty()) ErrorBox(lpDTCon->strTextureAdvice);
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  PostCloseRequest();
 }
 
 void ListSurface(DDSURFACEDATA* surface) {

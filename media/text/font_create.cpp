@@ -31,7 +31,7 @@ std::string FaceName(const std::string& face) {
 
 void CloseWithLog(const char* text) {
   DebugLogPrintf("%s", text);
-  PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  PostCloseRequest();
 }
 
 DDSURFACEDATA* SystemSurface(int32_t n) {

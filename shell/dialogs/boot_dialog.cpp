@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/msgbox.h"
+#include "core/winmsg.h"
 #include "platform/cp932_literal.h"
 #include "platform/window.h"
 #include "project/boot_data.h"
@@ -80,7 +81,7 @@ void cBootDialog::OnCreate(WPARAM wParam, LPARAM lParam) {
       }
       DebugErrorBoxF("%s%u%s", "コントロールID 【"_sj, static_cast<unsigned>(f.id),
                      "】 が見つかりません！"_sj);
-      PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+      PostCloseRequest();
     }
   }
   SetCreated();

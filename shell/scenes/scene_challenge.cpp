@@ -8,7 +8,6 @@
 #include "content/stage_file.h"
 #include "core/msgbox.h"
 #include "core/strings.h"
-#include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -37,8 +36,8 @@ namespace {
 constexpr int32_t kChallengeRows[] = {kSysRowAccessory, kSysRowWindow};
 
 constexpr int32_t kChallengeMusicSlot = 2;
-constexpr uint16_t kChallengeLatchMask = 15;
-constexpr int32_t kChallengeCursorSound = 0;
+constexpr uint16_t kChallengeLatchMask =
+    kButtonDecide | kButtonCancel | kButtonRanking | kButtonRankingKind;
 constexpr int32_t kChallengeSmallFont = 1;
 constexpr int32_t kChallengeLargeFont = 2;
 constexpr uint32_t kChallengeLeaveColour = 16;
@@ -55,17 +54,6 @@ constexpr int32_t kChallengeTextStage = 0;
 constexpr int32_t kChallengeTextBest = 3;
 constexpr int32_t kChallengeTextTotal = 4;
 constexpr int32_t kChallengeStageExt = 1;     // stg4
-
-// Sounds of the system table.
-constexpr int32_t kChallengeSoundDecide = 1;
-constexpr int32_t kChallengeSoundCancel = 2;
-constexpr int32_t kChallengeSoundRefused = 3;
-constexpr int32_t kChallengeSoundRanking = 6;
-
-DDSURFACEDATA& ChallengeRow(int32_t row) { return g_SystemSurface[row]; }
-
-void ChallengePostClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
-
 }  // namespace
 
 std::string ChallengeStagePath(int32_t n) {
@@ -75,22 +63,10 @@ std::string ChallengeStagePath(int32_t n) {
   return path;
 }
 
-cSceneChallenge::cSceneChallenge() {
+cSceneChallenge::cSceneChallenge()
+    : cMenuScene({kSceneChallenge, kChallengeRows, kChallengeMusicSlot, kChallengeLatchMask,
+                  kChallengeLeaveColour}) {
   SetStepTable({[](cScene& s) { static_cast<cSceneChallenge&>(s).StepMain(); }});
-}
-
-cSceneChallenge::~cSceneChallenge() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  for (int32_t row : kChallengeRows) DDReleaseSurface(&ChallengeRow(row));
-}
-
-void cSceneChallenge::Frame() {
-  cInput& input = PlayerInput();
-  input.ApplyRepeat();
-  input.LatchButtons(kChallengeLatchMask);
-  EnterAndStep();
 }
 
 void cSceneChallenge::CountRows() {
@@ -108,17 +84,7 @@ void cSceneChallenge::SelectStage(int32_t n) {
 }
 
 void cSceneChallenge::Enter() {
-  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
-  const int32_t bgm =
-      static_cast<size_t>(kChallengeMusicSlot) < music.size() ? music[kChallengeMusicSlot] : 0;
-  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
-    g_SceneManager.m_nBgmPlaying = bgm;
-    RequestSceneBgm(kChallengeMusicSlot);
-  }
-  if (!DDLoadSurfaces(g_SystemSurface, kChallengeRows,
-                      static_cast<int32_t>(std::size(kChallengeRows))))
-    ChallengePostClose();
-  g_MenuCursor.Reset();
+  EnterMenuScene();
 
   // The row and top row kept from the last visit; a top row past a list
   // that has become shorter comes back to its last page.
@@ -130,13 +96,7 @@ void cSceneChallenge::Enter() {
       std::clamp(g_SceneManager.m_nChallengeTop, 0, std::max(m_nListed - kChallengeRowsShown, 0));
   SelectStage(cursor.nRow + 1);
 
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, 640, 480, 0, 0, DTMEMORYTYPE_VIDEO_RT, 0))
-    ChallengePostClose();
-  else
-    DrawList();
+  if (RemakeScenePicture(640, 480, 0)) DrawList();
   m_nStepState = 0;
 }
 
@@ -171,12 +131,12 @@ void cSceneChallenge::DrawList() {
     if (n < 0 || static_cast<size_t>(n) >= g_SaveData.vChallenge.size()) continue;
     const cSavePair& record = g_SaveData.vChallenge[static_cast<size_t>(n)];
     if (record.bCleared != 0)
-      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &ChallengeRow(kSysRowAccessory), 96, 0,
+      DDBlt(surface, 32 * (labelChars + 4), y, 32, 32, &Sheet(kSysRowAccessory), 96, 0,
             1);
     if (g_SystemData.bChallengeHighScore != 0)
       large.DrawF(surface, 32 * labelChars + 192, y, "%d", record.nBest);
   }
-  if (RankingsKept(kModeChallenge) != 0 && g_SaveData.bShowRanking != 0)
+  if ((RankingsKept(kModeChallenge) != 0) && g_SaveData.bShowRanking != 0)
     DrawRanking(g_Ranking, surface, kChallengeRankingX, kChallengeRankingY, g_SaveData.nRankingSel,
                 -1);
 }
@@ -193,19 +153,17 @@ void cSceneChallenge::DrawListFrame() {
 void cSceneChallenge::FadeIn() {
   if (g_DDConfig.nBpp == 8) DrawList();
   DrawListFrame();
-  const int32_t done =
-      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) != 0) SetStep(1);
+  FadeInStepDone();
 }
 
 bool cSceneChallenge::StartStage(int32_t row) {
   const std::string path = ChallengeStagePath(row + 1);
   if (!LoadStageFile(path, 1, &g_Stage2)) {
-    RequestSound(kChallengeSoundRefused);
+    RequestSound(kSoundRefused);
     ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が読み込めません！"_sj);
     return false;
   }
-  RequestSound(kChallengeSoundDecide);
+  RequestSound(kSoundDecide);
   cSaveData& run = g_SaveData;
   run.SetStage(g_Stage.m_strPath, 0, 0, 0);
   run.nStageFlag = row + 1;
@@ -223,54 +181,44 @@ bool cSceneChallenge::StartStage(int32_t row) {
 
 void cSceneChallenge::StepMain() {
   CountRows();
-  const cInput& input = PlayerInput();
-  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveList(dir, 1, &m_nTop, kChallengeListY, kChallengeRowHeight, kChallengeCursorX,
                         m_nVisible, m_nListed, 1);
-  DSPlayCursor(dir, 3, kChallengeCursorSound);
+  DSPlayCursor(dir, 3, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if ((dir & (kMenuLeft | kMenuRight | kMenuUp | kMenuDown)) != 0) {
     SelectStage(cursor.nRow + 1);
     DrawList();
   }
-  if ((input.m_wButton & 1) != 0) {
+  if (Pressed(kButtonDecide)) {
     StartStage(cursor.nRow);
     return;
   }
-  if ((input.m_wButton & 2) != 0) {
-    RequestSound(kChallengeSoundCancel);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     g_SceneManager.m_nNextKind = kSceneTitle;
     g_SceneManager.m_nEntryMode = kSceneChallenge;
     SetStep(LastStep());
     return;
   }
-  if ((input.m_wButton & 4) != 0) {
-    if (RankingsKept(kModeChallenge) != 0) {
-      RequestSound(kChallengeSoundRanking);
+  if (Pressed(kButtonRanking)) {
+    if ((RankingsKept(kModeChallenge) != 0)) {
+      RequestSound(kSoundRanking);
       g_SaveData.bShowRanking = g_SaveData.bShowRanking != 0 ? 0 : 1;
       DrawList();
     } else {
       g_SaveData.bShowRanking = 0;
     }
   }
-  if ((input.m_wButton & 8) != 0 && RankingsKept(kModeChallenge) != 0) {
+  if (Pressed(kButtonRankingKind) && (RankingsKept(kModeChallenge) != 0)) {
     const int32_t mode = g_SceneManager.m_nGameMode;
     if (mode >= 0 && mode < kGameModeCount && g_SystemData.CountEnabledItems(mode) >= 2) {
-      RequestSound(kChallengeSoundRanking);
+      RequestSound(kSoundRanking);
       g_SaveData.StepSelection(mode, 1);
     }
     DrawList();
   }
   DrawListFrame();
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &ChallengeRow(kSysRowAccessory), 0, 0,
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &Sheet(kSysRowAccessory), 0, 0,
         1);
-}
-
-void cSceneChallenge::FadeOut() {
-  const int32_t done =
-      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  DDFillSurface(&g_DDBackBuffer, kChallengeLeaveColour);
-  g_MenuCursor.Reset();
-  FinishSceneFadeOut(kSceneChallenge);
 }

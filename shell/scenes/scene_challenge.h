@@ -10,23 +10,19 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/scene.h"
+#include "scene/menu_scene.h"
 
 // The stage file of challenge stage n (from 1): the challenge prefix, n
 // as two digits at least, "-1." and the stage extension; the stage loader
 // finds its newest numbered variant.
 std::string ChallengeStagePath(int32_t n);
 
-class cSceneChallenge : public cScene {
+class cSceneChallenge : public cMenuScene {
  public:
   cSceneChallenge();
-  // Releases the list surface and the scene's pictures.
-  ~cSceneChallenge() override;
 
-  void Frame() override;
   void Enter() override;
   void FadeIn() override;
-  void FadeOut() override;
   void StepMain();
 
   int32_t m_nTop = 0;      // first row shown

@@ -5,7 +5,6 @@
 
 #include "core/msgbox.h"
 #include "core/strings.h"
-#include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -33,8 +32,7 @@ namespace {
 constexpr int32_t kMapMenuRows[] = {kSysRowWindow, kSysRowSymbol, kSysRowAccessory};
 
 constexpr int32_t kMapMenuMusicSlot = 1;
-constexpr uint16_t kMapMenuLatchMask = 3;
-constexpr int32_t kMapMenuCursorSound = 0;
+constexpr uint16_t kMapMenuLatchMask = kButtonDecide | kButtonCancel;
 constexpr int32_t kMapMenuFont = 1;
 constexpr int32_t kMapMenuLine = 16;
 constexpr uint32_t kMapMenuBoxColour = 240;
@@ -64,21 +62,11 @@ enum : int32_t { kSaveSetUp = 0, kSaveList = 1, kSaveConfirm = 2 };
 // The auto-save step's pages.
 enum : int32_t { kAutoSetUp = 0, kAutoChoice = 1, kAutoNoSlot = 2 };
 
-// Sounds of the system table.
-constexpr int32_t kMapMenuSoundDecide = 1;
-constexpr int32_t kMapMenuSoundCancel = 2;
-constexpr int32_t kMapMenuSoundRefused = 3;
-constexpr int32_t kMapMenuSoundSaved = 5;
-
-DDSURFACEDATA& MapMenuRow(int32_t row) { return g_SystemSurface[row]; }
-
-uint16_t MapMenuDir() { return static_cast<uint16_t>(PlayerInput().m_wDir); }
-bool MapMenuButton(int32_t bit) { return (PlayerInput().m_wButton & bit) != 0; }
-
 // The 16 x 16 cursor of the accessory sheet at (x, y): the pointer from
 // (64, 0), the arrow from (80, 0).
 void MapMenuSmallCursor(int32_t x, int32_t y, int32_t sourceX = 64) {
-  DDBlt(&g_DDBackBuffer, x, y, 16, 16, &MapMenuRow(kSysRowAccessory), sourceX, 0, 1);
+  DDBlt(&g_DDBackBuffer, x, y, 16, 16, &cMenuScene::Sheet(kSysRowAccessory), sourceX, 0,
+        1);
 }
 
 const std::string& MapMenuItemText(int32_t kind) {
@@ -90,8 +78,8 @@ const std::string& MapMenuItemText(int32_t kind) {
 
 void MapMenuClear() { DDFillRect(&g_DDBackBuffer, 0, 0, 640, 480, kMapMenuBackColour); }
 
-// A two-row choice (the interface texts `text` and `text` + 1) centred at
-// the choice line: what a frame of it came to.
+// A two-row choice (the interface texts `text` and `text` + 1) centred on
+// a line: what a frame of it came to.
 enum MapMenuChoice : int32_t {
   kMapChoiceOpen,
   kMapChoiceFirst,
@@ -106,32 +94,44 @@ void MapMenuChoiceStart(int32_t row) {
   cursor.nRow = row;
 }
 
-// A frame of the choice: the cursor moves with its sound; decide gives the
-// row under the cursor and cancel gives up, each with its sound; else the
-// page is drawn with the cursor and the choice stays open.
-MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
+// A frame of the choice at line `y`: the cursor moves with its sound;
+// decide gives the row under the cursor with the decide sound (the first
+// row without it when `firstSoundsItself`: its action has its own sound);
+// cancel gives up with its sound; else the page is drawn (the screen
+// cleared, `drawUnder`, the texts, the cursor) and the choice stays open.
+template <class DrawUnder>
+MapMenuChoice MapMenuTwoRowChoice(int32_t text, int32_t y, bool firstSoundsItself,
+                                  DrawUnder drawUnder) {
   const int32_t x = GetTextBlockLeft(kMapMenuCentreX, text, 2, 1);
-  const uint16_t dir = MapMenuDir();
-  g_MenuCursor.MoveGrid(dir, x, kMapMenuChoiceY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
+  const uint16_t dir = cMenuScene::Dir();
+  g_MenuCursor.MoveGrid(dir, x, y, 0, kMapMenuLine, 1, 2);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
-    return cursor.nRow == 0 ? kMapChoiceFirst : kMapChoiceSecond;
+  if (cMenuScene::Pressed(kButtonDecide)) {
+    const bool first = cursor.nRow == 0;
+    if (!first || !firstSoundsItself) RequestSound(kSoundDecide);
+    return first ? kMapChoiceFirst : kMapChoiceSecond;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
+  if (cMenuScene::Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     return kMapChoiceCancel;
   }
   MapMenuClear();
-  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuChoiceY, text, 2, 1);
+  drawUnder();
+  DrawTextBlock(&g_DDBackBuffer, x, y, text, 2, 1);
   MapMenuSmallCursor(cursor.x, cursor.y);
   return kMapChoiceOpen;
 }
 
+MapMenuChoice MapMenuTwoRowChoice(int32_t text) {
+  return MapMenuTwoRowChoice(text, kMapMenuChoiceY, false, [] {});
+}
+
 }  // namespace
 
-cSceneMapMenu::cSceneMapMenu() {
+cSceneMapMenu::cSceneMapMenu()
+    : cMenuScene({kSceneMapMenu, kMapMenuRows, kMapMenuMusicSlot, kMapMenuLatchMask,
+                  kMapMenuBackColour}) {
   SetStepTable({[](cScene& s) { static_cast<cSceneMapMenu&>(s).StepMenu(); },
                 [](cScene& s) { static_cast<cSceneMapMenu&>(s).StepSave(); },
                 [](cScene& s) { static_cast<cSceneMapMenu&>(s).StepAutoSave(); },
@@ -139,34 +139,14 @@ cSceneMapMenu::cSceneMapMenu() {
                 [](cScene& s) { static_cast<cSceneMapMenu&>(s).StepToTitle(); }});
 }
 
-cSceneMapMenu::~cSceneMapMenu() {
-  for (int32_t row : kMapMenuRows) DDReleaseSurface(&MapMenuRow(row));
-}
-
-void cSceneMapMenu::Frame() {
-  cInput& input = PlayerInput();
-  input.ApplyRepeat();
-  input.LatchButtons(kMapMenuLatchMask);
-  EnterAndStep();
-}
-
 void cSceneMapMenu::Enter() {
-  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
-  const int32_t bgm =
-      static_cast<size_t>(kMapMenuMusicSlot) < music.size() ? music[kMapMenuMusicSlot] : 0;
-  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
-    g_SceneManager.m_nBgmPlaying = bgm;
-    RequestSceneBgm(kMapMenuMusicSlot);
-  }
-  if (!DDLoadSurfaces(g_SystemSurface, kMapMenuRows, static_cast<int32_t>(std::size(kMapMenuRows))))
-    PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  EnterMenuScene();
 
   m_nItems = 0;
   const std::vector<cNamedValue>& menu = g_SystemData.vMapMenu;
   for (size_t k = 0; k < menu.size() && k < static_cast<size_t>(kMapMenuKindCount); ++k)
     if (menu[k].nValue != 0) m_nItemKind[m_nItems++] = static_cast<int32_t>(k);
   if (m_nItems == 0) m_nItemKind[m_nItems++] = kMapMenuSave;
-  g_MenuCursor.Reset();
 }
 
 void cSceneMapMenu::DrawMenuPicture() {
@@ -175,7 +155,7 @@ void cSceneMapMenu::DrawMenuPicture() {
   for (int32_t row = 0; row < m_nItems; ++row)
     chars = std::max(chars, CountChars(MapMenuItemText(m_nItemKind[row])));
   DDDrawFramedBox(&g_DDBackBuffer, kMapMenuBoxX, kMapMenuBoxY, kMapMenuLine * (chars + 1),
-                  kMapMenuLine * m_nItems, &MapMenuRow(kSysRowWindow), 1, kMapMenuBoxColour);
+                  kMapMenuLine * m_nItems, &Sheet(kSysRowWindow), 1, kMapMenuBoxColour);
   cFont& font = g_SystemFont[kMapMenuFont];
   for (int32_t row = 0; row < m_nItems; ++row)
     font.Draw(&g_DDBackBuffer, kMapMenuBoxX + kMapMenuLine, kMapMenuBoxY + kMapMenuLine * row,
@@ -195,24 +175,22 @@ void cSceneMapMenu::DrawMenuPicture() {
 void cSceneMapMenu::FadeIn() {
   DrawMenuPicture();
   MapMenuSmallCursor(kMapMenuBoxX, kMapMenuBoxY);
-  const int32_t done =
-      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) != 0) SetStep(kMapMenuStepMenu);
+  FadeInStepDone();
 }
 
 void cSceneMapMenu::StepMenu() {
-  const uint16_t dir = MapMenuDir();
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveGrid(dir, kMapMenuBoxX, kMapMenuBoxY, 0, kMapMenuLine, 1, m_nItems);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
+  if (Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     SetStep(m_nItemKind[std::clamp(cursor.nRow, 0, m_nItems - 1)] + kMapMenuStepSave);
     g_MenuCursor.Push(0);
     return;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     SetStep(kMapMenuStepResume);
     return;
   }
@@ -234,19 +212,19 @@ void cSceneMapMenu::StepSave() {
     StepSaveConfirm();
     return;
   }
-  const uint16_t dir = MapMenuDir();
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, kMapMenuSlotY, kSaveSlotRowHeight, kMapMenuSlotX,
                         m_nSlotRows, static_cast<int32_t>(g_SaveSlotList.size()), 1);
-  DSPlayCursor(dir, 3, kMapMenuCursorSound);
-  if (MapMenuButton(1)) {
-    RequestSound(kMapMenuSoundDecide);
+  DSPlayCursor(dir, 3, kSoundCursor);
+  if (Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     g_MenuCursor.Push(0);
     m_nStepState = kSaveConfirm;
     g_MenuCursor.Current().nRow = 1;
     return;
   }
-  if (MapMenuButton(2)) {
-    RequestSound(kMapMenuSoundCancel);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     g_MenuCursor.Pop(1);
     SetStep(kMapMenuStepMenu);
     return;
@@ -259,31 +237,18 @@ void cSceneMapMenu::StepSave() {
 }
 
 void cSceneMapMenu::StepSaveConfirm() {
-  const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextSave, 2, 1);
-  const uint16_t dir = MapMenuDir();
-  g_MenuCursor.MoveGrid(dir, x, kMapMenuConfirmY, 0, kMapMenuLine, 1, 2);
-  DSPlayCursor(dir, 2, kMapMenuCursorSound);
-  const MENUCURSORPOS& cursor = g_MenuCursor.Current();
+  // The list's cursor, under the choice's, shows the slot as an arrow.
   const MENUCURSORPOS* list = g_MenuCursor.Below();
-  const bool decide = MapMenuButton(1);
-  if (decide || MapMenuButton(2)) {
-    if (!decide) {
-      RequestSound(kMapMenuSoundCancel);
-    } else if (cursor.nRow == 0 && list != nullptr) {
-      SaveToChosenSlot(list->nRow);
-    } else {
-      RequestSound(kMapMenuSoundDecide);
-    }
-    g_MenuCursor.Pop(1);
-    m_nStepState = kSaveList;
-    return;
-  }
-  MapMenuClear();
-  DrawSaveSlotList(&g_DDBackBuffer, kMapMenuSlotX, kMapMenuSlotY, g_SaveSlotList, m_nSlotTop,
-                   m_nSlotRows);
-  DrawTextBlock(&g_DDBackBuffer, x, kMapMenuConfirmY, kMapMenuTextSave, 2, 1);
-  if (list != nullptr) MapMenuSmallCursor(list->x, list->y, 80);
-  MapMenuSmallCursor(cursor.x, cursor.y);
+  const MapMenuChoice choice =
+      MapMenuTwoRowChoice(kMapMenuTextSave, kMapMenuConfirmY, list != nullptr, [&] {
+        DrawSaveSlotList(&g_DDBackBuffer, kMapMenuSlotX, kMapMenuSlotY, g_SaveSlotList,
+                         m_nSlotTop, m_nSlotRows);
+        if (list != nullptr) MapMenuSmallCursor(list->x, list->y, 80);
+      });
+  if (choice == kMapChoiceOpen) return;
+  if (choice == kMapChoiceFirst && list != nullptr) SaveToChosenSlot(list->nRow);
+  g_MenuCursor.Pop(1);
+  m_nStepState = kSaveList;
 }
 
 // The slot becomes the run's last slot and the run is written there; the
@@ -292,14 +257,14 @@ void cSceneMapMenu::StepSaveConfirm() {
 void cSceneMapMenu::SaveToChosenSlot(int32_t slot) {
   g_SaveData.nSlot = slot;
   if (g_SaveData.SaveToSlot(slot) == 1) {
-    RequestSound(kMapMenuSoundSaved);
+    RequestSound(kSoundSaved);
     return;
   }
   ReportRefusedSave(slot);
 }
 
 void cSceneMapMenu::ReportRefusedSave(int32_t slot) {
-  RequestSound(kMapMenuSoundRefused);
+  RequestSound(kSoundRefused);
   ErrorBoxF("%s%02d%s", "スロット"_sj, slot + 1, "にセーブできませんでした。"_sj);
 }
 
@@ -310,8 +275,8 @@ void cSceneMapMenu::StepAutoSave() {
   }
   if (m_nStepState == kAutoNoSlot) {
     const int32_t x = GetTextBlockLeft(kMapMenuCentreX, kMapMenuTextNoSlot, 1, 0);
-    if (MapMenuButton(1) || MapMenuButton(2)) {
-      RequestSound(MapMenuButton(1) ? kMapMenuSoundDecide : kMapMenuSoundCancel);
+    if (Pressed(kButtonDecide) || Pressed(kButtonCancel)) {
+      RequestSound(Pressed(kButtonDecide) ? kSoundDecide : kSoundCancel);
       g_MenuCursor.Pop(1);
       SetStep(kMapMenuStepMenu);
       return;
@@ -361,10 +326,7 @@ void cSceneMapMenu::StepToTitle() {
 }
 
 void cSceneMapMenu::FadeOut() {
-  const int32_t done =
-      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  DDFillSurface(&g_DDBackBuffer, kMapMenuBackColour);
+  if (!FadeOutStepDone()) return;
   FinishSceneFadeOut(kSceneMapMenu);
   m_nStep = -1;
 }

@@ -9,7 +9,7 @@
 // leaves the cursor stack to the next scene.
 #include <cstdint>
 
-#include "scene/scene.h"
+#include "scene/menu_scene.h"
 
 // The menu items: an item's kind is its index in the map-menu list.
 enum : int32_t {
@@ -31,13 +31,10 @@ enum : int32_t {
   kMapMenuStepFadeOut = 6
 };
 
-class cSceneMapMenu : public cScene {
+class cSceneMapMenu : public cMenuScene {
  public:
   cSceneMapMenu();
-  // Releases the menu's pictures.
-  ~cSceneMapMenu() override;
 
-  void Frame() override;
   void Enter() override;
   void FadeIn() override;
   void FadeOut() override;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/strings.h"
-#include "core/winmsg.h"
 #include "media/draw/dd_blit.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -42,16 +41,11 @@ constexpr int32_t kOptionListY = 96;
 constexpr int32_t kOptionLabelX = 64;
 constexpr int32_t kOptionValueX = 208;
 constexpr int32_t kOptionArrowX = 192;
-constexpr uint16_t kOptionLatchMask = 3;
+constexpr uint16_t kOptionLatchMask = kButtonDecide | kButtonCancel;
 constexpr int32_t kOptionMusicSlot = 3;
-constexpr int32_t kOptionCursorSound = 0;
 
 enum : int32_t { kOptionFadeIn = 0, kOptionPage = 1, kOptionFadeOut = 2 };
 enum : int32_t { kOptionSetUp = 0, kOptionChoosing = 1, kOptionChanging = 2 };
-
-DDSURFACEDATA& OptionRow(int32_t row) { return g_SystemSurface[row]; }
-
-void PostOptionClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
 // The text of entry `index` of a list, or "" past its end.
 template <class List, class Text>
@@ -88,38 +82,15 @@ std::string OptionValueText(int32_t kind) {
 
 }  // namespace
 
-cSceneOption::cSceneOption() {
+cSceneOption::cSceneOption()
+    : cMenuScene({kSceneOption, kOptionRows, kOptionMusicSlot, kOptionLatchMask,
+                  kOptionLeaveColour}) {
   SetStepTable({[](cScene& s) { static_cast<cSceneOption&>(s).StepMain(); }});
 }
 
-cSceneOption::~cSceneOption() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  for (int32_t row : kOptionRows) DDReleaseSurface(&OptionRow(row));
-}
-
-void cSceneOption::Frame() {
-  cInput& input = PlayerInput();
-  input.ApplyRepeat();
-  input.LatchButtons(kOptionLatchMask);
-  EnterAndStep();
-}
-
 void cSceneOption::Enter() {
-  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
-  const int32_t bgm = static_cast<size_t>(kOptionMusicSlot) < music.size()
-                          ? music[static_cast<size_t>(kOptionMusicSlot)]
-                          : 0;
-  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
-    g_SceneManager.m_nBgmPlaying = bgm;
-    RequestSceneBgm(kOptionMusicSlot);
-  }
   m_bPageMade = 0;
-  const bool loaded =
-      DDLoadSurfaces(g_SystemSurface, kOptionRows, static_cast<int32_t>(std::size(kOptionRows)));
-  if (!loaded) PostOptionClose();
-  g_MenuCursor.Reset();
+  const bool loaded = EnterMenuScene();
 
   m_nRows = 0;
   const std::vector<cNamedValue>& list = g_SystemData.vOptionMenu;
@@ -133,14 +104,7 @@ void cSceneOption::Enter() {
 }
 
 void cSceneOption::BuildPageSurface() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, 640, 480, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
-    PostOptionClose();
-    return;
-  }
-  DrawPageSurface();
+  if (RemakeScenePicture(640, 480, 1)) DrawPageSurface();
 }
 
 void cSceneOption::DrawPageSurface() {
@@ -173,9 +137,7 @@ void cSceneOption::DrawPageFrame() {
 void cSceneOption::FadeIn() {
   if (g_DDConfig.nBpp == 8) DrawPageSurface();
   DrawPageFrame();
-  const int32_t done =
-      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) != 0) SetStep(kOptionPage);
+  FadeInStepDone();
 }
 
 void cSceneOption::StepMain() {
@@ -190,17 +152,16 @@ void cSceneOption::StepMain() {
 }
 
 void cSceneOption::StepChoose() {
-  const cInput& input = PlayerInput();
-  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveGrid(dir, kOptionListX, kOptionListY, 0, kOptionRowHeight, 1, m_nRows);
-  DSPlayCursor(dir, 2, kOptionCursorSound);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   auto drawWithCursor = [&] {
     DrawPageFrame();
-    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &OptionRow(kSysRowAccessory), 64, 0, 1);
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &Sheet(kSysRowAccessory), 64, 0, 1);
   };
-  if ((input.m_wButton & 1) != 0) {
-    RequestSound(1);
+  if (Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     const int32_t kind = m_nRowKind[std::clamp(cursor.nRow, 0, m_nRows - 1)];
     cOptionData& o = g_OptionData;
     switch (kind) {
@@ -237,8 +198,8 @@ void cSceneOption::StepChoose() {
     m_nStepState = kOptionChanging;
     return;
   }
-  if ((input.m_wButton & 2) != 0) {
-    RequestSound(2);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     g_SceneManager.m_nNextKind = kSceneTitle;
     SetStep(kOptionFadeOut);
     return;
@@ -247,8 +208,7 @@ void cSceneOption::StepChoose() {
 }
 
 void cSceneOption::StepChange() {
-  const cInput& input = PlayerInput();
-  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  const uint16_t dir = Dir();
   auto change = [&](int32_t step) {
     int32_t value = *m_lpValue + step;
     if (value < m_nLowest) value = m_nHighest;
@@ -259,15 +219,15 @@ void cSceneOption::StepChange() {
   };
   if ((dir & kMenuUp) != 0) change(1);
   if ((dir & kMenuDown) != 0) change(-1);
-  DSPlayCursor(dir, 2, kOptionCursorSound);
-  if ((input.m_wButton & 1) != 0) {
-    RequestSound(1);
+  DSPlayCursor(dir, 2, kSoundCursor);
+  if (Pressed(kButtonDecide)) {
+    RequestSound(kSoundDecide);
     g_MenuCursor.Pop(1);
     m_nStepState = kOptionChoosing;
     return;
   }
-  if ((input.m_wButton & 2) != 0) {
-    RequestSound(2);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     *m_lpValue = m_nValueBefore;
     ApplyValue(m_nChangingKind);
     g_MenuCursor.Pop(1);
@@ -279,7 +239,7 @@ void cSceneOption::StepChange() {
   const MENUCURSORPOS* row = g_MenuCursor.Below();
   const int32_t x = row != nullptr ? row->x : 0;
   const int32_t y = row != nullptr ? row->y : 0;
-  DDSURFACEDATA* accessory = &OptionRow(kSysRowAccessory);
+  DDSURFACEDATA* accessory = &Sheet(kSysRowAccessory);
   DDBlt(&g_DDBackBuffer, x, y, 16, 16, accessory, 80, 0, 1);
   DDBlt(&g_DDBackBuffer, kOptionArrowX, y, 16, 16, accessory, 64, 0, 1);
 }
@@ -311,12 +271,8 @@ void cSceneOption::SaveOnWindowClose() {
 }
 
 void cSceneOption::FadeOut() {
-  const int32_t done =
-      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  DDFillSurface(&g_DDBackBuffer, kOptionLeaveColour);
+  if (!FadeOutStepDone()) return;
   ApplyBgmSwitch();
   SaveOptions();
-  g_MenuCursor.Reset();
-  FinishSceneFadeOut(kSceneOption);
+  LeaveMenuScene();
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "project/interface_texts.h"
-#include "scene/scene.h"
+#include "scene/menu_scene.h"
 
 // The rows: a row's kind is its index in the project's option list.
 enum : int32_t {
@@ -24,13 +24,10 @@ enum : int32_t {
   kOptionBack = 5,
 };
 
-class cSceneOption : public cScene {
+class cSceneOption : public cMenuScene {
  public:
   cSceneOption();
-  // Releases the page's surface and its pictures.
-  ~cSceneOption() override;
 
-  void Frame() override;
   void Enter() override;
   void FadeIn() override;
   void FadeOut() override;

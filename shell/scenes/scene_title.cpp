@@ -44,15 +44,10 @@ constexpr int32_t kTitleBoxColour = 240;
 constexpr int32_t kTitleLeaveColour = 16;
 constexpr int32_t kTitleSlotRowsShown = 10;
 constexpr int32_t kTitleSlotRowHeight = 16;
-constexpr uint16_t kTitleLatchMask = 3;
+constexpr uint16_t kTitleLatchMask = kButtonDecide | kButtonCancel;
 constexpr int32_t kTitleMusicSlot = 0;
-constexpr int32_t kTitleCursorSound = 0;
 
 enum : int32_t { kTitleFadeIn = 0, kTitleMenu = 1, kTitleSlots = 2, kTitleFadeOut = 3 };
-
-DDSURFACEDATA& TitleRow(int32_t row) { return g_SystemSurface[row]; }
-
-void PostClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
 void ChooseGameMode(int32_t mode) {
   g_SceneManager.m_nGameMode = mode;
@@ -61,35 +56,14 @@ void ChooseGameMode(int32_t mode) {
 
 }  // namespace
 
-cSceneTitle::cSceneTitle() {
+cSceneTitle::cSceneTitle()
+    : cMenuScene({kSceneTitle, kTitleRows, kTitleMusicSlot, kTitleLatchMask, kTitleLeaveColour}) {
   SetStepTable({[](cScene& s) { static_cast<cSceneTitle&>(s).StepMenu(); },
                 [](cScene& s) { static_cast<cSceneTitle&>(s).StepContinue(); }});
 }
 
-cSceneTitle::~cSceneTitle() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  for (int32_t row : kTitleRows) DDReleaseSurface(&TitleRow(row));
-}
-
-void cSceneTitle::Frame() {
-  cInput& input = PlayerInput();
-  input.ApplyRepeat();
-  input.LatchButtons(kTitleLatchMask);
-  EnterAndStep();
-}
-
 void cSceneTitle::Enter() {
-  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
-  const int32_t bgm = music.empty() ? 0 : music[kTitleMusicSlot];
-  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
-    g_SceneManager.m_nBgmPlaying = bgm;
-    RequestSceneBgm(kTitleMusicSlot);
-  }
-  if (!DDLoadSurfaces(g_SystemSurface, kTitleRows, static_cast<int32_t>(std::size(kTitleRows))))
-    PostClose();
-  g_MenuCursor.Reset();
+  EnterMenuScene();
 
   m_nItems = 0;
   const std::vector<cNamedValue>& menu = g_SystemData.vTitleMenu;
@@ -105,18 +79,15 @@ void cSceneTitle::Enter() {
     if (m_nItemKind[row] == g_SceneManager.m_nTitleItem) cursor.nRow = row;
 
   if (g_SystemData.bTitleMenuBitmap != 0)
-    g_TitleMenuPos.x = 288 - TitleRow(kSysRowGameMode).nWidth / 2;
+    g_TitleMenuPos.x = 288 - Sheet(kSysRowGameMode).nWidth / 2;
   BuildMenuSurface();
   m_nStepState = 0;
 }
 
 void cSceneTitle::BuildMenuSurface() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
   int32_t width = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
-    width = TitleRow(kSysRowGameMode).nWidth + 32;
+    width = Sheet(kSysRowGameMode).nWidth + 32;
   } else {
     int32_t chars = 0;
     for (int32_t row = 0; row < m_nItems; ++row) {
@@ -126,11 +97,7 @@ void cSceneTitle::BuildMenuSurface() {
     width = 32 * chars + 34;
   }
   const int32_t height = kTitleItemHeight * m_nItems + 2;
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, width, height, 1, 0, DTMEMORYTYPE_VIDEO_RT, 0)) {
-    PostClose();
-    return;
-  }
-  DrawMenuSurface();
+  if (RemakeScenePicture(width, height, 1)) DrawMenuSurface();
 }
 
 void cSceneTitle::DrawMenuSurface() {
@@ -138,14 +105,14 @@ void cSceneTitle::DrawMenuSurface() {
   DDSURFACEDATA* surface = &g_ScenePic.front();
   surface->bLost = 0;
   if (g_SystemData.bTitleMenuBitmap != 0) {
-    DDSURFACEDATA* picture = &TitleRow(kSysRowGameMode);
+    DDSURFACEDATA* picture = &Sheet(kSysRowGameMode);
     DDFillSurfaceTransparent(surface);
     for (int32_t row = 0; row < m_nItems; ++row)
       DDBlt(surface, 32, kTitleItemHeight * row, picture->nWidth, kTitleItemHeight, picture, 0,
             kTitleItemHeight * m_nItemKind[row], 0);
     return;
   }
-  DDDrawFramedBox(surface, 1, 1, surface->nWidth - 2, surface->nHeight - 2, &TitleRow(kSysRowWindow),
+  DDDrawFramedBox(surface, 1, 1, surface->nWidth - 2, surface->nHeight - 2, &Sheet(kSysRowWindow),
                   1, kTitleBoxColour);
   for (int32_t row = 0; row < m_nItems; ++row) {
     const size_t kind = static_cast<size_t>(m_nItemKind[row]);
@@ -155,7 +122,7 @@ void cSceneTitle::DrawMenuSurface() {
 }
 
 void cSceneTitle::DrawFramePicture() {
-  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kSysRowTitle), 0, 0, 0);
+  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &Sheet(kSysRowTitle), 0, 0, 0);
   if (!g_ScenePic.empty()) {
     DDSURFACEDATA* menu = &g_ScenePic.front();
     if (menu->bLost != 0) DrawMenuSurface();
@@ -168,23 +135,20 @@ void cSceneTitle::DrawFramePicture() {
 void cSceneTitle::FadeIn() {
   if (g_DDConfig.nBpp == 8) DrawMenuSurface();
   DrawFramePicture();
-  const int32_t done =
-      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) != 0) SetStep(kTitleMenu);
+  FadeInStepDone();
 }
 
 void cSceneTitle::StepMenu() {
-  const cInput& input = PlayerInput();
-  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveGrid(dir, g_TitleMenuPos.x, g_TitleMenuPos.y, 0, kTitleItemHeight, 1, m_nItems);
-  DSPlayCursor(dir, 2, kTitleCursorSound);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
-  if ((input.m_wButton & 1) == 0) {
+  if (!Pressed(kButtonDecide)) {
     DrawFramePicture();
-    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &TitleRow(kSysRowAccessory), 0, 0, 1);
+    DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 32, 32, &Sheet(kSysRowAccessory), 0, 0, 1);
     return;
   }
-  RequestSound(1);
+  RequestSound(kSoundDecide);
   const int32_t kind = m_nItemKind[std::clamp(cursor.nRow, 0, m_nItems - 1)];
   g_SceneManager.m_nTitleItem = kind;
   cSceneManager& m = g_SceneManager;
@@ -227,7 +191,7 @@ void cSceneTitle::StepMenu() {
       SetStep(kTitleFadeOut);
       break;
     default:
-      PostClose();
+      PostCloseRequest();
       break;
   }
 }
@@ -242,41 +206,31 @@ void cSceneTitle::StepContinue() {
   }
   const int32_t slots = static_cast<int32_t>(g_SaveSlotList.size());
   m_nSlotRows = std::min(slots, kTitleSlotRowsShown);
-  const cInput& input = PlayerInput();
-  const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
+  const uint16_t dir = Dir();
   g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, g_TitleSlotListPos.y, kTitleSlotRowHeight,
                         g_TitleSlotListPos.x, m_nSlotRows, slots, 1);
-  DSPlayCursor(dir, 3, kTitleCursorSound);
-  if ((input.m_wButton & 1) != 0) {
+  DSPlayCursor(dir, 3, kSoundCursor);
+  if (Pressed(kButtonDecide)) {
     const int32_t slot = cursor.nRow;
     if (slot < 0 || slot >= slots || g_SaveSlotList[static_cast<size_t>(slot)].bUsed == 0) {
-      RequestSound(3);
+      RequestSound(kSoundRefused);
       return;
     }
-    RequestSound(1);
+    RequestSound(kSoundDecide);
     g_SaveData.LoadFromSlot(slot);
     g_SceneManager.m_nNextKind = kSceneWorldMap;
     SetStep(kTitleFadeOut);
     return;
   }
-  if ((input.m_wButton & 2) != 0) {
-    RequestSound(2);
+  if (Pressed(kButtonCancel)) {
+    RequestSound(kSoundCancel);
     g_MenuCursor.Pop(1);
     SetStep(kTitleMenu);
     return;
   }
-  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &TitleRow(kSysRowTitle), 0, 0, 0);
+  DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, &Sheet(kSysRowTitle), 0, 0, 0);
   AnimatePalette();
   DrawSaveSlotList(&g_DDBackBuffer, g_TitleSlotListPos.x, g_TitleSlotListPos.y, g_SaveSlotList,
                    m_nSlotTop, m_nSlotRows);
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &TitleRow(kSysRowAccessory), 64, 0, 1);
-}
-
-void cSceneTitle::FadeOut() {
-  const int32_t done =
-      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  DDFillSurface(&g_DDBackBuffer, kTitleLeaveColour);
-  g_MenuCursor.Reset();
-  FinishSceneFadeOut(kSceneTitle);
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &Sheet(kSysRowAccessory), 64, 0, 1);
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "project/interface_texts.h"
-#include "scene/scene.h"
+#include "scene/menu_scene.h"
 
 // A screen position of the title: x, y and two unused fields.
 struct TITLEPOS {
@@ -27,16 +27,12 @@ extern TITLEPOS g_TitleSlotListPos;
 // Both positions as at program start (tests).
 void ResetTitlePositions();
 
-class cSceneTitle : public cScene {
+class cSceneTitle : public cMenuScene {
  public:
   cSceneTitle();
-  // Releases the menu surface and the title's pictures.
-  ~cSceneTitle() override;
 
-  void Frame() override;
   void Enter() override;
   void FadeIn() override;
-  void FadeOut() override;
   void StepMenu();
   void StepContinue();
 

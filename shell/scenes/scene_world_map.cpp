@@ -57,18 +57,11 @@ constexpr int32_t kMapRankingWidth = 272;
 constexpr int32_t kMapRankingHeight = 352;
 constexpr int32_t kMapMessageFont = 1;
 constexpr int32_t kMapLeaveColour = 16;
-constexpr uint16_t kMapLatchMask = 15;
+constexpr uint16_t kMapLatchMask =
+    kButtonDecide | kButtonCancel | kButtonRanking | kButtonRankingKind;
 constexpr int32_t kMapMusicSlot = 1;
 constexpr int32_t kMapFromMenu = kSceneMapMenu;
 constexpr int32_t kMapFromGame = kSceneGame;
-constexpr uint16_t kMapButtonDecide = 1;
-constexpr uint16_t kMapButtonCancel = 2;
-constexpr uint16_t kMapButtonRanking = 4;
-constexpr uint16_t kMapButtonRankKind = 8;
-constexpr int32_t kMapSoundDecide = 1;
-constexpr int32_t kMapSoundCancel = 2;
-constexpr int32_t kMapSoundToMenu = 4;
-constexpr int32_t kMapSoundRanking = 6;
 
 enum : int32_t { kMapFadeIn = 0, kMapWalk = 1, kMapStageMenu = 2, kMapFadeOut = 3 };
 
@@ -78,10 +71,6 @@ int32_t g_MapDrawnViewX = -1;
 int32_t g_MapDrawnViewY = -1;
 int32_t g_MapHeroAnime = 0;
 int32_t g_MapStageLoaded = 0;
-
-DDSURFACEDATA& MapRow(int32_t row) { return g_SystemSurface[row]; }
-
-void PostMapClose() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
 
 void StageLoadFailed(const std::string& path) {
   ErrorBoxF("%s%s%s", "ステージファイル "_sj, path.c_str(), " が読み込めません！"_sj);
@@ -101,36 +90,15 @@ void ResetWorldMapStatics() {
   g_MapStageLoaded = 0;
 }
 
-cSceneWorldMap::cSceneWorldMap() {
+cSceneWorldMap::cSceneWorldMap()
+    : cMenuScene({kSceneWorldMap, kMapRows, kMapMusicSlot, kMapLatchMask, kMapLeaveColour}) {
   SetStepTable({[](cScene& s) { static_cast<cSceneWorldMap&>(s).StepWalk(); },
                 [](cScene& s) { static_cast<cSceneWorldMap&>(s).StepStageMenu(); }});
 }
 
-cSceneWorldMap::~cSceneWorldMap() {
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  for (int32_t row : kMapRows) DDReleaseSurface(&MapRow(row));
-}
-
-void cSceneWorldMap::Frame() {
-  cInput& input = PlayerInput();
-  input.ApplyRepeat();
-  input.LatchButtons(kMapLatchMask);
-  EnterAndStep();
-}
-
 void cSceneWorldMap::Enter() {
-  const std::vector<int32_t>& music = g_SystemData.vSceneBgm;
-  const int32_t bgm = music.size() > static_cast<size_t>(kMapMusicSlot) ? music[kMapMusicSlot] : 0;
-  if (bgm == 0 || bgm != g_SceneManager.m_nBgmPlaying) {
-    g_SceneManager.m_nBgmPlaying = bgm;
-    RequestSceneBgm(kMapMusicSlot);
-  }
   g_SystemBmpDesc[kSysRowMapBack].szFileName = g_WorldMapData.strBackPicture;
-  if (!DDLoadSurfaces(g_SystemSurface, kMapRows, static_cast<int32_t>(std::size(kMapRows))))
-    PostMapClose();
-  g_MenuCursor.Reset();
+  EnterMenuScene();
   g_SaveData.RecalcTotal();
 
   MENUCURSORPOS& hero = g_MenuCursor.Current();
@@ -141,12 +109,7 @@ void cSceneWorldMap::Enter() {
   LookUpEntry();
   m_PrevPos = hero;
 
-  DDReleaseSurfaces(g_ScenePic);
-  g_ScenePic.clear();
-  g_ScenePicDesc.clear();
-  if (!DDAddSurface(g_ScenePic, g_ScenePicDesc, kMapRankingWidth, kMapRankingHeight, 1, 0,
-                    DTMEMORYTYPE_VIDEO_RT, 0))
-    PostMapClose();
+  RemakeScenePicture(kMapRankingWidth, kMapRankingHeight, 1);
   DrawRankingSurface();
   if (EntryIsStage()) RefreshStageInfo();
   if (g_SaveData.bAutoSave != 0 && g_SceneManager.m_nEntryMode == kMapFromGame)
@@ -174,10 +137,7 @@ void cSceneWorldMap::RefreshStageInfo() {
 void cSceneWorldMap::FadeIn() {
   if (g_DDConfig.nBpp == 8) DrawRankingSurface();
   DrawFrame(g_SaveData.bReturnToMap == 0);
-  const int32_t done =
-      DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  SetStep(kMapWalk);
+  if (!FadeInStepDone()) return;
   if (!EntryIsStage()) return;
   if (g_SaveData.bReturnToMap != 0) {
     // Back from a stage left unfinished: the hero goes back to the cell it
@@ -195,7 +155,7 @@ void cSceneWorldMap::FadeIn() {
   // A stage that must be played before the hero goes on starts by itself.
   if (!LoadStageFile(m_pEntry->strStageFile, 1, &g_Stage2)) {
     StageLoadFailed(m_pEntry->strStageFile);
-    PostMapClose();
+    PostCloseRequest();
     return;
   }
   StartStageRun();
@@ -242,11 +202,11 @@ void cSceneWorldMap::MoveHero(uint16_t dir) {
 }
 
 void cSceneWorldMap::StepWalk() {
-  const cInput& input = PlayerInput();
+  const cInput& input = Input();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
   MoveHero(dir);
-  DSPlayCursor(dir, 3, 0);
+  DSPlayCursor(dir, 3, kSoundCursor);
 
   LookUpEntry();
   const MENUCURSORPOS& hero = g_MenuCursor.Current();
@@ -258,13 +218,13 @@ void cSceneWorldMap::StepWalk() {
     }
     if (!CanPass(m_pEntry, g_SaveData)) {
       OpenStageMenu();
-    } else if ((buttons & kMapButtonDecide) != 0) {
+    } else if ((buttons & kButtonDecide) != 0) {
       if (!IsCleared(*m_pEntry, g_SaveData) || m_pEntry->bReplay != 0) OpenStageMenu();
     }
     RankingButtons(buttons);
   }
-  if ((buttons & kMapButtonCancel) != 0) {
-    RequestSound(kMapSoundToMenu);
+  if ((buttons & kButtonCancel) != 0) {
+    RequestSound(kSoundMenuOpen);
     g_SaveData.nMapX = hero.nColumn;
     g_SaveData.nMapY = hero.nRow;
     g_SceneManager.m_nNextKind = kSceneMapMenu;
@@ -283,9 +243,9 @@ void cSceneWorldMap::OpenStageMenu() {
 }
 
 void cSceneWorldMap::RankingButtons(uint16_t buttons) {
-  if ((buttons & kMapButtonRanking) != 0) {
+  if ((buttons & kButtonRanking) != 0) {
     if (RankingsKept(kModeStory) != 0) {
-      RequestSound(kMapSoundRanking);
+      RequestSound(kSoundRanking);
       g_SaveData.bShowRanking = g_SaveData.bShowRanking != 0 ? 0 : 1;
       DrawRankingSurface();
     } else if (g_SaveData.bShowRanking != 0) {
@@ -293,9 +253,9 @@ void cSceneWorldMap::RankingButtons(uint16_t buttons) {
       DrawRankingSurface();
     }
   }
-  if ((buttons & kMapButtonRankKind) != 0 && RankingsKept(kModeStory) != 0 &&
+  if ((buttons & kButtonRankingKind) != 0 && RankingsKept(kModeStory) != 0 &&
       g_SystemData.CountEnabledItems(g_SceneManager.m_nGameMode) >= 2) {
-    RequestSound(kMapSoundRanking);
+    RequestSound(kSoundRanking);
     g_SaveData.StepSelection(g_SceneManager.m_nGameMode, 1);
     DrawRankingSurface();
   }
@@ -303,21 +263,21 @@ void cSceneWorldMap::RankingButtons(uint16_t buttons) {
 
 void cSceneWorldMap::StepStageMenu() {
   if (m_nStepState == 0) {
-    RequestSound(kMapSoundDecide);
+    RequestSound(kSoundDecide);
     g_MapStageLoaded = LoadStageFile(m_pEntry->strStageFile, 1, &g_Stage2);
     if (g_MapStageLoaded == 0) StageLoadFailed(m_pEntry->strStageFile);
     g_MenuCursor.Current().nRow = 1;
     m_nStepState = 1;
   }
-  const cInput& input = PlayerInput();
+  const cInput& input = Input();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
   const uint16_t buttons = static_cast<uint16_t>(input.m_wButton);
   const int32_t x = GetTextBlockLeft(kMapMenuCentre, kMapMenuFirstText, 2, 1);
   g_MenuCursor.MoveGrid(dir, x, kMapMenuY, 0, 16, 1, 2);
-  DSPlayCursor(dir, 2, 0);
+  DSPlayCursor(dir, 2, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
-  if ((buttons & kMapButtonDecide) != 0) {
-    RequestSound(kMapSoundDecide);
+  if ((buttons & kButtonDecide) != 0) {
+    RequestSound(kSoundDecide);
     if (cursor.nRow == 0 && g_MapStageLoaded != 0) {
       g_SaveData.nWalkerState = m_nFacing;
       StartStageRun();
@@ -328,15 +288,15 @@ void cSceneWorldMap::StepStageMenu() {
     }
     return;
   }
-  if ((buttons & kMapButtonCancel) != 0) {
-    RequestSound(kMapSoundCancel);
+  if ((buttons & kButtonCancel) != 0) {
+    RequestSound(kSoundCancel);
     CloseStageMenu();
     return;
   }
   RankingButtons(buttons);
   DrawFrame(true);
   DrawTextBlock(&g_DDBackBuffer, x, kMapMenuY, kMapMenuFirstText, 2, 1);
-  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &MapRow(kSysRowAccessory), 64, 0, 1);
+  DDBlt(&g_DDBackBuffer, cursor.x, cursor.y, 16, 16, &Sheet(kSysRowAccessory), 64, 0, 1);
 }
 
 void cSceneWorldMap::CloseStageMenu() {
@@ -365,12 +325,7 @@ void cSceneWorldMap::StartStageRun() {
 
 void cSceneWorldMap::FadeOut() {
   DrawFrame(true);
-  const int32_t done =
-      DDFadeOut(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
-  if ((done & 0xFF) == 0) return;
-  DDFillSurface(&g_DDBackBuffer, kMapLeaveColour);
-  g_MenuCursor.Reset();
-  FinishSceneFadeOut(kSceneWorldMap);
+  cMenuScene::FadeOut();
 }
 
 void cSceneWorldMap::DrawRankingSurface() {
@@ -382,7 +337,7 @@ void cSceneWorldMap::DrawRankingSurface() {
 }
 
 void cSceneWorldMap::DrawMapSurface() {
-  DDSURFACEDATA* map = &MapRow(kSysRowWork);
+  DDSURFACEDATA* map = &Sheet(kSysRowWork);
   map->bLost = 0;
   g_MapDrawnViewX = m_nViewX;
   g_MapDrawnViewY = m_nViewY;
@@ -393,9 +348,9 @@ void cSceneWorldMap::DrawMapSurface() {
     const int32_t dy = m_nViewY < 0 ? -kMapTile * m_nViewY : 0;
     const int32_t sx = m_nViewX >= 0 ? kMapTile * m_nViewX : 0;
     const int32_t sy = m_nViewY >= 0 ? kMapTile * m_nViewY : 0;
-    DDBlt(map, dx, dy, 640, 480, &MapRow(kSysRowMapBack), sx, sy, 0);
+    DDBlt(map, dx, dy, 640, 480, &Sheet(kSysRowMapBack), sx, sy, 0);
   }
-  DDSURFACEDATA* chips = &MapRow(kSysRowMapChip);
+  DDSURFACEDATA* chips = &Sheet(kSysRowMapChip);
   DDBeginQueue(0);
   for (int32_t i = 0; i < kMapViewRows; ++i) {
     const int32_t row = m_nViewY + i;
@@ -418,14 +373,14 @@ void cSceneWorldMap::DrawMapSurface() {
     if (j < 0 || j >= kMapViewColumns || i < 0 || i >= kMapViewRows) continue;
     const cWorldEntry* entry = GetActiveEntry(&icon, g_SaveData);
     if (entry == nullptr) continue;
-    DDBlt(map, kMapTile * j, kMapTile * i, kMapTile, kMapTile, &MapRow(kSysRowMapEvent),
+    DDBlt(map, kMapTile * j, kMapTile * i, kMapTile, kMapTile, &Sheet(kSysRowMapEvent),
           IsCleared(*entry, g_SaveData) ? kMapTile : 0, kMapTile * entry->nGraphic, 1);
   }
   DDFlushQueue();
 }
 
 void cSceneWorldMap::DrawFrame(bool withInfo) {
-  DDSURFACEDATA* map = &MapRow(kSysRowWork);
+  DDSURFACEDATA* map = &Sheet(kSysRowWork);
   if (map->bLost != 0) DrawMapSurface();
   DDBlt(&g_DDBackBuffer, 0, 0, 640, 480, map, 0, 0, 0);
   DrawHero();
@@ -438,7 +393,7 @@ void cSceneWorldMap::DrawHero() {
   const int32_t facing = std::clamp(m_nFacing, 0, 3);
   if (++g_MapHeroAnime >= 80) g_MapHeroAnime = 0;
   const int32_t step = g_MapHeroAnime > 40 ? kMapTile : 0;
-  DDBlt(&g_DDBackBuffer, kMapHeroX, kMapHeroY, kMapTile, kMapTile, &MapRow(kSysRowAccessory),
+  DDBlt(&g_DDBackBuffer, kMapHeroX, kMapHeroY, kMapTile, kMapTile, &Sheet(kSysRowAccessory),
         kHeroSource[facing][0] + step, kHeroSource[facing][1], 1);
 }
 
@@ -448,7 +403,7 @@ void cSceneWorldMap::DrawLives() {
   const int32_t x = 605 - 16 * digits;
   cFont& font = g_SystemFont[kMapMessageFont];
   font.DrawFrame(&g_DDBackBuffer, x, 17, 16 * (digits + 1), 20);
-  DDBlt(&g_DDBackBuffer, x, 19, 16, 16, &MapRow(kSysRowAccessory), 0, 48, 1);
+  DDBlt(&g_DDBackBuffer, x, 19, 16, 16, &Sheet(kSysRowAccessory), 0, 48, 1);
   if (lives == kUnlimitedLives)
     font.Draw(&g_DDBackBuffer, x + 16, 19, "∞"_sj);
   else

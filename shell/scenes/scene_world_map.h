@@ -16,15 +16,12 @@
 
 #include "project/world_icon.h"
 #include "scene/menu.h"
-#include "scene/scene.h"
+#include "scene/menu_scene.h"
 
-class cSceneWorldMap : public cScene {
+class cSceneWorldMap : public cMenuScene {
  public:
   cSceneWorldMap();
-  // Releases the map's pictures, its work surface and the ranking surface.
-  ~cSceneWorldMap() override;
 
-  void Frame() override;
   void Enter() override;
   void FadeIn() override;
   void FadeOut() override;

@@ -67,6 +67,18 @@ TEST_F(WindowMessages, APostedWindowMessageWaitsForAPumpOutsideTheWindowContext)
   DestroyWindowHandle(w);
 }
 
+TEST_F(WindowMessages, TheCloseRequestIsAPostedCloseToTheMainWindow) {
+  HWND w = CreateWindowHandle(&Record);
+  const HWND before = g_hMainWindow;
+  g_hMainWindow = w;
+  PostCloseRequest();
+  g_hMainWindow = before;
+  ASSERT_EQ(WindowContext().queue.size(), 1u);
+  EXPECT_EQ(WindowContext().queue.front().hwnd, w);
+  EXPECT_EQ(WindowContext().queue.front().message, WM_CLOSE);
+  DestroyWindowHandle(w);
+}
+
 TEST_F(WindowMessages, TheWindowContextsOwnPeekTakesItsMessages) {
   g_seenMessages.clear();
   HWND w = CreateWindowHandle(&Record);
