@@ -2,6 +2,7 @@
 
 #include "content/ed_flow.h"
 #include "content/editor_switches.h"
+#include "core/fresh_record.h"
 #include "core/version.h"
 
 namespace {
@@ -72,9 +73,9 @@ void cEdCmd::NewCondList() { m_pCondList = std::make_shared<cCondList>(); }
 void cEdCmd::Load(cRecordFile& file) {
   cRecord::Load(file);
   if (file.Damaged()) return;
-  if (!LoadOptionalRecord(file, m_pMove)) return;
-  if (!LoadOptionalRecord(file, m_pShot)) return;
-  if (nFileVersion >= 764 && !LoadOptionalRecord(file, m_pCondList)) return;
+  if (!LoadOptionalFreshRecord(file, m_pMove)) return;
+  if (!LoadOptionalFreshRecord(file, m_pShot)) return;
+  if (nFileVersion >= 764 && !LoadOptionalFreshRecord(file, m_pCondList)) return;
   if (!ReadFlows(m_Flows, file)) return;
   if (!LoadValueList(file, m_Params)) return;
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
@@ -93,7 +94,7 @@ void cEdCmd::Save(cRecordFile& file) {
 }
 
 bool ReadCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) {
-  return LoadRecordListMade(file, cmds, [] { return cEdCmd(); });
+  return LoadRecordListMade(file, cmds, []() -> const cEdCmd& { return FreshRecord<cEdCmd>(); });
 }
 
 void WriteCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) { SaveRecordList(file, cmds); }

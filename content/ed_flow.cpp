@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fresh_record.h"
 #include "core/version.h"
 
 void cEdKeyCond::RegisterFields(int32_t) {
@@ -124,8 +125,8 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 
 bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
-  // A flow is constructed with its defaults.
-  return LoadRecordListMade(file, flows, [] { return cEdFlow(); });
+  // A flow starts with the defaults it is constructed with.
+  return LoadRecordListMade(file, flows, []() -> const cEdFlow& { return FreshRecord<cEdFlow>(); });
 }
 
 bool ReadKeyConds(std::vector<cEdKeyCond>& keyConds, cRecordFile& file) {

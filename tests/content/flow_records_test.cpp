@@ -1,5 +1,11 @@
 #include "content/ed_flow.h"
 
+#include <typeinfo>
+
+#include "content/ed_cmd.h"
+#include "content/ed_move.h"
+#include "content/ed_shot.h"
+#include "core/fresh_record.h"
 #include "tests/content/content_fixture.h"
 #include "tests/content/record_bytes.h"
 
@@ -249,6 +255,23 @@ TEST_F(FlowRecords, NestingBeyondTheLimitIsDamage) {
 
   EXPECT_EQ(LoadBytes(flow, 809, NestedFlow(kMaxFlowNesting + 1)), 0);
   EXPECT_EQ(LoadBytes(flow, 809, NestedFlow(500)), 0);
+}
+
+// The kept fresh records the loaders start from save as records
+// constructed there and then do, at every data version.
+TEST_F(FlowRecords, FreshRecordsSaveAsConstructedOnes) {
+  for (const int32_t version : {kCurrentDataVersion, 766, 675, 150, kCurrentDataVersion}) {
+    nDataVersion = version;
+    const auto same = [this, version](auto made) {
+      auto kept = FreshRecord<decltype(made)>();
+      EXPECT_EQ(Hex(SavedBytes(kept)), Hex(SavedBytes(made))) << typeid(made).name() << " " << version;
+    };
+    same(cEdCmd());
+    same(cEdFlow());
+    same(cEdMove());
+    same(cEdShot());
+    same(cCondList());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/fresh_record.h"
 #include "platform/host_faults.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/record_fixtures.h"
@@ -289,6 +290,29 @@ TEST_F(RecordFiles, AFailedSaveLeavesTheOldFile) {
   host::ClearFaults();
   EXPECT_EQ(Read("keep.dat"), before);
   EXPECT_EQ(r.SaveToFile("no\\such\\folder\\x.dat"), 0);
+}
+
+// A record whose constructor gives a default that depends on the data
+// version in force, as a constructor that clears the fields registered at
+// that version does.
+class MadeAtVersion : public cRecord {
+ public:
+  int32_t nMadeAt = nDataVersion;
+  void RegisterFields(int32_t) override {
+    ClearFields();
+    AddField(nMadeAt);
+  }
+};
+
+TEST_F(RecordFiles, FreshRecordIsWhatTheConstructorMakesAtTheVersionInForce) {
+  for (const int32_t version : {809, 700, 700, 0, 809}) {
+    nDataVersion = version;
+    EXPECT_EQ(FreshRecord<MadeAtVersion>().nMadeAt, MadeAtVersion().nMadeAt) << version;
+  }
+  // A copy starts from it, and the one kept stays as it was made.
+  MadeAtVersion copy = FreshRecord<MadeAtVersion>();
+  copy.nMadeAt = 1;
+  EXPECT_EQ(FreshRecord<MadeAtVersion>().nMadeAt, 809);
 }
 
 }  // namespace
