@@ -105,7 +105,7 @@ void StartHoming(cRunCmd& run, cChara& c) {
 void StartJump(cRunCmd& run, cChara& c) {
   if (run.m_lpCmd == nullptr) return;
   const cEdCmd& cmd = *run.m_lpCmd;
-  const int8_t height = cmd.m_Params.size() > 2 ? static_cast<int8_t>(cmd.m_Params[2]) : 0;
+  const int8_t height = static_cast<int8_t>(cmd.ParamOrZero(2));
   run.m_dSpeed = c.JumpSpeedHbl(height);
   run.m_sDuration = static_cast<int16_t>(c.JumpDuration(height));
   run.m_nUseTime = static_cast<int32_t>(int64_t{run.m_sDuration} * 6 * FrameScale());
