@@ -26,6 +26,12 @@ constexpr int32_t kStageAreaRecords = 5;
 constexpr int32_t kStageRankingSwitches = 5;
 constexpr int32_t kStageNameEntries = 1000;
 
+// A box's size taken from the stage's hit-box values: width, height and
+// the alignment at the feet (0 where the box has none).
+struct cBoxSize {
+  int32_t w, h, align;
+};
+
 // Hit-check levels (`g_HitLevelLabels`): 1 to 10 run that many sub-steps
 // per frame, 11 to 19 run level - 10 sub-steps at the full speed limit.
 // Level 20, past the list, runs 20 sub-steps as the levels below 11 do;
@@ -166,6 +172,11 @@ class cEdStage : public cRecord {
   // Hit-box value n, 1 to 49.
   int32_t& HitBox(int32_t n) { return m_HitBox[n - 1]; }
   int32_t HitBox(int32_t n) const { return m_HitBox[n - 1]; }
+  // The box of width value `w`, height value w + 1 and feet alignment
+  // value `align` (none for 0).
+  cBoxSize HitBoxSize(int32_t w, int32_t align = 0) const {
+    return {HitBox(w), HitBox(w + 1), align != 0 ? HitBox(align) : 0};
+  }
 
   // The stage file (content/stage_file.cpp).  Load reads the file's layout
   // in order, then upgrades older files and normalises; a map larger than
