@@ -259,8 +259,9 @@ void cSceneTitle::StepContinue() {
   m_nSlotRows = std::min(slots, kTitleSlotRowsShown);
   const cInput& input = TitleInput();
   const uint16_t dir = static_cast<uint16_t>(input.m_wDir);
-  g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, g_TitleSlotListPos.y, kTitleSlotRowHeight,
-                        g_TitleSlotListPos.x, m_nSlotRows, slots, 1);
+  const MENULISTGEOMETRY list{.axis = 1, .base = g_TitleSlotListPos.y, .step = kTitleSlotRowHeight,
+                              .other = g_TitleSlotListPos.x, .page = m_nSlotRows};
+  g_MenuCursor.MoveList(dir, list, &m_nSlotTop, slots, 1);
   DSPlayCursor(dir, 3, kTitleCursorSound);
   if ((input.m_wButton & 1) != 0) {
     const int32_t slot = cursor.nRow;
