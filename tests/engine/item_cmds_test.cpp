@@ -57,7 +57,7 @@ cEdCmd SetHp(int32_t hp) {
 
 cEdChara ItemCmdsEnemyDef() {
   cEdChara d = MakeCharaDef(1, 10, 0);
-  d.m_nSetting132 = 2;  // not the hero's side
+  d.m_nSide = 2;  // not the hero's side
   return d;
 }
 
