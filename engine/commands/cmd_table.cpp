@@ -148,7 +148,7 @@ void StartJump(cRunCmd& run, cChara& c) {
 
 int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
   if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return 0;
-  if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
+  EngineUserSound(static_cast<int16_t>(cmd.ParamOrZero(0)));  // nothing for 0
   return 0;
 }
 
