@@ -86,13 +86,9 @@ int32_t CmdMessageEntry(cChara& c, cRunCmd& run) {
 // command's definition; nothing for a kind without one.
 template <int32_t Kind>
 int32_t SharedEntry(cChara& c, cRunCmd& run) {
-  constexpr CmdBodyFn body = SharedCmdBodies[Kind - kCmdStageClear];
-  if constexpr (body == nullptr) {
-    return 0;
-  } else {
-    if (run.m_lpCmd == nullptr) return 0;
-    return body(c, *run.m_lpCmd);
-  }
+  const CmdBodyFn body = SharedCmdBodies[Kind - kCmdStageClear];
+  if (body == nullptr || run.m_lpCmd == nullptr) return 0;
+  return body(c, *run.m_lpCmd);
 }
 
 template <size_t... K>
