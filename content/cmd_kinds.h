@@ -2,6 +2,7 @@
 // The command kinds: action commands (entries of a flow) and item commands
 // (effects of an item definition), each with its label and the length of
 // its parameter vector.
+#include <array>
 #include <cstdint>
 
 enum : uint8_t { kCmdCategoryAction = 0, kCmdCategoryItem = 1 };
@@ -54,6 +55,7 @@ constexpr int32_t kCmdKindCount = 40;  // 0 (none) to 39
 // action kinds 17 to 39 in the same order.
 enum : uint8_t { kItemCmdFlowChange = 1 };
 constexpr int32_t kItemCmdKindOffset = 15;  // item kind = action kind - 15
+constexpr int32_t kItemCmdFirstShared = 2;  // the first item kind that is an action kind
 constexpr int32_t kItemCmdKindCount = 25;   // 0 (none) to 24
 
 struct CMDKIND {
@@ -63,7 +65,7 @@ struct CMDKIND {
 
 // Entry 0 is {"", 0}.
 extern const CMDKIND g_CmdKindTable[kCmdKindCount];
-extern const CMDKIND g_ItemCmdKindTable[kItemCmdKindCount];
+extern const std::array<CMDKIND, kItemCmdKindCount> g_ItemCmdKindTable;
 
 // The parameter count of a kind of a category; 0 for a kind outside its
 // table and for any other category.

@@ -52,17 +52,17 @@ void cEdChara::RegisterFields(int32_t version) {
   AddField(m_nCharaEffect1Start);
   AddField(m_sCharaEffect2);
   if (version >= 196) AddField(m_nCharaEffect2Type);
-  AddField(m_nSetting127);
+  AddField(m_bBlockChara);
   AddField(m_sSymbol);
   AddField(m_nOperation);
   AddField(m_nPlayer);
-  AddField(m_nSetting132);
+  AddField(m_nSide);
   AddField(m_nCharaId);
   AddField(m_nFlying);
   AddField(m_bFacingLock);
   AddField(m_nInvincible);
   if (version >= 285) AddField(m_nInvincibleTint);
-  AddField(m_nSetting138);
+  AddField(m_bZeroHitBoxes);
   AddField(m_cScale);
   if (version >= 210) AddField(m_bScrollSync);
   AddField(m_bViewLimit);
@@ -90,7 +90,7 @@ void cEdChara::SetDefaults() {
   m_nCarriedItem = 0;
   m_InheritFlags.assign(kCharaInheritGroups, 0);
   m_nOperation = kCharaByComputer;
-  m_nSetting132 = 1;
+  m_nSide = 1;
   m_nZ = 3;
   m_nCharaEffect1Start = 1;
   m_nMaxHp = 10;
@@ -188,11 +188,11 @@ void cEdChara::ValidateWith(bool flowsValidated) {
   if (!IsDatabaseIndex(kDbCharaEffect, m_sCharaEffect2)) m_sCharaEffect2 = 0;
   if (!IsDatabaseIndex(kDbEffect, m_sEffect)) m_sEffect = 0;
   if (m_nOperation == kCharaByPlayer) {
-    m_nSetting138 = 0;
+    m_bZeroHitBoxes = 0;
     m_nCopies = 0;
   }
   // A side beyond the eight reads by its low three bits, as the hero's does.
-  m_nSetting132 &= kSideMask;
+  m_nSide &= kSideMask;
   for (cEdCond& cond : m_Conds) cond.Validate();
   if (!flowsValidated)
     for (cEdFlow& flow : m_Flows) flow.Validate();

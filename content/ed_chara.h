@@ -77,17 +77,18 @@ class cEdChara : public cRecord {
   uint8_t m_nCharaEffect1Start = 1;  // its loop flag
   int16_t m_sCharaEffect2 = 0;   // CharaEffect started on death; 0 none
   uint8_t m_nCharaEffect2Type = 0;   // its play mode (from 196)
-  uint8_t m_nSetting127 = 0;
+  // A block character: others stand on it and are pushed and crushed by it.
+  uint8_t m_bBlockChara = 0;     // setting 127
   int16_t m_sSymbol = 0;         // "マーク番号", 0 to 119
   uint8_t m_nOperation = kCharaByComputer;
   uint8_t m_nPlayer = 0;         // `g_CharaPlayerLabels`: below kCharaPlayers
-  uint8_t m_nSetting132 = 1;     // the side ("勢力")
+  uint8_t m_nSide = 1;           // the side ("勢力")  // setting 132
   uint8_t m_nCharaId = 0;        // "キャラID", 0 to 99
   uint8_t m_nFlying = 0;         // "飛行", `g_CharaBlockHitLabels`
   uint8_t m_bFacingLock = 1;     // "向き固定"
   uint8_t m_nInvincible = 0;     // "無敵", `g_CharaShotHitLabels`
   uint8_t m_nInvincibleTint = 0; // tint pair while invincible (from 285)
-  uint8_t m_nSetting138 = 0;     // non-zero: zero-sized hit boxes
+  uint8_t m_bZeroHitBoxes = 0;   // non-zero: zero-sized hit boxes  // setting 138
   int8_t m_cScale = 1;           // "巨大化", 1 to 10
   uint8_t m_bScrollSync = 0;     // "オートスクロールとシンクロ" (from 210)
   uint8_t m_bViewLimit = 0;      // the hero's view is limited to the view range

@@ -3,6 +3,7 @@
 #include "content/ed_flow.h"
 #include "content/editor_switches.h"
 #include "core/fresh_record.h"
+#include "core/checked.h"
 #include "core/version.h"
 
 namespace {
@@ -98,3 +99,9 @@ bool ReadCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) {
 }
 
 void WriteCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) { SaveRecordList(file, cmds); }
+
+int32_t cEdCmd::Param(int32_t i) const { return CheckedAt(m_Params, i); }
+
+int32_t cEdCmd::ParamOrZero(int32_t i) const {
+  return i >= 0 && static_cast<size_t>(i) < m_Params.size() ? m_Params[static_cast<size_t>(i)] : 0;
+}

@@ -71,6 +71,11 @@ class cEdCmd : public cRecord {
 
   // The kind's parameter count (0 for a kind outside the tables).
   int32_t ParamCount() const { return CmdParamCount(m_nCategory, m_nKind); }
+  // The command's parameter readers.  Param(i): parameter i, bounds-checked
+  // as CheckedAt checks it (a bad index is reported).  ParamOrZero(i):
+  // parameter i, or 0 for an index outside the vector, unreported.
+  int32_t Param(int32_t i) const;
+  int32_t ParamOrZero(int32_t i) const;
 
  private:
   void Upgrade(int32_t fileVersion);

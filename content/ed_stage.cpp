@@ -104,12 +104,12 @@ void cEdStage::RegisterFields(int32_t version) {
   AddField(m_bDrawLayers);
   AddField(m_bCarryIn);
   AddField(m_bCarryOut);
-  if (version >= 183) AddField(m_nSetting308);
-  if (version >= 184) AddField(m_nSetting304);
+  if (version >= 183) AddField(m_bShowHud);
+  if (version >= 184) AddField(m_bAutoEndResult);
   AddField(m_bStageCaption);
   if (version >= 225) AddField(m_bStartCaption);
-  AddField(m_nSetting320);
-  AddField(m_nSetting324);
+  AddField(m_bClearCaption);
+  AddField(m_bGameOverCaption);
   for (int32_t i = 0; i < kStageHitBoxValues; ++i)
     if (version >= kHitBoxValues[i].nFrom) AddField(m_HitBox[i]);
   AddField(m_nExtentX);
@@ -142,9 +142,9 @@ void cEdStage::Clear() {
   m_nHitLevel = 10;
   m_nAttackChecks = 0;
   m_bDrawLayers = 1;
-  m_nSetting308 = 1;
-  m_nSetting320 = 1;
-  m_nSetting324 = 1;
+  m_bShowHud = 1;
+  m_bClearCaption = 1;
+  m_bGameOverCaption = 1;
   m_nSetting972 = 1;
   m_bStartCaption = 1;
   m_nRepeatGuardCom = 30;

@@ -26,6 +26,12 @@ constexpr int32_t kStageAreaRecords = 5;
 constexpr int32_t kStageRankingSwitches = 5;
 constexpr int32_t kStageNameEntries = 1000;
 
+// A box's size taken from the stage's hit-box values: width, height and
+// the alignment at the feet (0 where the box has none).
+struct cBoxSize {
+  int32_t w, h, align;
+};
+
 // Hit-check levels (`g_HitLevelLabels`): 1 to 10 run that many sub-steps
 // per frame, 11 to 19 run level - 10 sub-steps at the full speed limit.
 // Level 20, past the list, runs 20 sub-steps as the levels below 11 do;
@@ -85,12 +91,14 @@ class cEdStage : public cRecord {
   int32_t m_bDrawLayers = 0;    // non-zero: eight drawing layers ordered by Z
   int32_t m_bCarryIn = 0;       // the hero takes the parameters the previous stage stored
   int32_t m_bCarryOut = 0;      // finishing stores the hero's parameters for the next stage
-  int32_t m_nSetting308 = 0;    // from 183
-  int32_t m_nSetting304 = 0;    // from 184, registered after setting 308
+  int32_t m_bShowHud = 0;          // the status bar is shown (from 183)  // setting 308
+  // The result step ends by itself, without pause or ranking entry (from
+  // 184, registered after m_bShowHud).
+  int32_t m_bAutoEndResult = 0;    // setting 304
   int32_t m_bStageCaption = 0;  // the ready step shows the stage-number caption
   int32_t m_bStartCaption = 0;  // the ready step shows the start caption (from 225)
-  int32_t m_nSetting320 = 0;
-  int32_t m_nSetting324 = 0;
+  int32_t m_bClearCaption = 0;     // the result step shows the clear caption  // setting 320
+  int32_t m_bGameOverCaption = 0;  // the game-over step shows its caption  // setting 324
   // Hit-box sizes and offsets in pixels, value n at [n - 1]: 1 to 24 for
   // the hero, 25 to 38 for computer-operated characters, 39 and 40 an
   // item's hit box, 41, 42, 45 and 46 for characters and shots.
@@ -166,6 +174,11 @@ class cEdStage : public cRecord {
   // Hit-box value n, 1 to 49.
   int32_t& HitBox(int32_t n) { return m_HitBox[n - 1]; }
   int32_t HitBox(int32_t n) const { return m_HitBox[n - 1]; }
+  // The box of width value `w`, height value w + 1 and feet alignment
+  // value `align` (none for 0).
+  cBoxSize HitBoxSize(int32_t w, int32_t align = 0) const {
+    return {HitBox(w), HitBox(w + 1), align != 0 ? HitBox(align) : 0};
+  }
 
   // The stage file (content/stage_file.cpp).  Load reads the file's layout
   // in order, then upgrades older files and normalises; a map larger than

@@ -73,7 +73,7 @@ using C = cEdChara;
 constexpr InheritGroup<C> kCharaGroups[] = {
     GROUP(C, COPY(m_strName)),                                                   // 0
     GROUP(C, COPY(m_nOperation); COPY(m_nPlayer)),                               // 1
-    GROUP(C, COPY(m_nSetting132)),                                               // 2
+    GROUP(C, COPY(m_nSide)),                                               // 2
     GROUP(C, COPY(m_nCharaId)),                                                  // 3
     GROUP(C, CopyConds(to, from)),                                               // 4
     GROUP(C, COPY(m_nFacing)),                                                   // 5
@@ -87,11 +87,11 @@ constexpr InheritGroup<C> kCharaGroups[] = {
     GROUP(C, COPY(m_sCharaEffect1); COPY(m_nCharaEffect1Type);
              COPY(m_nCharaEffect1Start)),                                        // 13
     GROUP(C, COPY(m_sCharaEffect2); COPY(m_nCharaEffect2Type)),                  // 14
-    GROUP(C, COPY(m_nSetting127); COPY(m_sSymbol)),                              // 15
+    GROUP(C, COPY(m_bBlockChara); COPY(m_sSymbol)),                              // 15
     GROUP(C, COPY(m_bFacingLock)),                                               // 16
     GROUP(C, COPY(m_nFlying)),                                                   // 17
     GROUP(C, COPY(m_nInvincible); COPY(m_nInvincibleTint)),                      // 18
-    GROUP(C, COPY(m_nSetting138)),                                               // 19
+    GROUP(C, COPY(m_bZeroHitBoxes)),                                               // 19
     GROUP(C, COPY(m_cScale)),                                                    // 20
     GROUP(C, COPY(m_bScrollSync)),                                               // 21
     GROUP(C, COPY(m_bViewLimit); COPY(m_nViewRange)),                            // 22

@@ -239,8 +239,8 @@ void cEdStage::Upgrade(int32_t v) {
     m_RankingSwitches[3] = 0;
     m_RankingSwitches[4] = 0;
   }
-  if (v < 183) m_nSetting308 = 1;
-  if (v < 184) m_nSetting304 = 0;
+  if (v < 183) m_bShowHud = 1;
+  if (v < 184) m_bAutoEndResult = 0;
   if (v < 199) m_bKeepBgm = 0;
   if (v < 200) {
     HitBox(1) = 16, HitBox(2) = 24, HitBox(3) = 16, HitBox(4) = 16;

@@ -40,7 +40,7 @@ C& Place(std::list<C>& list, cGameState& game, const cEdChara& def) {
   list.emplace_back();
   C& c = list.back();
   c.m_nKey = game.m_nCharaSerial++;
-  c.Setup(c.m_nKey, def.m_nOperation, 0, def.m_nSetting132, def.m_sGraphic, nullptr, 0, 8, 0, 16,
+  c.Setup(c.m_nKey, def.m_nOperation, 0, def.m_nSide, def.m_sGraphic, nullptr, 0, 8, 0, 16,
           32, 32, 32, def.m_nFacing, def.m_nFlying, 0);
   c.Init(&def, 0, 0, 0, 0, 0);
   c.SetTilePos(2, 2);

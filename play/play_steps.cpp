@@ -93,7 +93,7 @@ void cSceneGame::Reset() {
   if (!playback) g_SaveData.ApplyStageVariable();
   g_SaveData.nLives = g_SaveData.nStartLives;
   g_SaveData.nStageScore = g_SaveData.nScoreTotal = 0;
-  g_SaveData.nSum16 = g_SaveData.nSum17 = g_SaveData.nSum18 = g_SaveData.nSum19 = 0;
+  g_SaveData.nSumTime = g_SaveData.nSumPlayTime = g_SaveData.nSumHp = g_SaveData.nSumSp = 0;
   g_SaveData.bNextStart = 0;
   m_ScrollX.m_dPos = m_ScrollY.m_dPos = 0;
   m_nStepState = m_nStepFrame = m_nStepFrame2 = 0;
@@ -121,14 +121,14 @@ int32_t cSceneGame::UseLife() {
 }
 
 void cSceneGame::FadeIn() {
-  DrawStage(0, 1, 0, 1);
+  DrawFrozenStage();
   const int32_t done =
       DDFadeIn(g_Palette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_PaletteSaved, 0);
   if ((done & 0xFF) != 0) SetStep(kStepReady);
 }
 
 void cSceneGame::StepReady() {
-  DrawStage(0, 1, 0, 1);
+  DrawFrozenStage();
   if (g_bFromEditor == 0 || g_bDirectStart == 0) {
     // Two captions, one after the other: a replay's own caption (always)
     // or the stage-number caption (when the stage shows it), then the

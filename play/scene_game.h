@@ -82,6 +82,11 @@ class cSceneGame : public cGameState, public cScene {
   // The frame picture (draw/).  DrawChara returns 1 when the caller must
   // remove the character.
   void DrawStage(int32_t bLive, int32_t bFreeze, int32_t bTimeWarn, int32_t bCaption);
+  // The play frame: everything moves and the time warns.
+  void DrawLiveStage() { DrawStage(1, 0, 1, 1); }
+  // A frozen frame (pause, menus, result): nothing moves, no time warning;
+  // the caption unless `caption` is 0.
+  void DrawFrozenStage(int32_t caption = 1) { DrawStage(0, 1, 0, caption); }
   void DrawPlayer(int32_t bFreeze);
   int32_t DrawChara(cNpc& chara, int32_t bFreeze);
 

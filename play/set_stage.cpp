@@ -128,7 +128,7 @@ void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
 
   LinkAndStart(rules.nStartTriggerOrder);
   FlagActiveObjects();
-  m_bShowHud = g_Stage.m_nSetting308;
+  m_bShowHud = g_Stage.m_bShowHud;
   DDSetVirtualMode(0);
   DebugLogPrintf("Out SetStage");
 }

@@ -110,11 +110,11 @@ void cSceneGame::AddStageTotals() {
   cSaveData& save = g_SaveData;
   const int32_t before = save.nScoreTotal;
   save.nScoreTotal = WrappedSum(before, save.nStageScore);
-  if (m_bNoTimeLimit == 0) save.nSum16 = WrappedSum(save.nSum16, m_nTime);
-  save.nSum17 = WrappedSum(save.nSum17, m_nPlayTime);
+  if (m_bNoTimeLimit == 0) save.nSumTime = WrappedSum(save.nSumTime, m_nTime);
+  save.nSumPlayTime = WrappedSum(save.nSumPlayTime, m_nPlayTime);
   if (const cHero* hero = TheHero()) {
-    save.nSum18 = WrappedSum(save.nSum18, hero->m_nHp);
-    save.nSum19 = WrappedSum(save.nSum19, hero->m_nSp);
+    save.nSumHp = WrappedSum(save.nSumHp, hero->m_nHp);
+    save.nSumSp = WrappedSum(save.nSumSp, hero->m_nSp);
   }
   const int32_t step = g_SystemData.nExtraLifeScore;
   if (save.nLives == kUnlimitedLives || g_SystemData.bExtraLife == 0 || step == 0) return;

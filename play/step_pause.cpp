@@ -82,11 +82,11 @@ void cSceneGame::StepPauseMenu() {
   if ((buttons & kButtonCancel) != 0) {
     Sound(kSoundCancel);
     Resume(*this);
-    DrawStage(0, 1, 0, 1);
+    DrawFrozenStage();
     return;
   }
   if ((buttons & kButtonDecide) == 0) {
-    DrawStage(0, 1, 0, 1);
+    DrawFrozenStage();
     DDSURFACEDATA* dst = StageTarget();
     if (dst != nullptr) cCmd::Draw(dst, place.x, place.y, m_PauseMenu);
     const MENUCURSORPOS& cursor = g_MenuCursor.Current();

@@ -51,7 +51,7 @@ void cSceneGame::StepPlay() {
   const int32_t subSteps = FrameScale();
   for (int32_t s = 1; s <= subSteps; ++s)
     if (playstep::RunSubStep(*this, s) == playstep::Next::kEndFrame) return;
-  DrawStage(1, 0, 1, 1);
+  DrawLiveStage();
 }
 
 int32_t cSceneGame::CheckPauseKey() {

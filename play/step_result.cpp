@@ -47,7 +47,7 @@ bool SomePlaceReached(const std::vector<int32_t>& places) {
 
 void cSceneGame::StepResult() {
   using namespace scenestep;
-  const bool autoEnd = g_Stage.m_nSetting304 != 0;
+  const bool autoEnd = g_Stage.m_bAutoEndResult != 0;
   const int32_t option = g_OptionData.nRankingMode;
   if (!autoEnd) {
     if (CheckPauseKey()) {
@@ -81,12 +81,12 @@ void cSceneGame::StepResult() {
   DDSURFACEDATA* dst = StageTarget();
   const bool hint = !autoEnd && m_bRankDone == 0 && SomePlaceReached(m_vRankPlace) &&
                     EntersOnF3(option);
-  DrawStage(0, 1, 0, hint ? 0 : 1);
+  DrawFrozenStage(hint ? 0 : 1);
   if (hint && dst != nullptr) {
     const std::string text = SystemText(kRankHintText);
     g_SystemFont[1].Draw(dst, 320 - CountChars(text) * 8, 456, text);
   }
-  if (g_Stage.m_nSetting320 != 0) {
+  if (g_Stage.m_bClearCaption != 0) {
     // The counter stops once it has reached the end: nothing reads it
     // beyond that.
     if (m_nStepFrame < kResultReady) m_nStepFrame += kClearCaptionStep;
@@ -134,7 +134,7 @@ void cSceneGame::StepMissMenu() {
     }
     return;
   }
-  DrawStage(0, 1, 0, 1);
+  DrawFrozenStage();
   DDSURFACEDATA* dst = StageTarget();
   DrawTextBlock(dst, place.x, place.y, kMissFirstText, 2, 1);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
@@ -155,8 +155,8 @@ void cSceneGame::StepGameOver() {
     SetStep(kStepFadeOut);
     return;
   }
-  DrawStage(0, 1, 0, 1);
+  DrawFrozenStage();
   DDSURFACEDATA* dst = StageTarget();
-  if (g_Stage.m_nSetting324 != 0 && dst != nullptr)
+  if (g_Stage.m_bGameOverCaption != 0 && dst != nullptr)
     DDBlt(dst, 248, 224, 144, 32, &g_SystemSurface[kSysRowWord], 0, 96, 1);
 }

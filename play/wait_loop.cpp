@@ -119,7 +119,7 @@ uint32_t cSceneGame::WaitThreadProc(void* argument) {
     input.LatchButtons(0);
     if (PollReplaySaveKeys()) continue;
     if (WaitEnds(game, input)) break;
-    game.DrawStage(0, 1, 0, 1);
+    game.DrawFrozenStage();
     const uint32_t fps = NestedLoopFps();
     PresentFrame(fps, fps > 60 ? 1 : 0);
     NestedFramePresented();

@@ -67,7 +67,7 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
       EngineSound(kSoundRanking);
       g_SaveData.StepSelection(mode, 1);
     }
-    game.DrawStage(0, 1, 0, 1);
+    game.DrawFrozenStage();
     DrawRankingTable(game);
     const uint32_t fps = NestedLoopFps();
     PresentFrame(fps, fps > 60 ? 1 : 0);

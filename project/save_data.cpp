@@ -51,11 +51,11 @@ void cSaveData::RegisterFields(int32_t version) {
   AddField(nStageScore);
   AddField(nScoreTotal);
   AddField(nStageTotal);
-  AddField(nSum16);
-  AddField(nSum17);
+  AddField(nSumTime);
+  AddField(nSumPlayTime);
   if (version >= 182) {
-    AddField(nSum18);
-    AddField(nSum19);
+    AddField(nSumHp);
+    AddField(nSumSp);
   }
   AddField(bSubStage);
   AddField(nStageBgm);
@@ -139,7 +139,7 @@ void cSaveData::Upgrade(int32_t v) {
   if (v >= kCurrentDataVersion) return;
   if (v < 166) bStageBgmLoop = 1;
   if (v < 169) bAutoSave = 0;
-  if (v < 182) nSum18 = nSum19 = 0;
+  if (v < 182) nSumHp = nSumSp = 0;
   if (v < 190) bReturnToMap = 0;
   if (v <= 190) nReturnX = nReturnY = 0;
   if (v < 194) nWalkerState = 0;

@@ -138,10 +138,10 @@ class cSaveData : public cRecord, public cWorldProgress {
   int32_t nStageScore = 0;
   int32_t nScoreTotal = 0;    // the stages' scores since the game scene was entered
   int32_t nStageTotal = 0;    // best values of the stage records (challenge: records)
-  int32_t nSum16 = 0;         // remaining time of the stages
-  int32_t nSum17 = 0;         // a per-stage count of the game scene
-  int32_t nSum18 = 0;         // carried value 11 of the stages (from 182)
-  int32_t nSum19 = 0;         // carried value 12 of the stages (from 182)
+  int32_t nSumTime = 0;       // remaining time of the stages  // sum 16
+  int32_t nSumPlayTime = 0;   // the game scene's play time of the stages  // sum 17
+  int32_t nSumHp = 0;         // the hero's HP at the stages' ends (from 182)  // sum 18
+  int32_t nSumSp = 0;         // the hero's SP at the stages' ends (from 182)  // sum 19
   int32_t bSubStage = 0;      // the stage path held "-1"
   int32_t nStageBgm = 0;      // stage music last requested; 0 none
   int32_t bStageBgmLoop = 0;  // its loop flag (from 166)

@@ -7,7 +7,7 @@
 
 void cSaveData::ClearCounters() {
   nScoreTotal = 0;
-  nSum16 = nSum17 = nSum18 = nSum19 = 0;
+  nSumTime = nSumPlayTime = nSumHp = nSumSp = 0;
 }
 
 void cSaveData::BackupVariables() {

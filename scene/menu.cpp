@@ -91,8 +91,9 @@ void cMenuCursor::MoveGrid(uint16_t dir, int32_t left, int32_t top, int32_t dx, 
   pos.y = top + pos.nRow * dy;
 }
 
-void cMenuCursor::MoveList(uint16_t dir, int32_t axis, int32_t* top, int32_t base, int32_t step,
-                           int32_t other, int32_t page, int32_t count, int32_t bPaging) {
+void cMenuCursor::MoveList(uint16_t dir, const MENULISTGEOMETRY& list, int32_t* top,
+                           int32_t count, int32_t bPaging) {
+  const int32_t axis = list.axis, page = list.page;
   MENUCURSORPOS& pos = Current();
   int32_t& index = axis == 0 ? pos.nColumn : pos.nRow;
   int32_t& first = *top;
@@ -124,10 +125,10 @@ void cMenuCursor::MoveList(uint16_t dir, int32_t axis, int32_t* top, int32_t bas
   if (index < 0) index = 0;
   first = std::clamp(first, 0, std::max(count - page, 0));
   if (axis == 1) {
-    pos.y = base + step * (index - first);
-    pos.x = other;
+    pos.y = list.base + list.step * (index - first);
+    pos.x = list.other;
   } else {
-    pos.x = base + step * (index - first);
-    pos.y = other;
+    pos.x = list.base + list.step * (index - first);
+    pos.y = list.other;
   }
 }

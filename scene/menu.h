@@ -63,6 +63,15 @@ constexpr int32_t kSoundMenuOpen = 4;  // also the pause
 constexpr int32_t kSoundSaved = 5;
 constexpr int32_t kSoundRanking = 6;
 
+// Where a scrolling list stands on the screen, for MoveList.
+struct MENULISTGEOMETRY {
+  int32_t axis = 1;   // 0: the entries run along x (columns), 1: along y (rows)
+  int32_t base = 0;   // the first visible entry's place along the axis
+  int32_t step = 0;   // pixels from one entry to the next
+  int32_t other = 0;  // the cursor's place across the axis
+  int32_t page = 0;   // entries visible at once
+};
+
 class cMenuCursor {
  public:
   cMenuCursor() { Reset(); }
@@ -79,12 +88,12 @@ class cMenuCursor {
   // when columns or rows is negative.
   void MoveGrid(uint16_t dir, int32_t left, int32_t top, int32_t dx, int32_t dy, int32_t columns,
                 int32_t rows);
-  // List move along axis 0 (column) or 1 (row); *top is the first visible
-  // index; up and down scroll at the window's edges; with bPaging right
-  // and left jump a page.  The index is kept in 0..count-1 and the top in
+  // List move along the list's axis; *top is the first visible index; up
+  // and down scroll at the window's edges; with bPaging right and left
+  // jump a page.  The index is kept in 0..count-1 and the top in
   // 0..max(count - page, 0).
-  void MoveList(uint16_t dir, int32_t axis, int32_t* top, int32_t base, int32_t step,
-                int32_t other, int32_t page, int32_t count, int32_t bPaging);
+  void MoveList(uint16_t dir, const MENULISTGEOMETRY& list, int32_t* top, int32_t count,
+                int32_t bPaging);
 
   // The level in use, and the one below it (null with a single level).
   MENUCURSORPOS& Current() { return m_Stack.back(); }

@@ -64,13 +64,13 @@ int32_t RunTotal(int32_t r) {
     case 0:
       return g_SaveData.nScoreTotal;
     case 1:
-      return g_SaveData.nSum16;
+      return g_SaveData.nSumTime;
     case 2:
-      return g_SaveData.nSum17;
+      return g_SaveData.nSumPlayTime;
     case 3:
-      return g_SaveData.nSum18;
+      return g_SaveData.nSumHp;
     default:
-      return g_SaveData.nSum19;
+      return g_SaveData.nSumSp;
   }
 }
 

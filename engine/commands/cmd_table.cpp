@@ -3,6 +3,8 @@
 // that item commands share.
 #include "engine/commands/cmd_table.h"
 
+#include <utility>
+
 #include "content/ed_cmd.h"
 #include "engine/commands/display_rows.h"
 #include "engine/commands/flow_cmds.h"
@@ -80,13 +82,40 @@ int32_t CmdMessageEntry(cChara& c, cRunCmd& run) {
   return CmdShowMessage(c, *run.m_lpCmd, flow != nullptr ? flow->m_bMsgOpen : 0);
 }
 
-constexpr auto kGraphic = &CmdChangeGraphic;
-constexpr auto kAnimeSet = &CmdChangeAnimeSet;
+// Action kind Kind >= kCmdStageClear: its shared body with the running
+// command's definition; nothing for a kind without one.
+template <int32_t Kind>
+int32_t SharedEntry(cChara& c, cRunCmd& run) {
+  const CmdBodyFn body = SharedCmdBodies[Kind - kCmdStageClear];
+  if (body == nullptr || run.m_lpCmd == nullptr) return 0;
+  return body(c, *run.m_lpCmd);
+}
 
-template <int32_t (*Body)(cChara&, const cEdCmd&)>
-int32_t Entry(cChara& c, cRunCmd& run) {
-  if (run.m_lpCmd == nullptr) return 0;
-  return Body(c, *run.m_lpCmd);
+template <size_t... K>
+constexpr std::array<CmdExecFn, kCmdKindCount> MakeExecTable(std::index_sequence<K...>) {
+  std::array<CmdExecFn, kCmdKindCount> table = {
+      NoOp,                                    // 0
+      NoOp,                                    // 1 wait
+      CmdLinearMove,                           // 2
+      CmdGroundTurnMove,                       // 3
+      CmdCircleMove,                           // 4
+      CmdRushMove,                             // 5
+      CmdHomingMove,                           // 6
+      CmdEvadeMove,                            // 7
+      CmdStopMove,                             // 8
+      CmdTurn,                                 // 9
+      CmdJump,                                 // 10
+      CmdRepeatedSpawn<EmitShotsOfGame>,       // 11 shot
+      CmdSword,                                // 12
+      CmdRepeatedSpawn<EmitSummonBlock>,       // 13 block summon
+      CmdRepeatedSpawn<EmitSummonChara>,       // 14 character summon
+      CmdRepeatedSpawn<EmitSummonItem>,        // 15 item summon
+      CmdFlowOp,                               // 16
+      SharedEntry<kCmdStageClear + static_cast<int32_t>(K)>...,
+  };
+  table[kCmdStageClear] = CmdStageClearEntry;
+  table[kCmdMessage] = CmdMessageEntry;
+  return table;
 }
 
 void StartMoveTime(cRunCmd& run, cChara& c) {
@@ -105,7 +134,7 @@ void StartHoming(cRunCmd& run, cChara& c) {
 void StartJump(cRunCmd& run, cChara& c) {
   if (run.m_lpCmd == nullptr) return;
   const cEdCmd& cmd = *run.m_lpCmd;
-  const int8_t height = cmd.m_Params.size() > 2 ? static_cast<int8_t>(cmd.m_Params[2]) : 0;
+  const int8_t height = static_cast<int8_t>(cmd.ParamOrZero(2));
   run.m_dSpeed = c.JumpSpeedHbl(height);
   run.m_sDuration = static_cast<int16_t>(c.JumpDuration(height));
   run.m_nUseTime = static_cast<int32_t>(int64_t{run.m_sDuration} * 6 * FrameScale());
@@ -115,7 +144,7 @@ void StartJump(cRunCmd& run, cChara& c) {
 
 int32_t CmdPlaySound(cChara& c, const cEdCmd& cmd) {
   if (cmd.m_bSoundOnScreen && !c.m_bOnScreen) return 0;
-  if (!cmd.m_Params.empty()) EngineUserSound(static_cast<int16_t>(cmd.m_Params[0]));
+  EngineUserSound(static_cast<int16_t>(cmd.ParamOrZero(0)));  // nothing for 0
   return 0;
 }
 
@@ -124,50 +153,36 @@ int32_t CmdRunCode(cChara& c, const cEdCmd& cmd) {
   return 0;
 }
 
-const CmdExecFn CmdExecTable[40] = {
-    NoOp,                                    // 0
-    NoOp,                                    // 1 wait
-    CmdLinearMove,                           // 2
-    CmdGroundTurnMove,                       // 3
-    CmdCircleMove,                           // 4
-    CmdRushMove,                             // 5
-    CmdHomingMove,                           // 6
-    CmdEvadeMove,                            // 7
-    CmdStopMove,                             // 8
-    CmdTurn,                                 // 9
-    CmdJump,                                 // 10
-    CmdRepeatedSpawn<EmitShotsOfGame>,       // 11 shot
-    CmdSword,                                // 12
-    CmdRepeatedSpawn<EmitSummonBlock>,       // 13 block summon
-    CmdRepeatedSpawn<EmitSummonChara>,       // 14 character summon
-    CmdRepeatedSpawn<EmitSummonItem>,        // 15 item summon
-    CmdFlowOp,                               // 16
-    CmdStageClearEntry,                      // 17
-    Entry<DisplayRow<kDisplayGameWait>>,     // 18 game wait
-    CmdMessageEntry,                         // 19 message
-    Entry<CmdWarp>,                          // 20
-    Entry<CmdSetTarget>,                     // 21
-    Entry<CmdStatusOp>,                      // 22 status
-    Entry<CmdStatusOp2>,                     // 23
-    Entry<CmdVanish>,                        // 24
-    Entry<CmdGetItem>,                       // 25
-    Entry<kGraphic>,                         // 26
-    Entry<kAnimeSet>,                        // 27
-    Entry<CmdPlayAnime>,                     // 28
-    Entry<DisplayRow<kDisplayEffect>>,       // 29 effect
-    Entry<DisplayRow<kDisplayCharaEffect>>,  // 30 character effect
-    Entry<DisplayRow<kDisplayScrEffect>>,    // 31 screen effect
-    Entry<DisplayRow<kDisplayPicture>>,      // 32 picture
-    Entry<DisplayRow<kDisplayScreenColor>>,  // 33 screen colour
-    Entry<DisplayRow<kDisplayBackground>>,   // 34 background
-    Entry<CmdPlaySound>,                     // 35
-    Entry<DisplayRow<kDisplayPlayBgm>>,      // 36 music
-    Entry<CmdRunCode>,                       // 37 code
-    Entry<CmdArrange>,                       // 38
-    NoOp,                                    // 39 loop
+constexpr std::array<CmdBodyFn, kSharedCmdKindCount> SharedCmdBodies = {
+    CmdStageClear,                     // 17
+    DisplayRow<kDisplayGameWait>,      // 18 game wait
+    nullptr,                           // 19 message
+    CmdWarp,                           // 20
+    CmdSetTarget,                      // 21
+    CmdStatusOp,                       // 22 status
+    CmdStatusOp2,                      // 23
+    CmdVanish,                         // 24
+    CmdGetItem,                        // 25
+    CmdChangeGraphic,                  // 26
+    CmdChangeAnimeSet,                 // 27
+    CmdPlayAnime,                      // 28
+    DisplayRow<kDisplayEffect>,        // 29 effect
+    DisplayRow<kDisplayCharaEffect>,   // 30 character effect
+    DisplayRow<kDisplayScrEffect>,     // 31 screen effect
+    DisplayRow<kDisplayPicture>,       // 32 picture
+    DisplayRow<kDisplayScreenColor>,   // 33 screen colour
+    DisplayRow<kDisplayBackground>,    // 34 background
+    CmdPlaySound,                      // 35
+    DisplayRow<kDisplayPlayBgm>,       // 36 music
+    CmdRunCode,                        // 37 code
+    CmdArrange,                        // 38
+    nullptr,                           // 39 loop
 };
 
-const CmdStartFn CmdStartTable[40] = {
+constexpr std::array<CmdExecFn, kCmdKindCount> CmdExecTable =
+    MakeExecTable(std::make_index_sequence<kSharedCmdKindCount>{});
+
+const CmdStartFn CmdStartTable[kCmdKindCount] = {
     nullptr,     nullptr,       StartMoveTime, StartMoveTime, StartCircleMove, StartMoveTime,
     StartHoming, StartMoveTime, nullptr,       nullptr,       StartJump,       nullptr,
     nullptr,     nullptr,       nullptr,       nullptr,       nullptr,         nullptr,
@@ -180,6 +195,6 @@ const CmdStartFn CmdStartTable[40] = {
 int32_t cChara::ExecCmd(cRunCmd& run) {
   if (run.m_lpCmd == nullptr) return 0;
   const uint8_t kind = run.m_lpCmd->m_nKind;
-  if (kind >= 40) return 0;
+  if (kind >= kCmdKindCount) return 0;
   return CmdExecTable[kind](*this, run);
 }

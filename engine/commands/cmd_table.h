@@ -1,8 +1,11 @@
 #pragma once
 // The command kinds' handlers and start functions, indexed by kind 0 to 39.
 // A kind outside the tables is ignored.
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "content/cmd_kinds.h"
 
 class cChara;
 class cRunCmd;
@@ -13,8 +16,19 @@ class cEdMove;
 using CmdExecFn = int32_t (*)(cChara& chara, cRunCmd& run);
 using CmdStartFn = void (*)(cRunCmd& run, cChara& chara);
 
-extern const CmdExecFn CmdExecTable[40];
-extern const CmdStartFn CmdStartTable[40];
+extern const std::array<CmdExecFn, kCmdKindCount> CmdExecTable;
+extern const CmdStartFn CmdStartTable[kCmdKindCount];
+
+// A command's body, run with its definition.
+using CmdBodyFn = int32_t (*)(cChara& chara, const cEdCmd& cmd);
+// The bodies of the action kinds the item kinds share (kCmdStageClear to
+// kCmdLoop; item kind = action kind - kItemCmdKindOffset), by action kind -
+// kCmdStageClear.  Null for the message, which each side chains its own
+// way, and for the loop, unrolled before it runs.
+constexpr int32_t kSharedCmdKindCount = kCmdKindCount - kCmdStageClear;
+static_assert(kCmdStageClear == kItemCmdFirstShared + kItemCmdKindOffset &&
+              kItemCmdFirstShared + kSharedCmdKindCount == kItemCmdKindCount);
+extern const std::array<CmdBodyFn, kSharedCmdKindCount> SharedCmdBodies;
 
 // The movement time or speed from the record's distance (timing modes 1
 // and 2); nothing when the divisor is 0.

@@ -20,8 +20,6 @@
 
 namespace {
 
-int32_t Param(const cEdCmd& cmd, int32_t i) { return CheckedAt(cmd.m_Params, i); }
-
 // The character itself when it is a hero, else the stage's hero.
 cHero* HeroFor(cChara& c) {
   if (cHero* hero = dynamic_cast<cHero*>(&c)) return hero;
@@ -110,10 +108,10 @@ int32_t CmdFlowOp(cChara& c, cRunCmd& run) {
   if (conds != nullptr && conds->m_bEnabled &&
       !game.EvalCondList(conds->m_Conds, conds->m_nMode, &c))
     return 0;
-  const int32_t op = Param(cmd, 0);
-  const int32_t scope = Param(cmd, 1);
-  const int32_t id = Param(cmd, 2);
-  const int32_t subjectNo = Param(cmd, 3);
+  const int32_t op = cmd.Param(0);
+  const int32_t scope = cmd.Param(1);
+  const int32_t id = cmd.Param(2);
+  const int32_t subjectNo = cmd.Param(3);
   // A subject beyond the four targets (a damaged file's or arranged
   // parameter) is nobody.
   if (subjectNo < 0 || subjectNo > static_cast<int32_t>(c.m_vTarget.size())) return 0;
@@ -141,13 +139,13 @@ int32_t CmdFlowOp(cChara& c, cRunCmd& run) {
 int32_t CmdStageClear(cChara& c, const cEdCmd& cmd) {
   cGameState& game = *g_lpSceneGame;
   const int32_t current = g_SaveData.nChainStage;
-  switch (Param(cmd, 0)) {
+  switch (cmd.Param(0)) {
     case 0:
       game.m_nNextStage = current + 1;
       game.m_strNextStage.clear();
       break;
     case 1:
-      game.m_nNextStage = Param(cmd, 1);
+      game.m_nNextStage = cmd.Param(1);
       game.m_strNextStage.clear();
       break;
     case 2:
@@ -169,16 +167,16 @@ int32_t CmdStageClear(cChara& c, const cEdCmd& cmd) {
     default:
       break;
   }
-  if (Param(cmd, 2) != 0) {
-    g_SaveData.nMapX = BelowSize(Param(cmd, 3), g_WorldMapData.nWidth);
-    g_SaveData.nMapY = BelowSize(Param(cmd, 4), g_WorldMapData.nHeight);
+  if (cmd.Param(2) != 0) {
+    g_SaveData.nMapX = BelowSize(cmd.Param(3), g_WorldMapData.nWidth);
+    g_SaveData.nMapY = BelowSize(cmd.Param(4), g_WorldMapData.nHeight);
     g_SaveData.nWalkerState = 0;
   }
-  if (Param(cmd, 5) != 0) {
+  if (cmd.Param(5) != 0) {
     g_SaveData.bNextStart = 1;
-    g_SaveData.nNextStartX = Param(cmd, 6);
-    g_SaveData.nNextStartY = Param(cmd, 7);
-    int32_t facing = Param(cmd, 8);
+    g_SaveData.nNextStartX = cmd.Param(6);
+    g_SaveData.nNextStartY = cmd.Param(7);
+    int32_t facing = cmd.Param(8);
     if (facing == 2) {
       const cHero* hero = HeroFor(c);
       facing = hero != nullptr ? hero->m_nDir : c.m_nDir;
@@ -202,8 +200,8 @@ int32_t CmdGetItem(cChara& c, const cEdCmd& cmd) {
   cHero* hero = HeroFor(c);
   if (hero == nullptr) return 0;
   std::vector<cEdItem>& items =
-      Param(cmd, 0) == 0 ? g_CommonPalette.m_Items : g_Stage.m_Palette.m_Items;
-  cEdItem& item = CheckedAt(items, Param(cmd, 1));
+      cmd.Param(0) == 0 ? g_CommonPalette.m_Items : g_Stage.m_Palette.m_Items;
+  cEdItem& item = CheckedAt(items, cmd.Param(1));
   if (g_nGetItemDepth >= kMaxGetItemDepth) {
     game.m_nEndRequest = 0;
     return 0;

@@ -186,7 +186,7 @@ int32_t CmdTurn(cChara& c, cRunCmd& run) {
       run.m_nTicks = 0;
     return 0;
   }
-  const int32_t p0 = CheckedAt(run.m_lpCmd->m_Params, 0);
+  const int32_t p0 = run.m_lpCmd->Param(0);
   int32_t dir = c.m_nDir;
   if (p0 >= 2 && p0 <= 9) {
     const cChara* t = CheckedAt(c.m_vTarget, (p0 - 2) / 2);

@@ -18,10 +18,6 @@
 
 namespace {
 
-int32_t TargetParam(const cEdCmd& cmd, int32_t i) {
-  return i < static_cast<int32_t>(cmd.m_Params.size()) ? cmd.m_Params[static_cast<size_t>(i)] : 0;
-}
-
 // What the set-target command chooses.
 enum : int32_t {
   kChooseHero = 0,
@@ -38,17 +34,17 @@ enum : int32_t {
 // The filters of p5 to p14.
 cCharaFilter TargetFilter(const cChara& self, const cEdCmd& cmd) {
   cCharaFilter f;
-  f.bExcludeKey = TargetParam(cmd, 5) != 0;
+  f.bExcludeKey = cmd.ParamOrZero(5) != 0;
   f.nExcludeKey = self.m_nKey;
-  f.bNotInvincible1 = TargetParam(cmd, 6) != 0;
-  f.bNotInvincible2 = TargetParam(cmd, 7) != 0;
-  f.bNotBlockChara = TargetParam(cmd, 8) != 0;
-  f.bCharaId = TargetParam(cmd, 9) != 0;
-  f.nCharaId = TargetParam(cmd, 10);
-  f.bVar = TargetParam(cmd, 11) != 0;
-  f.nVarIndex = TargetParam(cmd, 12);
-  f.nVarValue = TargetParam(cmd, 13);
-  f.nVarOperator = TargetParam(cmd, 14);
+  f.bNotInvincible1 = cmd.ParamOrZero(6) != 0;
+  f.bNotInvincible2 = cmd.ParamOrZero(7) != 0;
+  f.bNotBlockChara = cmd.ParamOrZero(8) != 0;
+  f.bCharaId = cmd.ParamOrZero(9) != 0;
+  f.nCharaId = cmd.ParamOrZero(10);
+  f.bVar = cmd.ParamOrZero(11) != 0;
+  f.nVarIndex = cmd.ParamOrZero(12);
+  f.nVarValue = cmd.ParamOrZero(13);
+  f.nVarOperator = cmd.ParamOrZero(14);
   return f;
 }
 
@@ -64,9 +60,9 @@ cChara* ChooseNearest(cChara& self, const cEdCmd& cmd, const cCharaFilter& filte
   cGameState& game = *g_lpSceneGame;
   const int32_t x = self.CentreX();
   const int32_t y = self.CentreY();
-  const int32_t mode = TargetParam(cmd, 4);
-  if (TargetParam(cmd, 3) == 0)
-    return FindNearestChara(x, y, SideCharas(game, TargetParam(cmd, 2)), mode, filter);
+  const int32_t mode = cmd.ParamOrZero(4);
+  if (cmd.ParamOrZero(3) == 0)
+    return FindNearestChara(x, y, SideCharas(game, cmd.ParamOrZero(2)), mode, filter);
   std::list<cChara*> candidates;
   for (int32_t side = 0; side < kFactionCount; ++side) {
     cChara* c = FindNearestChara(x, y, CheckedAt(game.m_CharaFaction, side), mode, filter);
@@ -77,8 +73,8 @@ cChara* ChooseNearest(cChara& self, const cEdCmd& cmd, const cCharaFilter& filte
 
 cChara* ChooseByFilter(const cEdCmd& cmd, const cCharaFilter& filter) {
   cGameState& game = *g_lpSceneGame;
-  if (TargetParam(cmd, 3) == 0)
-    return FindCharaByVar(SideCharas(game, TargetParam(cmd, 2)), filter);
+  if (cmd.ParamOrZero(3) == 0)
+    return FindCharaByVar(SideCharas(game, cmd.ParamOrZero(2)), filter);
   for (int32_t side = 0; side < kFactionCount; ++side) {
     cChara* c = FindCharaByVar(CheckedAt(game.m_CharaFaction, side), filter);
     if (c != nullptr) return c;
@@ -93,7 +89,7 @@ cChara* LastChild(const cChara& self) {
 }
 
 cChara* Choose(cChara& self, const cEdCmd& cmd) {
-  const int32_t what = TargetParam(cmd, 1);
+  const int32_t what = cmd.ParamOrZero(1);
   const cCharaFilter filter = TargetFilter(self, cmd);
   switch (what) {
     case kChooseHero:
@@ -111,8 +107,8 @@ cChara* Choose(cChara& self, const cEdCmd& cmd) {
     case kChooseChild: {
       cCharaFilter f = filter;
       // A character's side is its collision kind.
-      f.bCollisionKind = TargetParam(cmd, 3) == 0;
-      f.nCollisionKind = TargetParam(cmd, 2);
+      f.bCollisionKind = cmd.ParamOrZero(3) == 0;
+      f.nCollisionKind = cmd.ParamOrZero(2);
       return FindLinkedChara(self.m_vLinkFrom, 4, f);
     }
     default:
@@ -157,24 +153,24 @@ void KillChara(cChara& victim, const cChara& self) {
 }
 
 int32_t CmdSetTarget(cChara& c, const cEdCmd& cmd) {
-  const int32_t keep = TargetParam(cmd, 15);
+  const int32_t keep = cmd.ParamOrZero(15);
   if (keep >= 2) return 0;
   // A slot beyond the four targets (a damaged file's or arranged
   // parameter) sets nothing.
-  const int32_t slot = TargetParam(cmd, 0);
+  const int32_t slot = cmd.ParamOrZero(0);
   if (slot < 0 || static_cast<size_t>(slot) >= c.m_vTarget.size()) return 0;
   c.SetTarget(slot, Choose(c, cmd), keep == 0);
   return 0;
 }
 
 int32_t CmdStatusOp2(cChara& c, const cEdCmd& cmd) {
-  const int32_t which = TargetParam(cmd, 1);
-  const int32_t value = TargetParam(cmd, 2);
-  if (TargetParam(cmd, 0) == 5) {
+  const int32_t which = cmd.ParamOrZero(1);
+  const int32_t value = cmd.ParamOrZero(2);
+  if (cmd.ParamOrZero(0) == 5) {
     SystemState(which, value);
     return 0;
   }
-  cChara* s = Subject(c, TargetParam(cmd, 0));
+  cChara* s = Subject(c, cmd.ParamOrZero(0));
   if (s == nullptr) return 0;
   cEdChara& d = s->m_Def;
   switch (which) {
@@ -216,26 +212,26 @@ int32_t CmdStatusOp2(cChara& c, const cEdCmd& cmd) {
 int32_t CmdChangeGraphic(cChara& c, const cEdCmd& cmd) {
   // The object draws with its definition copy's kind; it keeps no kind of
   // its own.
-  c.m_Def.m_nGraphicKind = static_cast<uint8_t>(TargetParam(cmd, 0));
-  c.m_Def.m_sGraphic = static_cast<int16_t>(TargetParam(cmd, 1));
+  c.m_Def.m_nGraphicKind = static_cast<uint8_t>(cmd.ParamOrZero(0));
+  c.m_Def.m_sGraphic = static_cast<int16_t>(cmd.ParamOrZero(1));
   c.m_nGraphic = c.m_Def.m_sGraphic;
-  c.m_Def.m_sPattern = static_cast<int16_t>(TargetParam(cmd, 2));
+  c.m_Def.m_sPattern = static_cast<int16_t>(cmd.ParamOrZero(2));
   return 0;
 }
 
 int32_t CmdChangeAnimeSet(cChara& c, const cEdCmd& cmd) {
-  c.SetAnimeSet(static_cast<uint16_t>(TargetParam(cmd, 0)), 0);
+  c.SetAnimeSet(static_cast<uint16_t>(cmd.ParamOrZero(0)), 0);
   return 0;
 }
 
 int32_t CmdPlayAnime(cChara& c, const cEdCmd& cmd) {
   // Without the tables built there is nothing to play.
   if (g_AnimeFrameTables.empty()) return 0;
-  const ANIMSTEPLIST& steps = CheckedAt(g_AnimeFrameTables, TargetParam(cmd, 0));
+  const ANIMSTEPLIST& steps = CheckedAt(g_AnimeFrameTables, cmd.ParamOrZero(0));
   std::vector<std::vector<cAnimStep>> table(1);
   for (const ANIMSTEP& s : steps) table[0].push_back(cAnimStep{s.nPicture, s.nDuration, s.bLock});
   cCmdAnime a;
-  a.nAnime = TargetParam(cmd, 0);
+  a.nAnime = cmd.ParamOrZero(0);
   const cRunFlow* flow = g_lpSceneGame != nullptr ? g_lpSceneGame->m_lpCurFlow : nullptr;
   a.nSerial = flow != nullptr ? flow->m_nSerial : -1;
   a.seq.SetTable(&table);

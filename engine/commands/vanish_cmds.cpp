@@ -13,10 +13,6 @@
 
 namespace {
 
-int32_t VanishParam(const cEdCmd& cmd, int32_t i) {
-  return i < static_cast<int32_t>(cmd.m_Params.size()) ? cmd.m_Params[static_cast<size_t>(i)] : 0;
-}
-
 constexpr int32_t kChildLink = 4;
 constexpr int32_t kMaxGenerations = 1000;
 
@@ -77,9 +73,9 @@ void VanishChildren(const cChara& self, cChara& c, int32_t depth, int32_t shots)
 
 int32_t CmdVanish(cChara& c, const cEdCmd& cmd) {
   if (g_lpSceneGame == nullptr) return 0;
-  const int32_t side = VanishParam(cmd, 1);
-  const int32_t everywhere = VanishParam(cmd, 2) == 1;
-  switch (VanishParam(cmd, 0)) {
+  const int32_t side = cmd.ParamOrZero(1);
+  const int32_t everywhere = cmd.ParamOrZero(2) == 1;
+  switch (cmd.ParamOrZero(0)) {
     case 0:
       VanishSide(c, side, everywhere);
       break;

@@ -32,8 +32,6 @@ bool IsRepeat(const cEdCmd& c) {
          (c.m_nCategory == kCmdCategoryItem && c.m_nKind == kCmdLoop - kItemCmdKindOffset);
 }
 
-int32_t ParamOf(const cEdCmd& c, int32_t i) { return CheckedAt(c.m_Params, i); }
-
 // The length of an animation in frames: its frame times x 6 up to its
 // first control frame.
 int32_t AnimeFrames(int32_t anime) {
@@ -122,8 +120,8 @@ void ExpandRepeats(std::vector<cEdCmd>& cmds) {
     }
     const cEdCmd rep = std::move(rest.front());
     rest.pop_front();
-    const int32_t count = std::max(ParamOf(rep, 0), 1);
-    const int32_t len = ParamOf(rep, 1);
+    const int32_t count = std::max(rep.Param(0), 1);
+    const int32_t len = rep.Param(1);
     std::vector<cEdCmd> body;
     for (int32_t i = 0; i < len && !rest.empty(); ++i) {
       body.push_back(std::move(rest.front()));

@@ -37,8 +37,7 @@ bool NoWait(const cRunCmd& c) { return c.m_lpCmd != nullptr && c.m_lpCmd->m_bNoW
 // and 6 both 0.
 bool KeepsMessageOpen(const cRunCmd& c) {
   if (KindOf(c) != kCmdMessage) return false;
-  const std::vector<int32_t>& p = c.m_lpCmd->m_Params;
-  return CheckedAt(p, 15) == 0 && CheckedAt(p, 6) == 0;
+  return c.m_lpCmd->Param(15) == 0 && c.m_lpCmd->Param(6) == 0;
 }
 
 uint8_t ExclusiveId(const cRunFlow& f) { return f.m_lpFlow != nullptr ? f.m_lpFlow->m_nGroup : 0; }

@@ -144,10 +144,6 @@ bool Fetch(cChara& chara, const cSource& s, int32_t& out) {
   }
 }
 
-int32_t StatusOpsParam(const cEdCmd& cmd, int32_t i) {
-  return i < static_cast<int32_t>(cmd.m_Params.size()) ? cmd.m_Params[i] : 0;
-}
-
 int32_t Cut(int32_t v, int32_t width) {
   if (width == 8) return static_cast<int8_t>(v);
   if (width == 16) return static_cast<int16_t>(v);
@@ -193,11 +189,11 @@ void SystemOp(int32_t n, int32_t operand, int32_t op, int32_t percent) {
 }
 
 void CharaOp(cChara& self, cChara& c, const cEdCmd& cmd, int32_t operand) {
-  const int32_t status = StatusOpsParam(cmd, 4);
-  const int32_t op = StatusOpsParam(cmd, 5);
-  const int32_t percent = StatusOpsParam(cmd, 14);
-  const int32_t mode = StatusOpsParam(cmd, 15);
-  const int32_t gauge = StatusOpsParam(cmd, 16);
+  const int32_t status = cmd.ParamOrZero(4);
+  const int32_t op = cmd.ParamOrZero(5);
+  const int32_t percent = cmd.ParamOrZero(14);
+  const int32_t mode = cmd.ParamOrZero(15);
+  const int32_t gauge = cmd.ParamOrZero(16);
   cEdChara& d = c.m_Def;
   switch (status) {
     case 1:
@@ -234,10 +230,10 @@ void CharaOp(cChara& self, cChara& c, const cEdCmd& cmd, int32_t operand) {
   if (status == 8 && IsComputerChara(c)) return;
   const cStatusInfo& info = g_StatusInfo[status];
   if (percent)
-    operand = PercentRound(Cut(operand, info.width), GetCharaStatus(c, status, StatusOpsParam(cmd, 2)));
+    operand = PercentRound(Cut(operand, info.width), GetCharaStatus(c, status, cmd.ParamOrZero(2)));
   switch (status) {
     case 0:
-      ApplyStatusOp(CheckedAt(c.m_vVar, StatusOpsParam(cmd, 2)), operand, op, info.min, info.max);
+      ApplyStatusOp(CheckedAt(c.m_vVar, cmd.ParamOrZero(2)), operand, op, info.min, info.max);
       break;
     case 5:
       ApplyStatusOp8(AsByte(d.m_nCharaId), operand, op, info.min, info.max);
@@ -416,26 +412,27 @@ int32_t CheckStatusCond(cEdCond& cond, cChara& chara) {
 }
 
 int32_t CmdStatusOp(cChara& chara, const cEdCmd& cmd) {
-  const cSource src{StatusOpsParam(cmd, 6),  StatusOpsParam(cmd, 7),  StatusOpsParam(cmd, 8),  StatusOpsParam(cmd, 9),
-                    StatusOpsParam(cmd, 12), StatusOpsParam(cmd, 13), StatusOpsParam(cmd, 10), StatusOpsParam(cmd, 11)};
+  const cSource src{cmd.ParamOrZero(6),  cmd.ParamOrZero(7),  cmd.ParamOrZero(8),
+                    cmd.ParamOrZero(9),  cmd.ParamOrZero(12), cmd.ParamOrZero(13),
+                    cmd.ParamOrZero(10), cmd.ParamOrZero(11)};
   int32_t operand = 0;
   if (!Fetch(chara, src, operand)) return 0;
-  const int32_t op = StatusOpsParam(cmd, 5);
-  if (StatusOpsParam(cmd, 0) == 1) {
-    int32_t* v = VarAt(StatusOpsParam(cmd, 1), StatusOpsParam(cmd, 2));
+  const int32_t op = cmd.ParamOrZero(5);
+  if (cmd.ParamOrZero(0) == 1) {
+    int32_t* v = VarAt(cmd.ParamOrZero(1), cmd.ParamOrZero(2));
     if (v == nullptr) return 0;
-    if (StatusOpsParam(cmd, 14)) operand = PercentRound(operand, *v);
+    if (cmd.ParamOrZero(14)) operand = PercentRound(operand, *v);
     ApplyStatusOp(*v, operand, op, kVarMin, kVarMax);
     return 0;
   }
-  const int32_t subject = StatusOpsParam(cmd, 3);
+  const int32_t subject = cmd.ParamOrZero(3);
   if (subject == 5) {
-    SystemOp(StatusOpsParam(cmd, 4), operand, op, StatusOpsParam(cmd, 14));
+    SystemOp(cmd.ParamOrZero(4), operand, op, cmd.ParamOrZero(14));
     return 0;
   }
   cChara* c = StatusOpsSubject(chara, subject);
   if (c == nullptr) return 0;
-  if (StatusOpsParam(cmd, 17) && DefInvincible(c->m_Def) != 0) return 0;
+  if (cmd.ParamOrZero(17) && DefInvincible(c->m_Def) != 0) return 0;
   CharaOp(chara, *c, cmd, operand);
   return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "content/ed_chara.h"
 
-inline int32_t DefFaction(const cEdChara& d) { return d.m_nSetting132; }
+inline int32_t DefFaction(const cEdChara& d) { return d.m_nSide; }
 inline int32_t DefFlyType(const cEdChara& d) { return d.m_nFlying; }
 inline int32_t DefInvincible(const cEdChara& d) { return d.m_nInvincible; }
 inline int32_t DefScale(const cEdChara& d) { return d.m_cScale; }
@@ -19,7 +19,7 @@ inline int32_t DefImpact(const cEdChara& d) { return d.m_cRamImpact; }
 inline int32_t DefImpactResist(const cEdChara& d) { return d.m_nImpactResist; }
 // The stored engine setting 127 marks a block character: one that others
 // stand on, are pushed by and are crushed between.
-inline int32_t DefIsBlockChara(const cEdChara& d) { return d.m_nSetting127; }
+inline int32_t DefIsBlockChara(const cEdChara& d) { return d.m_bBlockChara; }
 // The definition stores no jump height of its own: jumps take theirs from
 // the jump command, so the character's default is 0 half blocks.
 inline int32_t DefJumpHeightHbl(const cEdChara&) { return 0; }

@@ -21,16 +21,11 @@ namespace {
 //                  item box
 //   21 to 24       their colour indexes
 //   41, 42         the hero's side's shot size (character box of kind 2)
-struct cSize {
-  int32_t w, h, align;
-};
-cSize BodySize(int32_t flying) {
-  return flying ? cSize{g_Stage.HitBox(7), g_Stage.HitBox(8), g_Stage.HitBox(16)}
-                : cSize{g_Stage.HitBox(5), g_Stage.HitBox(6), g_Stage.HitBox(15)};
+cBoxSize BodySize(int32_t flying) {
+  return flying ? g_Stage.HitBoxSize(7, 16) : g_Stage.HitBoxSize(5, 15);
 }
-cSize CharaBoxSize(int32_t flying) {
-  return flying ? cSize{g_Stage.HitBox(3), g_Stage.HitBox(4), g_Stage.HitBox(14)}
-                : cSize{g_Stage.HitBox(1), g_Stage.HitBox(2), g_Stage.HitBox(13)};
+cBoxSize CharaBoxSize(int32_t flying) {
+  return flying ? g_Stage.HitBoxSize(3, 14) : g_Stage.HitBoxSize(1, 13);
 }
 
 // A box centred in the 32-pixel cell, relative to the body's offsets.
@@ -61,7 +56,7 @@ int32_t BoxPaletteColour(int32_t index) {
 }
 
 void cHero::GetBodyBox(int32_t flying, int32_t& ofsX, int32_t& ofsY, int32_t& w, int32_t& h) {
-  const cSize s = BodySize(flying);
+  const cBoxSize s = BodySize(flying);
   w = s.w;
   h = s.h;
   ofsX = (32 - w) / 2;
@@ -115,7 +110,7 @@ void cHero::SetBoxes(int32_t rescale) {
   m_nDrawOfsY = m_nBaseDrawOfsY = oy;
   switch (m_Def.m_nHitBox) {
     case kHitBoxCharaChara: {
-      const cSize b = CharaBoxSize(m_bFlying);
+      const cBoxSize b = CharaBoxSize(m_bFlying);
       SetHitBoxes(b.align, b.w, b.h);
       break;
     }

@@ -12,19 +12,15 @@
 
 namespace {
 
-int32_t Param(const cEdCmd* cmd, size_t i) {
-  return cmd != nullptr && i < cmd->m_Params.size() ? cmd->m_Params[i] : 0;
-}
-
 // Mode 2: the height in half blocks follows the walking speed between the
 // lower limit p3 (height p4) and the upper limit p1 (height p2); limits in
 // tenths of a pixel per frame.
-double HeightBySpeed(const cEdCmd* cmd, double speed) {
+double HeightBySpeed(const cEdCmd& cmd, double speed) {
   const double n = g_Stage.m_dFrameScale > 0 ? g_Stage.m_dFrameScale : 1;
-  const double top = Param(cmd, 1) / (10 * n);
-  const double low = Param(cmd, 3) / (10 * n);
-  const double high = Param(cmd, 2);
-  const double least = Param(cmd, 4);
+  const double top = cmd.ParamOrZero(1) / (10 * n);
+  const double low = cmd.ParamOrZero(3) / (10 * n);
+  const double high = cmd.ParamOrZero(2);
+  const double least = cmd.ParamOrZero(4);
   const double v = std::fabs(speed);
   if (v >= top) return high;
   if (v > low) return (high - least) * v / top + least;
@@ -40,7 +36,7 @@ void cHero::Jump(cRunCmd& run) {
   if (m_bFlying || m_bJumpDone) return;
   cGameState& game = *g_lpSceneGame;
   const cEdCmd* cmd = run.m_lpCmd;
-  const int32_t mode = Param(cmd, 0);
+  const int32_t mode = cmd != nullptr ? cmd->ParamOrZero(0) : 0;
   const cRunFlow* flow = game.m_lpCurFlow;
   const bool keyed = flow != nullptr && !flow->m_vKeyCond.empty();
   bool held = true;
@@ -48,7 +44,7 @@ void cHero::Jump(cRunCmd& run) {
     held = keyed && flow->m_vKeyCond.back() != nullptr &&
            CheckHeldKeys(CheckedAt(g_Input, m_nPlayer), *flow->m_vKeyCond.back()) != 0;
   }
-  if (mode == 2) run.m_dSpeed = JumpSpeed(HeightBySpeed(cmd, m_dMoveVx) * 16);
+  if (mode == 2) run.m_dSpeed = JumpSpeed(HeightBySpeed(*cmd, m_dMoveVx) * 16);
   const int32_t minHold = JumpMinHold(run.m_dSpeed);
   const bool riding = m_bOnBlockChara != 0;
   if (!m_bJumpBlocked) {

@@ -1,23 +1,18 @@
 #include "engine/objects/item_cmds.h"
 
+#include <array>
 #include <utility>
 
 #include "content/ed_cmd.h"
 #include "content/ed_flow.h"
-#include "core/checked.h"
 #include "engine/commands/cmd_table.h"
-#include "engine/commands/display_rows.h"
 #include "engine/commands/flow_cmds.h"
-#include "engine/commands/target_cmds.h"
 #include "engine/flow/param_change.h"
-#include "engine/flow/status_ops.h"
 #include "engine/objects/hero.h"
 #include "engine/state/engine_hooks.h"
 #include "engine/state/game_state.h"
 
 namespace {
-
-int32_t ItemCmdsParam(const cEdCmd& cmd, int32_t i) { return CheckedAt(cmd.m_Params, i); }
 
 int32_t ItemNothing(cHero&, cEdCmd&) { return 0; }
 
@@ -34,62 +29,48 @@ int32_t ItemMessage(cHero& hero, cEdCmd& cmd) {
   return 0;
 }
 
-// An action body run once with the hero; its result is not the item's.
-template <int32_t (*Body)(cChara&, const cEdCmd&)>
-int32_t Item(cHero& hero, cEdCmd& cmd) {
-  Body(hero, cmd);
+// Item kind Kind >= kItemCmdFirstShared: the action body it shares run once with the hero
+// (its result is not the item's); nothing for a kind without one.
+template <int32_t Kind>
+int32_t ItemShared(cHero& hero, cEdCmd& cmd) {
+  const CmdBodyFn body = SharedCmdBodies[Kind + kItemCmdKindOffset - kCmdStageClear];
+  if (body != nullptr) body(hero, cmd);
   return 0;
 }
 
-constexpr auto kItemCmdsGraphic = &CmdChangeGraphic;
-constexpr auto kItemCmdsAnimeSet = &CmdChangeAnimeSet;
+template <size_t... K>
+constexpr std::array<ItemCmdFn, kItemCmdKindCount> MakeItemTable(std::index_sequence<K...>) {
+  std::array<ItemCmdFn, kItemCmdKindCount> table = {
+      ItemNothing,     // 0
+      ItemFlowChange,  // 1 flows
+      ItemShared<kItemCmdFirstShared + static_cast<int32_t>(K)>...,
+  };
+  table[kCmdStageClear - kItemCmdKindOffset] = ItemStageClear;
+  table[kCmdMessage - kItemCmdKindOffset] = ItemMessage;
+  return table;
+}
 
 }  // namespace
 
-const ItemCmdFn ItemCmdExecTable[kItemCmdKindCount] = {
-    ItemNothing,                            // 0
-    ItemFlowChange,                         // 1 flows
-    ItemStageClear,                         // 2 stage change
-    Item<DisplayRow<kDisplayGameWait>>,     // 3 game wait
-    ItemMessage,                            // 4 message
-    Item<CmdWarp>,                          // 5
-    Item<CmdSetTarget>,                     // 6
-    Item<CmdStatusOp>,                      // 7 status
-    Item<CmdStatusOp2>,                     // 8 states
-    Item<CmdVanish>,                        // 9
-    Item<CmdGetItem>,                       // 10
-    Item<kItemCmdsGraphic>,                         // 11
-    Item<kItemCmdsAnimeSet>,                        // 12
-    Item<CmdPlayAnime>,                     // 13
-    Item<DisplayRow<kDisplayEffect>>,       // 14 effect
-    Item<DisplayRow<kDisplayCharaEffect>>,  // 15 character effect
-    Item<DisplayRow<kDisplayScrEffect>>,    // 16 screen effect
-    Item<DisplayRow<kDisplayPicture>>,      // 17 picture
-    Item<DisplayRow<kDisplayScreenColor>>,  // 18 screen colour
-    Item<DisplayRow<kDisplayBackground>>,   // 19 background
-    Item<CmdPlaySound>,                     // 20
-    Item<DisplayRow<kDisplayPlayBgm>>,      // 21 music
-    Item<CmdRunCode>,                       // 22 code
-    Item<CmdArrange>,                       // 23 arrange (queues on the hero)
-    ItemNothing,                            // 24 loop (unrolled when the item was set up)
-};
+constexpr std::array<ItemCmdFn, kItemCmdKindCount> ItemCmdExecTable =
+    MakeItemTable(std::make_index_sequence<kSharedCmdKindCount>{});
 
 int32_t ItemCmdChangeFlow(cHero& hero, const cEdCmd& cmd) {
   if (g_lpSceneGame->m_lpCurChara == &hero) {
     hero.m_PendingFlowChanges.push_back(cmd);
     return 0;
   }
-  switch (ItemCmdsParam(cmd, 0)) {
+  switch (cmd.Param(0)) {
     case kItemFlowAdd:
       hero.InstallFlows(cmd.m_Flows, 1, -1);
       break;
     case kItemFlowChange: {
-      const int32_t at = hero.RemoveFlows(ItemCmdsParam(cmd, 1));
+      const int32_t at = hero.RemoveFlows(cmd.Param(1));
       hero.InstallFlows(cmd.m_Flows, 1, at);
       break;
     }
     case kItemFlowDelete:
-      hero.RemoveFlows(ItemCmdsParam(cmd, 1));
+      hero.RemoveFlows(cmd.Param(1));
       break;
     default:
       break;

@@ -2,6 +2,7 @@
 // The item commands: what taking an item does to the hero.  Item kind 0
 // does nothing, kind 1 changes the hero's flows, and kinds 2 to 24 run the
 // body of action kind k + 15 with the hero as the character.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,7 @@ class cHero;
 // One entry per item kind, called with the hero and the command: 1 from
 // the stage change, 0 from all others.
 using ItemCmdFn = int32_t (*)(cHero& hero, cEdCmd& cmd);
-extern const ItemCmdFn ItemCmdExecTable[kItemCmdKindCount];
+extern const std::array<ItemCmdFn, kItemCmdKindCount> ItemCmdExecTable;
 
 // Item kind 1, p0 operation (0 add, 1 change, 2 delete), p1 flow ID.
 // Taken while the hero's own flows run, the command waits on the hero's

@@ -24,19 +24,14 @@ namespace {
 // collision alignments together, then the character boxes with theirs; a
 // walker stands on its feet and a flyer is centred unless the stage says
 // otherwise.  Values 41 and 42 are the hero's side's shot size.
-struct cNpcSizes {
-  int32_t w, h, align;
-};
-cNpcSizes CollisionSize(bool flying) {
-  return flying ? cNpcSizes{g_Stage.HitBox(31), g_Stage.HitBox(32), g_Stage.HitBox(38)}
-                : cNpcSizes{g_Stage.HitBox(29), g_Stage.HitBox(30), g_Stage.HitBox(37)};
+cBoxSize CollisionSize(bool flying) {
+  return flying ? g_Stage.HitBoxSize(31, 38) : g_Stage.HitBoxSize(29, 37);
 }
-cNpcSizes CharaBoxSize(bool flying) {
-  return flying ? cNpcSizes{g_Stage.HitBox(27), g_Stage.HitBox(28), g_Stage.HitBox(36)}
-                : cNpcSizes{g_Stage.HitBox(25), g_Stage.HitBox(26), g_Stage.HitBox(35)};
+cBoxSize CharaBoxSize(bool flying) {
+  return flying ? g_Stage.HitBoxSize(27, 36) : g_Stage.HitBoxSize(25, 35);
 }
-cNpcSizes ShotBoxSize() { return {g_Stage.HitBox(33), g_Stage.HitBox(34), 0}; }
-cNpcSizes ShotCharaSize() { return {g_Stage.HitBox(45), g_Stage.HitBox(46), 0}; }
+cBoxSize ShotBoxSize() { return g_Stage.HitBoxSize(33); }
+cBoxSize ShotCharaSize() { return g_Stage.HitBoxSize(45); }
 
 }  // namespace
 
@@ -56,7 +51,7 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   const bool flying = def.m_nFlying != 0;
   int32_t w = 32, h = 32, ox = 0, oy = 0;
   if (!block) {
-    const cNpcSizes c = CollisionSize(flying);
+    const cBoxSize c = CollisionSize(flying);
     w = c.w;
     h = c.h;
     ox = (32 - w) / 2;
@@ -69,17 +64,17 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   } else {
     switch (def.m_nHitBox) {
       case kHitBoxCharaChara: {
-        const cNpcSizes b = CharaBoxSize(flying);
+        const cBoxSize b = CharaBoxSize(flying);
         SetHitBoxes(b.align, b.w, b.h);
         break;
       }
       case kHitBoxCharaShot: {
-        const cNpcSizes b = ShotBoxSize();
+        const cBoxSize b = ShotBoxSize();
         SetHitBoxes(0, b.w, b.h);
         break;
       }
       case kHitBoxShotChara: {
-        const cNpcSizes b = ShotCharaSize();
+        const cBoxSize b = ShotCharaSize();
         SetHitBoxes(0, b.w, b.h);
         break;
       }
@@ -87,7 +82,7 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
         SetHitBoxes(0, m_nDrawW, m_nDrawH);
         break;
     }
-    const cNpcSizes s = ShotBoxSize();
+    const cBoxSize s = ShotBoxSize();
     m_ShotBox[0] = 16 - s.w / 2 - ox;
     m_ShotBox[1] = 16 - s.h / 2 - oy;
     m_ShotBox[2] = s.w;

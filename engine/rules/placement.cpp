@@ -99,7 +99,7 @@ void SummonChara(std::list<cNpc>& list, double x, double y, int32_t facing, int3
   cGameState& game = *g_lpSceneGame;
   cEdChara def = defIn;
   def.m_nFacing = static_cast<uint8_t>(facing);
-  def.m_nSetting132 = static_cast<uint8_t>(side);
+  def.m_nSide = static_cast<uint8_t>(side);
   if (params.m_nSummonSetting61) def.m_nScore = 0;  // the no-score option
   for (int32_t i = 0; i <= CloneCount(def); ++i) {
     cNpc& npc = list.emplace_back();

@@ -37,8 +37,8 @@ void cGameState::BeginResult() {
   if (!g_bDirectStart && (!RankingsOn() || !IsLastStage(m_nNextStage))) return;
   // The run's totals, in the order of the ranking kinds: score, remaining
   // time, play time, HP and SP at the stage ends.
-  m_vRankValue = {g_SaveData.nScoreTotal, g_SaveData.nSum16, g_SaveData.nSum17, g_SaveData.nSum18,
-                  g_SaveData.nSum19};
+  m_vRankValue = {g_SaveData.nScoreTotal, g_SaveData.nSumTime, g_SaveData.nSumPlayTime,
+                  g_SaveData.nSumHp, g_SaveData.nSumSp};
   if (g_bFromEditor) return;
   const int32_t mode = GameMode();
   for (int32_t i = 0; i < kRankingKinds; ++i) {

@@ -116,7 +116,7 @@ int32_t cChara::GetDrawFrame(int32_t* flash) const {
                          : 0;
     const cDbAnimeSet& set = sets[i];
     if (m_Def.m_nFlying != 0) graphic += set.m_nOffset3;
-    if (m_Def.m_nSetting138 != 0) graphic += set.m_nOffset2;
+    if (m_Def.m_bZeroHitBoxes != 0) graphic += set.m_nOffset2;
     if (m_Def.m_nInvincible != 0) graphic += set.m_nOffset1;
   }
   if (flash != nullptr) {

@@ -23,12 +23,6 @@ enum : int32_t { kLayerShow = 0, kLayerHide = 1, kLayerToggle = 2 };
 
 }  // namespace
 
-int32_t DisplayParam(const cEdCmd& cmd, int32_t i) {
-  return i >= 0 && i < static_cast<int32_t>(cmd.m_Params.size())
-             ? cmd.m_Params[static_cast<size_t>(i)]
-             : 0;
-}
-
 void GetDisplayPos(int32_t w, int32_t h, const cChara& chara, int32_t mode, int32_t tileX,
                    int32_t tileY, int32_t dx, int32_t dy, double& x, double& y) {
   const cGameState& game = *g_lpSceneGame;
@@ -65,16 +59,16 @@ void GetDisplayPos(int32_t w, int32_t h, const cChara& chara, int32_t mode, int3
 }
 
 int32_t CmdCharaEffect(cChara& chara, const cEdCmd& cmd) {
-  chara.m_CharaEffect.Start(static_cast<int16_t>(DisplayParam(cmd, 0)), DisplayParam(cmd, 1),
-                            DisplayParam(cmd, 2));
+  chara.m_CharaEffect.Start(static_cast<int16_t>(cmd.ParamOrZero(0)), cmd.ParamOrZero(1),
+                            cmd.ParamOrZero(2));
   return 0;
 }
 
 int32_t CmdBackground(cChara&, const cEdCmd& cmd) {
-  const int32_t layer = DisplayParam(cmd, 0);
+  const int32_t layer = cmd.ParamOrZero(0);
   if (layer < 1 || layer > static_cast<int32_t>(g_Stage.m_BgLayers.size())) return 0;
   cEdBgLayer& l = g_Stage.m_BgLayers[static_cast<size_t>(layer - 1)];
-  switch (DisplayParam(cmd, 1)) {
+  switch (cmd.ParamOrZero(1)) {
     case kLayerShow:
       l.m_bShown = 1;
       break;
@@ -92,7 +86,7 @@ int32_t CmdBackground(cChara&, const cEdCmd& cmd) {
 
 int32_t CmdPlayBgm(cChara&, const cEdCmd& cmd) {
   if (cSceneGame* game = TheSceneGame())
-    game->PlayStageBgm(DisplayParam(cmd, 0), DisplayParam(cmd, 1));
+    game->PlayStageBgm(cmd.ParamOrZero(0), cmd.ParamOrZero(1));
   return 0;
 }
 

@@ -37,6 +37,3 @@ int32_t CmdPlayBgm(cChara& chara, const cEdCmd& cmd);
 
 // Fills the engine's display rows with the bodies above.
 void InstallDisplayCommands();
-
-// The command's parameter i, 0 past its end.
-int32_t DisplayParam(const cEdCmd& cmd, int32_t i);

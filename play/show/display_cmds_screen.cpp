@@ -9,8 +9,8 @@
 int32_t CmdScrEffect(cChara&, const cEdCmd& cmd) {
   cSceneGame* game = TheSceneGame();
   if (game == nullptr) return 0;
-  game->m_ScrEffect.Start(static_cast<int16_t>(DisplayParam(cmd, 0)), DisplayParam(cmd, 1),
-                          DisplayParam(cmd, 2));
+  game->m_ScrEffect.Start(static_cast<int16_t>(cmd.ParamOrZero(0)), cmd.ParamOrZero(1),
+                          cmd.ParamOrZero(2));
   if (game->m_ScrEffect.sIndex == 0 && DDIsTextureMode() && lpDTCon->bVirtual) DDSetVirtualMode(0);
   return 0;
 }
@@ -19,7 +19,7 @@ int32_t CmdScreenColor(cChara&, const cEdCmd& cmd) {
   cSceneGame* game = TheSceneGame();
   if (game == nullptr) return 0;
   int32_t values[8] = {};
-  for (int32_t i = 0; i < 8; ++i) values[i] = DisplayParam(cmd, i);
+  for (int32_t i = 0; i < 8; ++i) values[i] = cmd.ParamOrZero(i);
   game->m_ColorTone.Set(values);
   return 0;
 }

@@ -64,7 +64,7 @@ bool LoadPicture(std::list<DDSURFACEDATA>::iterator at, const std::string& file,
 int32_t CmdEffect(cChara& chara, const cEdCmd& cmd) {
   cSceneGame* game = TheSceneGame();
   if (game == nullptr || game->m_bClosing) return 0;
-  auto p = [&cmd](int32_t i) { return DisplayParam(cmd, i); };
+  auto p = [&cmd](int32_t i) { return cmd.ParamOrZero(i); };
   if (p(0) == 0) {
     game->m_EffectList.clear();
     return 0;
@@ -93,7 +93,7 @@ int32_t CmdEffect(cChara& chara, const cEdCmd& cmd) {
 int32_t CmdPicture(cChara& chara, const cEdCmd& cmd) {
   cSceneGame* game = TheSceneGame();
   if (game == nullptr || game->m_bClosing) return 0;
-  auto p = [&cmd](int32_t i) { return DisplayParam(cmd, i); };
+  auto p = [&cmd](int32_t i) { return cmd.ParamOrZero(i); };
   std::list<cPicture>& list = game->m_PictureList;
   if (p(0) == 0 && p(12) == 0) {
     game->ClearPictures();

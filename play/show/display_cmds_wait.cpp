@@ -40,7 +40,7 @@ int32_t FollowKey(const cChara& chara, int32_t pos) {
 int32_t CmdGameWait(cChara&, const cEdCmd& cmd) {
   cSceneGame* game = TheSceneGame();
   if (game == nullptr) return 0;
-  const int32_t frames = TenthsToFrames(DisplayParam(cmd, 0));
+  const int32_t frames = TenthsToFrames(cmd.ParamOrZero(0));
   game->m_MessageList.emplace_back(kMessageTimer, std::string(), 0, 0, 0, kPosScreenCentre, 0, 0, 0,
                                    0, 0, 1, kShowForTime, frames, 1, 0, 0, 0, 0, 0, 0, 0, 0);
   game->m_WaitParam.Set(kWaitGame, 0, frames, 0);
@@ -52,7 +52,7 @@ int32_t CmdGameWait(cChara&, const cEdCmd& cmd) {
 int32_t CmdMessage(cChara& chara, const cEdCmd& cmd, int32_t chained) {
   cSceneGame* game = TheSceneGame();
   if (game == nullptr || game->m_bClosing) return 0;
-  auto p = [&cmd](int32_t i) { return DisplayParam(cmd, i); };
+  auto p = [&cmd](int32_t i) { return cmd.ParamOrZero(i); };
   std::list<cMessage>& list = game->m_MessageList;
   const int32_t erase = p(15);
   // Found by its ID: erased, set again in place (same size), or replaced

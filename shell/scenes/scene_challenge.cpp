@@ -182,8 +182,9 @@ bool cSceneChallenge::StartStage(int32_t row) {
 void cSceneChallenge::StepMain() {
   CountRows();
   const uint16_t dir = Dir();
-  g_MenuCursor.MoveList(dir, 1, &m_nTop, kChallengeListY, kChallengeRowHeight, kChallengeCursorX,
-                        m_nVisible, m_nListed, 1);
+  const MENULISTGEOMETRY list{.axis = 1, .base = kChallengeListY, .step = kChallengeRowHeight,
+                              .other = kChallengeCursorX, .page = m_nVisible};
+  g_MenuCursor.MoveList(dir, list, &m_nTop, m_nListed, 1);
   DSPlayCursor(dir, 3, kSoundCursor);
   const MENUCURSORPOS& cursor = g_MenuCursor.Current();
   if ((dir & (kMenuLeft | kMenuRight | kMenuUp | kMenuDown)) != 0) {

@@ -213,8 +213,9 @@ void cSceneMapMenu::StepSave() {
     return;
   }
   const uint16_t dir = Dir();
-  g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, kMapMenuSlotY, kSaveSlotRowHeight, kMapMenuSlotX,
-                        m_nSlotRows, static_cast<int32_t>(g_SaveSlotList.size()), 1);
+  const MENULISTGEOMETRY list{.axis = 1, .base = kMapMenuSlotY, .step = kSaveSlotRowHeight,
+                              .other = kMapMenuSlotX, .page = m_nSlotRows};
+  g_MenuCursor.MoveList(dir, list, &m_nSlotTop, static_cast<int32_t>(g_SaveSlotList.size()), 1);
   DSPlayCursor(dir, 3, kSoundCursor);
   if (Pressed(kButtonDecide)) {
     RequestSound(kSoundDecide);

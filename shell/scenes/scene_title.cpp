@@ -207,8 +207,9 @@ void cSceneTitle::StepContinue() {
   const int32_t slots = static_cast<int32_t>(g_SaveSlotList.size());
   m_nSlotRows = std::min(slots, kTitleSlotRowsShown);
   const uint16_t dir = Dir();
-  g_MenuCursor.MoveList(dir, 1, &m_nSlotTop, g_TitleSlotListPos.y, kTitleSlotRowHeight,
-                        g_TitleSlotListPos.x, m_nSlotRows, slots, 1);
+  const MENULISTGEOMETRY list{.axis = 1, .base = g_TitleSlotListPos.y, .step = kTitleSlotRowHeight,
+                              .other = g_TitleSlotListPos.x, .page = m_nSlotRows};
+  g_MenuCursor.MoveList(dir, list, &m_nSlotTop, slots, 1);
   DSPlayCursor(dir, 3, kSoundCursor);
   if (Pressed(kButtonDecide)) {
     const int32_t slot = cursor.nRow;

@@ -1,4 +1,5 @@
 #include "content/ed_flow.h"
+#include "core/checked.h"
 
 #include "tests/content/content_fixture.h"
 #include "tests/content/record_bytes.h"
@@ -247,6 +248,26 @@ TEST_F(CmdRecords, CommandListsStartFromDefaults) {
   EXPECT_EQ(cmds[0].m_bSoundOnScreen, 1);
   EXPECT_FALSE(cmds[0].m_pMove);
   RecordFileClose(file);
+}
+
+// The two parameter readers agree inside the vector; outside it Param
+// reports a bad index and gives element 0, ParamOrZero gives 0 unreported.
+TEST_F(CmdRecords, ParamReaders) {
+  cEdCmd cmd;
+  cmd.m_Params = {7, -3, 9};
+  struct Case {
+    int32_t index, param, orZero;
+    bool reported;
+  };
+  for (const Case& c : {Case{0, 7, 7, false}, Case{2, 9, 9, false}, Case{3, 7, 0, true},
+                        Case{-1, 7, 0, true}}) {
+    const uint64_t reports = BadIndexReports();
+    EXPECT_EQ(cmd.ParamOrZero(c.index), c.orZero) << c.index;
+    EXPECT_EQ(BadIndexReports(), reports) << c.index;
+    EXPECT_EQ(cmd.Param(c.index), c.param) << c.index;
+    EXPECT_EQ(BadIndexReports() - reports, c.reported ? 1u : 0u) << c.index;
+  }
+  TakePosted();
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST_F(DamagedStage, CharacterValuesThatPlayMovesByOrLooksUpAreKeptInTheirRanges
     switch (slot) {
       case kGroup: return d.m_sGroup;
       case kScale: return d.m_cScale;
-      case kSetting132: return d.m_nSetting132;
+      case kSetting132: return d.m_nSide;
       case kPlayer: return d.m_nPlayer;
       case kGraphicKind: return d.m_nGraphicKind;
       case kFacing: return d.m_nFacing;

@@ -201,8 +201,8 @@ TEST_F(StageFileFormat, StageUpgrades) {
     ASSERT_EQ(LoadRecordFile(s, "old.stg4"), 1);
     EXPECT_EQ(s.m_nBgmLoop, c.bgmLoop);
     EXPECT_EQ(s.m_bKeepBgm, c.keepBgm);
-    EXPECT_EQ(s.m_nSetting308, c.s308);
-    EXPECT_EQ(s.m_nSetting304, c.s304);
+    EXPECT_EQ(s.m_bShowHud, c.s308);
+    EXPECT_EQ(s.m_bAutoEndResult, c.s304);
     EXPECT_EQ(s.m_bStartCaption, c.startCaption);
     EXPECT_EQ(s.m_RankingSwitches, c.ranking);
     ASSERT_EQ(s.m_Names.size(), c.names);

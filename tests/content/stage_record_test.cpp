@@ -195,6 +195,24 @@ TEST_F(StageRecord, NormaliseValidatesAgainstTheStagesOwnPalette) {
   EXPECT_EQ(&PaletteLookup(), &GamePalettes());  // put back afterwards
 }
 
+// A box size reads its width value, the next value as its height and its
+// alignment value where it has one.
+TEST_F(StageRecord, HitBoxSizes) {
+  cEdStage stage;
+  for (int32_t n = 1; n <= kStageHitBoxValues; ++n) stage.HitBox(n) = 100 + n;
+  struct Case {
+    int32_t w, align;
+    cBoxSize want;
+  };
+  for (const Case& c : {Case{5, 15, {105, 106, 115}}, Case{31, 38, {131, 132, 138}},
+                        Case{45, 0, {145, 146, 0}}}) {
+    const cBoxSize got = stage.HitBoxSize(c.w, c.align);
+    EXPECT_EQ(got.w, c.want.w) << c.w;
+    EXPECT_EQ(got.h, c.want.h) << c.w;
+    EXPECT_EQ(got.align, c.want.align) << c.w;
+  }
+}
+
 TEST_F(StageRecord, FindHero) {
   struct Placed {
     int16_t graphic;

@@ -133,12 +133,13 @@ TEST(Vocabulary, CommandKindTables) {
   }
   EXPECT_STREQ(g_ItemCmdKindTable[1].pLabel, "フローの変更"_sj);
   EXPECT_EQ(g_ItemCmdKindTable[1].nParamCount, 2);
-  for (int32_t k = 2; k < kItemCmdKindCount; ++k) {
+  for (int32_t k = kItemCmdFirstShared; k < kItemCmdKindCount; ++k) {
     EXPECT_STREQ(g_ItemCmdKindTable[k].pLabel, g_CmdKindTable[k + 15].pLabel) << k;
     EXPECT_EQ(g_ItemCmdKindTable[k].nParamCount, g_CmdKindTable[k + 15].nParamCount) << k;
     EXPECT_EQ(CmdParamCount(kCmdCategoryItem, k), g_CmdKindTable[k + 15].nParamCount) << k;
     EXPECT_EQ(ActionKindOf(kCmdCategoryItem, k), k + 15) << k;
   }
+  EXPECT_EQ(ActionKindOf(kCmdCategoryItem, kItemCmdFirstShared - 1), -1);
   const struct {
     int32_t category, kind, count;
   } outside[] = {{0, 40, 0}, {0, -1, 0}, {1, 25, 0}, {2, 9, 0}, {1, 0, 0}, {0, 0, 0}};

@@ -33,7 +33,7 @@ void Boxes(cChara& c, double x, double y) {
 
 cEdChara Def(int32_t operation, int32_t faction, int32_t hp, int32_t ram) {
   cEdChara def = MakeCharaDef(operation, hp, 1);
-  def.m_nSetting132 = static_cast<uint8_t>(faction);
+  def.m_nSide = static_cast<uint8_t>(faction);
   def.m_nRamPower = ram;
   def.m_Flows.push_back(MakeFlow(1, {MakeCmd(1, 10)}));  // on damage
   return def;

@@ -52,7 +52,7 @@ TEST_F(ContactTest, WalkerAgainstBlockCharacters) {
     std::vector<cNpc*> blocks;
     for (const Block& b : c.blocks) {
       cEdChara def = MakeCharaDef(1, 10, 1);
-      def.m_nSetting127 = 1;
+      def.m_bBlockChara = 1;
       cNpc& n = world.AddNpc(def, 0, 0);
       Put(n, b.x, b.y);
       blocks.push_back(&n);
@@ -80,7 +80,7 @@ TEST_F(ContactTest, FlyerByBlockMode) {
     flyer.m_bFlying = 1;
     flyer.m_cFlyMode = static_cast<uint8_t>(c.mode);
     cEdChara def = MakeCharaDef(1, 10, 1);
-    def.m_nSetting127 = 1;
+    def.m_bBlockChara = 1;
     Put(world.AddNpc(def, 0, 0), 110, 100);
     EXPECT_EQ(world.Game().CollideCharas(flyer, NpcList), c.want) << c.mode;
     EXPECT_EQ(flyer.m_dX, c.wantX);
@@ -98,7 +98,7 @@ namespace {
 TEST_F(ContactTest, TheBlockCharactersFollowTheCharacters) {
   EngineWorld world(kContactMap, 1, 0.5, 1);
   cEdChara blockDef = MakeCharaDef(1, 10, 1);
-  blockDef.m_nSetting127 = 1;
+  blockDef.m_bBlockChara = 1;
   const cEdChara plainDef = MakeCharaDef(1, 10, 0);
   cNpc& a = world.AddNpc(blockDef, 0, 0);
   world.AddNpc(plainDef, 0, 0);

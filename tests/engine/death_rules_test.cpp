@@ -22,7 +22,7 @@ const std::vector<std::string> kDeathRulesRoom(6, std::string(16, '.'));
 
 cEdChara EnemyDef() {
   cEdChara d = MakeCharaDef(1, 10, 0);
-  d.m_nSetting132 = 2;  // not the hero's side
+  d.m_nSide = 2;  // not the hero's side
   return d;
 }
 

@@ -168,7 +168,7 @@ cMapTile& EngineWorld::Tile(int32_t col, int32_t row) {
 
 void EngineWorld::Place(cChara& c, const cEdChara& def, int32_t col, int32_t row) {
   c.m_nKey = game_->m_nCharaSerial++;
-  c.Setup(c.m_nKey, def.m_nOperation, 0, def.m_nSetting132, def.m_sGraphic, nullptr, 0, 8, 0, 16,
+  c.Setup(c.m_nKey, def.m_nOperation, 0, def.m_nSide, def.m_sGraphic, nullptr, 0, 8, 0, 16,
           32, 32, 32, def.m_nFacing, def.m_nFlying, 0);
   c.Init(&def, 0, 0, 0, 0, 0);
   c.m_Anime.Start(def.m_nFlying ? 2 : 0, 1);

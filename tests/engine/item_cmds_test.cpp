@@ -8,6 +8,7 @@
 
 #include "content/ed_cmd.h"
 #include "content/palette.h"
+#include "engine/commands/cmd_table.h"
 #include "engine/commands/flow_cmds.h"
 #include "engine/flow/param_ranges.h"
 #include "engine/objects/hero.h"
@@ -26,6 +27,14 @@ class ItemCmdsTest : public EngineFixture {
     EngineFixture::TearDown();
   }
 };
+
+// The action kinds the item kinds share all have a body both tables call,
+// but the message (chained apart) and the loop (unrolled beforehand).
+TEST(SharedCmdBodiesTest, EveryKindButMessageAndLoop) {
+  for (int32_t k = kCmdStageClear; k < kCmdKindCount; ++k)
+    EXPECT_EQ(SharedCmdBodies[k - kCmdStageClear] == nullptr, k == kCmdMessage || k == kCmdLoop)
+        << k;
+}
 
 const std::vector<std::string> kItemCmdRoom(6, std::string(12, '.'));
 
@@ -48,7 +57,7 @@ cEdCmd SetHp(int32_t hp) {
 
 cEdChara ItemCmdsEnemyDef() {
   cEdChara d = MakeCharaDef(1, 10, 0);
-  d.m_nSetting132 = 2;  // not the hero's side
+  d.m_nSide = 2;  // not the hero's side
   return d;
 }
 

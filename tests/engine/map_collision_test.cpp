@@ -347,7 +347,7 @@ TEST_F(MapCollisionTest, AreaBlockedByTilesAndBlockCharacters) {
   EXPECT_EQ(game.IsAreaBlocked(n), 0);
   n.SetFlyType(0);
   SetKind(EngineWorld::Tile(5, 5), 0);
-  block.m_Def.m_nSetting127 = 1;
+  block.m_Def.m_bBlockChara = 1;
   NoteNpcsChanged();  // a definition changed in place is announced
   block.m_bActive = 1;
   block.m_dX = n.m_dRight;  // the boxes share one column

@@ -61,7 +61,7 @@ TEST_F(NpcTest, BoxesFromTheStageSizes) {
     g_Stage.HitBox(c.fly ? 35 : 36) = !c.boxFeet;
     cEdChara def = MakeCharaDef(1, 10, c.fly);
     def.m_nHitBox = static_cast<uint8_t>(c.kind);
-    def.m_nSetting127 = static_cast<uint8_t>(c.block);
+    def.m_bBlockChara = static_cast<uint8_t>(c.block);
     cNpc& n = world.CreateNpc(def, 2, 2);
     const std::string what = std::to_string(c.fly) + " " + std::to_string(c.kind) + " " +
                              std::to_string(c.collFeet) + std::to_string(c.boxFeet);

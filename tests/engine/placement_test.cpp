@@ -277,7 +277,7 @@ TEST_F(PlacementTest, EmissionsBecomeTheCommandsObjects) {
   cNpc& firer = world.AddNpc(MakeCharaDef(1, 10, 1), 2, 2);
   firer.m_nDir = 1;
   cEdChara chara = MakeCharaDef(1, 10, 1);
-  chara.m_nSetting132 = 4;
+  chara.m_nSide = 4;
   g_CommonPalette.m_Charas = {chara};
   g_CommonPalette.m_Items = {cEdItem()};
   cEdBlock solid;

@@ -61,10 +61,10 @@ TEST_F(ResultRulesTest, TheResultRanksOnlyARunThatEndsWithThisStage) {
     g_SystemData.vRankings[1].vItems = {1, 1, 1, 0, 1};
     g_Stage.m_RankingSwitches = {1, 0, 1, 1, 1};
     g_SaveData.nScoreTotal = totals[0];
-    g_SaveData.nSum16 = totals[1];
-    g_SaveData.nSum17 = totals[2];
-    g_SaveData.nSum18 = totals[3];
-    g_SaveData.nSum19 = totals[4];
+    g_SaveData.nSumTime = totals[1];
+    g_SaveData.nSumPlayTime = totals[2];
+    g_SaveData.nSumHp = totals[3];
+    g_SaveData.nSumSp = totals[4];
     game.m_vRankValue = untouched;
     game.m_vRankPlace = {3, 3, 3, 3, 3};
     game.m_bRankDone = 1;

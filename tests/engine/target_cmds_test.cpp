@@ -32,7 +32,7 @@ const std::vector<std::string> kTargetCmdsRoom(12, std::string(30, '.'));
 
 cEdChara TargetCmdsDef(int32_t operation, int32_t side, int32_t id) {
   cEdChara d = MakeCharaDef(operation, 10, 0);
-  d.m_nSetting132 = static_cast<uint8_t>(side);
+  d.m_nSide = static_cast<uint8_t>(side);
   d.m_nCharaId = static_cast<uint8_t>(id);
   return d;
 }
@@ -170,7 +170,7 @@ TEST_F(TargetCmdTest, SetTargetChoicesFiltersAndWhatNothingLeaves) {
       {"not a block character",
        {{1, 3}, {2, 2}, {8, 1}},
        "N2",
-       [](TargetScene& s) { s.Get("N1")->m_Def.m_nSetting127 = 1; }},
+       [](TargetScene& s) { s.Get("N1")->m_Def.m_bBlockChara = 1; }},
       {"by filter, none passes", {{1, 3}, {3, 1}, {9, 1}, {10, 77}}, "", nullptr},
       {"parent", {{1, 4}}, "P", nullptr},
       {"no parent", {{1, 4}}, "", [](TargetScene& s) { s.S().m_lpParent = nullptr; }},

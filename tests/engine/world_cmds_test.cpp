@@ -54,7 +54,7 @@ Outcome RunStage(uint32_t seed, int32_t frames) {
                  MakeFlow(0, {MakeCmd(1, 10), vanish, MakeCmd(16, 0, 0, 0, {5, 0, 0, 0})}, 3)};
   cNpc& boss = world.CreateNpc(def, 8, 13);
   cEdChara childDef = MakeCharaDef(1, 10, 0);
-  childDef.m_nSetting132 = 5;
+  childDef.m_nSide = 5;
   std::vector<cNpc*> children;
   for (int32_t col : {12, 16}) {
     cNpc& child = world.AddNpc(childDef, col, 13);

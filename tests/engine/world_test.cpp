@@ -27,7 +27,7 @@ std::string RunWorld(uint32_t seed, int32_t frames) {
   cHero& hero = world.AddHero(heroDef, 2, 3);
   hero.m_dMoveVx = 0.5;
   cEdChara blockDef = MakeCharaDef(1, 10, 1);
-  blockDef.m_nSetting127 = 1;
+  blockDef.m_bBlockChara = 1;
   cNpc& block = world.AddNpc(blockDef, 8, 6);
   block.m_dMoveVy = -0.25;
   block.m_bDecelY = 1;

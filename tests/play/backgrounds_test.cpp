@@ -51,7 +51,7 @@ TEST_F(BackgroundsTest, LayersTileScrollAndCoverInTheirOrder) {
     g_Stage.m_BgLayers[2].m_dFactorX = 0.5;
     g_Stage.m_BgLayers[2].m_dFactorY = 0;
     scene_->m_ScrollX.m_dPos = scene_->m_ScrollX.m_nMin + 64;
-    for (int32_t i = 0; i < 3; ++i) scene_->DrawStage(1, 0, 1, 1);
+    for (int32_t i = 0; i < 3; ++i) scene_->DrawLiveStage();
     EXPECT_DOUBLE_EQ(g_Stage.m_BgLayers[1].m_dOffsetX, 48 - 22.5);
     EXPECT_DOUBLE_EQ(g_Stage.m_BgLayers[1].m_dOffsetY, 9);
     ExpectSmallGolden("backgrounds", mode);
@@ -64,7 +64,7 @@ TEST_F(BackgroundsTest, HalfFactorMovesAtHalfTheCameraSpeed) {
   ASSERT_TRUE(StartLayer(Mode::kTexture));
   g_Stage.m_BgLayers[0].m_dFactorX = 0.5;
   scene_->m_ScrollX.m_dPos = scene_->m_ScrollX.m_nMin + 64;
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   const std::vector<uint32_t> px = Picture();
   for (int32_t x : {0, 100, 607}) EXPECT_EQ(At(px, x, 5), TestPicture(x + 32, 5)) << x;
   EXPECT_EQ(At(px, 608, 5), TestPicture(0, 5));  // wrapped
@@ -87,7 +87,7 @@ TEST_F(BackgroundsTest, BackdropShowsWhereNoLayerIsDrawn) {
     g_Stage.m_BgLayers[0].m_nFront = k.front;
     g_Stage.m_BgLayers[0].m_bAutoX = k.missingPicture;
     g_Stage.m_BgLayers[0].m_dFactorX = 5;
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     EXPECT_EQ(At(Picture(), 300, 100), k.front ? TestPicture(300, 100) : Colour(16));
     TearDown();
     SetUp();
@@ -113,7 +113,7 @@ TEST_F(BackgroundsTest, AutoScrollWrapsAtThePictureAndHoldsInThePause) {
   scene_->m_nStep = kStepPlay;
   l.m_dFactorX = 0;
   l.m_dFactorY = 0;
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_EQ(At(Picture(), 0, 0), TestPicture(620, 225));
   EXPECT_EQ(At(Picture(), 20, 0), TestPicture(0, 225));
 }
@@ -130,7 +130,7 @@ TEST_F(BackgroundsTest, TilesOfBothLayersWithTheirOverlays) {
     SetTile(9, 13, 1);
     EngineWorld::Tile(9, 13).m_bHidden = 1;
     AddHero(7, 13);
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     ExpectSmallGolden("tiles", mode);
     TearDown();
     SetUp();
@@ -147,7 +147,7 @@ TEST_F(BackgroundsTest, ABlockShowsThePictureOfItsGraphicKind) {
     }));
     SetTile(10, 12, 1);
     EngineWorld::Tile(10, 12).m_nGraphicKind = kGraphicItem;
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     const int32_t x = (10 + kMapMargin) * 32 - static_cast<int32_t>(scene_->m_ScrollX.m_dPos);
     const int32_t y = (12 + kMapMargin) * 32 - static_cast<int32_t>(scene_->m_ScrollY.m_dPos);
     const std::vector<uint32_t> px = Picture();

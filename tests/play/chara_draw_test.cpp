@@ -262,7 +262,7 @@ TEST_F(CharaDrawTest, DrawFrameAddsThePostureOffsetsAndFlashesTheInvincible) {
   };
   for (const Case& k : cases) {
     n.m_Def.m_nFlying = k.flying;
-    n.m_Def.m_nSetting138 = k.second;
+    n.m_Def.m_bZeroHitBoxes = k.second;
     n.m_Def.m_nInvincible = k.invincible;
     g_SystemData.bOption287 = k.option;
     int32_t flash = -1;

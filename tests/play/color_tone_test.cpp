@@ -107,7 +107,7 @@ TEST_F(ColorToneTest, ToneOverTheWholePicture) {
     ASSERT_TRUE(StartLayer(mode));
     AddHero(12, 8);
     Set({0, 0, 160, 50, 0, 0, 0, 0});
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     ExpectSmallGolden("color_tone", mode);
     TearDown();
     SetUp();

@@ -82,7 +82,7 @@ class DrawStageTest : public MediaFixture {
 
   void Place(cChara& c, int32_t col, int32_t row, int32_t faction) {
     cEdChara def = MakeCharaDef(c.m_nOperation, 10, 0);
-    def.m_nSetting132 = static_cast<uint8_t>(faction);
+    def.m_nSide = static_cast<uint8_t>(faction);
     c.m_nKey = scene_->m_nCharaSerial++;
     c.Setup(c.m_nKey, def.m_nOperation, 0, faction, def.m_sGraphic, nullptr, 0, 8, 0, 16, 32, 32,
             32, 0, 0, 0);
@@ -160,7 +160,7 @@ TEST_F(DrawStageTest, TinyStageDrawsTheSamePicture) {
   }
   AddHero(3, 13);
   AddNpc(8, 13);
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   const uint64_t first = PictureHash();
   EXPECT_EQ(first, 0x5c343f8575ae8103ull) << std::hex << first;
 }
@@ -172,7 +172,7 @@ TEST_F(DrawStageTest, DeadCharactersLeaveEveryListAndTheirLinks) {
   hero.SetTarget(0, &dead, 1);
   dead.m_bDead = 1;
   cNpc* alivePtr = &alive;
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   ASSERT_EQ(NpcList.size(), 1u);
   EXPECT_EQ(&NpcList.front(), alivePtr);
   EXPECT_EQ(hero.m_vTarget[0], nullptr);
@@ -210,10 +210,10 @@ TEST_F(DrawStageTest, PauseThatHidesTheStageKeepsTheDead) {
   AddNpc(6, 13).m_bDead = 1;
   g_SystemData.bPauseHidesStage = 1;
   scene_->m_nStep = 3;
-  scene_->DrawStage(0, 1, 0, 1);
+  scene_->DrawFrozenStage();
   EXPECT_EQ(NpcList.size(), 1u);
   scene_->m_nStep = 2;
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_TRUE(NpcList.empty());
 }
 
@@ -315,10 +315,10 @@ TEST_F(DrawStageTest, GaugesAndBoxBlinksAdvanceOncePerFrame) {
   hero.m_HpGauge = cGaugeAnim{61, 6.0, 1.0, 20};
   hero.m_SpGauge = cGaugeAnim{0, 3.0, 1.0, 20};
   hero.m_BoxDisplay = {cBoxShow{0, 1, 4, 0, 0, 32, 32, 31}, cBoxShow{1, 0, 4, 0, 0, 8, 8, 5}};
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_EQ(hero.m_HpGauge.nCount, 60);
   EXPECT_DOUBLE_EQ(hero.m_HpGauge.dChange, 5.0);
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_EQ(hero.m_HpGauge.nCount, 59);
   EXPECT_DOUBLE_EQ(hero.m_HpGauge.dChange, 0.0);
   EXPECT_EQ(hero.m_SpGauge.nCount, 0);
@@ -372,12 +372,12 @@ TEST_F(DrawStageTest, TimeWarningSoundsOnlyWhenAsked) {
   AddHero(3, 13);
   g_Stage.m_nTimeWarning = 10;
   scene_->m_nTime = 5;
-  scene_->DrawStage(0, 1, 0, 1);
+  scene_->DrawFrozenStage();
   EXPECT_TRUE(sounds_.empty());
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_EQ(sounds_, std::vector<int32_t>{13});
   scene_->m_nTime = 11;
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_EQ(sounds_.size(), 1u);
 }
 
@@ -387,10 +387,10 @@ TEST_F(DrawStageTest, AutoScrollingLayersMoveAndHoldInThePause) {
   layer.m_dFactorX = 1.5;
   layer.m_dOffsetX = 10;
   g_Stage.m_BgLayers.assign(1, layer);
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_DOUBLE_EQ(g_Stage.m_BgLayers[0].m_dOffsetX, 8.5);
   scene_->m_nStep = 3;
-  scene_->DrawStage(0, 1, 0, 1);
+  scene_->DrawFrozenStage();
   EXPECT_DOUBLE_EQ(g_Stage.m_BgLayers[0].m_dOffsetX, 8.5);
 }
 

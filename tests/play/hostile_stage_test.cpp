@@ -224,10 +224,10 @@ TEST_F(HostileStage, EveryValueOutsideItsRangePlaysWithoutAFatalError) {
   h.Chara("effect 1 type", &cEdChara::m_nCharaEffect1Type);
   h.Chara("effect 1 start", &cEdChara::m_nCharaEffect1Start);
   h.Chara("effect 2 type", &cEdChara::m_nCharaEffect2Type);
-  h.Chara("setting 127", &cEdChara::m_nSetting127);
+  h.Chara("setting 127", &cEdChara::m_bBlockChara);
   h.Chara("symbol", &cEdChara::m_sSymbol);
   h.Chara("player", &cEdChara::m_nPlayer);
-  h.Chara("side", &cEdChara::m_nSetting132);
+  h.Chara("side", &cEdChara::m_nSide);
   h.Chara("chara ID", &cEdChara::m_nCharaId);
   h.Chara("flying", &cEdChara::m_nFlying);
   h.Chara("invincible", &cEdChara::m_nInvincible);

@@ -91,7 +91,7 @@ TEST_F(HudTest, HiddenItemsTakeNoSpace) {
     ASSERT_TRUE(StartHud(Mode::kTexture, false));
     AddHero(3, 13);
     if (k.hidden >= 0) Item(k.hidden).bShow = 0;
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     EXPECT_EQ(IconPositions(Picture()), k.xs);
     TearDown();
     SetUp();
@@ -106,7 +106,7 @@ TEST_F(HudTest, NoShownItemOrNoBarDrawsNothing) {
       for (cStatusItem& s : g_SystemData.vStatusItems) s.bShow = 0;
     else
       scene_->m_bShowHud = 0;
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     const std::vector<uint32_t> px = Picture();
     EXPECT_NE(px[5 * 640 + 1], 0xFF000000u | kBarColour);
     TearDown();
@@ -137,7 +137,7 @@ TEST_F(HudTest, EveryItemTheTimeAndTheCaption) {
     scene_->m_bNoTimeLimit = 0;
     scene_->m_nTime = 87;
     g_bDirectStart = 1;
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     std::vector<uint32_t> px = Picture();
     // The bar and the time, whole, and the caption's row at the bottom.
     std::vector<uint32_t> parts(px.begin(), px.begin() + 640 * 60);
@@ -183,7 +183,7 @@ TEST_F(HudTest, UnlimitedLivesReadAsADash) {
   std::vector<std::vector<uint32_t>> pictures;
   for (int32_t lives : {kUnlimitedLives, 0}) {
     g_SaveData.nLives = lives;
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     pictures.push_back(Picture());
   }
   // "L-" and "L0" differ only in the second character's cell.

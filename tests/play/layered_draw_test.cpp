@@ -175,7 +175,7 @@ TEST_F(LayeredDrawTest, ObjectsStackByTheirLayersBetweenTheTileLayers) {
     SCOPED_TRACE(ModeName(mode));
     ASSERT_TRUE(Start(mode, 1));
     Populate();
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     ExpectProbes(Picture(), 1);
     ExpectSmallGolden("layered_draw", mode);
     TearDown();
@@ -188,7 +188,7 @@ TEST_F(LayeredDrawTest, WithoutLayersEveryObjectDrawsInOnePass) {
     SCOPED_TRACE(ModeName(mode));
     ASSERT_TRUE(Start(mode, 0));
     Populate();
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     ExpectProbes(Picture(), 0);
     ExpectSmallGolden("single_layer_draw", mode);
     TearDown();
@@ -203,7 +203,7 @@ TEST_F(LayeredDrawTest, DepthPastTheLastLayerDrawsInTheLast) {
   Npc(2, 6, 120, 200);
   Hero(255, 128, 200);
   Shot(1, 200, 140, 210);
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   const std::vector<uint32_t> picture = Picture();
   const auto at = [&](int32_t x, int32_t y) {
     return picture[static_cast<size_t>(y * 640 + x)] & 0xFFFFFFu;

@@ -110,8 +110,8 @@ TEST_F(PlayStepsTest, TheResultEndsAtItsCountOf200) {
   for (const int32_t caption : {1, 0}) {
     SCOPED_TRACE(caption);
     MakeStage(kStepsStage);
-    g_Stage.m_nSetting304 = 1;  // the result ends by itself
-    g_Stage.m_nSetting320 = caption;
+    g_Stage.m_bAutoEndResult = 1;  // the result ends by itself
+    g_Stage.m_bClearCaption = caption;
     // Up to the fade-out's end (fade-in, caption, one frame of play), and
     // one frame more: a direct start enters its stage anew.
     const StageRunResult run = Run(10 + 80 + 1 + (caption ? 51 : 2) + 10 + 1, true);
@@ -178,7 +178,7 @@ TEST_F(PlayStepsTest, PauseReturnsToTheStepAndSubStateItInterrupted) {
       {kStepGameOver, 2, "1 x\n"},   {kStepResult, 1, "1 down\n1\n1 up\n1\n1 z\n"},
   };
   MakeStage(kStepsStage);
-  g_Stage.m_nSetting304 = 0;
+  g_Stage.m_bAutoEndResult = 0;
   StartGame();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leave);

@@ -85,7 +85,7 @@ cEdChara& SceneFixture::AddChara(int32_t operation, int32_t col, int32_t row) {
   def.m_wTileX = static_cast<uint16_t>(col);
   def.m_wTileY = static_cast<uint16_t>(row);
   def.m_nCarriedItem = -1;
-  if (operation != kCharaByPlayer) def.m_nSetting132 = 1;
+  if (operation != kCharaByPlayer) def.m_nSide = 1;
   return def;
 }
 

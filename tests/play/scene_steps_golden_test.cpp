@@ -112,7 +112,7 @@ TEST_F(SceneStepsGolden, ResultCaptionAndRankingHint) {
     // No place reached, or an option that enters when the result is
     // confirmed: no hint.
     const std::vector<uint32_t> none = [&] {
-      scene_->DrawStage(0, 1, 0, 1);
+      scene_->DrawFrozenStage();
       return Crop(0, 452, 640, 24);
     }();
     EXPECT_NE(hint, none);

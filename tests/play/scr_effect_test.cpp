@@ -127,11 +127,11 @@ TEST_F(ScrEffectTest, ARunningEffectDrawsIntoTheVirtualPictureUntilItEnds) {
   ASSERT_TRUE(StartLayer(Mode::kTexture));
   SetScrEffects({ScrEffect(13, {1, 8, 8})});
   Effect().Start(1, 0, 0);
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_EQ(lpDTCon->bVirtual, 1);
   int32_t frames = 1;
   while (Effect().sIndex != 0 && frames < 20) {
-    scene_->DrawStage(1, 0, 1, 1);
+    scene_->DrawLiveStage();
     ++frames;
   }
   EXPECT_EQ(frames, 7);
@@ -183,7 +183,7 @@ TEST_F(ScrEffectTest, EachKindAtTwoValues) {
         Effect().dOffset = s.offset;
         Effect().nWork[0] = s.work0;
         Effect().nWork[1] = s.work1;
-        scene_->DrawStage(0, 1, 0, 1);
+        scene_->DrawFrozenStage();
         ExpectSmallGolden(name, mode);
         TearDown();
         SetUp();

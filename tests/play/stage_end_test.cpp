@@ -281,7 +281,7 @@ TEST_F(StageEnd, TotalsAndExtraLives) {
     g_SaveData.nLives = c.lives;
     g_SaveData.nScoreTotal = c.before;
     g_SaveData.nStageScore = c.stageScore;
-    g_SaveData.nSum16 = g_SaveData.nSum17 = g_SaveData.nSum18 = g_SaveData.nSum19 = 1;
+    g_SaveData.nSumTime = g_SaveData.nSumPlayTime = g_SaveData.nSumHp = g_SaveData.nSumSp = 1;
     Game().m_nTime = 20;
     Game().m_nPlayTime = 30;
     TheHero()->m_nHp = 4;
@@ -293,10 +293,10 @@ TEST_F(StageEnd, TotalsAndExtraLives) {
     Game().AddStageTotals();
     EXPECT_EQ(g_SaveData.nScoreTotal, static_cast<int32_t>(static_cast<uint32_t>(c.before) +
                                                            static_cast<uint32_t>(c.stageScore)));
-    EXPECT_EQ(g_SaveData.nSum16, 21);
-    EXPECT_EQ(g_SaveData.nSum17, 31);
-    EXPECT_EQ(g_SaveData.nSum18, 5);
-    EXPECT_EQ(g_SaveData.nSum19, 6);
+    EXPECT_EQ(g_SaveData.nSumTime, 21);
+    EXPECT_EQ(g_SaveData.nSumPlayTime, 31);
+    EXPECT_EQ(g_SaveData.nSumHp, 5);
+    EXPECT_EQ(g_SaveData.nSumSp, 6);
     EXPECT_EQ(g_SaveData.nLives, c.wantLives);
     EXPECT_EQ(sounds, std::vector<int32_t>(static_cast<size_t>(c.notices), 15));
     // Each notice shows for its 30 frames and leaves.
@@ -306,9 +306,9 @@ TEST_F(StageEnd, TotalsAndExtraLives) {
   // Without a time limit the remaining time is not counted.
   Game().m_bNoTimeLimit = 1;
   g_SystemData.bExtraLife = 0;
-  g_SaveData.nSum16 = 1;
+  g_SaveData.nSumTime = 1;
   Game().AddStageTotals();
-  EXPECT_EQ(g_SaveData.nSum16, 1);
+  EXPECT_EQ(g_SaveData.nSumTime, 1);
 }
 
 TEST_F(StageEnd, RankPlaceComesFromTheRankingOfTheKind) {

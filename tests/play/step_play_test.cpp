@@ -192,7 +192,7 @@ TEST_F(StepPlay, KilledBlockCharacterWhoseKillEndsTheStageEndsTheFrame) {
   for (const Case& c : cases) {
     MakeStage(FloorStage(20, 11, 3, 2));
     cEdChara& def = AddChara(kCharaByComputer, 8, 10);
-    def.m_nSetting127 = 1;
+    def.m_bBlockChara = 1;
     def.m_Flows.push_back(MakeFlow(0, {MakeCmd(kCmdWait, 100)}));
     g_SystemData.bOption272 = c.keep;
     StartGame();

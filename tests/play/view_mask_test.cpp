@@ -137,7 +137,7 @@ TEST_P(ViewMaskTest, LostRotationSheetsAreBuiltAgainBeforeTheNextFrame) {
   BuildMapGrid(20, 15);
   SetupScrollAxes(g_Stage);
   scene_->m_nStep = 2;
-  scene_->DrawStage(1, 0, 1, 1);
+  scene_->DrawLiveStage();
   EXPECT_FALSE(RotationSheetsLost());
   EXPECT_EQ(g_SystemSurface[63].bLost + g_SystemSurface[64].bLost, 0);
   std::vector<uint32_t> again;

@@ -55,7 +55,8 @@ TEST_F(SaveDataPlay, ClearCounters) {
   cSaveData save = BusySave();
   save.ClearCounters();
   EXPECT_EQ(
-      (std::vector<int32_t>{save.nScoreTotal, save.nSum16, save.nSum17, save.nSum18, save.nSum19}),
+      (std::vector<int32_t>{save.nScoreTotal, save.nSumTime, save.nSumPlayTime, save.nSumHp,
+                            save.nSumSp}),
       std::vector<int32_t>(5, 0));
   EXPECT_EQ(save.nStageScore, 113);
   EXPECT_EQ(save.nStageTotal, 115);

@@ -96,7 +96,7 @@ TEST_F(SaveDataRecords, RoundTripKeepsEveryStoredMember) {
   ASSERT_EQ(LoadRecordFile(read, "busy.dat"), 1);
   ASSERT_EQ(read.SaveToFile("again.dat"), 1);
   EXPECT_EQ(Hex(dir_.ReadFile("again.dat")), Hex(first));
-  EXPECT_EQ(read.nSum19, 119);
+  EXPECT_EQ(read.nSumSp, 119);
   EXPECT_EQ(read.nNextStartFacing, 135);
   EXPECT_EQ(read.strStageKey, "data\\stg4\\面_c003_2."_sj);
   EXPECT_EQ(read.stSaveTime.wMilliseconds, 999);

@@ -71,7 +71,8 @@ TEST(MenuCursor, ListScrollsAndPages) {
     cMenuCursor c;
     c.Current().nRow = k.index;
     int32_t top = k.top;
-    c.MoveList(k.dir, 1, &top, 160, 16, 40, 4, 10, k.bPaging);
+    c.MoveList(k.dir, {.axis = 1, .base = 160, .step = 16, .other = 40, .page = 4}, &top, 10,
+               k.bPaging);
     EXPECT_EQ(c.Current().nRow, k.wantIndex) << k.index << "," << k.top << " dir " << k.dir;
     EXPECT_EQ(top, k.wantTop) << k.index << "," << k.top << " dir " << k.dir;
     EXPECT_EQ(c.Current().y, 160 + 16 * (k.wantIndex - k.wantTop));
@@ -80,8 +81,9 @@ TEST(MenuCursor, ListScrollsAndPages) {
   // A short list: the top stays 0; the column axis moves x.
   cMenuCursor c;
   int32_t top = 0;
-  c.MoveList(kMenuDown, 0, &top, 10, 20, 99, 4, 2, 0);
-  c.MoveList(kMenuDown, 0, &top, 10, 20, 99, 4, 2, 0);
+  const MENULISTGEOMETRY columns{.axis = 0, .base = 10, .step = 20, .other = 99, .page = 4};
+  c.MoveList(kMenuDown, columns, &top, 2, 0);
+  c.MoveList(kMenuDown, columns, &top, 2, 0);
   EXPECT_EQ(c.Current().nColumn, 1);
   EXPECT_EQ(top, 0);
   EXPECT_EQ(c.Current().x, 30);

@@ -149,9 +149,9 @@ TEST_P(RankingDraw, ResultPanelRowsAndSymbols) {
       {"direct start", 1, {0, 0, 0, 0, 0}, {-1, 1, -1, -1, 3}, 16 * (8 + 5 + 3), 4, {0, 1}},
   };
   g_SaveData.nScoreTotal = 123456;
-  g_SaveData.nSum16 = 30;
-  g_SaveData.nSum17 = 6125;
-  g_SaveData.nSum19 = 42;
+  g_SaveData.nSumTime = 30;
+  g_SaveData.nSumPlayTime = 6125;
+  g_SaveData.nSumSp = 42;
   g_Stage.m_RankingSwitches = {1, 1, 1, 0, 1};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

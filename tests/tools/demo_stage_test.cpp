@@ -135,7 +135,7 @@ TEST_F(DemoStage, TheNewestVariantLoadsWithItsHeroAndKeyFlows) {
   ASSERT_EQ(g_Stage.FindHero(), 0);
   const cEdChara& hero = g_Stage.m_PlacedCharas[0];
   EXPECT_EQ(hero.m_nMaxHp, demo::kDemoHeroHp);
-  EXPECT_EQ(hero.m_nSetting132, 0);
+  EXPECT_EQ(hero.m_nSide, 0);
   // Left, right, jump and shoot, each started by its key.
   ASSERT_EQ(hero.m_Flows.size(), 4u);
   const uint8_t kinds[] = {kCmdLinearMove, kCmdLinearMove, kCmdJump, kCmdShot};
@@ -168,7 +168,7 @@ TEST_F(DemoStage, EnemiesPlatformItemsAndGoalArePlaced) {
     SCOPED_TRACE(c.m_strName);
     EXPECT_FALSE(c.m_Flows.empty());
     if (c.m_strName == "Walker" || c.m_strName == "Shooter") {
-      EXPECT_EQ(c.m_nSetting132, 1);
+      EXPECT_EQ(c.m_nSide, 1);
       EXPECT_GT(c.m_nRamPower, 0);
       EXPECT_GT(c.m_nScore, 0);
     }
@@ -187,7 +187,7 @@ TEST_F(DemoStage, EnemiesPlatformItemsAndGoalArePlaced) {
       EXPECT_EQ(c.m_nCarriedItem, -1);
     }
     if (c.m_strName == "Platform") {
-      EXPECT_NE(c.m_nSetting127, 0);  // a block character
+      EXPECT_NE(c.m_bBlockChara, 0);  // a block character
       EXPECT_EQ(c.m_nCopies, 1);
       EXPECT_EQ(c.GetOffsetX(0, c.m_nFacing), 0);
       EXPECT_EQ(c.GetOffsetX(1, c.m_nFacing), 32);

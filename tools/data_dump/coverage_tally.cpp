@@ -110,7 +110,7 @@ const CoverageVocabularyDef kCoverageVocabularies[] = {
     {Vocab::kCommand, "command kind", 1,
      [] { return KindTableLabels(g_CmdKindTable, kCmdKindCount); }},
     {Vocab::kItemCommand, "item command kind", 1,
-     [] { return KindTableLabels(g_ItemCmdKindTable, kItemCmdKindCount); }},
+     [] { return KindTableLabels(g_ItemCmdKindTable.data(), kItemCmdKindCount); }},
     {Vocab::kTrigger, "flow trigger", 0, [] { return LabelsUntilEmpty(g_FlowTriggerLabels); }},
     {Vocab::kCondition, "condition kind", 1,
      [] { return LabelsUntilEmpty(g_CondKindLabels + 1); }},

@@ -20,10 +20,6 @@ std::string CoveragePlace(const std::string& where, const char* what, size_t ind
   return where + joint + what + " " + std::to_string(index + 1);
 }
 
-int32_t CoverageParam(const cEdCmd& cmd, size_t index) {
-  return index < cmd.m_Params.size() ? cmd.m_Params[index] : 0;
-}
-
 void NoteConds(CoverageTally& tally, const std::vector<cEdCond>& conds, const std::string& where) {
   for (size_t i = 0; i < conds.size(); ++i)
     tally.Note(Vocab::kCondition, conds[i].m_nKind, CoveragePlace(where, "condition", i));
@@ -84,36 +80,36 @@ const CoverageCmdRule kCoverageCmdRules[] = {
     {kCmdItemSummon, NoteShotFormation},
     {kCmdMessage,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       const bool byId = CoverageParam(c, 12) != 0;
-       const bool erase = CoverageParam(c, 15) != 0;
+       const bool byId = c.ParamOrZero(12) != 0;
+       const bool erase = c.ParamOrZero(15) != 0;
        if (!erase) {
-         t.Note(Vocab::kMessagePos, CoverageParam(c, 0), w);
-         t.Note(Vocab::kMessageDisplay, CoverageParam(c, 6), w);
-         if (CoverageParam(c, 8) != 0) t.Note(Vocab::kMessageOption, 0, w);
+         t.Note(Vocab::kMessagePos, c.ParamOrZero(0), w);
+         t.Note(Vocab::kMessageDisplay, c.ParamOrZero(6), w);
+         if (c.ParamOrZero(8) != 0) t.Note(Vocab::kMessageOption, 0, w);
        }
        if (byId) t.Note(Vocab::kMessageOption, erase ? 2 : 1, w);
      }},
     {kCmdCharaEffect,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       NoteCharaEffectCmd(t, CoverageParam(c, 0), w);
+       NoteCharaEffectCmd(t, c.ParamOrZero(0), w);
      }},
     {kCmdScrEffect,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       NoteEffectKind(t, Vocab::kScreenEffect, g_Database.m_ScrEffect, CoverageParam(c, 0), w);
+       NoteEffectKind(t, Vocab::kScreenEffect, g_Database.m_ScrEffect, c.ParamOrZero(0), w);
      }},
     {kCmdPicture,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       const bool show = CoverageParam(c, 0) != 0;
-       const bool byId = CoverageParam(c, 12) != 0;
+       const bool show = c.ParamOrZero(0) != 0;
+       const bool byId = c.ParamOrZero(12) != 0;
        t.Note(Vocab::kPicture, show ? (byId ? 1 : 0) : (byId ? 2 : 3), w);
      }},
     {kCmdPlaySound,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       NoteSound(t, CoverageParam(c, 0), w);
+       NoteSound(t, c.ParamOrZero(0), w);
      }},
     {kCmdPlayBgm,
      [](CoverageTally& t, const cEdCmd& c, const std::string& w) {
-       NoteMusic(t, CoverageParam(c, 0), w);
+       NoteMusic(t, c.ParamOrZero(0), w);
      }},
 };
 

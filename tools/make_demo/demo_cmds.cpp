@@ -90,7 +90,7 @@ cEdChara Computer(const char* name, int16_t picture, uint8_t faction) {
   c.m_nOperation = kCharaByComputer;
   c.m_nGraphicKind = kGraphicChara;
   c.m_sGraphic = picture;
-  c.m_nSetting132 = faction;
+  c.m_nSide = faction;
   return c;
 }
 

@@ -65,7 +65,7 @@ void BuildGalleryStage(cEdStage& stage) {
   stage.SetHitLevel(kGalleryHitLevel);
   stage.m_nBgm = kGalleryMidiBgm;
   stage.m_nInvinciblePlayer = 60;
-  stage.m_nSetting308 = 1;  // the status bar is shown
+  stage.m_bShowHud = 1;  // the status bar is shown
   stage.m_Names.resize(kStageNameEntries);
   stage.m_BgLayers[0].m_nFillColour = Shade(kRampSky, 10);
   // Entries in the order of demo_gallery_parts.h.

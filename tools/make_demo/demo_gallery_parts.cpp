@@ -71,7 +71,7 @@ cEdChara GallerySpark() {
 cEdChara GalleryExitPad() {
   cEdChara c = Computer("Exit pad", 23, 2);
   c.m_nGraphicKind = kGraphicBlock;
-  c.m_nSetting127 = 1;  // a block character: the hero stands on it
+  c.m_bBlockChara = 1;  // a block character: the hero stands on it
   c.m_nFlying = 1;
   c.m_nInvincible = 2;
   c.m_nActivity = 3;

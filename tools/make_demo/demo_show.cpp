@@ -192,7 +192,7 @@ void BuildShowStage(cEdStage& stage) {
   stage.m_bTimeLimit = 1;
   stage.m_nTimeLimit = 200;
   stage.m_nInvinciblePlayer = 60;
-  stage.m_nSetting308 = 1;  // the status bar is shown
+  stage.m_bShowHud = 1;  // the status bar is shown
   stage.m_Names.resize(kStageNameEntries);
   SetLayers(stage);
   stage.m_Palette.m_Blocks.push_back(SolidBlock("Ground", kShowGroundBlock));

@@ -44,7 +44,7 @@ cEdChara DemoHero() {
   c.m_sGraphic = kHeroPicture;
   c.m_nFacing = 1;  // right, toward the goal
   c.m_bFacingLock = 0;
-  c.m_nSetting132 = kHeroFaction;
+  c.m_nSide = kHeroFaction;
   c.m_nMaxHp = kDemoHeroHp;
   // A walk step in every frame a direction is held, a jump whose height
   // follows how long button 1 is held (up to 8 half blocks), and one shot
@@ -84,7 +84,7 @@ cEdChara DemoShooter() {
 cEdChara DemoPlatform() {
   cEdChara c = Computer("Platform", kPlatformBlock, kPlatformFaction);
   c.m_nGraphicKind = kGraphicBlock;
-  c.m_nSetting127 = 1;  // a block character: the hero stands on it and rides
+  c.m_bBlockChara = 1;  // a block character: the hero stands on it and rides
   c.m_nFlying = 1;      // no gravity, through the map's blocks
   c.m_nInvincible = 2;  // shots pass through
   c.m_nActivity = 3;    // moves wherever it is, so that both halves keep step

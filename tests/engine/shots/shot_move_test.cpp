@@ -50,7 +50,7 @@ double Toward(const cShot& shot, const cChara& c, double vx, double vy) {
 // A computer character of faction `faction` drawn at screen (x, y).
 cNpc& Other(ShotTestWorld& t, int32_t faction, int32_t x, int32_t y) {
   cEdChara def = MakeCharaDef(0, 10, 1);
-  def.m_nSetting132 = static_cast<uint8_t>(faction);
+  def.m_nSide = static_cast<uint8_t>(faction);
   cNpc& n = t.world.AddNpc(def, 20, 20);
   ShotTestWorld::SetFrame(n, x, y, 32, 32);
   n.m_bActive = n.m_bOnScreen = 1;
