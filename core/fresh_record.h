@@ -23,8 +23,8 @@ const T& FreshRecord() {
   return kept.record;
 }
 
-// LoadOptionalRecord with a present record starting as a copy of
-// FreshRecord<T>().
+// Reads an optional sub-record that SaveOptionalRecord wrote: a present
+// record starts as a copy of FreshRecord<T>().
 template <class T>
 bool LoadOptionalFreshRecord(cRecordFile& file, std::shared_ptr<T>& record) {
   int32_t present = 0;

@@ -238,25 +238,12 @@ bool LoadValueList(cRecordFile& file, std::vector<T>& list) {
   return true;
 }
 
-// An optional sub-record: an int32 present flag, then the record's Save.
+// An optional sub-record: an int32 present flag, then the record's Save
+// (read back by LoadOptionalFreshRecord, core/fresh_record.h).
 template <class T>
 void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
   file.WriteInt32(record ? 1 : 0);
   if (record) record->Save(file);
-}
-
-template <class T>
-bool LoadOptionalRecord(cRecordFile& file, std::shared_ptr<T>& record) {
-  int32_t present = 0;
-  if (!file.ReadInt32(present)) return false;
-  if (present == 0) {  // any other value counts as present
-    record.reset();
-    return true;
-  }
-  auto fresh = std::make_shared<T>();
-  fresh->Load(file);
-  record = fresh;
-  return !file.Damaged();
 }
 
 // Loads a file into a copy of `record` and assigns the copy back only when
