@@ -95,6 +95,85 @@ void CopyKeyed(cPixelSurface& texture, const BmpImage& image, uint32_t key) {
   }
 }
 
+// The texture of a surface loaded from a file: made in the memory asked
+// for (video memory falling back to system memory), with the image copied
+// in and its transparent colour cleared.
+int32_t MakeFileTexture(DDSURFACEDATA* surface, const BmpImage& image, const std::string& file,
+                        int32_t nMemType, int32_t bRecreate) {
+  DTSURFACE& dt = *surface->lpDT;
+  int32_t texW = image.nWidth;
+  int32_t texH = image.nHeight;
+  DDAdjustTextureSize(&texW, &texH);
+  if (!DDCheckTextureSize(texW, texH))
+    ReportPrintfDebug("%s(%s)", "上記の理由でテクスチャの描画が失敗する可能性があります。"_sj,
+                      file.c_str());
+  // The loader's key: the 16-bit form of the transparent colour at 16 bits.
+  const RGBTRIPLE& rgb =
+      g_DDConfig.nBpp == 16 ? lpDTCon->rgbTransmit16 : lpDTCon->rgbTransmit;
+  const uint32_t key =
+      0xFF000000u | uint32_t{rgb.rgbtRed} << 16 | uint32_t{rgb.rgbtGreen} << 8 | rgb.rgbtBlue;
+
+  int32_t type = nMemType;
+  if (type == DTMEMORYTYPE_VIDEO_NORT)
+    DebugLogPrintf("%s",
+                   "DDCreateSurfaceFromFile Err "
+                   "DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。DTMEMORYTYPE_VIDEO_"_sj
+                   "RTでテクスチャを作成します。"_sj);
+  type = NormalMemType(type);
+  std::shared_ptr<cPixelSurface> pixels;
+  if (type == DTMEMORYTYPE_VIDEO_RT) {
+    const int32_t hr = MakeTexture(image.nWidth, image.nHeight, true, pixels);
+    if (hr == kErrOutOfVideoMemory) {
+      ReportPrintfDebug("%s(%s)", "VRAM不足のためシステムメモリにテクスチャを作成します。"_sj,
+                        file.c_str());
+      type = DTMEMORYTYPE_SYSTEM;
+    } else if (hr != 0) {
+      ReportPrintfDebug("%s(%s)", "テクスチャの作成に失敗。"_sj, file.c_str());
+      return hr;
+    }
+  }
+  if (type == DTMEMORYTYPE_SYSTEM) {
+    if (bRecreate && dt.lpSurface) {
+      pixels = dt.lpSurface;  // a plain texture outlives a lost device
+    } else {
+      const int32_t hr = MakeTexture(image.nWidth, image.nHeight, false, pixels);
+      if (hr != 0) {
+        ReportPrintfDebug("D3DXCreateTextureFromFileEx Err %x %s", static_cast<uint32_t>(hr),
+                          file.c_str());
+        TextureFailureExit();
+        return hr;
+      }
+    }
+  }
+  if (pixels != dt.lpSurface) CopyKeyed(*pixels, image, key);
+  dt.lpSurface = std::move(pixels);
+  dt.Desc = D3DSURFACE_DESC{dt.lpSurface->Format(), image.nWidth, image.nHeight};
+  dt.bRenderTarget = 0;
+  surface->nWidth = image.nWidth;
+  surface->nHeight = image.nHeight;
+  surface->nTexWidth = dt.Desc.Width;
+  surface->nTexHeight = dt.Desc.Height;
+  return DDSURF_OK;
+}
+
+// The mirrored frames of a surface loaded from a file, made from a second,
+// plain copy of the image.
+int32_t AddFileMirror(DDSURFACEDATA* surface, const BmpImage& image, const std::string& file,
+                      int32_t bColorKey, int32_t nBpp, int32_t nMemoryType, int32_t nMemType,
+                      int32_t nMirrorWidth, int32_t nMirrorHeight) {
+  DDSURFACEDATA temp;
+  const int32_t made = DDCreateSurfaceFromImage(&temp, image, file, bColorKey, nBpp,
+                                                nMemoryType, nMemType, 0, 0, 0, 0, 0);
+  const bool mirrored =
+      made == DDSURF_OK && DDCreateMirror(surface, &temp, nMirrorWidth, nMirrorHeight);
+  DDReleaseSurface(&temp);
+  if (!mirrored) {
+    ReportPrintfDebug("CreateMirror Err");
+    return DDSURF_MIRROR_ERR;
+  }
+  return DDSURF_OK;
+}
+
 int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
                             const std::string& file, int32_t bColorKey, int32_t nBpp,
                             int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
@@ -122,70 +201,12 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
     surface->nWidth = surface->nTexWidth = image.nWidth;
     surface->nHeight = surface->nTexHeight = image.nHeight;
   } else {
-    int32_t texW = image.nWidth;
-    int32_t texH = image.nHeight;
-    DDAdjustTextureSize(&texW, &texH);
-    if (!DDCheckTextureSize(texW, texH))
-      ReportPrintfDebug("%s(%s)", "上記の理由でテクスチャの描画が失敗する可能性があります。"_sj,
-                        file.c_str());
-    // The loader's key: the 16-bit form of the transparent colour at 16 bits.
-    const RGBTRIPLE& rgb =
-        g_DDConfig.nBpp == 16 ? lpDTCon->rgbTransmit16 : lpDTCon->rgbTransmit;
-    const uint32_t key =
-        0xFF000000u | uint32_t{rgb.rgbtRed} << 16 | uint32_t{rgb.rgbtGreen} << 8 | rgb.rgbtBlue;
-
-    int32_t type = nMemType;
-    if (type == DTMEMORYTYPE_VIDEO_NORT)
-      DebugLogPrintf("%s",
-                     "DDCreateSurfaceFromFile Err "
-                     "DTMEMORYTYPE_VIDEO_NORTの指定は未対応です。DTMEMORYTYPE_VIDEO_"_sj
-                     "RTでテクスチャを作成します。"_sj);
-    type = NormalMemType(type);
-    std::shared_ptr<cPixelSurface> pixels;
-    if (type == DTMEMORYTYPE_VIDEO_RT) {
-      const int32_t hr = MakeTexture(image.nWidth, image.nHeight, true, pixels);
-      if (hr == kErrOutOfVideoMemory) {
-        ReportPrintfDebug("%s(%s)", "VRAM不足のためシステムメモリにテクスチャを作成します。"_sj,
-                          file.c_str());
-        type = DTMEMORYTYPE_SYSTEM;
-      } else if (hr != 0) {
-        ReportPrintfDebug("%s(%s)", "テクスチャの作成に失敗。"_sj, file.c_str());
-        return hr;
-      }
-    }
-    if (type == DTMEMORYTYPE_SYSTEM) {
-      if (bRecreate && dt.lpSurface) {
-        pixels = dt.lpSurface;  // a plain texture outlives a lost device
-      } else {
-        const int32_t hr = MakeTexture(image.nWidth, image.nHeight, false, pixels);
-        if (hr != 0) {
-          ReportPrintfDebug("D3DXCreateTextureFromFileEx Err %x %s", static_cast<uint32_t>(hr),
-                            file.c_str());
-          TextureFailureExit();
-          return hr;
-        }
-      }
-    }
-    if (pixels != dt.lpSurface) CopyKeyed(*pixels, image, key);
-    dt.lpSurface = std::move(pixels);
-    dt.Desc = D3DSURFACE_DESC{dt.lpSurface->Format(), image.nWidth, image.nHeight};
-    dt.bRenderTarget = 0;
-    surface->nWidth = image.nWidth;
-    surface->nHeight = image.nHeight;
-    surface->nTexWidth = dt.Desc.Width;
-    surface->nTexHeight = dt.Desc.Height;
-
+    const int32_t made = MakeFileTexture(surface, image, file, nMemType, bRecreate);
+    if (made != DDSURF_OK) return made;
     if (nMirrorWidth != 0 || nMirrorHeight != 0) {
-      DDSURFACEDATA temp;
-      const int32_t made = DDCreateSurfaceFromImage(&temp, image, file, bColorKey, nBpp,
-                                                    nMemoryType, nMemType, 0, 0, 0, 0, 0);
-      const bool mirrored =
-          made == DDSURF_OK && DDCreateMirror(surface, &temp, nMirrorWidth, nMirrorHeight);
-      DDReleaseSurface(&temp);
-      if (!mirrored) {
-        ReportPrintfDebug("CreateMirror Err");
-        return DDSURF_MIRROR_ERR;
-      }
+      const int32_t mirrored = AddFileMirror(surface, image, file, bColorKey, nBpp, nMemoryType,
+                                             nMemType, nMirrorWidth, nMirrorHeight);
+      if (mirrored != DDSURF_OK) return mirrored;
     }
     if (!bRecreate) ListSurface(surface);
   }
