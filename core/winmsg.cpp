@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/event_pump.h"
+#include "core/timer.h"
 
 HWND g_hMainWindow = 0;
 
@@ -201,6 +202,20 @@ void WaitMessage() {
     PumpEvents();
     if (!ctx.queue.empty() || ctx.bQuit) return;
     WaitForWindowEvent(50);
+  }
+}
+
+WPARAM RunWindowMessageLoop(const int32_t& active) {
+  MSG msg{};
+  for (;;) {
+    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return msg.wParam;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (active == 0) {
+      WaitMessage();
+    }
+    Sleep(1);
   }
 }
 

@@ -167,6 +167,10 @@ bool TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
 // Pumps and waits until the current context has a message or quit.
 void WaitMessage();
+// The window context's message loop: dispatches every message until
+// WM_QUIT, waits for one while `active` reads 0, and sleeps a millisecond
+// each turn so that the other contexts run.  What WM_QUIT carried.
+WPARAM RunWindowMessageLoop(const int32_t& active);
 
 // The window thread's share of a pump in another context: the messages
 // waiting for the window context's windows go to their procedures, in

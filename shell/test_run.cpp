@@ -27,7 +27,7 @@ struct Run {
   const PlayerOptions* options = nullptr;
   DDSURFACEDATA ramp;
   TestRunResult result;
-  bool bActive = false;
+  int32_t bActive = 0;  // the window is active (0 while it waits)
   cThread thGame;
 };
 Run* g_run = nullptr;
@@ -144,17 +144,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
   run.thGame.Start(&TestPictureLoop, &run);
   run.thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
 
-  MSG msg;
-  for (;;) {
-    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) break;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    } else if (!run.bActive) {
-      WaitMessage();
-    }
-    Sleep(1);
-  }
+  const WPARAM quitCode = RunWindowMessageLoop(run.bActive);
 
   DDReleaseSurface(&run.ramp);
   DDRelease();
@@ -167,5 +157,5 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
                  options.dumpPath.c_str());
     return 1;
   }
-  return static_cast<int32_t>(msg.wParam);
+  return static_cast<int32_t>(quitCode);
 }

@@ -200,23 +200,13 @@ int32_t RunStartedProgram(const PlayerOptions& options, std::string& replayError
   g_bMainLoopRunning = 1;
   thGame.Start(&GameLoop, nullptr);
   thGame.PostUntilAccepted(kMainHandOverMessage, 0, 0);
-  MSG msg;
-  for (;;) {
-    if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) break;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    } else if (g_bAppActive == 0) {
-      WaitMessage();
-    }
-    Sleep(1);
-  }
+  WPARAM quitCode = RunWindowMessageLoop(g_bAppActive);
   if (!options.saveReplayPath.empty() && !SaveReplayAtEnd(options.saveReplayPath, replayError)) {
     std::fprintf(stderr, "%s\n", replayError.c_str());
-    msg.wParam = 1;
+    quitCode = 1;
   }
   AppExit();
-  int32_t status = static_cast<int32_t>(msg.wParam);
+  int32_t status = static_cast<int32_t>(quitCode);
   if (FatalErrorCount() > 0) status = 1;
   return status;
 }

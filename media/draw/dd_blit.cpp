@@ -73,6 +73,25 @@ void PixelBlit(DDSURFACEDATA* dst, const QUADRECT& r, DDSURFACEDATA* src, int32_
            SampleRule::kTruncated, key, target->HasAlpha() ? 0u : 0xFF000000u);
 }
 
+// Both surfaces are the whole of their pixel stores.
+bool SurfacesAreWholeStores(const DDSURFACEDATA* to, const cPixelSurface& a,
+                            const DDSURFACEDATA* from, const cPixelSurface& b) {
+  return to->nWidth == a.Width() && to->nHeight == a.Height() && from->nWidth == b.Width() &&
+         from->nHeight == b.Height();
+}
+
+// The kind of the texture stage the context sets now, with `nAlphaOp` for
+// its alpha operation.
+StageKind CurrentStageKind(int32_t nAlphaOp) {
+  const DTCONTEXT& t = *lpDTCon;
+  TEXSTAGE stage;
+  stage.nColorOp = t.nColorOp;
+  stage.nAlphaOp = nAlphaOp;
+  stage.dwDiffuse = t.dwDiffuse;
+  stage.dwTextureFactor = g_lpDevice->dwTextureFactor;
+  return ClassifyStage(stage);
+}
+
 }  // namespace
 
 namespace media_detail {
@@ -95,16 +114,10 @@ bool TextureTradePixels(DDSURFACEDATA* to, DDSURFACEDATA* from) {
   cPixelSurface* a = to->lpDT->lpSurface.get();
   cPixelSurface* b = from->lpDT->lpSurface.get();
   if (a == nullptr || b == nullptr || a == b) return false;
-  if (to->nWidth != a->Width() || to->nHeight != a->Height() || from->nWidth != b->Width() ||
-      from->nHeight != b->Height() || a->Format() != b->Format() || a->Pitch() != b->Pitch())
+  if (!SurfacesAreWholeStores(to, *a, from, *b) || a->Format() != b->Format() ||
+      a->Pitch() != b->Pitch())
     return false;
-  const DTCONTEXT& t = *lpDTCon;
-  TEXSTAGE stage;
-  stage.nColorOp = t.nColorOp;
-  stage.nAlphaOp = t.nAlphaOp;
-  stage.dwDiffuse = t.dwDiffuse;
-  stage.dwTextureFactor = g_lpDevice->dwTextureFactor;
-  if (ClassifyStage(stage) != StageKind::kIdentity) return false;
+  if (CurrentStageKind(lpDTCon->nAlphaOp) != StageKind::kIdentity) return false;
   const bool quad = IsRenderTarget(to) && !IsSystemTexture(from);
   if (quad && !DDBeginScene()) return false;
   if (!AlphaAllWhole(*b, int64_t{b->Width()} * b->Height())) return false;
@@ -121,16 +134,10 @@ bool TextureCopyIsVerbatim(DDSURFACEDATA* to, DDSURFACEDATA* from, int32_t nAlph
   const cPixelSurface* a = to->lpDT->lpSurface.get();
   const cPixelSurface* b = from->lpDT->lpSurface.get();
   if (a == nullptr || b == nullptr || a == b || a->Bytes() != 4 || b->Bytes() != 4) return false;
-  if (to->nWidth != a->Width() || to->nHeight != a->Height() || from->nWidth != b->Width() ||
-      from->nHeight != b->Height() || a->Width() != b->Width() || a->Height() != b->Height())
+  if (!SurfacesAreWholeStores(to, *a, from, *b) || a->Width() != b->Width() ||
+      a->Height() != b->Height())
     return false;
-  const DTCONTEXT& t = *lpDTCon;
-  TEXSTAGE stage;
-  stage.nColorOp = t.nColorOp;
-  stage.nAlphaOp = nAlphaOp;
-  stage.dwDiffuse = t.dwDiffuse;
-  stage.dwTextureFactor = g_lpDevice->dwTextureFactor;
-  if (ClassifyStage(stage) != StageKind::kOpaque || !AlphaAllWhole(*b, 0)) return false;
+  if (CurrentStageKind(nAlphaOp) != StageKind::kOpaque || !AlphaAllWhole(*b, 0)) return false;
   if (!DDBeginScene() || !DDSetRenderTarget(to)) return false;
   DDRestoreRenderTarget();
   return true;
