@@ -1,5 +1,8 @@
 #include "tools/make_demo/demo_palette.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tools/make_demo/demo_canvas.h"
 
 namespace demo {
@@ -61,7 +64,12 @@ Palette MakePalette() {
   return p;
 }
 
-int32_t Distance(const Rgb& a, int32_t r, int32_t g, int32_t b) {
+// A palette entry's colour and number.
+struct Entry {
+  int32_t r, g, b, n;
+};
+
+int32_t Distance(const Entry& a, int32_t r, int32_t g, int32_t b) {
   const int32_t dr = a.r - r, dg = a.g - g, db = a.b - b;
   return dr * dr + dg * dg + db * db;
 }
@@ -98,6 +106,13 @@ std::string PalettePicture() {
 
 std::string BlendTable(int32_t variant) {
   const Palette p = VariantPalette(variant);
+  // The entries a blend may give, in order of red, with their colours.
+  std::vector<Entry> entries;
+  for (int32_t n = 0; n < 256; ++n)
+    if (BlendCandidate(n)) entries.push_back({p[n].r, p[n].g, p[n].b, n});
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& x, const Entry& y) { return x.r < y.r; });
+  const int32_t count = static_cast<int32_t>(entries.size());
   std::string table(65536, '\0');
   for (int32_t a = 0; a < 256; ++a) {
     for (int32_t b = a; b < 256; ++b) {
@@ -105,14 +120,30 @@ std::string BlendTable(int32_t variant) {
       if (a != b) {
         const int32_t r = (p[a].r + p[b].r) / 2, g = (p[a].g + p[b].g) / 2,
                       bl = (p[a].b + p[b].b) / 2;
+        // The lowest entry of the least distance, searched outwards from
+        // the first entry at least as red: one whose red alone is farther
+        // than the best so far cannot be nearer, nor can those past it.
         int32_t bestDistance = INT32_MAX;
-        for (int32_t n = 0; n < 256; ++n) {
-          if (!BlendCandidate(n)) continue;
-          const int32_t d = Distance(p[n], r, g, bl);
-          if (d < bestDistance) {
+        const auto near = [&](const Entry& e) {
+          const int32_t d = Distance(e, r, g, bl);
+          if (d < bestDistance || (d == bestDistance && e.n < best)) {
             bestDistance = d;
-            best = n;
+            best = e.n;
           }
+        };
+        const int32_t first = static_cast<int32_t>(
+            std::lower_bound(entries.begin(), entries.end(), r,
+                             [](const Entry& e, int32_t red) { return e.r < red; }) -
+            entries.begin());
+        for (int32_t i = first; i < count; ++i) {
+          const int32_t dr = entries[i].r - r;
+          if (dr * dr > bestDistance) break;
+          near(entries[i]);
+        }
+        for (int32_t i = first - 1; i >= 0; --i) {
+          const int32_t dr = entries[i].r - r;
+          if (dr * dr > bestDistance) break;
+          near(entries[i]);
         }
       }
       table[static_cast<size_t>(a * 256 + b)] = static_cast<char>(best);
