@@ -75,6 +75,12 @@ void ClipDestination(Axis& a, int64_t dstSize) {
   }
 }
 
+// An axis of one extent in both surfaces that lies inside each: what the
+// equal-size clip leaves as it is.
+bool AxisInside(int32_t d, int32_t dl, int32_t s, int32_t sl, int32_t srcSize, int32_t dstSize) {
+  return dl == sl && d >= 0 && s >= 0 && int64_t{d} + dl <= dstSize && int64_t{s} + sl <= srcSize;
+}
+
 bool SameSign(int64_t a, int64_t b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
 
 }  // namespace
@@ -87,6 +93,10 @@ int32_t DDClipBlt(DDSURFACEDATA* lpDst, int32_t* x, int32_t* y, int32_t* nWidth,
       nSrcHeight == nullptr)
     return 0;
   if (*nWidth <= 0 || *nHeight <= 0 || *nSrcWidth == 0 || *nSrcHeight == 0) return 0;
+  // One size inside both surfaces: nothing to cut, in either mode.
+  if (AxisInside(*x, *nWidth, *nSrcX, *nSrcWidth, lpSrc->nWidth, lpDst->nWidth) &&
+      AxisInside(*y, *nHeight, *nSrcY, *nSrcHeight, lpSrc->nHeight, lpDst->nHeight))
+    return 1;
   Axis h{*x, *nWidth, *nSrcX, *nSrcWidth};
   Axis v{*y, *nHeight, *nSrcY, *nSrcHeight};
   const int64_t givenW = h.sl;
