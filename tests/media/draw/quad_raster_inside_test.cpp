@@ -23,7 +23,7 @@ using raster_test::Random;
 constexpr int32_t kClipW = 64, kClipH = 36, kCopySrcW = 48, kCopySrcH = 28;
 
 struct InsideRow {
-  const char *what;
+  const char* what;
   QUADRECT q;
 };
 
@@ -47,7 +47,7 @@ const InsideRow kRows[] = {
 
 TEST(QuadRasterInside, DrawsMatchThePixelRuleOnEachSide) {
   Random rng(11);
-  for (const InsideRow &row : kRows) {
+  for (const InsideRow& row : kRows) {
     for (int32_t round = 0; round < 24; ++round) {
       SCOPED_TRACE(testing::Message() << row.what << " round " << round);
       auto target = cPixelSurface::Make(70, 40, round % 2 ? FMT_A8R8G8B8 : FMT_X8R8G8B8);
@@ -68,7 +68,9 @@ TEST(QuadRasterInside, DrawsMatchThePixelRuleOnEachSide) {
         COPYKEY key;
         key.nKind = static_cast<COPYKEY::Kind>(round % 3);
         key.dwMask = 0x00FFFFFFu;
-        key.dwValue = source->Row32(1)[1] & key.dwMask;
+        // Read through a constant view, which keeps the source's summary.
+        const cPixelSurface& from = *source;
+        key.dwValue = from.Row32(1)[1] & key.dwMask;
         const uint32_t orMask = round % 2 ? 0u : 0xFF000000u;
         const std::vector<uint32_t> expected =
             raster_test::CopyReference(*target, kClipW, kClipH, q, *source, kCopySrcW, kCopySrcH,
@@ -89,21 +91,21 @@ TEST(QuadRasterInside, TheTargetsSummaryStaysRight) {
   auto target = cPixelSurface::Make(70, 40, FMT_A8R8G8B8);
   raster_test::FillSurface(rng, *target);
   ASSERT_NE(AlphaSummaryOf(*target, int64_t{70} * 40), nullptr);
-  for (const InsideRow &row : kRows) {
+  for (const InsideRow& row : kRows) {
     SCOPED_TRACE(row.what);
     auto source = cPixelSurface::Make(50, 30, FMT_A8R8G8B8);
     raster_test::FillSurface(rng, *source);
-    const QUADRECT &q = row.q;
+    const QUADRECT& q = row.q;
     ASSERT_TRUE(HoldsAlphaSummary(*target));
     DrawTexturedQuad(*target, kClipW, kClipH, q, *source, identity);
     ASSERT_TRUE(HoldsAlphaSummary(*target));
     // Read through a constant view, which is no write.
-    const cPixelSurface &drawn = *target;
+    const cPixelSurface& drawn = *target;
     auto fresh = cPixelSurface::Make(70, 40, FMT_A8R8G8B8);
     for (int32_t y = 0; y < 40; ++y)
       for (int32_t x = 0; x < 70; ++x) fresh->Row32(y)[x] = drawn.Row32(y)[x];
-    const uint8_t *kept = AlphaSummaryOf(*target, 0);
-    const uint8_t *made = AlphaSummaryOf(*fresh, int64_t{70} * 40);
+    const uint8_t* kept = AlphaSummaryOf(*target, 0);
+    const uint8_t* made = AlphaSummaryOf(*fresh, int64_t{70} * 40);
     ASSERT_NE(kept, nullptr);
     ASSERT_NE(made, nullptr);
     const size_t bytes = static_cast<size_t>(AlphaBlocksPerRow(*target)) * 40;
