@@ -117,6 +117,14 @@ void KeepAlphaSummary(const cPixelSurface& s, bool held, int32_t x0, int32_t y0,
   if ((wrote & kWroteClear) != 0)
     written = Merge(written, static_cast<uint8_t>(AlphaClass::kClear));
   const bool kept = (wrote & kWroteKept) != 0;
+  // What a whole block becomes, covered whole or cut by an edge.
+  constexpr uint8_t kWholeClass = static_cast<uint8_t>(AlphaClass::kWhole);
+  const uint8_t cutWhole = Merge(written, kWholeClass);
+  const uint8_t wholeWhole = kept ? cutWhole : written == kNoClass ? kWholeClass : written;
+  note.writes = s.Writes();
+  // A summary of whole blocks alone that the write leaves so (alpha 255
+  // drawn on the back buffer) stays as it is.
+  if (note.notWhole == 0 && wholeWhole == kWholeClass && cutWhole == kWholeClass) return;
   // Each class a block had before, to the class after: blocks covered
   // whole, and blocks the edges of the rectangle cut.
   uint8_t whole[4], cut[4];
@@ -124,12 +132,6 @@ void KeepAlphaSummary(const cPixelSurface& s, bool held, int32_t x0, int32_t y0,
     cut[c] = Merge(written, c);
     whole[c] = kept ? cut[c] : written == kNoClass ? c : written;
   }
-  note.writes = s.Writes();
-  // A summary of whole blocks alone that the write leaves so (alpha 255
-  // drawn on the back buffer) stays as it is.
-  constexpr uint8_t kWholeClass = static_cast<uint8_t>(AlphaClass::kWhole);
-  if (note.notWhole == 0 && whole[kWholeClass] == kWholeClass && cut[kWholeClass] == kWholeClass)
-    return;
   if (note.notWhole < 0)
     note.notWhole = static_cast<int64_t>(note.bytes.size()) -
                     std::count(note.bytes.begin(), note.bytes.end(), kWholeClass);

@@ -75,18 +75,21 @@ void ClipDestination(Axis& a, int64_t dstSize) {
   }
 }
 
+// An axis of one extent in both surfaces that lies inside each: what the
+// equal-size clip leaves as it is.
+bool AxisInside(int32_t d, int32_t dl, int32_t s, int32_t sl, int32_t srcSize, int32_t dstSize) {
+  return dl == sl && d >= 0 && s >= 0 && int64_t{d} + dl <= dstSize && int64_t{s} + sl <= srcSize;
+}
+
 bool SameSign(int64_t a, int64_t b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
 
-}  // namespace
-
-int32_t DDClipBlt(DDSURFACEDATA* lpDst, int32_t* x, int32_t* y, int32_t* nWidth, int32_t* nHeight,
-                  DDSURFACEDATA* lpSrc, int32_t* nSrcX, int32_t* nSrcY, int32_t* nSrcWidth,
-                  int32_t* nSrcHeight) {
-  if (lpDst == nullptr || lpSrc == nullptr || x == nullptr || y == nullptr || nWidth == nullptr ||
-      nHeight == nullptr || nSrcX == nullptr || nSrcY == nullptr || nSrcWidth == nullptr ||
-      nSrcHeight == nullptr)
-    return 0;
-  if (*nWidth <= 0 || *nHeight <= 0 || *nSrcWidth == 0 || *nSrcHeight == 0) return 0;
+// The cut of a blit that hangs out of a surface, or is scaled (its
+// arguments checked already); kept apart so that a blit with nothing to
+// cut pays for none of it.
+__attribute__((noinline)) int32_t ClipCut(DDSURFACEDATA* lpDst, int32_t* x, int32_t* y,
+                                          int32_t* nWidth, int32_t* nHeight, DDSURFACEDATA* lpSrc,
+                                          int32_t* nSrcX, int32_t* nSrcY, int32_t* nSrcWidth,
+                                          int32_t* nSrcHeight) {
   Axis h{*x, *nWidth, *nSrcX, *nSrcWidth};
   Axis v{*y, *nHeight, *nSrcY, *nSrcHeight};
   const int64_t givenW = h.sl;
@@ -112,6 +115,23 @@ int32_t DDClipBlt(DDSURFACEDATA* lpDst, int32_t* x, int32_t* y, int32_t* nWidth,
   *nSrcWidth = To32(h.sl);
   *nSrcHeight = To32(v.sl);
   return SameSign(h.sl, givenW) && SameSign(v.sl, givenH) && h.dl > 0 && v.dl > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int32_t DDClipBlt(DDSURFACEDATA* lpDst, int32_t* x, int32_t* y, int32_t* nWidth, int32_t* nHeight,
+                  DDSURFACEDATA* lpSrc, int32_t* nSrcX, int32_t* nSrcY, int32_t* nSrcWidth,
+                  int32_t* nSrcHeight) {
+  if (lpDst == nullptr || lpSrc == nullptr || x == nullptr || y == nullptr || nWidth == nullptr ||
+      nHeight == nullptr || nSrcX == nullptr || nSrcY == nullptr || nSrcWidth == nullptr ||
+      nSrcHeight == nullptr)
+    return 0;
+  if (*nWidth <= 0 || *nHeight <= 0 || *nSrcWidth == 0 || *nSrcHeight == 0) return 0;
+  // One size inside both surfaces: nothing to cut, in either mode.
+  if (AxisInside(*x, *nWidth, *nSrcX, *nSrcWidth, lpSrc->nWidth, lpDst->nWidth) &&
+      AxisInside(*y, *nHeight, *nSrcY, *nSrcHeight, lpSrc->nHeight, lpDst->nHeight))
+    return 1;
+  return ClipCut(lpDst, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight);
 }
 
 void DDWrapMirrorRect(DDSURFACEDATA* lpSrc, int32_t* nSrcX, int32_t* nSrcY, int32_t* nSrcWidth,

@@ -514,32 +514,39 @@ WIDE_KERNEL void ColorRows(uint32_t* d, int32_t pitch, int32_t n, int32_t rows, 
   for (int32_t i = 0; i < rows; ++i, d += pitch) ColorRow(d, n, argb, dstAlpha);
 }
 
-}  // namespace
-
-void raster_detail::SourcePositions(std::vector<int32_t>& out, int32_t lo, int32_t hi, int32_t d,
-                                    int32_t dl, int32_t s, int32_t sl, SampleRule rule,
-                                    int32_t size, bool wrap) {
-  AxisMap(out, QuadRasterSpan{lo, hi}, d, dl, s, sl, rule, size, wrap);
+// A rectangle of one size in both surfaces that lies inside the target's
+// clip [0, clipW) x [0, clipH) and inside the source [0, srcW) x [0, srcH):
+// every pixel is drawn, each reading the source pixel at the same offset.
+// (Visible and PlanAxes give it the whole rectangle, both axes straight.)
+bool InsideBoth(const QUADRECT& q, int32_t clipW, int32_t clipH, int32_t srcW, int32_t srcH) {
+  return q.w == q.sw && q.h == q.sh && q.x >= 0 && q.y >= 0 && q.sx >= 0 && q.sy >= 0 &&
+         int64_t{q.x} + q.w <= clipW && int64_t{q.y} + q.h <= clipH &&
+         int64_t{q.sx} + q.w <= srcW && int64_t{q.sy} + q.h <= srcH;
 }
 
-void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
-                      const cPixelSurface& texture, const TEXSTAGE& stage) {
-  if (q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0) return;
-  if (target.Bytes() != 4 || texture.Bytes() != 4) {
-    raster_detail::DrawTexturedQuadNarrow(target, clipW, clipH, q, texture, stage);
-    return;
-  }
-  const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
-  const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
-  if (xs.Empty() || ys.Empty()) return;
-  std::shared_ptr<cPixelSurface> keep;
-  const cPixelSurface& source = Snapshot(texture, target, keep);
-  const Axes axes = PlanAxes(xs, ys, q, source.Width(), source.Height(), SampleRule::kCentre, true);
-  // Read before the rows are written: the target's summary is kept across
-  // the draw.
-  const bool held = HoldsAlphaSummary(target);
+// The walk of such a rectangle, as Walk gives it.
+RowWalk InsideWalk(cPixelSurface& target, const QUADRECT& q, const cPixelSurface& source) {
+  RowWalk w;
+  w.dst = target.Row32(q.y) + q.x;
+  w.dstPitch = target.Pitch();
+  w.n = q.w;
+  w.rows = q.h;
+  w.src = source.Row32(0);
+  w.srcPitch = source.Pitch();
+  w.firstRow = q.sy;
+  w.firstCol = q.sx;
+  return w;
+}
+
+// A textured quad's rows once walked: `source` is what the rows read (the
+// texture, or its snapshot), `visible` the target's rectangle the walk
+// covers (left, top, right, bottom), `held` whether the target's alpha
+// summary held before the walk was made.
+void DrawTexturedRows(cPixelSurface& target, const RowWalk& walk, const int32_t (&visible)[4],
+                      const cPixelSurface& source, const cPixelSurface& texture,
+                      const TEXSTAGE& stage, bool held) {
   TEXDRAW t;
-  t.walk = Walk(target, xs, ys, source, axes);
+  t.walk = walk;
   t.kind = ClassifyStage(stage);
   // A source without alpha (the back buffer) reads as opaque.
   if (!source.HasAlpha()) {
@@ -560,7 +567,75 @@ void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const
   t.dstAlpha = target.HasAlpha();
   t.scale = stage.dwDiffuse >> 24;
   t.stage = &stage;
-  KeepAlphaSummary(target, held, xs.lo, ys.lo, xs.hi, ys.hi, TexturedRows(t));
+  KeepAlphaSummary(target, held, visible[0], visible[1], visible[2], visible[3], TexturedRows(t));
+}
+
+// A raw copy's rows once walked: `src` is what the rows read (the source,
+// or its snapshot).
+void CopyWalkedRows(const RowWalk& walk, const cPixelSurface& src, const cPixelSurface& source,
+                    const COPYKEY& key, uint32_t orMask) {
+  COPYDRAW c;
+  c.walk = walk;
+  // The summary pays on wide draws; a narrow one (a sprite) is copied
+  // faster by the keyed loop alone.
+  if (&src == &source && c.walk.colMap == nullptr && key.nKind != COPYKEY::kNone &&
+      c.walk.n >= kSummarisedCopy) {
+    const int64_t read = int64_t{c.walk.n} * c.walk.rows;
+    if (key.nKind == COPYKEY::kValue) {
+      c.summary = KeySummaryOf(src, key.dwMask, key.dwValue, read);
+      c.block = kKeyBlock;
+      c.blocksPerRow = KeyBlocksPerRow(src);
+    } else {
+      c.summary = AlphaSummaryOf(src, read);
+      c.block = kAlphaBlock;
+      c.blocksPerRow = AlphaBlocksPerRow(src);
+    }
+  }
+  if (c.summary == nullptr) FoldRows(c.walk, kFoldedRow);
+  c.key = key;
+  c.orMask = orMask;
+  // Some column lies outside the source.
+  c.holes = c.walk.colMap != nullptr && c.walk.colLo < 0;
+  CopiedRows(c);
+}
+
+}  // namespace
+
+void raster_detail::SourcePositions(std::vector<int32_t>& out, int32_t lo, int32_t hi, int32_t d,
+                                    int32_t dl, int32_t s, int32_t sl, SampleRule rule,
+                                    int32_t size, bool wrap) {
+  AxisMap(out, QuadRasterSpan{lo, hi}, d, dl, s, sl, rule, size, wrap);
+}
+
+void DrawTexturedQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADRECT& q,
+                      const cPixelSurface& texture, const TEXSTAGE& stage) {
+  if (q.w <= 0 || q.h <= 0 || q.sw == 0 || q.sh == 0) return;
+  if (target.Bytes() != 4 || texture.Bytes() != 4) {
+    raster_detail::DrawTexturedQuadNarrow(target, clipW, clipH, q, texture, stage);
+    return;
+  }
+  // The lean path: nothing to cut, nothing to map, no snapshot.
+  if (&texture != &target && InsideBoth(q, std::min(clipW, target.Width()),
+                                        std::min(clipH, target.Height()), texture.Width(),
+                                        texture.Height())) {
+    const bool held = HoldsAlphaSummary(target);
+    const int32_t visible[4] = {q.x, q.y, q.x + q.w, q.y + q.h};
+    DrawTexturedRows(target, InsideWalk(target, q, texture), visible, texture, texture, stage,
+                     held);
+    return;
+  }
+  const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
+  const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
+  if (xs.Empty() || ys.Empty()) return;
+  std::shared_ptr<cPixelSurface> keep;
+  const cPixelSurface& source = Snapshot(texture, target, keep);
+  const Axes axes = PlanAxes(xs, ys, q, source.Width(), source.Height(), SampleRule::kCentre, true);
+  // Read before the rows are written: the target's summary is kept across
+  // the draw.
+  const bool held = HoldsAlphaSummary(target);
+  const int32_t visible[4] = {xs.lo, ys.lo, xs.hi, ys.hi};
+  DrawTexturedRows(target, Walk(target, xs, ys, source, axes), visible, source, texture, stage,
+                   held);
 }
 
 void DrawColorQuad(cPixelSurface& target, int32_t clipW, int32_t clipH, int32_t x, int32_t y,
@@ -600,6 +675,13 @@ void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADREC
     raster_detail::CopyRectNarrow(target, clipW, clipH, q, source, srcW, srcH, rule, key);
     return;
   }
+  // The lean path: nothing to cut, nothing to map, no snapshot.
+  if (&source != &target &&
+      InsideBoth(q, std::min(clipW, target.Width()), std::min(clipH, target.Height()),
+                 std::min(srcW, source.Width()), std::min(srcH, source.Height()))) {
+    CopyWalkedRows(InsideWalk(target, q, source), source, source, key, orMask);
+    return;
+  }
   const QuadRasterSpan xs = Visible(q.x, q.w, std::min(clipW, target.Width()));
   const QuadRasterSpan ys = Visible(q.y, q.h, std::min(clipH, target.Height()));
   if (xs.Empty() || ys.Empty()) return;
@@ -608,26 +690,5 @@ void CopyRect(cPixelSurface& target, int32_t clipW, int32_t clipH, const QUADREC
   const int32_t w = std::min(srcW, src.Width());
   const int32_t h = std::min(srcH, src.Height());
   const Axes axes = PlanAxes(xs, ys, q, w, h, rule, false);
-  COPYDRAW c;
-  c.walk = Walk(target, xs, ys, src, axes);
-  // The summary pays on wide draws; a narrow one (a sprite) is copied
-  // faster by the keyed loop alone.
-  if (&src == &source && c.walk.colMap == nullptr && key.nKind != COPYKEY::kNone &&
-      c.walk.n >= kSummarisedCopy) {
-    const int64_t read = int64_t{c.walk.n} * c.walk.rows;
-    if (key.nKind == COPYKEY::kValue) {
-      c.summary = KeySummaryOf(src, key.dwMask, key.dwValue, read);
-      c.block = kKeyBlock;
-      c.blocksPerRow = KeyBlocksPerRow(src);
-    } else {
-      c.summary = AlphaSummaryOf(src, read);
-      c.block = kAlphaBlock;
-      c.blocksPerRow = AlphaBlocksPerRow(src);
-    }
-  }
-  if (c.summary == nullptr) FoldRows(c.walk, kFoldedRow);
-  c.key = key;
-  c.orMask = orMask;
-  c.holes = !axes.colsStraight && c.walk.colLo < 0;
-  CopiedRows(c);
+  CopyWalkedRows(Walk(target, xs, ys, src, axes), src, source, key, orMask);
 }
