@@ -1,6 +1,7 @@
 #include "content/ed_flow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/fresh_record.h"
 #include "core/version.h"
@@ -124,6 +125,16 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 
 
 bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
+  // Most commands have no flows: an empty list is read as the list reader
+  // would read it, without the rest.
+  int32_t count = -1;
+  if (!file.Damaged() && file.Remaining() >= sizeof count)
+    std::memcpy(&count, file.BytesAt(file.Offset()), sizeof count);
+  if (count == 0) {
+    file.Skip(sizeof count);
+    flows.clear();
+    return true;
+  }
   const cNestingScope scope;
   // A flow starts with the defaults it is constructed with.
   return LoadRecordListMade(file, flows, []() -> const cEdFlow& { return FreshRecord<cEdFlow>(); });
@@ -140,5 +151,6 @@ void WriteKeyConds(std::vector<cEdKeyCond>& keyConds, cRecordFile& file) {
 }
 
 void DropTestPlayFlows(std::vector<cEdFlow>& flows) {
+  if (flows.empty()) return;  // most commands have no flows
   std::erase_if(flows, [](const cEdFlow& flow) { return flow.m_bTestPlay != 0; });
 }

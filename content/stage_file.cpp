@@ -4,6 +4,7 @@
 #include "content/palette_scope.h"
 #include "content/stage_file.h"
 #include "core/checked.h"
+#include "core/fresh_record.h"
 #include "core/version.h"
 
 namespace {
@@ -71,7 +72,8 @@ bool ReadPlaced(cRecordFile& file, std::vector<T>& list, std::vector<PlacedRepea
       file.Skip(last.end - last.start);
       continue;
     }
-    list.emplace_back();
+    // A copy of a kept fresh object costs less than constructing one.
+    list.push_back(FreshRecord<T>());
     uint32_t ignored = 0;
     if (!file.Read(&ignored, sizeof ignored)) return false;
     const size_t start = file.Offset();

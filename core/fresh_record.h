@@ -23,18 +23,29 @@ const T& FreshRecord() {
   return kept.record;
 }
 
+namespace fresh_record_detail {
+
+// The present record of LoadOptionalFreshRecord, out of line: most optional
+// records are absent, and that test is inlined into the loaders.
+template <class T>
+[[gnu::noinline]] bool LoadPresentRecord(cRecordFile& file, std::shared_ptr<T>& record) {
+  auto fresh = std::make_shared<T>(FreshRecord<T>());
+  fresh->Load(file);
+  record = fresh;
+  return !file.Damaged();
+}
+
+}  // namespace fresh_record_detail
+
 // Reads an optional sub-record that SaveOptionalRecord wrote: a present
 // record starts as a copy of FreshRecord<T>().
 template <class T>
-bool LoadOptionalFreshRecord(cRecordFile& file, std::shared_ptr<T>& record) {
+inline bool LoadOptionalFreshRecord(cRecordFile& file, std::shared_ptr<T>& record) {
   int32_t present = 0;
   if (!file.ReadInt32(present)) return false;
   if (present == 0) {  // any other value counts as present
     record.reset();
     return true;
   }
-  auto fresh = std::make_shared<T>(FreshRecord<T>());
-  fresh->Load(file);
-  record = fresh;
-  return !file.Damaged();
+  return fresh_record_detail::LoadPresentRecord(file, record);
 }

@@ -47,6 +47,45 @@ void StripCR(std::string& s) {
   s.swap(out);
 }
 
+// Copies a run of fields' bytes.  Most runs are a few bytes: those are
+// copied as one or two words that may overlap, without calling memcpy.
+inline void CopyRun(char* to, const unsigned char* from, size_t bytes) {
+  const auto copyTwo = [&](auto word) {
+    constexpr size_t kWidth = sizeof word;
+    std::memcpy(&word, from, kWidth);
+    decltype(word) last;
+    std::memcpy(&last, from + bytes - kWidth, kWidth);
+    std::memcpy(to, &word, kWidth);
+    std::memcpy(to + bytes - kWidth, &last, kWidth);
+  };
+  if (bytes >= 8 && bytes <= 16)
+    copyTwo(uint64_t{});
+  else if (bytes >= 4 && bytes < 8)
+    copyTwo(uint32_t{});
+  else if (bytes >= 2 && bytes < 4)
+    copyTwo(uint16_t{});
+  else if (bytes == 1)
+    *to = static_cast<char>(*from);
+  else
+    std::memcpy(to, from, bytes);
+}
+
+// `bytes` of `text` into `s`, without their carriage returns if `stripCR`.
+void AssignText(std::string& s, const char* text, size_t bytes, bool stripCR) {
+  if (bytes == 0) {
+    s.clear();
+    return;
+  }
+  if (!stripCR || std::memchr(text, '\r', bytes) == nullptr) {
+    s.assign(text, bytes);
+    return;
+  }
+  s.clear();
+  s.reserve(bytes);
+  for (size_t i = 0; i < bytes; ++i)
+    if (text[i] != '\r') s += text[i];
+}
+
 }  // namespace
 
 bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
@@ -58,7 +97,7 @@ bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
   if (from == nullptr) return false;
   char* base = reinterpret_cast<char*>(this);
   for (const RECORDLAYOUT::Read& read : layout->reads) {
-    if (!read.bSkip) std::memcpy(base + read.nOffset, from, read.nBytes);
+    if (!read.bSkip) CopyRun(base + read.nOffset, from, read.nBytes);
     from += read.nBytes;
   }
   return true;
@@ -89,53 +128,56 @@ void cRecord::Load(cRecordFile& file) {
       else
         file.Skip(bytes);
     }
-    if (!file.Damaged()) LoadStrings(file);
-    if (bStripCR != 0)
-      for (size_t i = 0; i < StringSlots(); ++i)
+    // The strings read lose their carriage returns as they are read; the
+    // ones the file leaves as they were, here.
+    const bool strip = bStripCR != 0;
+    const size_t stripped = file.Damaged() ? 0 : ReadStrings(file, strip);
+    if (strip)
+      for (size_t i = stripped; i < StringSlots(); ++i)
         if (std::string* s = StringSlot(i)) StripCR(*s);
   }
   if (nDataVersion != nFileVersion) UseLayout(nDataVersion);
 }
 
-void cRecord::LoadStrings(cRecordFile& file) {
+void cRecord::LoadStrings(cRecordFile& file) { ReadStrings(file, false); }
+
+size_t cRecord::ReadStrings(cRecordFile& file, bool stripCR) {
   if (m_bPendingRegister) UseLayout(m_nPendingVersion);
   int32_t count = 0;
   // Every string takes at least its length word.
-  if (!file.ReadInt32(count)) return;
+  if (!file.ReadInt32(count)) return 0;
   if (count > 0 && static_cast<size_t>(count) > file.Remaining() / 4) {
     file.MarkDamaged();
-    return;
+    return 0;
   }
   const size_t slots = StringSlots();
   for (int32_t i = 0; i < count; ++i) {
-    if (static_cast<size_t>(i) >= slots) {  // as with a surplus field
+    const size_t done = static_cast<size_t>(i);
+    if (done >= slots) {  // as with a surplus field
       file.MarkDamaged();
-      return;
+      return done;
     }
-    std::string* s = StringSlot(static_cast<size_t>(i));
+    std::string* s = StringSlot(done);
     int32_t length = 0;
-    if (!file.ReadInt32(length)) return;
+    if (!file.ReadInt32(length)) return done;
     // 1 is the empty string, stored without bytes.
     if (length < 1 || (length > 1 && static_cast<size_t>(length) > file.Remaining())) {
       file.MarkDamaged();
-      return;
+      return done;
     }
     // The text ends at its first zero byte.
     const char* text = "";
     size_t bytes = 0;
     if (length > 1) {
       text = reinterpret_cast<const char*>(file.ReadSpan(static_cast<size_t>(length)));
-      if (text == nullptr) return;
+      if (text == nullptr) return done;
       const void* zero = std::memchr(text, 0, static_cast<size_t>(length));
       bytes = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - text)
                               : static_cast<size_t>(length);
     }
-    if (s == nullptr) continue;
-    if (bytes == 0)
-      s->clear();
-    else
-      s->assign(text, bytes);
+    if (s != nullptr) AssignText(*s, text, bytes, stripCR);
   }
+  return static_cast<size_t>(count);
 }
 
 void cRecord::Save(cRecordFile& file) {

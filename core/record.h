@@ -151,6 +151,10 @@ class cRecord {
   // when the block stores exactly the layout's fields and the file holds
   // them all; false, having read nothing, otherwise.
   bool LoadLaidOutFields(cRecordFile& file, int32_t count);
+  // LoadStrings, each string read losing its carriage returns if
+  // `stripCR`: the number of string slots from the first that it has
+  // stripped (or that are discarded).
+  size_t ReadStrings(cRecordFile& file, bool stripCR);
   void ResolvePendingLists() const;
   // The registration in force, whichever form it has: the slots' count,
   // and a slot's member (null for the discard slot) and its bytes.

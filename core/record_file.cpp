@@ -23,7 +23,8 @@ std::string FileNameOrErr(const std::string& name) {
   return n.empty() ? "err" : n;
 }
 
-bool ReadWholeFile(const std::string& name, std::vector<unsigned char>& data) {
+template <class Bytes>
+bool ReadWholeFile(const std::string& name, Bytes& data) {
   std::FILE* f = host::OpenFile(name, "rb");
   if (f == nullptr) return false;
   // Read straight into the buffer: room for the file as its size is now

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -82,10 +83,32 @@ class cRecordFile {
   // they are not there (which damages the file) or it is damaged already.
   bool Take(size_t bytes);
 
+  // The bytes' allocator leaves new bytes as they are: a file is read
+  // straight into room made for it, which zeroing first would only slow.
+  template <class T>
+  struct cUnzeroedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = cUnzeroedAllocator<U>;
+    };
+    cUnzeroedAllocator() = default;
+    template <class U>
+    cUnzeroedAllocator(const cUnzeroedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
+  using cBytes = std::vector<unsigned char, cUnzeroedAllocator<unsigned char>>;
+
   bool reading_ = true;
   bool damaged_ = false;
   std::string name_;
-  std::vector<unsigned char> data_;
+  cBytes data_;
   size_t pos_ = 0;
   size_t noted_ = 0;
   std::unique_ptr<host::DurableWriter> writer_;  // writing: where the bytes go

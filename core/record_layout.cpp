@@ -142,12 +142,13 @@ std::unique_ptr<RECORDLAYOUT> cRecord::MakeLayout(cRecord& record, int32_t versi
 }
 
 const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
-  const size_t bytes = RecordBytes();
-  if (bytes == 0) return nullptr;
   const std::type_info* type = &typeid(*this);
   const LayoutKey key{type, version};
   LayoutMemo& memo = g_LayoutMemo[LayoutKeyHash()(key) >> 58];
+  // Only classes that give their size are ever in the memo.
   if (memo.type == type && memo.version == version) return memo.layout;
+  const size_t bytes = RecordBytes();
+  if (bytes == 0) return nullptr;
   memo = LayoutMemo{type, version, FindOrMakeLayout(key, &cRecord::MakeLayout, *this, bytes)};
   return memo.layout;
 }

@@ -125,6 +125,33 @@ TEST_F(RecordFiles, StringsOnDiskAndInMemory) {
   EXPECT_EQ(strip.strSecond, "plain");
 }
 
+TEST_F(RecordFiles, CarriageReturnsLeaveStringsReadAndStringsKept) {
+  // Every string loses its carriage returns, whether the file holds it or
+  // leaves it as it was: a shorter list, or a file cut inside the list.
+  const std::string head = ByteWriter().i32(809).i32(2).i32(1).bytes("\x01\x02\x03").data();
+  const struct {
+    const char* what;
+    std::string bytes;
+    int32_t loaded;
+    const char* first;
+  } cases[] = {
+      {"both read", ByteWriter().bytes(head).i32(2).str("A\r\nB").str("\rk\re").data(), 1, "A\nB"},
+      {"one read", ByteWriter().bytes(head).i32(1).str("A\r").data(), 1, "A"},
+      {"cut", ByteWriter().bytes(head).i32(2).str("\rA").i32(50).data(), 0, "A"},
+  };
+  bStripCR = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("cr.dat", c.bytes);
+    ExampleRecord r;
+    r.strFirst = "x\r";
+    r.strSecond = "k\re\r";
+    EXPECT_EQ(r.LoadFromFile("cr.dat"), c.loaded);
+    EXPECT_EQ(r.strFirst, c.first);
+    EXPECT_EQ(r.strSecond, "ke");
+  }
+}
+
 TEST_F(RecordFiles, CountsOfZeroOrBelowReadNothing) {
   for (int32_t count : {0, -1, INT32_MIN}) {
     SCOPED_TRACE(count);
