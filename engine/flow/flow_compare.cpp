@@ -312,8 +312,10 @@ void cLikeFlows::BeginPlacing() {
   m_Entries.clear();
   m_Last = std::move(m_Taken);
   m_Taken.clear();
-  std::stable_sort(m_Last.begin(), m_Last.end(),
-                   [](const cTaken& a, const cTaken& b) { return a.first < b.first; });
+  // Definitions placed from one list come in address order already.
+  const auto byAddress = [](const cTaken& a, const cTaken& b) { return a.first < b.first; };
+  if (!std::is_sorted(m_Last.begin(), m_Last.end(), byAddress))
+    std::stable_sort(m_Last.begin(), m_Last.end(), byAddress);
 }
 
 void cLikeFlows::EndPlacing() {
