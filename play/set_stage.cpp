@@ -53,8 +53,8 @@ void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
   m_ShotList.clear();
   m_bShotListBusy = 0;
   m_CharaFaction.assign(kFactionCount, {});
-  NpcList.clear();
-  ItemList.clear();
+  // The characters and items are kept for the placing below to fill again.
+  KeepStageSlots();
   HeroList.clear();
 
   if (bLoadStage) {
@@ -78,7 +78,10 @@ void cSceneGame::SetStage(int32_t bLoadStage, int32_t bRestartMusic) {
 
   g_Stage.SetHitLevel(g_Stage.m_nHitLevel);
   SetupScrollAxes(g_Stage);
-  if (!BuildGrid()) return;
+  if (!BuildGrid()) {
+    DropStageSlots();
+    return;
+  }
 
   m_nPlayerNum = 1;
   DebugLogPrintf("A");

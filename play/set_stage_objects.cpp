@@ -106,7 +106,10 @@ void cSceneGame::ScrollToHero() {
 void cSceneGame::PlaceStageObjects() {
   std::vector<cEdItem>& items = g_Stage.m_PlacedItems;
   std::vector<uint8_t> carried(items.size(), 0);
-  cLikeFlows like;
+  // Kept from one set-up to the next: a stage set up again gives its
+  // characters the flow lists they had.
+  static cLikeFlows like;
+  like.BeginPlacing();
   for (cEdChara& def : g_Stage.m_PlacedCharas) {
     if (def.m_nOperation != kCharaByComputer) continue;
     const int32_t i = def.m_nCarriedItem;
@@ -122,6 +125,8 @@ void cSceneGame::PlaceStageObjects() {
   for (size_t i = 0; i < items.size(); ++i)
     if (carried[i] == 0)
       PlaceItem(ItemList, items[i].m_wTileX, items[i].m_wTileY, m_nItemSerial, items[i]);
+  like.EndPlacing();
+  DropStageSlots();
   DebugLogPrintf("11");
   DebugLogPrintf("12");
   DebugLogPrintf("C");

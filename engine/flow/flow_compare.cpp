@@ -308,7 +308,35 @@ bool SameFlowLists(const std::vector<cEdFlow>& a, const std::vector<cEdFlow>& b)
   return flowcompare::SameList(a, b);
 }
 
+void cLikeFlows::BeginPlacing() {
+  m_Entries.clear();
+  m_Last = std::move(m_Taken);
+  m_Taken.clear();
+  // Definitions placed from one list come in address order already.
+  const auto byAddress = [](const cTaken& a, const cTaken& b) { return a.first < b.first; };
+  if (!std::is_sorted(m_Last.begin(), m_Last.end(), byAddress))
+    std::stable_sort(m_Last.begin(), m_Last.end(), byAddress);
+}
+
+void cLikeFlows::EndPlacing() {
+  m_Entries.clear();
+  m_Last.clear();
+}
+
 std::shared_ptr<std::vector<cEdFlow>> cLikeFlows::For(const cEdChara& def) {
+  const auto last = std::lower_bound(
+      m_Last.begin(), m_Last.end(), &def,
+      [](const cTaken& t, const cEdChara* d) { return t.first < d; });
+  std::shared_ptr<std::vector<cEdFlow>> list;
+  if (last != m_Last.end() && last->first == &def && SameFlowLists(*last->second, def.m_Flows))
+    list = last->second;
+  else
+    list = Made(def);
+  m_Taken.emplace_back(&def, list);
+  return list;
+}
+
+std::shared_ptr<std::vector<cEdFlow>> cLikeFlows::Made(const cEdChara& def) {
   const uint64_t key = FlowListKey(def.m_Flows);
   for (size_t i = 0; i < m_Entries.size(); ++i) {
     // Only a list of the same key can be the same; the comparison decides.

@@ -4,6 +4,7 @@
 // definitions may then share one unrolled list.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "content/ed_chara.h"
@@ -17,10 +18,17 @@ uint64_t FlowListKey(const std::vector<cEdFlow>& flows);
 
 // The unrolled flows of the last few definitions of different flows
 // placed, given again to a later definition whose flows are the same (the
-// definitions must stay as they are while this lives).
+// definitions must stay as they are during a placing, from BeginPlacing
+// on).  The list each definition took is kept after the placing: the next
+// placing gives it again to the same definition when its flows are still
+// the same as the list (a list of repeats, unrolled, never is).  A kept
+// list is shared, so a character that changes its flows copies them first.
 class cLikeFlows {
  public:
+  void BeginPlacing();
   std::shared_ptr<std::vector<cEdFlow>> For(const cEdChara& def);
+  // Lets go of the lists of the last placing that were not taken again.
+  void EndPlacing();
 
  private:
   struct cEntry {
@@ -28,6 +36,11 @@ class cLikeFlows {
     uint64_t nKey = 0;  // FlowListKey of its flows
     std::shared_ptr<std::vector<cEdFlow>> lpList;
   };
+  using cTaken = std::pair<const cEdChara*, std::shared_ptr<std::vector<cEdFlow>>>;
+  std::shared_ptr<std::vector<cEdFlow>> Made(const cEdChara& def);
+
   static constexpr size_t kKept = 8;
   std::vector<cEntry> m_Entries;  // the one used last first
+  std::vector<cTaken> m_Taken;    // this placing's, in the order taken
+  std::vector<cTaken> m_Last;     // the last placing's, by definition address
 };

@@ -214,6 +214,7 @@ void cChara::BuildRunFlows(size_t first, size_t count, int32_t add) {
     run.m_lpFlow = &def;
     run.m_nSerial = m_nFlowSerial++;
     run.m_vKeyCond.clear();
+    run.m_vKeyCond.reserve(def.m_KeyConds.size());
     for (const cEdKeyCond& k : def.m_KeyConds) run.m_vKeyCond.push_back(&k);
     run.m_vCmd.clear();
     run.m_vCmd.resize(def.m_Cmds.size());
@@ -238,7 +239,9 @@ void cChara::BuildRunFlows(size_t first, size_t count, int32_t add) {
     if (add != 0) run.m_bKeyArmed = def.m_bKeyHold ? 0 : 1;
     BuildAnimeLinks(run);
   }
-  RelinkFlows();
+  // Records built for the whole list are linked already; records added
+  // among others move those after them.
+  if (first != 0 || count != m_vRunFlow.size() || count != m_vFlow.size()) RelinkFlows();
 }
 
 std::vector<cEdFlow>& cChara::OwnFlows() {

@@ -15,7 +15,20 @@ bool LinkEqual(const cCharaLink& a, const cCharaLink& b) {
   return a.lpChara == b.lpChara && a.nSlot == b.nSlot;
 }
 
-cChara::cChara() { m_Def.UseLayout(kCurrentDataVersion); }
+namespace {
+
+// A blank definition, made once: a character starts as a copy of it rather
+// than clearing every member of a definition of its own.  Its values do
+// not depend on the data version it was made at (every member it does not
+// clear has its default).
+const cEdChara& BlankCharaDef() {
+  static const cEdChara blank;
+  return blank;
+}
+
+}  // namespace
+
+cChara::cChara() : m_Def(BlankCharaDef()) { m_Def.UseLayout(kCurrentDataVersion); }
 
 int32_t cChara::Faction() const { return DefFaction(m_Def); }
 bool cChara::IsBlockChara() const { return DefIsBlockChara(m_Def) != 0; }

@@ -18,6 +18,21 @@ struct BlockCharaIndex {
 BlockCharaIndex g_BlockCharas;
 uint64_t g_nNpcGeneration = 1;
 
+std::list<cNpc> g_SpareNpcs;
+std::list<cItem> g_SpareItems;
+
+// The kept object at the front of `spare` made blank and moved to the end
+// of `list`; a new one when none is kept.
+template <class T>
+T& NewSlot(std::list<T>& list, std::list<T>& spare) {
+  if (spare.empty()) return list.emplace_back();
+  static const T blank;
+  T& object = spare.front();
+  object = blank;
+  list.splice(list.end(), spare, spare.begin());
+  return object;
+}
+
 }  // namespace
 
 void NoteNpcsChanged() { ++g_nNpcGeneration; }
@@ -52,6 +67,20 @@ void ClearEngineObjects() {
   ItemList.clear();
   NpcList.clear();
   HeroList.clear();
+  DropStageSlots();
   g_MapTiles.clear();
   g_bSearchOnScreen = 0;
+}
+
+void KeepStageSlots() {
+  g_SpareNpcs.splice(g_SpareNpcs.end(), NpcList);
+  g_SpareItems.splice(g_SpareItems.end(), ItemList);
+}
+
+cNpc& NewNpcSlot(std::list<cNpc>& list) { return NewSlot(list, g_SpareNpcs); }
+cItem& NewItemSlot(std::list<cItem>& list) { return NewSlot(list, g_SpareItems); }
+
+void DropStageSlots() {
+  g_SpareNpcs.clear();
+  g_SpareItems.clear();
 }

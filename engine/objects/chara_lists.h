@@ -36,3 +36,15 @@ uint64_t NpcListGeneration();
 // Empties the lists, the map grid and the search switch (tests and a
 // stage that starts again).
 void ClearEngineObjects();
+
+// The computer characters and items of a stage being left, kept for the
+// next set-up to fill again: an object taken from them keeps the memory of
+// its lists and strings instead of being freed and made anew.
+// KeepStageSlots moves every object of NpcList and ItemList there (the
+// lists are then empty); NewNpcSlot and NewItemSlot append a blank object
+// to a list, taken from the kept ones while there are any (it is then as a
+// newly made one); DropStageSlots frees the ones left.
+void KeepStageSlots();
+cNpc& NewNpcSlot(std::list<cNpc>& list);
+cItem& NewItemSlot(std::list<cItem>& list);
+void DropStageSlots();

@@ -5,15 +5,27 @@
 #include "engine/commands/cmd_table.h"
 #include "engine/state/game_state.h"
 
-cItem::cItem() {
-  m_Def.UseLayout(kCurrentDataVersion);
-  m_Def.m_InheritFlags.assign(13, 0);
-  m_Def.m_nGraphicKind = 2;
-  m_Def.m_sGraphic = 0;
-  m_Def.m_bPickupDisplay = 1;
-  m_Def.m_cScale = 1;
-  m_Def.m_nSpare = 6;
+namespace {
+
+// The blank definition of an item object, made once: an item starts as a
+// copy of it rather than clearing every member of a definition of its own.
+const cEdItem& BlankItemDef() {
+  static const cEdItem blank = [] {
+    cEdItem def;
+    def.m_InheritFlags.assign(13, 0);
+    def.m_nGraphicKind = 2;
+    def.m_sGraphic = 0;
+    def.m_bPickupDisplay = 1;
+    def.m_cScale = 1;
+    def.m_nSpare = 6;
+    return def;
+  }();
+  return blank;
 }
+
+}  // namespace
+
+cItem::cItem() : m_Def(BlankItemDef()) { m_Def.UseLayout(kCurrentDataVersion); }
 
 void cItem::AdjustForScale(int32_t scale, int32_t old) {
   if (scale == old) return;

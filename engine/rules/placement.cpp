@@ -40,7 +40,7 @@ void PlaceClones(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, c
   const int32_t px = static_cast<int32_t>(((int64_t{x} + kMapMargin) * 32) | 16);
   const int32_t py = static_cast<int32_t>(((int64_t{y} + kMapMargin) * 32) | 16);
   for (int32_t i = 0; i <= CloneCount(def); ++i) {
-    cNpc& npc = list.emplace_back();
+    cNpc& npc = NewNpcSlot(list);
     npc.Create(serial, def, item, px, py, 0, 0, static_cast<int16_t>(i), flows);
     npc.PlaceAtTile(x, y);
     ShiftClone(npc, def, i, def.m_nFacing);
@@ -76,7 +76,7 @@ void PlacePlacedChara(std::list<cNpc>& list, int32_t& serial, cEdChara& def, con
   PlaceClones(list, def.m_wTileX, def.m_wTileY, serial, def, item, std::move(flows));
 }
 void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, const cEdItem& def) {
-  cItem& item = list.emplace_back();
+  cItem& item = NewItemSlot(list);
   item.SetDefinition(serial, def, 0);
   item.PlaceAtTile(x, y);
   item.m_dX += def.m_sOffsetX;

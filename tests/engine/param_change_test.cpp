@@ -169,6 +169,48 @@ TEST(LikeFlowsKey, OnlyListsTheComparisonFindsAlikeAreShared) {
   EXPECT_NE(FlowListKey(base.m_Flows), FlowListKey(other.m_Flows));
 }
 
+// A definition placed again gets the list it took before while its flows
+// are still the same as that list; a definition whose flows changed, or
+// whose repeats were unrolled, gets a list made anew from its flows.
+TEST(LikeFlowsKept, APlacingGivesADefinitionItsLastListOnlyWhileItsFlowsAreThatList) {
+  struct Case {
+    const char* what;
+    void (*edit)(cEdChara&);
+    bool again;
+  };
+  const Case cases[] = {
+      {"unchanged", [](cEdChara&) {}, true},
+      {"a changed duration", [](cEdChara& d) { d.m_Flows[0].m_Cmds[0].m_sDuration = 9; }, false},
+      {"a flow added", [](cEdChara& d) { d.m_Flows.push_back(MakeFlow(0, {MakeCmd(kCmdWait, 3)})); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cEdChara def;
+    def.m_Flows = {MakeFlow(0, {MakeCmd(kCmdWait, 1), MakeCmd(kCmdWait, 2)})};
+    cLikeFlows like;
+    like.BeginPlacing();
+    const auto first = like.For(def);
+    like.EndPlacing();
+    c.edit(def);
+    like.BeginPlacing();
+    const auto second = like.For(def);
+    like.EndPlacing();
+    EXPECT_EQ(second == first, c.again);
+    EXPECT_TRUE(SameFlowLists(*second, def.m_Flows));
+  }
+  cEdChara looped;
+  looped.m_Flows = {MakeFlow(0, {MakeRepeat(2, 1), MakeCmd(kCmdWait, 1)})};
+  cLikeFlows like;
+  like.BeginPlacing();
+  const auto first = like.For(looped);
+  like.BeginPlacing();
+  const auto second = like.For(looped);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(SameFlowLists(*second, *first));
+  EXPECT_EQ(second->front().m_Cmds.size(), 2u);  // the wait twice, the repeat gone
+}
+
 TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
   EngineWorld world(kParamChangeMap, 1, 0.5, 1);
   cEdChara def = MakeCharaDef(1, 10, 0);
