@@ -76,6 +76,16 @@ class cShot : public cObject {
   int32_t m_bErased = 0;
   int32_t m_bCreditOwner = 0;
   uint8_t m_cCreditGroup = 0;
+  // Where AddShot entered the shot stored in a game's own shot list: the
+  // game (null when not entered so), its faction list and the entry.  It
+  // belongs to the stored element: a copy starts without one and an
+  // assignment keeps the target's.
+  struct cFactionEntry {
+    cGameState* game = nullptr;
+    size_t faction = 0;
+    std::list<cShot*>::iterator pos;
+  };
+  cFactionEntry m_FactionEntry;
 
   // Slots of the shot.
   void OnScaleChanged(int32_t scale) override;
@@ -147,7 +157,10 @@ bool HasBackRef(const cShotRefs& refs, const cShot* shot, int32_t kind);
 void UnlinkShotRefs(cChara& chara);
 
 // Appends a copy of `shot` to `list` and a pointer to the stored copy to
-// the game's faction list of its faction; returns the stored copy.
+// the game's faction list of its faction; returns the stored copy.  A copy
+// stored in the game's own shot list remembers its entry, so that removing
+// it needs no search (the game empties its faction lists only together
+// with its shot list).
 cShot& AddShot(std::list<cShot>& list, const cShot& shot);
 // While the game's shot list is busy only sets the shot's erase flag;
 // otherwise takes the shot out of its faction list and erases it.  Returns
