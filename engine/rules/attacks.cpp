@@ -125,7 +125,7 @@ int32_t ShotPass(cGameState& g) {
       for (auto it = shots.begin(); it != shots.end();) {
         cShot* r = *it;
         ++it;
-        if (it != shots.end()) PrefetchShot(**it);
+        if (it != shots.end()) PrefetchShotHits(**it);
         if (r->m_bErased || !Shown(*r)) continue;
         bool vanish = false;
         if (const int32_t k = ShotMeetsCharas(g, *r, charas, vanish); k != 0) return k;

@@ -40,6 +40,13 @@ class cShot : public cObject {
   cShot& operator=(const cShot& other);
   ~cShot() override;
 
+  // Kept together just after the object's position and screen flags: the
+  // hit checks read these for every shot of a faction.
+  int32_t m_bErased = 0;
+  double m_dHitL = 0;  // hit box edges in stage pixels
+  double m_dHitT = 0;
+  double m_dHitR = 0;
+  double m_dHitB = 0;
   int32_t m_nOwnerKey = 0;
   int32_t m_bShot = 0;       // 1 shot, 0 sword
   int32_t m_nRangeLeft = 0;  // sub-steps
@@ -57,10 +64,6 @@ class cShot : public cObject {
   double m_dWavePhase = 0;
   double m_dWaveSin = 0;
   double m_dWaveCos = 0;
-  double m_dHitL = 0;  // hit box edges in stage pixels
-  double m_dHitT = 0;
-  double m_dHitR = 0;
-  double m_dHitB = 0;
   int32_t m_nHitOfsX = 0;  // at the current scale
   int32_t m_nHitOfsY = 0;
   int32_t m_nHitW = 0;
@@ -73,7 +76,6 @@ class cShot : public cObject {
   cEdShot m_Def;
   cChara* m_lpTarget = nullptr;
   cChara* m_lpParent = nullptr;
-  int32_t m_bErased = 0;
   int32_t m_bCreditOwner = 0;
   uint8_t m_cCreditGroup = 0;
   // Where AddShot entered the shot stored in a game's own shot list: the
@@ -141,6 +143,13 @@ inline void PrefetchShot(const cShot& shot) {
   const char* p = reinterpret_cast<const char*>(&shot);
   __builtin_prefetch(p - 16);
   for (size_t off = 48; off < sizeof(cShot); off += 64) __builtin_prefetch(p + off);
+}
+
+// Asks the cache for the part of `shot` that the hit checks read first:
+// the position, the screen flag, the erase flag and the hit box.
+inline void PrefetchShotHits(const cShot& shot) {
+  __builtin_prefetch(&shot.m_dX);
+  __builtin_prefetch(&shot.m_dHitB);
 }
 
 // Grows whenever a shot's erase flag is set, by the busy removal or by
