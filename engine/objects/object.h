@@ -44,10 +44,6 @@ class cObject {
   int32_t m_nOperation = 0;  // 0 the user's, 1 the computer's
   int32_t m_nPlayer = 0;
   int32_t m_nCollisionKind = 0;
-  double m_dX = 0;
-  double m_dY = 0;
-  double m_dRight = 0;
-  double m_dBottom = 0;
   int32_t m_nTileL = 0;
   int32_t m_nTileT = 0;
   int32_t m_nTileR = 0;
@@ -64,6 +60,12 @@ class cObject {
   int32_t m_nBaseHeight = 0;
   int32_t m_bFlying = 0;
   uint8_t m_cFlyMode = 0;
+  // Last, next to what a derived object keeps first: the passes over every
+  // object of a list read the box and the flags together.
+  double m_dX = 0;
+  double m_dY = 0;
+  double m_dRight = 0;
+  double m_dBottom = 0;
   int32_t m_bActive = 0;
   int32_t m_bOnScreen = 0;
 

@@ -125,7 +125,7 @@ int32_t ShotPass(cGameState& g) {
       for (auto it = shots.begin(); it != shots.end();) {
         cShot* r = *it;
         ++it;
-        if (it != shots.end()) PrefetchShot(**it);
+        if (it != shots.end()) PrefetchShotHits(**it);
         if (r->m_bErased || !Shown(*r)) continue;
         bool vanish = false;
         if (const int32_t k = ShotMeetsCharas(g, *r, charas, vanish); k != 0) return k;
@@ -201,12 +201,16 @@ int32_t ContactPass(cGameState& g) {
       for (auto vi = li.begin(); vi != li.end();) {
         cChara& v = **vi;
         ++vi;
+        // Only a pair that meets (its flows and damage) can change whether
+        // v can be touched: looked at again after each such pair.
+        if (!Touchable(v)) continue;
         for (auto xi = lj.begin(); xi != lj.end();) {
           cChara& x = **xi;
           ++xi;
-          if (!Touchable(v) || !Touchable(x)) continue;
+          if (!Touchable(x)) continue;
           if (!BoxesMeet(v.m_CharaBoxEdge, x.m_CharaBoxEdge)) continue;
           if (const int32_t k = CharaPair(g, v, x); k != 0) return k;
+          if (!Touchable(v)) break;
         }
       }
     }

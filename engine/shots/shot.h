@@ -40,6 +40,13 @@ class cShot : public cObject {
   cShot& operator=(const cShot& other);
   ~cShot() override;
 
+  // Kept together just after the object's position and screen flags: the
+  // hit checks read these for every shot of a faction.
+  int32_t m_bErased = 0;
+  double m_dHitL = 0;  // hit box edges in stage pixels
+  double m_dHitT = 0;
+  double m_dHitR = 0;
+  double m_dHitB = 0;
   int32_t m_nOwnerKey = 0;
   int32_t m_bShot = 0;       // 1 shot, 0 sword
   int32_t m_nRangeLeft = 0;  // sub-steps
@@ -57,10 +64,6 @@ class cShot : public cObject {
   double m_dWavePhase = 0;
   double m_dWaveSin = 0;
   double m_dWaveCos = 0;
-  double m_dHitL = 0;  // hit box edges in stage pixels
-  double m_dHitT = 0;
-  double m_dHitR = 0;
-  double m_dHitB = 0;
   int32_t m_nHitOfsX = 0;  // at the current scale
   int32_t m_nHitOfsY = 0;
   int32_t m_nHitW = 0;
@@ -73,9 +76,18 @@ class cShot : public cObject {
   cEdShot m_Def;
   cChara* m_lpTarget = nullptr;
   cChara* m_lpParent = nullptr;
-  int32_t m_bErased = 0;
   int32_t m_bCreditOwner = 0;
   uint8_t m_cCreditGroup = 0;
+  // Where AddShot entered the shot stored in a game's own shot list: the
+  // game (null when not entered so), its faction list and the entry.  It
+  // belongs to the stored element: a copy starts without one and an
+  // assignment keeps the target's.
+  struct cFactionEntry {
+    cGameState* game = nullptr;
+    size_t faction = 0;
+    std::list<cShot*>::iterator pos;
+  };
+  cFactionEntry m_FactionEntry;
 
   // Slots of the shot.
   void OnScaleChanged(int32_t scale) override;
@@ -133,6 +145,13 @@ inline void PrefetchShot(const cShot& shot) {
   for (size_t off = 48; off < sizeof(cShot); off += 64) __builtin_prefetch(p + off);
 }
 
+// Asks the cache for the part of `shot` that the hit checks read first:
+// the position, the screen flag, the erase flag and the hit box.
+inline void PrefetchShotHits(const cShot& shot) {
+  __builtin_prefetch(&shot.m_dX);
+  __builtin_prefetch(&shot.m_dHitB);
+}
+
 // Grows whenever a shot's erase flag is set, by the busy removal or by
 // copying a flagged shot: a list swept of flagged shots at one count has
 // none while the count stays the same.
@@ -147,7 +166,10 @@ bool HasBackRef(const cShotRefs& refs, const cShot* shot, int32_t kind);
 void UnlinkShotRefs(cChara& chara);
 
 // Appends a copy of `shot` to `list` and a pointer to the stored copy to
-// the game's faction list of its faction; returns the stored copy.
+// the game's faction list of its faction; returns the stored copy.  A copy
+// stored in the game's own shot list remembers its entry, so that removing
+// it needs no search (the game empties its faction lists only together
+// with its shot list).
 cShot& AddShot(std::list<cShot>& list, const cShot& shot);
 // While the game's shot list is busy only sets the shot's erase flag;
 // otherwise takes the shot out of its faction list and erases it.  Returns

@@ -11,10 +11,17 @@
 namespace {
 // Takes the first pointer to `shot` out of its faction list (or, should
 // its faction have changed since it was listed, out of the list that holds
-// it).
+// it).  A shot that remembers its entry in this game's lists is taken out
+// there directly: its pointer is listed once, in the list it was added to.
 void Unindex(cShot* shot) {
   if (g_lpSceneGame == nullptr) return;
   auto& factions = g_lpSceneGame->m_ShotFaction;
+  cShot::cFactionEntry& entry = shot->m_FactionEntry;
+  if (entry.game == g_lpSceneGame) {
+    factions[entry.faction].erase(entry.pos);
+    entry.game = nullptr;
+    return;
+  }
   const auto take = [&](std::list<cShot*>& l) {
     const auto it = std::find(l.begin(), l.end(), shot);
     if (it == l.end()) return false;
@@ -32,8 +39,13 @@ void Unindex(cShot* shot) {
 cShot& AddShot(std::list<cShot>& list, const cShot& shot) {
   list.push_back(shot);
   cShot& stored = list.back();
-  if (g_lpSceneGame != nullptr)
-    CheckedAt(g_lpSceneGame->m_ShotFaction, stored.m_nCollisionKind).push_back(&stored);
+  cGameState* game = g_lpSceneGame;
+  if (game == nullptr) return stored;
+  std::list<cShot*>& faction = CheckedAt(game->m_ShotFaction, stored.m_nCollisionKind);
+  faction.push_back(&stored);
+  if (&list == &game->m_ShotList)
+    stored.m_FactionEntry = {game, static_cast<size_t>(&faction - game->m_ShotFaction.data()),
+                             std::prev(faction.end())};
   return stored;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <list>
 #include <string>
+#include <vector>
 
 #include "content/ed_stage.h"
 #include "core/numeric.h"
@@ -339,6 +342,37 @@ TEST_F(ShotTest, BackReferencesFollowCopiesAndErasure) {
   ClearShots(game);
   EXPECT_TRUE(hero.m_vLinkFrom2.empty());
   EXPECT_TRUE(game.m_ShotFaction[0].empty());
+}
+
+TEST_F(ShotTest, RemovalTakesExactlyTheShotOutOfTheFactionLists) {
+  EngineWorld world(kShotPicture, 5, 0.5, 1);
+  cHero& hero = world.AddHero(MakeCharaDef(0, 10, 1), 10, 6);
+  cGameState& game = world.Game();
+  cEdShot def;
+  def.m_bShooterSide = 0;
+  std::vector<cShot*> made;
+  for (int32_t i = 0; i < 4; ++i)
+    made.push_back(&Fire(game, hero, def, SpawnAt(hero, 0, 0, 0, 0, 0)));
+  const auto remove = [&](std::list<cShot>& list, const cShot* shot) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](cShot& s) { return &s == shot; });
+    ASSERT_NE(it, list.end());
+    RemoveShotNow(list, it);
+  };
+  // A shot whose faction changed after it was listed leaves the list
+  // that holds it.
+  made[2]->m_nCollisionKind = 3;
+  remove(game.m_ShotList, made[1]);
+  remove(game.m_ShotList, made[2]);
+  EXPECT_EQ(game.m_ShotFaction[0], (std::list<cShot*>{made[0], made[3]}));
+  EXPECT_TRUE(game.m_ShotFaction[3].empty());
+  // A shot kept in a list other than the game's is listed and taken out
+  // as well.
+  std::list<cShot> own;
+  cShot& loose = AddShot(own, *made[3]);
+  EXPECT_EQ(game.m_ShotFaction[0], (std::list<cShot*>{made[0], made[3], &loose}));
+  remove(own, &loose);
+  remove(game.m_ShotList, made[0]);
+  EXPECT_EQ(game.m_ShotFaction[0], (std::list<cShot*>{made[3]}));
 }
 
 }  // namespace
