@@ -93,6 +93,9 @@ struct UserFileKind {
 };
 
 TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
+  // Earlier tests in the same process may have counted fatal errors of
+  // their own: only this test's count matters.
+  const int32_t fatalBefore = FatalErrorCount();
   cOptionData options;
   cBootData boot;
   cWindowData window;
@@ -214,7 +217,7 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
       EXPECT_EQ(dir_.ReadFile(kind.file), damaged) << "reading changed the file";
     }
   }
-  EXPECT_EQ(FatalErrorCount(), 0);
+  EXPECT_EQ(FatalErrorCount(), fatalBefore);
 }
 
 }  // namespace
