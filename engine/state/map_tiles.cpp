@@ -60,14 +60,22 @@ int32_t MapRowShift(int32_t width) {
   return bits;
 }
 
-const cMapTile& cMapGrid::At(int32_t index) const { return CheckedAt(m_Tiles, index); }
+size_t cMapGrid::CheckedIndex(int32_t index) const {
+  if (index >= 0 && static_cast<uint32_t>(index) < static_cast<uint32_t>(m_nCount))
+    return static_cast<size_t>(index);
+  checked_detail::ReportBadIndex('V', index, static_cast<int32_t>(m_nCount),
+                                 OriginalSizeOf<cMapTile>::value);
+  if (m_nCount == 0) checked_detail::ThrowEmpty();
+  return 0;
+}
+
+const cMapTile& cMapGrid::At(int32_t index) const { return m_Tiles[CheckedIndex(index)]; }
 
 cMapTile& cMapGrid::Edit(int32_t index) {
-  cMapTile& tile = CheckedAt(m_Tiles, index);
-  const size_t at = static_cast<size_t>(&tile - m_Tiles.data());
+  const size_t at = CheckedIndex(index);
   m_Hits[at].pass = kHitAskTile;  // the caller may change it
   Note(at);
-  return tile;
+  return m_Tiles[at];
 }
 
 cMapTile& cMapGrid::Edit(const cMapTile& tile) {
@@ -83,24 +91,39 @@ void cMapGrid::Note(size_t index) {
   m_NotedList.push_back(static_cast<int32_t>(index));
 }
 
-void cMapGrid::clear() {
-  m_Tiles.clear();
-  m_Hits.clear();
-  m_Noted.clear();
+void cMapGrid::EmptyNoted(const cMapTile& empty) {
+  for (const int32_t index : m_NotedList) {
+    cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
+    if (!SameTile(tile, empty)) tile = empty;
+  }
   m_NotedList.clear();
 }
 
+void cMapGrid::clear() {
+  EmptyNoted(EmptyTile());
+  m_nCount = 0;
+  m_Hits.clear();
+  m_Noted.clear();
+}
+
 void cMapGrid::Resize(size_t count) {
-  // Copies of one empty tile: a record made afresh registers its fields,
-  // a copy does not.
+  // The tiles kept are all empty once the noted ones are; more are copies
+  // of one empty tile (a record made afresh registers its fields, a copy
+  // does not).
   try {
-    m_NotedList.clear();
     const cMapTile empty = EmptyTile();
-    m_Tiles.assign(count, empty);
+    EmptyNoted(empty);
+    m_nCount = 0;
+    if (m_Tiles.size() < count) m_Tiles.resize(count, empty);
     m_Hits.assign(count, HitOf(empty));
     m_Noted.assign(count, 0);
+    m_nCount = count;
   } catch (...) {
-    clear();
+    m_nCount = 0;
+    m_Tiles.clear();
+    m_Hits.clear();
+    m_Noted.clear();
+    m_NotedList.clear();
     throw;
   }
 }
@@ -116,7 +139,7 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     if (block.m_wTileX >= width || block.m_wTileY >= height || index >= count) return -1;
     return index;
   };
-  if (m_Tiles.size() != static_cast<size_t>(count)) {
+  if (m_nCount != static_cast<size_t>(count)) {
     Resize(static_cast<size_t>(count));
   } else {
     // A grid of the same size keeps its tiles and their memory: the others
