@@ -216,7 +216,8 @@ bool Same(const cEdCmd& a, const cEdCmd& b) {
          a.m_bSoundOnScreen == b.m_bSoundOnScreen &&
          a.m_wAnime == b.m_wAnime &&
          SamePointee(a.m_pCondList, b.m_pCondList) &&
-         SameList(a.m_Flows, b.m_Flows);
+         // Most commands hold no flows: that is seen here without a call.
+         ((a.m_Flows.empty() && b.m_Flows.empty()) || SameList(a.m_Flows, b.m_Flows));
 }
 
 // The key: a mix of members that Same compares, so that lists Same finds

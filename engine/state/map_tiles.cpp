@@ -31,6 +31,29 @@ bool SameTile(const cMapTile& a, const cMapTile& b) {
          a.m_InheritFlags.size() == b.m_InheritFlags.size();
 }
 
+// Every member of a block compared below; a block that gains a member
+// changes its size here and must be compared anew.
+static_assert(sizeof(cEdBlock) == 192, "the block record changed: compare its members anew");
+
+// The tile holds `block` as putting it in leaves it: every member alike,
+// neither with conditions (a status condition keeps the value it last
+// fetched), the condition not passed and the tile no longer the empty one.
+bool TileHoldsBlock(const cMapTile& tile, const cEdBlock& block) {
+  return tile.m_bCondPassed == 0 && tile.m_bGridEmpty == 0 && tile.m_Conds.empty() &&
+         block.m_Conds.empty() && tile.m_wTileX == block.m_wTileX &&
+         tile.m_wTileY == block.m_wTileY && tile.m_nInheritSource == block.m_nInheritSource &&
+         tile.m_sInheritIndex == block.m_sInheritIndex && tile.m_nCondMode == block.m_nCondMode &&
+         tile.m_bCondOnce == block.m_bCondOnce && tile.m_sGraphic == block.m_sGraphic &&
+         tile.m_nGraphicKind == block.m_nGraphicKind && tile.m_sPattern == block.m_sPattern &&
+         tile.m_bFront == block.m_bFront && tile.m_bHidden == block.m_bHidden &&
+         tile.m_bOverlay == block.m_bOverlay && tile.m_sOverlay == block.m_sOverlay &&
+         tile.m_nCollision == block.m_nCollision && tile.m_cPassGroup == block.m_cPassGroup &&
+         tile.m_nFootEffect == block.m_nFootEffect && tile.m_nFootValue == block.m_nFootValue &&
+         tile.m_nItemSource == block.m_nItemSource && tile.m_sItemIndex == block.m_sItemIndex &&
+         tile.m_bFixed == block.m_bFixed && tile.m_InheritFlags == block.m_InheritFlags &&
+         tile.m_strName == block.m_strName;
+}
+
 // The grid's empty, passable tile.
 cMapTile EmptyTile() {
   cMapTile empty;
@@ -164,9 +187,13 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     if (at < 0) continue;
     const size_t index = static_cast<size_t>(at);
     cMapTile& tile = m_Tiles[index];
-    static_cast<cEdBlock&>(tile) = block;
-    tile.m_bCondPassed = 0;
-    tile.m_bGridEmpty = 0;
+    // A tile that took the same block at the last build (and kept it) is
+    // left as it is.
+    if (!TileHoldsBlock(tile, block)) {
+      static_cast<cEdBlock&>(tile) = block;
+      tile.m_bCondPassed = 0;
+      tile.m_bGridEmpty = 0;
+    }
     m_Hits[index] = HitOf(tile);
     m_Noted[index] &= 1;
     Note(index);
