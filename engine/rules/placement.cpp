@@ -87,8 +87,9 @@ void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, co
     list.pop_back();
     return;
   }
-  item.LimitX(2);
-  item.LimitY(2);
+  // Without offsets the item is where PlaceAtTile's limits left it.
+  if (def.m_sOffsetX != 0) item.LimitX(2);
+  if (def.m_sOffsetY != 0) item.LimitY(2);
   item.UpdateRect();
   ++serial;
 }
