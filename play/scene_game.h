@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/thread.h"
+#include "engine/flow/flow_compare.h"
 #include "engine/state/game_state.h"
 #include "play/draw/color_tone.h"
 #include "play/draw/scr_effect.h"
@@ -195,6 +196,11 @@ class cSceneGame : public cGameState, public cScene {
   void ScrollToHero();
   void PlaceStageObjects();
   void LinkAndStart(int32_t order);
+
+  // The flow lists the characters of the last set-up took, kept from one
+  // set-up to the next while the scene lives: a stage set up again gives
+  // its characters the lists they had.
+  cLikeFlows m_LikeFlows;
 };
 
 // The game scene while it lives, or null.

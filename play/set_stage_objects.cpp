@@ -106,9 +106,7 @@ void cSceneGame::ScrollToHero() {
 void cSceneGame::PlaceStageObjects() {
   std::vector<cEdItem>& items = g_Stage.m_PlacedItems;
   std::vector<uint8_t> carried(items.size(), 0);
-  // Kept from one set-up to the next: a stage set up again gives its
-  // characters the flow lists they had.
-  static cLikeFlows like;
+  cLikeFlows& like = m_LikeFlows;
   like.BeginPlacing();
   for (cEdChara& def : g_Stage.m_PlacedCharas) {
     if (def.m_nOperation != kCharaByComputer) continue;

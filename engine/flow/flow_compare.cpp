@@ -216,7 +216,8 @@ bool Same(const cEdCmd& a, const cEdCmd& b) {
          a.m_bSoundOnScreen == b.m_bSoundOnScreen &&
          a.m_wAnime == b.m_wAnime &&
          SamePointee(a.m_pCondList, b.m_pCondList) &&
-         SameList(a.m_Flows, b.m_Flows);
+         // Most commands hold no flows: that is seen here without a call.
+         ((a.m_Flows.empty() && b.m_Flows.empty()) || SameList(a.m_Flows, b.m_Flows));
 }
 
 // The key: a mix of members that Same compares, so that lists Same finds
@@ -314,22 +315,31 @@ void cLikeFlows::BeginPlacing() {
   m_Taken.clear();
   // Definitions placed from one list come in address order already.
   const auto byAddress = [](const cTaken& a, const cTaken& b) { return a.first < b.first; };
-  if (!std::is_sorted(m_Last.begin(), m_Last.end(), byAddress))
-    std::stable_sort(m_Last.begin(), m_Last.end(), byAddress);
+  m_bLastInTurn = std::is_sorted(m_Last.begin(), m_Last.end(), byAddress);
+  if (!m_bLastInTurn) std::stable_sort(m_Last.begin(), m_Last.end(), byAddress);
 }
 
 void cLikeFlows::EndPlacing() {
   m_Entries.clear();
   m_Last.clear();
+  m_bLastInTurn = false;
 }
 
 std::shared_ptr<std::vector<cEdFlow>> cLikeFlows::For(const cEdChara& def) {
   const auto last = std::lower_bound(
       m_Last.begin(), m_Last.end(), &def,
       [](const cTaken& t, const cEdChara* d) { return t.first < d; });
+  const bool found = last != m_Last.end() && last->first == &def;
+  // The one taken in the same turn of the last placing, when it was not
+  // this definition's own.
+  const size_t turn = m_Taken.size();
+  const cTaken* inTurn =
+      m_bLastInTurn && turn < m_Last.size() && m_Last[turn].first != &def ? &m_Last[turn] : nullptr;
   std::shared_ptr<std::vector<cEdFlow>> list;
-  if (last != m_Last.end() && last->first == &def && SameFlowLists(*last->second, def.m_Flows))
+  if (found && SameFlowLists(*last->second, def.m_Flows))
     list = last->second;
+  else if (inTurn != nullptr && SameFlowLists(*inTurn->second, def.m_Flows))
+    list = inTurn->second;
   else
     list = Made(def);
   m_Taken.emplace_back(&def, list);

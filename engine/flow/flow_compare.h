@@ -21,8 +21,10 @@ uint64_t FlowListKey(const std::vector<cEdFlow>& flows);
 // definitions must stay as they are during a placing, from BeginPlacing
 // on).  The list each definition took is kept after the placing: the next
 // placing gives it again to the same definition when its flows are still
-// the same as the list (a list of repeats, unrolled, never is).  A kept
-// list is shared, so a character that changes its flows copies them first.
+// the same as the list (a list of repeats, unrolled, never is), or, for a
+// definition elsewhere (a stage loaded again), to the definition placed in
+// the same turn when its flows are the same as the list.  A kept list is
+// shared, so a character that changes its flows copies them first.
 class cLikeFlows {
  public:
   void BeginPlacing();
@@ -43,4 +45,5 @@ class cLikeFlows {
   std::vector<cEntry> m_Entries;  // the one used last first
   std::vector<cTaken> m_Taken;    // this placing's, in the order taken
   std::vector<cTaken> m_Last;     // the last placing's, by definition address
+  bool m_bLastInTurn = false;     // m_Last is also in the order taken
 };

@@ -92,10 +92,8 @@ void cNpc::Create(int32_t key, const cEdChara& defIn, const cEdItem* item, int32
   SetScale(DefScale(m_Def), 1);
   m_bActiveNow = 0;
   m_nBadgeBlink = 0;
-  // No item: a copy of one made once (a new one would allocate its lists
-  // again for every character).
-  static const cItem kNoItem;
-  m_Item = kNoItem;
+  // The character is new or blank: its carried item is the blank one it
+  // came with until an item is given.
   if (item != nullptr) m_Item.SetDefinition(key, *item, 1);
   // The badge is the item's pick-up display byte: an item that shows
   // itself when taken blinks its icon above the character that carries it.

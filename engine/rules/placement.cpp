@@ -14,17 +14,20 @@
 namespace {
 
 // Clone i's offsets move the box and, unless the project keeps it, the
-// placement position.
-void ShiftClone(cNpc& npc, const cEdChara& def, int32_t i, int32_t facing) {
+// placement position.  Bit 0 of the result: an offset across, bit 1: one
+// down.
+int32_t ShiftClone(cNpc& npc, const cEdChara& def, int32_t i, int32_t facing) {
   const int32_t dx = def.GetOffsetX(i, facing);
   const int32_t dy = def.GetOffsetY(i, facing);
   npc.m_dX += dx;
   npc.m_dRight += dx;
   npc.m_dY += dy;
   npc.m_dBottom += dy;
-  if (g_lpSceneGame->m_Rules.bKeepPlacePos) return;
+  const int32_t moved = (dx != 0 ? 1 : 0) | (dy != 0 ? 2 : 0);
+  if (g_lpSceneGame->m_Rules.bKeepPlacePos) return moved;
   npc.m_nPlace[0] = static_cast<int32_t>(int64_t{npc.m_nPlace[0]} + dx);
   npc.m_nPlace[1] = static_cast<int32_t>(int64_t{npc.m_nPlace[1]} + dy);
+  return moved;
 }
 
 // The clone count is a signed byte: a negative count makes nothing.
@@ -43,13 +46,14 @@ void PlaceClones(std::list<cNpc>& list, int32_t x, int32_t y, int32_t& serial, c
     cNpc& npc = NewNpcSlot(list);
     npc.Create(serial, def, item, px, py, 0, 0, static_cast<int16_t>(i), flows);
     npc.PlaceAtTile(x, y);
-    ShiftClone(npc, def, i, def.m_nFacing);
+    const int32_t moved = ShiftClone(npc, def, i, def.m_nFacing);
     if (!npc.IsInArea(1)) {
       list.pop_back();
       continue;
     }
-    npc.OnMovedX();
-    npc.OnMovedY();
+    // An axis without an offset is where PlaceAtTile's limits left it.
+    if ((moved & 1) != 0) npc.OnMovedX();
+    if ((moved & 2) != 0) npc.OnMovedY();
     npc.UpdateRect();
     ++serial;
   }
@@ -87,8 +91,9 @@ void PlaceItem(std::list<cItem>& list, int32_t x, int32_t y, int32_t& serial, co
     list.pop_back();
     return;
   }
-  item.LimitX(2);
-  item.LimitY(2);
+  // Without offsets the item is where PlaceAtTile's limits left it.
+  if (def.m_sOffsetX != 0) item.LimitX(2);
+  if (def.m_sOffsetY != 0) item.LimitY(2);
   item.UpdateRect();
   ++serial;
 }

@@ -31,6 +31,29 @@ bool SameTile(const cMapTile& a, const cMapTile& b) {
          a.m_InheritFlags.size() == b.m_InheritFlags.size();
 }
 
+// Every member of a block compared below; a block that gains a member
+// changes its size here and must be compared anew.
+static_assert(sizeof(cEdBlock) == 192, "the block record changed: compare its members anew");
+
+// The tile holds `block` as putting it in leaves it: every member alike,
+// neither with conditions (a status condition keeps the value it last
+// fetched), the condition not passed and the tile no longer the empty one.
+bool TileHoldsBlock(const cMapTile& tile, const cEdBlock& block) {
+  return tile.m_bCondPassed == 0 && tile.m_bGridEmpty == 0 && tile.m_Conds.empty() &&
+         block.m_Conds.empty() && tile.m_wTileX == block.m_wTileX &&
+         tile.m_wTileY == block.m_wTileY && tile.m_nInheritSource == block.m_nInheritSource &&
+         tile.m_sInheritIndex == block.m_sInheritIndex && tile.m_nCondMode == block.m_nCondMode &&
+         tile.m_bCondOnce == block.m_bCondOnce && tile.m_sGraphic == block.m_sGraphic &&
+         tile.m_nGraphicKind == block.m_nGraphicKind && tile.m_sPattern == block.m_sPattern &&
+         tile.m_bFront == block.m_bFront && tile.m_bHidden == block.m_bHidden &&
+         tile.m_bOverlay == block.m_bOverlay && tile.m_sOverlay == block.m_sOverlay &&
+         tile.m_nCollision == block.m_nCollision && tile.m_cPassGroup == block.m_cPassGroup &&
+         tile.m_nFootEffect == block.m_nFootEffect && tile.m_nFootValue == block.m_nFootValue &&
+         tile.m_nItemSource == block.m_nItemSource && tile.m_sItemIndex == block.m_sItemIndex &&
+         tile.m_bFixed == block.m_bFixed && tile.m_InheritFlags == block.m_InheritFlags &&
+         tile.m_strName == block.m_strName;
+}
+
 // The grid's empty, passable tile.
 cMapTile EmptyTile() {
   cMapTile empty;
@@ -60,14 +83,22 @@ int32_t MapRowShift(int32_t width) {
   return bits;
 }
 
-const cMapTile& cMapGrid::At(int32_t index) const { return CheckedAt(m_Tiles, index); }
+size_t cMapGrid::CheckedIndex(int32_t index) const {
+  if (index >= 0 && static_cast<uint32_t>(index) < static_cast<uint32_t>(m_nCount))
+    return static_cast<size_t>(index);
+  checked_detail::ReportBadIndex('V', index, static_cast<int32_t>(m_nCount),
+                                 OriginalSizeOf<cMapTile>::value);
+  if (m_nCount == 0) checked_detail::ThrowEmpty();
+  return 0;
+}
+
+const cMapTile& cMapGrid::At(int32_t index) const { return m_Tiles[CheckedIndex(index)]; }
 
 cMapTile& cMapGrid::Edit(int32_t index) {
-  cMapTile& tile = CheckedAt(m_Tiles, index);
-  const size_t at = static_cast<size_t>(&tile - m_Tiles.data());
+  const size_t at = CheckedIndex(index);
   m_Hits[at].pass = kHitAskTile;  // the caller may change it
   Note(at);
-  return tile;
+  return m_Tiles[at];
 }
 
 cMapTile& cMapGrid::Edit(const cMapTile& tile) {
@@ -83,24 +114,39 @@ void cMapGrid::Note(size_t index) {
   m_NotedList.push_back(static_cast<int32_t>(index));
 }
 
-void cMapGrid::clear() {
-  m_Tiles.clear();
-  m_Hits.clear();
-  m_Noted.clear();
+void cMapGrid::EmptyNoted(const cMapTile& empty) {
+  for (const int32_t index : m_NotedList) {
+    cMapTile& tile = m_Tiles[static_cast<size_t>(index)];
+    if (!SameTile(tile, empty)) tile = empty;
+  }
   m_NotedList.clear();
 }
 
+void cMapGrid::clear() {
+  EmptyNoted(EmptyTile());
+  m_nCount = 0;
+  m_Hits.clear();
+  m_Noted.clear();
+}
+
 void cMapGrid::Resize(size_t count) {
-  // Copies of one empty tile: a record made afresh registers its fields,
-  // a copy does not.
+  // The tiles kept are all empty once the noted ones are; more are copies
+  // of one empty tile (a record made afresh registers its fields, a copy
+  // does not).
   try {
-    m_NotedList.clear();
     const cMapTile empty = EmptyTile();
-    m_Tiles.assign(count, empty);
+    EmptyNoted(empty);
+    m_nCount = 0;
+    if (m_Tiles.size() < count) m_Tiles.resize(count, empty);
     m_Hits.assign(count, HitOf(empty));
     m_Noted.assign(count, 0);
+    m_nCount = count;
   } catch (...) {
-    clear();
+    m_nCount = 0;
+    m_Tiles.clear();
+    m_Hits.clear();
+    m_Noted.clear();
+    m_NotedList.clear();
     throw;
   }
 }
@@ -116,7 +162,7 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     if (block.m_wTileX >= width || block.m_wTileY >= height || index >= count) return -1;
     return index;
   };
-  if (m_Tiles.size() != static_cast<size_t>(count)) {
+  if (m_nCount != static_cast<size_t>(count)) {
     Resize(static_cast<size_t>(count));
   } else {
     // A grid of the same size keeps its tiles and their memory: the others
@@ -141,9 +187,13 @@ void cMapGrid::Build(int32_t width, int32_t height, const std::vector<cEdBlock>&
     if (at < 0) continue;
     const size_t index = static_cast<size_t>(at);
     cMapTile& tile = m_Tiles[index];
-    static_cast<cEdBlock&>(tile) = block;
-    tile.m_bCondPassed = 0;
-    tile.m_bGridEmpty = 0;
+    // A tile that took the same block at the last build (and kept it) is
+    // left as it is.
+    if (!TileHoldsBlock(tile, block)) {
+      static_cast<cEdBlock&>(tile) = block;
+      tile.m_bCondPassed = 0;
+      tile.m_bGridEmpty = 0;
+    }
     m_Hits[index] = HitOf(tile);
     m_Noted[index] &= 1;
     Note(index);

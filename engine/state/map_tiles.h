@@ -21,9 +21,11 @@ class cMapTile : public cEdBlock {
 };
 
 // The tiles of the grid.  Reading is open to all; every write goes through
-// Edit, which notes the tile, so that building a grid of the same size
-// again needs to look at the noted tiles alone: the others are still the
-// empty block the last build put in.
+// Edit, which notes the tile, so that building a grid again needs to look
+// at the noted tiles alone: the others are still the empty block the last
+// build put in.  The tiles of a larger grid made before are kept, empty,
+// beyond the grid's size, so that a grid of another size takes them
+// instead of making every tile anew.
 class cMapGrid {
  public:
   // What a tile's hit kind needs of it, one small entry per tile: the
@@ -36,10 +38,10 @@ class cMapGrid {
   };
   static constexpr int8_t kHitAskTile = -2;
 
-  size_t size() const { return m_Tiles.size(); }
+  size_t size() const { return m_nCount; }
   // The hit entry of tile `index` (below size()).
   Hit HitAt(size_t index) const { return m_Hits[index]; }
-  bool empty() const { return m_Tiles.empty(); }
+  bool empty() const { return m_nCount == 0; }
   const cMapTile& operator[](size_t index) const { return m_Tiles[index]; }
   // Tile `index`, bounds-checked as CheckedAt checks it.
   const cMapTile& At(int32_t index) const;
@@ -47,7 +49,7 @@ class cMapGrid {
   cMapTile& Edit(int32_t index);
   // A tile of this grid, read before, for writing.
   cMapTile& Edit(const cMapTile& tile);
-  // No tiles.
+  // No tiles (the memory of those made is kept for the next build).
   void clear();
   // Sizes the grid for a stage of width x height tiles (a playable size)
   // and puts the stage's placed blocks in, in turn; a tile that takes a
@@ -56,10 +58,16 @@ class cMapGrid {
 
  private:
   void Note(size_t index);
+  // Index `index` when it is below size(); otherwise the bad index is
+  // reported as CheckedAt reports it and 0 given (an empty grid throws).
+  size_t CheckedIndex(int32_t index) const;
+  // Every tile noted since the last build made the empty tile again.
+  void EmptyNoted(const cMapTile& empty);
   // `count` tiles, every one an empty, passable block.
   void Resize(size_t count);
 
-  std::vector<cMapTile> m_Tiles;
+  size_t m_nCount = 0;             // the tiles of the grid: the first m_nCount
+  std::vector<cMapTile> m_Tiles;   // at least m_nCount; those beyond are empty
   std::vector<Hit> m_Hits;  // one per tile
   // One per tile: 1 while its index is in m_NotedList; 2 added while a
   // build of the same size puts a placed block into it.

@@ -479,6 +479,21 @@ TEST_F(MapCollisionTest, TileHitEntriesAgreeWithTheTilesThroughEditsAndBuilds) {
   EXPECT_EQ(TileHitKind(tileAt(1, 0), 1), 1);
   BuildMapGrid(9, 5, blocks);
   check("built larger");
+  // Grids of other sizes take the tiles kept from larger ones: those come
+  // back as the empty tile, whatever they held.
+  g_MapTiles.Edit(tileAt(8, 4)).m_nCollision = 1;
+  BuildMapGrid(6, 4, placed(second));
+  check("built smaller");
+  g_MapTiles.clear();
+  BuildMapGrid(9, 5, {});
+  check("built larger again, empty");
+  for (size_t i = 0; i < g_MapTiles.size(); ++i) {
+    const cMapTile& tile = g_MapTiles[i];
+    ASSERT_EQ(TileHitKind(static_cast<int32_t>(i), 0), 0) << "tile " << i;
+    ASSERT_EQ(tile.m_bGridEmpty, 1) << "tile " << i;
+    ASSERT_EQ(tile.m_sGraphic, 0) << "tile " << i;
+    ASSERT_TRUE(tile.m_Conds.empty()) << "tile " << i;
+  }
 }
 
 }  // namespace

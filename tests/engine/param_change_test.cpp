@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "content/ed_cmd.h"
@@ -209,6 +210,44 @@ TEST(LikeFlowsKept, APlacingGivesADefinitionItsLastListOnlyWhileItsFlowsAreThatL
   EXPECT_NE(second, first);
   EXPECT_TRUE(SameFlowLists(*second, *first));
   EXPECT_EQ(second->front().m_Cmds.size(), 2u);  // the wait twice, the repeat gone
+}
+
+// A stage loaded again places definitions at new addresses: each gets the
+// list the definition placed in the same turn took, while its flows are the
+// same as that list.
+TEST(LikeFlowsKept, ADefinitionElsewhereGetsTheListOfItsTurnOnlyWhileItsFlowsAreThatList) {
+  struct Case {
+    const char* what;
+    void (*edit)(std::vector<cEdChara>&);
+    bool again[2];
+  };
+  const Case cases[] = {
+      {"unchanged", [](std::vector<cEdChara>&) {}, {true, true}},
+      {"the second's duration changed",
+       [](std::vector<cEdChara>& d) { d[1].m_Flows[0].m_Cmds[0].m_sDuration = 9; }, {true, false}},
+      {"the two swapped", [](std::vector<cEdChara>& d) { std::swap(d[0], d[1]); }, {false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<cEdChara> defs(2);
+    defs[0].m_Flows = {MakeFlow(0, {MakeCmd(kCmdWait, 1)})};
+    defs[1].m_Flows = {MakeFlow(0, {MakeCmd(kCmdWait, 2)})};
+    cLikeFlows like;
+    like.BeginPlacing();
+    const auto first0 = like.For(defs[0]);
+    const auto first1 = like.For(defs[1]);
+    like.EndPlacing();
+    std::vector<cEdChara> loaded = defs;  // elsewhere
+    c.edit(loaded);
+    like.BeginPlacing();
+    const auto second0 = like.For(loaded[0]);
+    const auto second1 = like.For(loaded[1]);
+    like.EndPlacing();
+    EXPECT_EQ(second0 == first0, c.again[0]);
+    EXPECT_EQ(second1 == first1, c.again[1]);
+    EXPECT_TRUE(SameFlowLists(*second0, loaded[0].m_Flows));
+    EXPECT_TRUE(SameFlowLists(*second1, loaded[1].m_Flows));
+  }
 }
 
 TEST_F(ParamChangeTest, QueuedChangesReachTheFlowsNextCommandInOrder) {
