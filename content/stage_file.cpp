@@ -1,6 +1,7 @@
 // The stage record's file image: reading, upgrading and writing it.
 #include <cstring>
 
+#include "content/database_view.h"
 #include "content/palette_scope.h"
 #include "content/stage_file.h"
 #include "core/checked.h"
@@ -194,6 +195,8 @@ void WritePlaced(cRecordFile& file, std::vector<T>& list) {
 void cEdStage::Load(cRecordFile& file) {
   // This stage's palette is the stage palette its definitions name.
   const cPaletteScope scope(kPaletteRefStage, m_Palette);
+  // The databases stay as they are while the stage is read.
+  const cDatabaseCountsScope counts;
   cRecord::Load(file);
   if (file.Damaged()) return;
   if (!IsPlayableMapSize(m_nWidth, m_nHeight)) {

@@ -151,6 +151,10 @@ class cRecord {
   // when the block stores exactly the layout's fields and the file holds
   // them all; false, having read nothing, otherwise.
   bool LoadLaidOutFields(cRecordFile& file, int32_t count);
+  // Reads a base block's `count` stored fields one by one, by the slots.
+  void LoadFieldsOneByOne(cRecordFile& file, int32_t count);
+  // Removes the carriage returns of the strings from slot `first` on.
+  void StripStringsFrom(size_t first);
   // LoadStrings, each string read losing its carriage returns if
   // `stripCR`: the number of string slots from the first that it has
   // stripped (or that are discarded).
