@@ -1,7 +1,6 @@
 #include "content/ed_flow.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/fresh_record.h"
 #include "core/version.h"
@@ -124,17 +123,7 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 }
 
 
-bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
-  // Most commands have no flows: an empty list is read as the list reader
-  // would read it, without the rest.
-  int32_t count = -1;
-  if (!file.Damaged() && file.Remaining() >= sizeof count)
-    std::memcpy(&count, file.BytesAt(file.Offset()), sizeof count);
-  if (count == 0) {
-    file.Skip(sizeof count);
-    flows.clear();
-    return true;
-  }
+bool ReadFlowList(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
   // A flow starts with the defaults it is constructed with.
   return LoadRecordListMade(file, flows, []() -> const cEdFlow& { return FreshRecord<cEdFlow>(); });
