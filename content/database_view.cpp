@@ -19,6 +19,7 @@ const cDatabaseView& DatabaseView() { return g_pView != nullptr ? *g_pView : g_E
 
 namespace database_view_detail {
 const int32_t* g_pCounts = nullptr;
+int32_t ViewCount(eDatabaseList list) { return DatabaseView().Count(list); }
 }  // namespace database_view_detail
 
 using database_view_detail::g_pCounts;

@@ -225,7 +225,7 @@ void cEdStage::Load(cRecordFile& file) {
     if (!file.Read(&trailer, sizeof trailer)) return;
   }
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
-  // Every placed character's flows were validated as they were read.
+  // Every placed character and item was validated as it was read.
   NormaliseWith(true);
   repeats.Expand(m_pRecycle);
 }
