@@ -2,6 +2,7 @@
 
 #include "content/ed_flow.h"
 #include "content/editor_switches.h"
+#include "content/flow_repeats.h"
 #include "core/fresh_record.h"
 #include "core/checked.h"
 #include "core/version.h"
@@ -95,6 +96,8 @@ void cEdCmd::Save(cRecordFile& file) {
 }
 
 bool ReadCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) {
+  if (cFlowRepeatsScope* repeats = CurrentFlowRepeats())
+    return LoadRecordListRepeats(file, cmds, FreshRecord<cEdCmd>(), repeats->cmds, FlowNesting());
   return LoadRecordListMade(file, cmds, []() -> const cEdCmd& { return FreshRecord<cEdCmd>(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/flow_repeats.h"
 #include "core/fresh_record.h"
 #include "core/version.h"
 
@@ -123,9 +124,14 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 }
 
 
+int32_t FlowNesting() { return g_nFlowNesting; }
+
 bool ReadFlowList(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
   // A flow starts with the defaults it is constructed with.
+  if (cFlowRepeatsScope* repeats = CurrentFlowRepeats())
+    return LoadRecordListRepeats(file, flows, FreshRecord<cEdFlow>(), repeats->flows,
+                                 g_nFlowNesting);
   return LoadRecordListMade(file, flows, []() -> const cEdFlow& { return FreshRecord<cEdFlow>(); });
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "content/database_view.h"
+#include "content/flow_repeats.h"
 #include "content/palette_scope.h"
 #include "content/stage_file.h"
 #include "core/checked.h"
@@ -195,8 +196,10 @@ void WritePlaced(cRecordFile& file, std::vector<T>& list) {
 void cEdStage::Load(cRecordFile& file) {
   // This stage's palette is the stage palette its definitions name.
   const cPaletteScope scope(kPaletteRefStage, m_Palette);
-  // The databases stay as they are while the stage is read.
+  // The databases stay as they are while the stage is read, and flows and
+  // commands that repeat ones read before are copied.
   const cDatabaseCountsScope counts;
+  const cFlowRepeatsScope repeatedFlows;
   cRecord::Load(file);
   if (file.Damaged()) return;
   if (!IsPlayableMapSize(m_nWidth, m_nHeight)) {
