@@ -166,11 +166,20 @@ bool ReadNames(cRecordFile& file, std::vector<cEdNameEntry>& names) {
   size_t bytes = 0;
   bool repeatable = false;
   for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
-    if (repeatable && file.Remaining() >= bytes &&
-        std::memcmp(file.BytesAt(file.Offset()), file.BytesAt(start), bytes) == 0) {
-      names.push_back(names.back());
-      file.Skip(bytes);
-      continue;
+    if (repeatable) {
+      // The run of entries that repeat the last one read, added at once.
+      size_t run = 0;
+      for (int32_t j = i; j < count && file.Remaining() >= bytes &&
+                          std::memcmp(file.BytesAt(file.Offset()), file.BytesAt(start), bytes) == 0;
+           ++j) {
+        file.Skip(bytes);
+        ++run;
+      }
+      if (run > 0) {
+        names.resize(names.size() + run, names.back());
+        i += static_cast<int32_t>(run) - 1;
+        continue;
+      }
     }
     names.push_back(prototype);
     start = file.Offset();

@@ -85,6 +85,20 @@ TEST_F(StageRepeats, RepeatsLoadAsTheFirstOneAtEveryDepth) {
   }
 }
 
+TEST_F(StageRepeats, NamesThatRepeatLoadInTheirRuns) {
+  cEdStage stage = RepeatingStage();
+  stage.m_Names.resize(12);
+  for (size_t i : {3u, 4u, 5u, 9u}) stage.m_Names[i].m_strName = "a";
+  stage.m_Names[6].m_strName = "b";
+  StageBytes(stage, "names.stg4_809");
+  cEdStage loaded;
+  const cPaletteScope scope(kPaletteRefStage, loaded.m_Palette);
+  ASSERT_EQ(loaded.LoadFromFile("names.stg4_809"), 1);
+  ASSERT_EQ(loaded.m_Names.size(), stage.m_Names.size());
+  for (size_t i = 0; i < loaded.m_Names.size(); ++i)
+    EXPECT_EQ(loaded.m_Names[i].m_strName, stage.m_Names[i].m_strName) << i;
+}
+
 TEST_F(StageRepeats, AFileCutInsideARepeatIsRefused) {
   cEdStage stage = RepeatingStage();
   const std::string written = StageBytes(stage, "whole.stg4_809");
