@@ -64,7 +64,8 @@ void KeepShotSides(cEdShot& shot) {
 void cEdCmd::Validate() {
   if (!IsDatabaseIndex(kDbAnime, m_wAnime)) m_wAnime = 0;
   if (!IsDatabaseIndex(kDbSound, m_wSound)) m_wSound = 0;
-  m_Params.resize(static_cast<size_t>(ParamCount()), 0);
+  const size_t params = static_cast<size_t>(ParamCount());
+  if (m_Params.size() != params) m_Params.resize(params, 0);
 
   // The database index in parameter 0 of some kinds, and what an index
   // outside the database becomes.

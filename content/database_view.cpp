@@ -17,7 +17,18 @@ void SetDatabaseView(const cDatabaseView* view) { g_pView = view; }
 
 const cDatabaseView& DatabaseView() { return g_pView != nullptr ? *g_pView : g_EmptyView; }
 
-bool IsDatabaseIndex(eDatabaseList list, int64_t index) {
-  const int32_t count = DatabaseView().Count(list);
-  return index >= 0 && count > 0 && index < count;
+namespace database_view_detail {
+const int32_t* g_pCounts = nullptr;
+int32_t ViewCount(eDatabaseList list) { return DatabaseView().Count(list); }
+}  // namespace database_view_detail
+
+using database_view_detail::g_pCounts;
+
+cDatabaseCountsScope::cDatabaseCountsScope() : previous_(g_pCounts) {
+  const cDatabaseView& view = DatabaseView();
+  for (int32_t list = 0; list < kDbListCount; ++list)
+    counts_[list] = view.Count(static_cast<eDatabaseList>(list));
+  g_pCounts = counts_;
 }
+
+cDatabaseCountsScope::~cDatabaseCountsScope() { g_pCounts = previous_; }

@@ -39,6 +39,35 @@ class cDatabaseView {
 void SetDatabaseView(const cDatabaseView* view);
 const cDatabaseView& DatabaseView();
 
+namespace database_view_detail {
+// The counts of the innermost cDatabaseCountsScope; null outside one.
+extern const int32_t* g_pCounts;
+// The view's count of a list.
+int32_t ViewCount(eDatabaseList list);
+}  // namespace database_view_detail
+
 // True when `index`, taken as an unsigned number, is below the list's
-// count: negative indexes are outside every list.
-bool IsDatabaseIndex(eDatabaseList list, int64_t index);
+// count: negative indexes are outside every list.  Loaders ask this many
+// times: it is inlined into them.
+[[gnu::always_inline]] inline bool IsDatabaseIndex(eDatabaseList list, int64_t index) {
+  const int32_t* counts = database_view_detail::g_pCounts;
+  const int32_t count = counts != nullptr && list >= 0 && list < kDbListCount
+                            ? counts[list]
+                            : database_view_detail::ViewCount(list);
+  return index >= 0 && count > 0 && index < count;
+}
+
+// While one lives, IsDatabaseIndex takes the lists' counts as they stood
+// when it was made: a loader that checks many indexes while the databases
+// stay as they are asks the view for each count once.  Scopes nest.
+class cDatabaseCountsScope {
+ public:
+  cDatabaseCountsScope();
+  ~cDatabaseCountsScope();
+  cDatabaseCountsScope(const cDatabaseCountsScope&) = delete;
+  cDatabaseCountsScope& operator=(const cDatabaseCountsScope&) = delete;
+
+ private:
+  int32_t counts_[kDbListCount];
+  const int32_t* previous_;
+};

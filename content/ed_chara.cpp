@@ -176,8 +176,12 @@ void cEdChara::Save(cRecordFile& file) {
 
 void cEdChara::Validate() { ValidateWith(false); }
 
-void cEdChara::ValidateWith(bool flowsValidated) {
+void cEdChara::KeepInheritRef() {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteChara);
+}
+
+void cEdChara::ValidateWith(bool flowsValidated) {
+  KeepInheritRef();
   // Entry 1 stands in for an own bitmap that is not there, whatever the
   // list holds: the character keeps a picture (and a hero stays a hero).
   if (m_nGraphicKind == kGraphicOwnBmp && !IsDatabaseIndex(kDbBmpCharaExc, m_sGraphic))

@@ -139,6 +139,10 @@ class cEdChara : public cRecord {
   // `flowsValidated`: every flow has been validated since it last changed
   // (a flow's validation changes nothing the second time).
   void ValidateWith(bool flowsValidated);
+  // The inherit reference kept inside its palette list: all of Validate
+  // that another validation can change once the character has been
+  // validated (the palettes may have grown since).
+  void KeepInheritRef();
   // The values that index play's tables or enter its arithmetic, each
   // taken to the nearest end of its range (only a damaged file holds one
   // outside): the scale 1 to 10, the activation group 0 to 59, the side 0

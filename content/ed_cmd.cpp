@@ -2,6 +2,7 @@
 
 #include "content/ed_flow.h"
 #include "content/editor_switches.h"
+#include "content/flow_repeats.h"
 #include "core/fresh_record.h"
 #include "core/checked.h"
 #include "core/version.h"
@@ -36,10 +37,36 @@ cEdCmd::cEdCmd(const cEdCmd& source)
 
 cEdCmd& cEdCmd::operator=(const cEdCmd& source) {
   if (this == &source) return *this;
-  // Copied whole before anything here changes: the source may live inside
-  // this command's own flows.
-  cEdCmd copy(source);
-  return *this = std::move(copy);
+  // When one command lives inside the other's flows, the source is copied
+  // whole before anything here changes.
+  if (Holds(source) || source.Holds(*this)) {
+    cEdCmd copy(source);
+    return *this = std::move(copy);
+  }
+  // Otherwise member by member, the lists keeping the room they have.
+  cRecord::operator=(source);
+  m_nCategory = source.m_nCategory;
+  m_nKind = source.m_nKind;
+  m_Params = source.m_Params;
+  m_strName = source.m_strName;
+  m_pMove = DeepCopy(source.m_pMove);
+  m_pShot = DeepCopy(source.m_pShot);
+  m_sDuration = source.m_sDuration;
+  m_sDurationStep = source.m_sDurationStep;
+  m_bNoWait = source.m_bNoWait;
+  m_wSound = source.m_wSound;
+  m_bSoundOnScreen = source.m_bSoundOnScreen;
+  m_wAnime = source.m_wAnime;
+  m_pCondList = DeepCopy(source.m_pCondList);
+  m_Flows = source.m_Flows;
+  return *this;
+}
+
+bool cEdCmd::Holds(const cEdCmd& cmd) const {
+  for (const cEdFlow& flow : m_Flows)
+    for (const cEdCmd& inner : flow.m_Cmds)
+      if (&inner == &cmd || inner.Holds(cmd)) return true;
+  return false;
 }
 
 cEdCmd::cEdCmd(cEdCmd&&) noexcept = default;
@@ -95,6 +122,8 @@ void cEdCmd::Save(cRecordFile& file) {
 }
 
 bool ReadCmds(std::vector<cEdCmd>& cmds, cRecordFile& file) {
+  if (cFlowRepeatsScope* repeats = CurrentFlowRepeats())
+    return LoadRecordListRepeats(file, cmds, FreshRecord<cEdCmd>(), repeats->cmds, FlowNesting());
   return LoadRecordListMade(file, cmds, []() -> const cEdCmd& { return FreshRecord<cEdCmd>(); });
 }
 

@@ -78,6 +78,8 @@ class cEdCmd : public cRecord {
   int32_t ParamOrZero(int32_t i) const;
 
  private:
+  // Whether `cmd` is a command of this command's flows, at any depth.
+  bool Holds(const cEdCmd& cmd) const;
   void Upgrade(int32_t fileVersion);
   void ValidateSword();
 };

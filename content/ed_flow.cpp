@@ -1,8 +1,8 @@
 #include "content/ed_flow.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "content/flow_repeats.h"
 #include "core/fresh_record.h"
 #include "core/version.h"
 
@@ -124,19 +124,14 @@ void cEdFlow::ValidateCmdRefs(const cPaletteCounts& palettes) {
 }
 
 
-bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
-  // Most commands have no flows: an empty list is read as the list reader
-  // would read it, without the rest.
-  int32_t count = -1;
-  if (!file.Damaged() && file.Remaining() >= sizeof count)
-    std::memcpy(&count, file.BytesAt(file.Offset()), sizeof count);
-  if (count == 0) {
-    file.Skip(sizeof count);
-    flows.clear();
-    return true;
-  }
+int32_t FlowNesting() { return g_nFlowNesting; }
+
+bool ReadFlowList(std::vector<cEdFlow>& flows, cRecordFile& file) {
   const cNestingScope scope;
   // A flow starts with the defaults it is constructed with.
+  if (cFlowRepeatsScope* repeats = CurrentFlowRepeats())
+    return LoadRecordListRepeats(file, flows, FreshRecord<cEdFlow>(), repeats->flows,
+                                 g_nFlowNesting);
   return LoadRecordListMade(file, flows, []() -> const cEdFlow& { return FreshRecord<cEdFlow>(); });
 }
 

@@ -4,6 +4,7 @@
 // and key conditions that must hold, and commands run one after another.
 // Include this header for commands too: a command holds flows of its own.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,19 @@ class cEdFlow : public cRecord {
 // kMaxFlowNesting flow lists (flows of commands of flows ...) damages the
 // file.
 constexpr int32_t kMaxFlowNesting = 16;
-bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file);
+// The general reader of a flow list.
+bool ReadFlowList(std::vector<cEdFlow>& flows, cRecordFile& file);
+// Most commands have no flows: an empty list is read here, inline, as the
+// general reader would read it.
+inline bool ReadFlows(std::vector<cEdFlow>& flows, cRecordFile& file) {
+  int32_t count = -1;
+  if (!file.Damaged() && file.Remaining() >= sizeof count)
+    std::memcpy(&count, file.BytesAt(file.Offset()), sizeof count);
+  if (count != 0) return ReadFlowList(flows, file);
+  file.Skip(sizeof count);
+  flows.clear();
+  return true;
+}
 bool ReadKeyConds(std::vector<cEdKeyCond>& keyConds, cRecordFile& file);
 // Writers: the count, then each element's Save.
 void WriteFlows(std::vector<cEdFlow>& flows, cRecordFile& file);

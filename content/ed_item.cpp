@@ -69,8 +69,12 @@ void cEdItem::Save(cRecordFile& file) {
   WriteCmds(m_Cmds, file);
 }
 
-void cEdItem::Validate() {
+void cEdItem::KeepInheritRef() {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteItem);
+}
+
+void cEdItem::Validate() {
+  KeepInheritRef();
   // The scale as a character's (1 to 10), the kinds as their labels name
   // them (only a damaged file holds another).
   KeepValueIn(m_cScale, 1, kCharaMaxScale);

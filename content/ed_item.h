@@ -67,6 +67,10 @@ class cEdItem : public cRecord {
   // scale 1 to 10 and the graphic kind and take mode among their labels;
   // makes every command an item command and validates it.
   void Validate();
+  // The inherit reference kept inside its palette list: all of Validate
+  // that another validation can change once the item has been validated
+  // (the palettes may have grown since).
+  void KeepInheritRef();
   // The palette references of the commands, once the palettes are loaded.
   void ValidateCmds();
   // The same with the palettes' counts (CurrentPaletteCounts) given.

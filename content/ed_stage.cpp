@@ -179,7 +179,7 @@ void cEdStage::SetHitLevel(int32_t level) {
 
 void cEdStage::Normalise() { NormaliseWith(false); }
 
-void cEdStage::NormaliseWith(bool flowsValidated) {
+void cEdStage::NormaliseWith(bool placedValidated) {
   LowerTo(m_nXStartTile, int64_t{m_nWidth} - 20);
   LowerTo(m_nXEndTile, int64_t{m_nWidth} - 1);
   LowerTo(m_nYStartTile, int64_t{m_nHeight} - 15);
@@ -198,11 +198,17 @@ void cEdStage::NormaliseWith(bool flowsValidated) {
     block.ValidateItemRef();
   }
   for (cEdChara& chara : m_PlacedCharas) {
-    chara.ValidateWith(flowsValidated);
+    if (placedValidated)
+      chara.KeepInheritRef();
+    else
+      chara.Validate();
     chara.ValidateFlowCmds(palettes);
   }
   for (cEdItem& item : m_PlacedItems) {
-    item.Validate();
+    if (placedValidated)
+      item.KeepInheritRef();
+    else
+      item.Validate();
     item.ValidateCmds(palettes);
   }
 }

@@ -196,9 +196,12 @@ class cEdStage : public cRecord {
   void CopySettingsTo(cEdStage& keep);
 
  private:
-  // Normalise; with `flowsValidated` the placed characters' flows, each
-  // validated since it was read, are not validated again.
-  void NormaliseWith(bool flowsValidated);
+  // Normalise; with `placedValidated` every placed character and item has
+  // been validated by its Load and has not changed since: validating one
+  // again changes only its inherit reference (the databases are as they
+  // were, and the rest of a validation leaves what it kept as it is), so
+  // only that is checked again.
+  void NormaliseWith(bool placedValidated);
   void Upgrade(int32_t fileVersion);
   void SaveSettingsHead(cRecordFile& file);
   void SaveSettingsTail(cRecordFile& file);

@@ -1,6 +1,8 @@
 // The stage record's file image: reading, upgrading and writing it.
 #include <cstring>
 
+#include "content/database_view.h"
+#include "content/flow_repeats.h"
 #include "content/palette_scope.h"
 #include "content/stage_file.h"
 #include "core/checked.h"
@@ -164,11 +166,20 @@ bool ReadNames(cRecordFile& file, std::vector<cEdNameEntry>& names) {
   size_t bytes = 0;
   bool repeatable = false;
   for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
-    if (repeatable && file.Remaining() >= bytes &&
-        std::memcmp(file.BytesAt(file.Offset()), file.BytesAt(start), bytes) == 0) {
-      names.push_back(names.back());
-      file.Skip(bytes);
-      continue;
+    if (repeatable) {
+      // The run of entries that repeat the last one read, added at once.
+      size_t run = 0;
+      for (int32_t j = i; j < count && file.Remaining() >= bytes &&
+                          std::memcmp(file.BytesAt(file.Offset()), file.BytesAt(start), bytes) == 0;
+           ++j) {
+        file.Skip(bytes);
+        ++run;
+      }
+      if (run > 0) {
+        names.resize(names.size() + run, names.back());
+        i += static_cast<int32_t>(run) - 1;
+        continue;
+      }
     }
     names.push_back(prototype);
     start = file.Offset();
@@ -194,6 +205,10 @@ void WritePlaced(cRecordFile& file, std::vector<T>& list) {
 void cEdStage::Load(cRecordFile& file) {
   // This stage's palette is the stage palette its definitions name.
   const cPaletteScope scope(kPaletteRefStage, m_Palette);
+  // The databases stay as they are while the stage is read, and flows and
+  // commands that repeat ones read before are copied.
+  const cDatabaseCountsScope counts;
+  const cFlowRepeatsScope repeatedFlows;
   cRecord::Load(file);
   if (file.Damaged()) return;
   if (!IsPlayableMapSize(m_nWidth, m_nHeight)) {
@@ -222,7 +237,7 @@ void cEdStage::Load(cRecordFile& file) {
     if (!file.Read(&trailer, sizeof trailer)) return;
   }
   if (nFileVersion < kCurrentDataVersion) Upgrade(nFileVersion);
-  // Every placed character's flows were validated as they were read.
+  // Every placed character and item was validated as it was read.
   NormaliseWith(true);
   repeats.Expand(m_pRecycle);
 }

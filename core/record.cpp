@@ -88,7 +88,9 @@ void AssignText(std::string& s, const char* text, size_t bytes, bool stripCR) {
 
 }  // namespace
 
-bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
+// Most records are read by the shared layout's runs and strings, inlined
+// into Load; the rest of a record's reading is out of line.
+[[gnu::always_inline]] inline bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
   const RECORDLAYOUT* layout = m_pPendingLayout;
   if (layout == nullptr || count <= 0 || static_cast<size_t>(count) != layout->fields.size() ||
       static_cast<size_t>(count) > file.Remaining() || layout->nReadBytes > file.Remaining())
@@ -103,45 +105,30 @@ bool cRecord::LoadLaidOutFields(cRecordFile& file, int32_t count) {
   return true;
 }
 
-void cRecord::Load(cRecordFile& file) {
-  UseLayout(nFileVersion);
-  int32_t count = 0;
-  if (file.ReadInt32(count)) {
-    // Every field takes at least one byte: a count beyond the rest of the
-    // file cannot be right.
-    if (count > 0 && static_cast<size_t>(count) > file.Remaining()) file.MarkDamaged();
-    const size_t slots = FieldSlots();
-    // A base block that stores every field of a shared layout is read by
-    // its runs; any other one field by field.
-    const int32_t first = LoadLaidOutFields(file, count) ? count : 0;
-    for (int32_t i = first; i < count && !file.Damaged(); ++i) {
-      // A field beyond the ones this kind and version register has nowhere
-      // to land: the file is not one this program wrote, or is damaged.
-      if (static_cast<size_t>(i) >= slots) {
-        file.MarkDamaged();
-        break;
-      }
-      size_t bytes = 0;
-      void* data = FieldSlot(static_cast<size_t>(i), bytes);
-      if (data != nullptr)
-        file.Read(data, bytes);
-      else
-        file.Skip(bytes);
+void cRecord::LoadFieldsOneByOne(cRecordFile& file, int32_t count) {
+  const size_t slots = FieldSlots();
+  for (int32_t i = 0; i < count && !file.Damaged(); ++i) {
+    // A field beyond the ones this kind and version register has nowhere
+    // to land: the file is not one this program wrote, or is damaged.
+    if (static_cast<size_t>(i) >= slots) {
+      file.MarkDamaged();
+      break;
     }
-    // The strings read lose their carriage returns as they are read; the
-    // ones the file leaves as they were, here.
-    const bool strip = bStripCR != 0;
-    const size_t stripped = file.Damaged() ? 0 : ReadStrings(file, strip);
-    if (strip)
-      for (size_t i = stripped; i < StringSlots(); ++i)
-        if (std::string* s = StringSlot(i)) StripCR(*s);
+    size_t bytes = 0;
+    void* data = FieldSlot(static_cast<size_t>(i), bytes);
+    if (data != nullptr)
+      file.Read(data, bytes);
+    else
+      file.Skip(bytes);
   }
-  if (nDataVersion != nFileVersion) UseLayout(nDataVersion);
 }
 
-void cRecord::LoadStrings(cRecordFile& file) { ReadStrings(file, false); }
+void cRecord::StripStringsFrom(size_t first) {
+  for (size_t i = first; i < StringSlots(); ++i)
+    if (std::string* s = StringSlot(i)) StripCR(*s);
+}
 
-size_t cRecord::ReadStrings(cRecordFile& file, bool stripCR) {
+[[gnu::always_inline]] inline size_t cRecord::ReadStrings(cRecordFile& file, bool stripCR) {
   if (m_bPendingRegister) UseLayout(m_nPendingVersion);
   int32_t count = 0;
   // Every string takes at least its length word.
@@ -150,14 +137,22 @@ size_t cRecord::ReadStrings(cRecordFile& file, bool stripCR) {
     file.MarkDamaged();
     return 0;
   }
-  const size_t slots = StringSlots();
+  // The slots are looked up here rather than through StringSlot: most
+  // records hold one short string, and the look-up would cost more.
+  const RECORDLAYOUT* layout = m_pPendingLayout;
+  const size_t slots = layout != nullptr ? layout->strings.size() : m_Strings.size();
+  char* const base = reinterpret_cast<char*>(this);
   for (int32_t i = 0; i < count; ++i) {
     const size_t done = static_cast<size_t>(i);
     if (done >= slots) {  // as with a surplus field
       file.MarkDamaged();
       return done;
     }
-    std::string* s = StringSlot(done);
+    std::string* s = nullptr;
+    if (layout == nullptr)
+      s = m_Strings[done].pString;
+    else if (!layout->strings[done].bDiscard)
+      s = reinterpret_cast<std::string*>(base + layout->strings[done].nOffset);
     int32_t length = 0;
     if (!file.ReadInt32(length)) return done;
     // 1 is the empty string, stored without bytes.
@@ -179,6 +174,29 @@ size_t cRecord::ReadStrings(cRecordFile& file, bool stripCR) {
   }
   return static_cast<size_t>(count);
 }
+
+void cRecord::Load(cRecordFile& file) {
+  UseLayout(nFileVersion);
+  int32_t count = 0;
+  if (file.ReadInt32(count)) {
+    // Every field takes at least one byte: a count beyond the rest of the
+    // file cannot be right.
+    if (count > 0 && static_cast<size_t>(count) > file.Remaining()) file.MarkDamaged();
+    // A base block that stores every field of a shared layout is read by
+    // its runs; any other one field by field.
+    if (!LoadLaidOutFields(file, count) && count > 0) LoadFieldsOneByOne(file, count);
+    // The strings read lose their carriage returns as they are read; the
+    // ones the file leaves as they were, here.
+    const bool strip = bStripCR != 0;
+    const size_t stripped = file.Damaged() ? 0 : ReadStrings(file, strip);
+    const size_t slots =
+        m_pPendingLayout != nullptr ? m_pPendingLayout->strings.size() : m_Strings.size();
+    if (strip && stripped < slots) StripStringsFrom(stripped);
+  }
+  if (nDataVersion != nFileVersion) UseLayout(nDataVersion);
+}
+
+void cRecord::LoadStrings(cRecordFile& file) { ReadStrings(file, false); }
 
 void cRecord::Save(cRecordFile& file) {
   UseLayout(nDataVersion);

@@ -19,6 +19,8 @@
 // size.  Either way a copied or moved record (a vector growing, say) never
 // uses a list that points into another record: copies start with empty lists.
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -151,6 +153,10 @@ class cRecord {
   // when the block stores exactly the layout's fields and the file holds
   // them all; false, having read nothing, otherwise.
   bool LoadLaidOutFields(cRecordFile& file, int32_t count);
+  // Reads a base block's `count` stored fields one by one, by the slots.
+  void LoadFieldsOneByOne(cRecordFile& file, int32_t count);
+  // Removes the carriage returns of the strings from slot `first` on.
+  void StripStringsFrom(size_t first);
   // LoadStrings, each string read losing its carriage returns if
   // `stripCR`: the number of string slots from the first that it has
   // stripped (or that are discarded).
@@ -232,13 +238,53 @@ void SaveValueList(cRecordFile& file, const std::vector<T>& list) {
   for (const T& v : list) file.Write(&v, sizeof v);
 }
 
+namespace record_detail {
+
+// The values stored from `bytes` on, in file order, for building a list
+// from them at once (the file's bytes need not be aligned for T).
+template <class T>
+class cStoredValues {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = T;
+
+  explicit cStoredValues(const unsigned char* bytes) : bytes_(bytes) {}
+  T operator*() const {
+    T value;
+    std::memcpy(&value, bytes_, sizeof value);
+    return value;
+  }
+  cStoredValues& operator++() {
+    bytes_ += sizeof(T);
+    return *this;
+  }
+  cStoredValues operator++(int) {
+    cStoredValues was = *this;
+    ++*this;
+    return was;
+  }
+  bool operator==(const cStoredValues& other) const { return bytes_ == other.bytes_; }
+
+ private:
+  const unsigned char* bytes_;
+};
+
+}  // namespace record_detail
+
 template <class T>
 bool LoadValueList(cRecordFile& file, std::vector<T>& list) {
   static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
   int32_t count = 0;
   if (!file.ReadCount(count, sizeof(T))) return false;
-  list.assign(static_cast<size_t>(count), T{});
-  if (count > 0 && !file.Read(list.data(), sizeof(T) * static_cast<size_t>(count))) return false;
+  // ReadCount found the values' bytes there.
+  const size_t bytes = sizeof(T) * static_cast<size_t>(count);
+  const unsigned char* from = file.ReadSpan(bytes);
+  if (from == nullptr) return false;
+  using Values = record_detail::cStoredValues<T>;
+  list.assign(Values(from), Values(from + bytes));
   return true;
 }
 

@@ -107,14 +107,18 @@ std::unordered_map<LayoutKey, std::unique_ptr<RECORDLAYOUT>, LayoutKeyHash>& Lay
 }
 
 // The layouts last asked for, by a few bits of class and version: a look-up
-// of the table above costs more than the walk of a small record.
+// of the table above costs more than the walk of a small record.  Each set
+// holds two, so that two classes read in turn (a command and an item) that
+// meet in one set do not keep displacing each other.
 struct LayoutMemo {
   const std::type_info* type = nullptr;
   int32_t version = 0;
   const RECORDLAYOUT* layout = nullptr;
+
+  bool Holds(const std::type_info* t, int32_t v) const { return type == t && version == v; }
 };
-constexpr size_t kLayoutMemoSize = 64;
-LayoutMemo g_LayoutMemo[kLayoutMemoSize];
+constexpr size_t kLayoutMemoSets = 64;
+LayoutMemo g_LayoutMemo[kLayoutMemoSets][2];
 
 }  // namespace
 
@@ -144,13 +148,15 @@ std::unique_ptr<RECORDLAYOUT> cRecord::MakeLayout(cRecord& record, int32_t versi
 const RECORDLAYOUT* cRecord::SharedLayout(int32_t version) {
   const std::type_info* type = &typeid(*this);
   const LayoutKey key{type, version};
-  LayoutMemo& memo = g_LayoutMemo[LayoutKeyHash()(key) >> 58];
+  LayoutMemo* set = g_LayoutMemo[LayoutKeyHash()(key) >> 58];
   // Only classes that give their size are ever in the memo.
-  if (memo.type == type && memo.version == version) return memo.layout;
+  if (set[0].Holds(type, version)) return set[0].layout;
+  if (set[1].Holds(type, version)) return set[1].layout;
   const size_t bytes = RecordBytes();
   if (bytes == 0) return nullptr;
-  memo = LayoutMemo{type, version, FindOrMakeLayout(key, &cRecord::MakeLayout, *this, bytes)};
-  return memo.layout;
+  set[1] = set[0];
+  set[0] = LayoutMemo{type, version, FindOrMakeLayout(key, &cRecord::MakeLayout, *this, bytes)};
+  return set[0].layout;
 }
 
 void cRecord::UseLayout(int32_t version) {

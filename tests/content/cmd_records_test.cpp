@@ -172,6 +172,14 @@ TEST_F(CmdRecords, CopiesOwnTheirRecords) {
   EXPECT_EQ(outer.m_nKind, kCmdWait);
   EXPECT_TRUE(outer.m_Flows.empty());
   ASSERT_TRUE(outer.m_pShot);
+
+  // And a command inside the flows the value of the one that holds them.
+  cEdCmd holder = source;
+  cEdCmd& inner = holder.m_Flows[0].m_Cmds[0];
+  inner = holder;
+  ASSERT_EQ(inner.m_Flows.size(), source.m_Flows.size());
+  EXPECT_EQ(inner.m_Flows[0].m_Cmds.size(), source.m_Flows[0].m_Cmds.size());
+  EXPECT_EQ(inner.m_nKind, source.m_nKind);
 }
 
 TEST_F(CmdRecords, NewRecordsReplaceTheCurrentOnes) {
