@@ -327,34 +327,59 @@ ROW_BODY uint32_t SummarisedRowsOf(const TEXDRAW& t) {
 // The identity stage's rows of a draw whose columns lie inside one block
 // of the summary (a small sprite): one class a row, no runs to find, and
 // whole rows copied inline.  N is the width when it is known here (0:
-// w.n), so that the loops of the common sprite width unroll; 16 is left
-// to the counted loops, which the compiler keeps in vector code where
-// unrolled it would not.
-template <int32_t N>
+// w.n), so that the rows of the common sprite widths go as fixed runs of
+// vectors.  Rows read straight (Straight) walk the source, the target and
+// the summary by their pitches.
+template <int32_t N, bool Straight>
 ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
   const RowWalk& w = t.walk;
   const int32_t n = N != 0 ? N : w.n;
   const uint8_t* classes = t.summary + w.firstCol / kAlphaBlock;
   const size_t perRow = static_cast<size_t>(t.blocksPerRow);
+  const size_t srcPitch = static_cast<size_t>(w.srcPitch);
+  const size_t dstPitch = static_cast<size_t>(w.dstPitch);
+  const uint8_t* cls = classes + static_cast<size_t>(w.firstRow) * perRow;
+  const uint32_t* s = w.Row(w.firstRow) + w.firstCol;
+  uint32_t* d = w.dst;
   uint32_t seen = 0;  // a bit for each class met
-  for (int32_t i = 0; i < w.rows; ++i) {
-    const int32_t sy = w.SourceRow(i);
-    const uint8_t cls = classes[static_cast<size_t>(sy) * perRow] & 3;
-    seen |= 1u << cls;
-    if (cls == static_cast<uint8_t>(AlphaClass::kClear)) continue;
-    const uint32_t* __restrict s = w.Row(sy) + w.firstCol;
-    uint32_t* __restrict d = w.Dst(i);
-    if (cls == static_cast<uint8_t>(AlphaClass::kKeyed))
-      SelectRow(d, s, n);
-    else if (cls == static_cast<uint8_t>(AlphaClass::kWhole))
-      for (int32_t k = 0; k < n; ++k) d[k] = s[k];
-    else
-      BlendRow(d, s, n, t.dstAlpha);
+  for (int32_t i = 0; i < w.rows; ++i, d += dstPitch) {
+    if constexpr (!Straight) {
+      const int32_t sy = w.rowMap[i];
+      cls = classes + static_cast<size_t>(sy) * perRow;
+      s = w.Row(sy) + w.firstCol;
+    }
+    const uint8_t c = *cls & 3;
+    seen |= 1u << c;
+    uint32_t* __restrict to = d;
+    const uint32_t* __restrict from = s;
+    if (c == static_cast<uint8_t>(AlphaClass::kKeyed)) {
+      if constexpr (N != 0)
+        SelectRowOf<N>(to, from);
+      else
+        SelectRow(to, from, n);
+    } else if (c == static_cast<uint8_t>(AlphaClass::kWhole)) {
+      if constexpr (N != 0)
+        CopyRowOf<N>(to, from);
+      else
+        for (int32_t k = 0; k < n; ++k) to[k] = from[k];
+    } else if (c != static_cast<uint8_t>(AlphaClass::kClear)) {
+      BlendRow(to, from, n, t.dstAlpha);
+    }
+    if constexpr (Straight) {
+      cls += perRow;
+      s += srcPitch;
+    }
   }
   uint32_t wrote = 0;
   for (uint32_t c = 0; c < 4; ++c)
     if ((seen >> c) & 1) wrote |= kWroteByClass[c];
   return wrote;
+}
+
+template <int32_t N>
+ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
+  if (t.walk.rowMap == nullptr) return OneBlockRowsOf<N, true>(t);
+  return OneBlockRowsOf<N, false>(t);
 }
 
 template <StageKind K>
@@ -363,6 +388,7 @@ ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
     const int32_t c0 = t.walk.firstCol, c1 = c0 + t.walk.n;
     if (t.summary != nullptr && c0 / kAlphaBlock == (c1 - 1) / kAlphaBlock) {
       if (t.walk.n == 32) return OneBlockRowsOf<32>(t);
+      if (t.walk.n == 16) return OneBlockRowsOf<16>(t);
       return OneBlockRowsOf<0>(t);
     }
   }

@@ -88,6 +88,34 @@ ROW_BODY void SelectRow(uint32_t* __restrict d, const uint32_t* __restrict s, in
   }
 }
 
+// SelectRow and a plain copy of a row whose width N is a multiple of 8
+// known when compiled (a small sprite), in vectors of eight pixels: the
+// loops stay vector code however far the compiler unrolls them.
+using PixelVector8 = uint32_t __attribute__((vector_size(32)));
+
+template <int32_t N>
+ROW_BODY void SelectRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels, pixels;
+    std::memcpy(&texels, s + i, sizeof texels);
+    std::memcpy(&pixels, d + i, sizeof pixels);
+    const PixelVector8 m = (PixelVector8)((texels >> 24) == 255);
+    pixels = (texels & m) | (pixels & ~m);
+    std::memcpy(d + i, &pixels, sizeof pixels);
+  }
+}
+
+template <int32_t N>
+ROW_BODY void CopyRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels;
+    std::memcpy(&texels, s + i, sizeof texels);
+    std::memcpy(d + i, &texels, sizeof texels);
+  }
+}
+
 // Every texel blended over its pixel by its alpha.  BlendOver of alpha 0
 // gives the pixel exactly and of alpha 255 the texel exactly; only the
 // spare byte of a target without alpha is set apart from alpha 0.
