@@ -139,6 +139,7 @@ struct RowWalk {
   int32_t firstCol = 0;
   int32_t colLo = 0;  // with colMap: the columns read lie in [colLo, colHi)
   int32_t colHi = 0;
+  bool reversed = false;  // with colMap: columns colHi - 1 down to colLo, one each (a mirror)
   uint32_t* texels = nullptr;  // room for a gathered row of n texels
 
   int32_t SourceRow(int32_t i) const { return rowMap != nullptr ? rowMap[i] : firstRow + i; }
@@ -149,6 +150,13 @@ struct RowWalk {
     return dst + static_cast<size_t>(i) * static_cast<size_t>(dstPitch);
   }
 };
+
+// Whether the columns of a map count down by one.
+bool Reversed(const int32_t* cols, int32_t n) {
+  for (int32_t k = 1; k < n; ++k)
+    if (cols[k] != cols[k - 1] - 1) return false;
+  return true;
+}
 
 RowWalk Walk(cPixelSurface& target, QuadRasterSpan xs, QuadRasterSpan ys, const cPixelSurface& source,
              const Axes& axes) {
@@ -170,6 +178,7 @@ RowWalk Walk(cPixelSurface& target, QuadRasterSpan xs, QuadRasterSpan ys, const 
     const auto [lo, hi] = std::minmax_element(g_cols.begin(), g_cols.end());
     w.colLo = *lo;
     w.colHi = *hi + 1;
+    w.reversed = w.colHi - w.colLo == w.n && Reversed(g_cols.data(), w.n);
     g_texels.resize(static_cast<size_t>(w.n));
     w.texels = g_texels.data();
   }
@@ -207,8 +216,9 @@ struct TEXDRAW {
   // kOpaque: every source alpha is 255 already (its alpha summary says
   // so), and the rows are copied as they are.
   bool wholeSource = false;
-  // The source's alpha summary (rows read straight, a source with alpha,
-  // kIdentity and kScaledAlpha only); null without one.
+  // The source's alpha summary (a source with alpha; columns read straight
+  // with kIdentity and kScaledAlpha, or mirrored inside one block of it
+  // with kIdentity); null without one.
   const uint8_t* summary = nullptr;
   int32_t blocksPerRow = 0;
 };
@@ -217,6 +227,19 @@ struct TEXDRAW {
 ROW_BODY void GatherRow(uint32_t* __restrict out, const uint32_t* __restrict row,
                         const int32_t* __restrict cols, int32_t n, uint32_t fill) {
   for (int32_t i = 0; i < n; ++i) out[i] = row[cols[i]] | fill;
+}
+
+// The same for a reversed map: the n texels ending at `last`, last first.
+ROW_BODY void ReversedRow(uint32_t* __restrict out, const uint32_t* __restrict last, int32_t n,
+                          uint32_t fill) {
+  for (int32_t i = 0; i < n; ++i) out[i] = last[-i] | fill;
+}
+
+ROW_BODY void GatherRow(const RowWalk& w, const uint32_t* row, uint32_t fill) {
+  if (w.reversed)
+    ReversedRow(w.texels, row + w.colHi - 1, w.n, fill);
+  else
+    GatherRow(w.texels, row, w.colMap, w.n, fill);
 }
 
 // The alpha class of a gathered row: a promise about the source columns
@@ -272,7 +295,7 @@ ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
       if (kClassify) cls = ClassifyAlpha(s, n);
     } else if (sy != gatheredRow) {
       if (Mapped) {
-        GatherRow(w.texels, row, w.colMap, n, t.fill);
+        GatherRow(w, row, t.fill);
         if (kClassify && t.fill == 0) cls = GatheredClass(w, row);
       } else {
         OpaqueRow(w.texels, row + w.firstCol, n);
@@ -329,29 +352,38 @@ ROW_BODY uint32_t SummarisedRowsOf(const TEXDRAW& t) {
 // whole rows copied inline.  N is the width when it is known here (0:
 // w.n), so that the rows of the common sprite widths go as fixed runs of
 // vectors.  Rows read straight (Straight) walk the source, the target and
-// the summary by their pitches.
-template <int32_t N, bool Straight>
+// the summary by their pitches.  A mirrored draw (Mirrored: a reversed
+// column map) turns each row it draws into its texels first.
+template <int32_t N, bool Straight, bool Mirrored>
 ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
   const RowWalk& w = t.walk;
   const int32_t n = N != 0 ? N : w.n;
-  const uint8_t* classes = t.summary + w.firstCol / kAlphaBlock;
+  const int32_t col = Mirrored ? w.colLo : w.firstCol;  // the leftmost column read
+  const uint8_t* classes = t.summary + col / kAlphaBlock;
   const size_t perRow = static_cast<size_t>(t.blocksPerRow);
   const size_t srcPitch = static_cast<size_t>(w.srcPitch);
   const size_t dstPitch = static_cast<size_t>(w.dstPitch);
   const uint8_t* cls = classes + static_cast<size_t>(w.firstRow) * perRow;
-  const uint32_t* s = w.Row(w.firstRow) + w.firstCol;
+  const uint32_t* s = w.Row(w.firstRow) + col;
   uint32_t* d = w.dst;
   uint32_t seen = 0;  // a bit for each class met
   for (int32_t i = 0; i < w.rows; ++i, d += dstPitch) {
     if constexpr (!Straight) {
       const int32_t sy = w.rowMap[i];
       cls = classes + static_cast<size_t>(sy) * perRow;
-      s = w.Row(sy) + w.firstCol;
+      s = w.Row(sy) + col;
     }
     const uint8_t c = *cls & 3;
     seen |= 1u << c;
     uint32_t* __restrict to = d;
     const uint32_t* __restrict from = s;
+    if (Mirrored && c != static_cast<uint8_t>(AlphaClass::kClear)) {
+      if constexpr (N != 0)
+        ReversedRowOf<N>(w.texels, s);
+      else
+        ReversedRow(w.texels, s + n - 1, n, 0);
+      from = w.texels;
+    }
     if (c == static_cast<uint8_t>(AlphaClass::kKeyed)) {
       if constexpr (N != 0)
         SelectRowOf<N>(to, from);
@@ -376,20 +408,31 @@ ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
   return wrote;
 }
 
-template <int32_t N>
+template <int32_t N, bool Mirrored>
 ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
-  if (t.walk.rowMap == nullptr) return OneBlockRowsOf<N, true>(t);
-  return OneBlockRowsOf<N, false>(t);
+  if (t.walk.rowMap == nullptr) return OneBlockRowsOf<N, true, Mirrored>(t);
+  return OneBlockRowsOf<N, false, Mirrored>(t);
+}
+
+template <bool Mirrored>
+ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
+  if (t.walk.n == 32) return OneBlockRowsOf<32, Mirrored>(t);
+  if (t.walk.n == 16) return OneBlockRowsOf<16, Mirrored>(t);
+  return OneBlockRowsOf<0, Mirrored>(t);
+}
+
+// Whether the columns a draw reads lie inside one block of the summary.
+bool InOneBlock(const RowWalk& w) {
+  const int32_t c0 = w.colMap != nullptr ? w.colLo : w.firstCol;
+  return c0 / kAlphaBlock == (c0 + w.n - 1) / kAlphaBlock;
 }
 
 template <StageKind K>
 ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
   if constexpr (K == StageKind::kIdentity) {
-    const int32_t c0 = t.walk.firstCol, c1 = c0 + t.walk.n;
-    if (t.summary != nullptr && c0 / kAlphaBlock == (c1 - 1) / kAlphaBlock) {
-      if (t.walk.n == 32) return OneBlockRowsOf<32>(t);
-      if (t.walk.n == 16) return OneBlockRowsOf<16>(t);
-      return OneBlockRowsOf<0>(t);
+    if (t.summary != nullptr && InOneBlock(t.walk)) {
+      if (t.walk.colMap != nullptr) return OneBlockRowsOf<true>(t);
+      return OneBlockRowsOf<false>(t);
     }
   }
   if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha) {
@@ -437,7 +480,7 @@ ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
     const uint32_t* row = w.Row(sy);
     const uint32_t* s = row + w.firstCol;
     if (Mapped) {
-      if (sy != gatheredRow) GatherRow(w.texels, row, w.colMap, n, 0);
+      if (sy != gatheredRow) GatherRow(w, row, 0);
       gatheredRow = sy;
       s = w.texels;
     }
@@ -578,8 +621,10 @@ void DrawTexturedRows(cPixelSurface& target, const RowWalk& walk, const int32_t 
   if (!source.HasAlpha()) {
     t.fill = 0xFF000000u;
     if (t.kind == StageKind::kIdentity) t.kind = StageKind::kOpaque;
-  } else if (&source == &texture && t.walk.colMap == nullptr &&
-             (t.kind == StageKind::kIdentity || t.kind == StageKind::kScaledAlpha)) {
+  } else if (&source == &texture &&
+             ((t.walk.colMap == nullptr &&
+               (t.kind == StageKind::kIdentity || t.kind == StageKind::kScaledAlpha)) ||
+              (t.walk.reversed && t.kind == StageKind::kIdentity && InOneBlock(t.walk)))) {
     t.summary = AlphaSummaryOf(source, int64_t{t.walk.n} * t.walk.rows);
     t.blocksPerRow = AlphaBlocksPerRow(source);
   } else if (&source == &texture && t.walk.colMap == nullptr && t.kind == StageKind::kOpaque) {

@@ -88,7 +88,7 @@ ROW_BODY void SelectRow(uint32_t* __restrict d, const uint32_t* __restrict s, in
   }
 }
 
-// SelectRow and a plain copy of a row whose width N is a multiple of 8
+// SelectRow, a plain copy and a reversal of a row whose width N is a multiple of 8
 // known when compiled (a small sprite), in vectors of eight pixels: the
 // loops stay vector code however far the compiler unrolls them.
 using PixelVector8 = uint32_t __attribute__((vector_size(32)));
@@ -113,6 +113,18 @@ ROW_BODY void CopyRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) {
     PixelVector8 texels;
     std::memcpy(&texels, s + i, sizeof texels);
     std::memcpy(d + i, &texels, sizeof texels);
+  }
+}
+
+// The N texels from `first` in reverse order (a mirrored row).
+template <int32_t N>
+ROW_BODY void ReversedRowOf(uint32_t* __restrict out, const uint32_t* __restrict first) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels;
+    std::memcpy(&texels, first + (N - 8 - i), sizeof texels);
+    texels = __builtin_shufflevector(texels, texels, 7, 6, 5, 4, 3, 2, 1, 0);
+    std::memcpy(out + i, &texels, sizeof texels);
   }
 }
 
