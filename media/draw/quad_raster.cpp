@@ -366,7 +366,7 @@ ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
   const uint8_t* cls = classes + static_cast<size_t>(w.firstRow) * perRow;
   const uint32_t* s = w.Row(w.firstRow) + col;
   uint32_t* d = w.dst;
-  uint32_t seen = 0;  // a bit for each class met
+  uint32_t wrote = 0;
   for (int32_t i = 0; i < w.rows; ++i, d += dstPitch) {
     if constexpr (!Straight) {
       const int32_t sy = w.rowMap[i];
@@ -374,7 +374,7 @@ ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
       s = w.Row(sy) + col;
     }
     const uint8_t c = *cls & 3;
-    seen |= 1u << c;
+    wrote |= kWroteByClass[c];
     uint32_t* __restrict to = d;
     const uint32_t* __restrict from = s;
     if (Mirrored && c != static_cast<uint8_t>(AlphaClass::kClear)) {
@@ -402,9 +402,6 @@ ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
       s += srcPitch;
     }
   }
-  uint32_t wrote = 0;
-  for (uint32_t c = 0; c < 4; ++c)
-    if ((seen >> c) & 1) wrote |= kWroteByClass[c];
   return wrote;
 }
 

@@ -93,6 +93,10 @@ ROW_BODY void SelectRow(uint32_t* __restrict d, const uint32_t* __restrict s, in
 // loops stay vector code however far the compiler unrolls them.
 using PixelVector8 = uint32_t __attribute__((vector_size(32)));
 
+using SignedVector8 = int32_t __attribute__((vector_size(32)));
+
+// A row of class kKeyed only: with alphas 0 and 255 alone, the top bit of
+// a texel tells whether it is drawn.
 template <int32_t N>
 ROW_BODY void SelectRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) {
   static_assert(N % 8 == 0);
@@ -100,7 +104,7 @@ ROW_BODY void SelectRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) 
     PixelVector8 texels, pixels;
     std::memcpy(&texels, s + i, sizeof texels);
     std::memcpy(&pixels, d + i, sizeof pixels);
-    const PixelVector8 m = (PixelVector8)((texels >> 24) == 255);
+    const PixelVector8 m = (PixelVector8)((SignedVector8)texels >> 31);
     pixels = (texels & m) | (pixels & ~m);
     std::memcpy(d + i, &pixels, sizeof pixels);
   }
