@@ -552,12 +552,44 @@ ROW_BODY void CopiedRowsWithHoles(const COPYDRAW& c) {
   }
 }
 
+// Rows and columns read straight: the source and the target walked by
+// their pitches; N is the width when it is known here (0: w.n).
+template <COPYKEY::Kind K, int32_t N>
+ROW_BODY void StraightCopiedRowsOf(const COPYDRAW& c) {
+  const RowWalk& w = c.walk;
+  const uint32_t mask = c.key.dwMask, value = c.key.dwValue, orMask = c.orMask;
+  const size_t srcPitch = static_cast<size_t>(w.srcPitch);
+  const size_t dstPitch = static_cast<size_t>(w.dstPitch);
+  const uint32_t* s = w.Row(w.firstRow) + w.firstCol;
+  uint32_t* d = w.dst;
+  for (int32_t i = 0; i < w.rows; ++i, s += srcPitch, d += dstPitch) {
+    if constexpr (N != 0)
+      KeyedCopyRowOf<K, N>(d, s, mask, value, orMask);
+    else
+      KeyedCopyRow<K>(d, s, w.n, mask, value, orMask);
+  }
+}
+
+template <COPYKEY::Kind K>
+ROW_BODY void StraightCopiedRowsOf(const COPYDRAW& c) {
+  if (c.walk.n == 32) return StraightCopiedRowsOf<K, 32>(c);
+  if (c.walk.n == 16) return StraightCopiedRowsOf<K, 16>(c);
+  StraightCopiedRowsOf<K, 0>(c);
+}
+
 template <bool Mapped>
 ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
+  const bool straight = !Mapped && c.walk.rowMap == nullptr;
   switch (c.key.nKind) {
-    case COPYKEY::kNone: CopiedRowsOf<COPYKEY::kNone, Mapped>(c); break;
-    case COPYKEY::kAlphaZero: CopiedRowsOf<COPYKEY::kAlphaZero, Mapped>(c); break;
-    case COPYKEY::kValue: CopiedRowsOf<COPYKEY::kValue, Mapped>(c); break;
+    case COPYKEY::kNone:
+      if (straight) return StraightCopiedRowsOf<COPYKEY::kNone>(c);
+      return CopiedRowsOf<COPYKEY::kNone, Mapped>(c);
+    case COPYKEY::kAlphaZero:
+      if (straight) return StraightCopiedRowsOf<COPYKEY::kAlphaZero>(c);
+      return CopiedRowsOf<COPYKEY::kAlphaZero, Mapped>(c);
+    case COPYKEY::kValue:
+      if (straight) return StraightCopiedRowsOf<COPYKEY::kValue>(c);
+      return CopiedRowsOf<COPYKEY::kValue, Mapped>(c);
   }
 }
 

@@ -208,6 +208,27 @@ ROW_BODY void KeyedCopyRow(uint32_t* __restrict d, const uint32_t* __restrict s,
   }
 }
 
+// KeyedCopyRow of a row whose width N is a multiple of 8 known when
+// compiled (a small sprite), in vectors of eight pixels.
+template <COPYKEY::Kind K, int32_t N>
+ROW_BODY void KeyedCopyRowOf(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t mask,
+                             uint32_t value, uint32_t orMask) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels, pixels;
+    std::memcpy(&texels, s + i, sizeof texels);
+    if constexpr (K == COPYKEY::kNone) {
+      pixels = texels | orMask;
+    } else {
+      std::memcpy(&pixels, d + i, sizeof pixels);
+      const PixelVector8 m = K == COPYKEY::kAlphaZero ? (PixelVector8)((texels >> 24) != 0)
+                                                      : (PixelVector8)((texels & mask) != value);
+      pixels = ((texels | orMask) & m) | (pixels & ~m);
+    }
+    std::memcpy(d + i, &pixels, sizeof pixels);
+  }
+}
+
 // One colour blended over every pixel (its alpha neither 0 nor 255).
 ROW_BODY void ColorRow(uint32_t* d, int32_t n, uint32_t argb, bool dstAlpha) {
   for (int32_t i = 0; i < n; ++i) d[i] = BlendOver(argb, d[i], dstAlpha);
