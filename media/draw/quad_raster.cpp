@@ -7,7 +7,11 @@
 
 #include "media/draw/alpha_summary.h"
 #include "media/draw/quad_raster_narrow.h"
+#include "media/draw/raster_walk.h"
 #include "media/draw/row_kernels.h"
+#include "media/draw/sprite_rows.h"
+
+using namespace raster_detail;
 
 namespace {
 
@@ -124,33 +128,6 @@ const cPixelSurface& Snapshot(const cPixelSurface& source, const cPixelSurface& 
   return *keep;
 }
 
-// The rows of one draw: the visible destination rectangle and where each
-// of its pixels reads.
-struct RowWalk {
-  uint32_t* dst = nullptr;  // the first visible pixel
-  int32_t dstPitch = 0;
-  int32_t n = 0;  // pixels a row
-  int32_t rows = 0;
-  const uint32_t* src = nullptr;  // source pixel (0, 0)
-  int32_t srcPitch = 0;
-  const int32_t* rowMap = nullptr;  // source row of each row; null: firstRow + row
-  int32_t firstRow = 0;
-  const int32_t* colMap = nullptr;  // source column of each pixel; null: firstCol + pixel
-  int32_t firstCol = 0;
-  int32_t colLo = 0;  // with colMap: the columns read lie in [colLo, colHi)
-  int32_t colHi = 0;
-  bool reversed = false;  // with colMap: columns colHi - 1 down to colLo, one each (a mirror)
-  uint32_t* texels = nullptr;  // room for a gathered row of n texels
-
-  int32_t SourceRow(int32_t i) const { return rowMap != nullptr ? rowMap[i] : firstRow + i; }
-  const uint32_t* Row(int32_t sy) const {
-    return src + static_cast<size_t>(sy) * static_cast<size_t>(srcPitch);
-  }
-  uint32_t* Dst(int32_t i) const {
-    return dst + static_cast<size_t>(i) * static_cast<size_t>(dstPitch);
-  }
-};
-
 // Whether the columns of a map count down by one.
 bool Reversed(const int32_t* cols, int32_t n) {
   for (int32_t k = 1; k < n; ++k)
@@ -205,43 +182,6 @@ void FoldRows(RowWalk& w, int32_t most) {
   w.srcPitch = w.n;
 }
 
-// A textured quad's rows through the stage.
-struct TEXDRAW {
-  RowWalk walk;
-  StageKind kind = StageKind::kGeneral;
-  uint32_t fill = 0;  // ORed into every texel: 0xFF000000 for a source without alpha
-  bool dstAlpha = false;
-  uint32_t scale = 255;  // kScaledAlpha: the vertex alpha
-  const TEXSTAGE* stage = nullptr;
-  // kOpaque: every source alpha is 255 already (its alpha summary says
-  // so), and the rows are copied as they are.
-  bool wholeSource = false;
-  // The source's alpha summary (a source with alpha; columns read straight
-  // with kIdentity and kScaledAlpha, or mirrored inside one block of it
-  // with kIdentity); null without one.
-  const uint8_t* summary = nullptr;
-  int32_t blocksPerRow = 0;
-};
-
-// A row of texels gathered through the column map, ORed with `fill`.
-ROW_BODY void GatherRow(uint32_t* __restrict out, const uint32_t* __restrict row,
-                        const int32_t* __restrict cols, int32_t n, uint32_t fill) {
-  for (int32_t i = 0; i < n; ++i) out[i] = row[cols[i]] | fill;
-}
-
-// The same for a reversed map: the n texels ending at `last`, last first.
-ROW_BODY void ReversedRow(uint32_t* __restrict out, const uint32_t* __restrict last, int32_t n,
-                          uint32_t fill) {
-  for (int32_t i = 0; i < n; ++i) out[i] = last[-i] | fill;
-}
-
-ROW_BODY void GatherRow(const RowWalk& w, const uint32_t* row, uint32_t fill) {
-  if (w.reversed)
-    ReversedRow(w.texels, row + w.colHi - 1, w.n, fill);
-  else
-    GatherRow(w.texels, row, w.colMap, w.n, fill);
-}
-
 // The alpha class of a gathered row: a promise about the source columns
 // it was gathered from holds for it too, and there are fewer of them when
 // the draw stretches.
@@ -262,15 +202,6 @@ ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass 
       ScaledRow(d, s, n, t.dstAlpha, t.scale);
   }
 }
-
-// What the runs of a draw put on the target (alpha_summary.h): a run of
-// one class of texels through the identity stage.
-constexpr uint32_t kWroteByClass[4] = {
-    kWroteKept,                // kClear
-    kWroteWhole,               // kWhole
-    kWroteWhole | kWroteKept,  // kKeyed
-    kWroteOther,               // kMixed
-};
 
 // The rows of a textured quad, for one kind of stage and one kind of
 // column walk.  A mapped row (and, for stages that read alpha, a row of a
@@ -347,83 +278,6 @@ ROW_BODY uint32_t SummarisedRowsOf(const TEXDRAW& t) {
   return K == StageKind::kIdentity ? wrote : kWroteOther;
 }
 
-// The identity stage's rows of a draw whose columns lie inside one block
-// of the summary (a small sprite): one class a row, no runs to find, and
-// whole rows copied inline.  N is the width when it is known here (0:
-// w.n), so that the rows of the common sprite widths go as fixed runs of
-// vectors.  Rows read straight (Straight) walk the source, the target and
-// the summary by their pitches.  A mirrored draw (Mirrored: a reversed
-// column map) turns each row it draws into its texels first.
-template <int32_t N, bool Straight, bool Mirrored>
-ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
-  const RowWalk& w = t.walk;
-  const int32_t n = N != 0 ? N : w.n;
-  const int32_t col = Mirrored ? w.colLo : w.firstCol;  // the leftmost column read
-  const uint8_t* classes = t.summary + col / kAlphaBlock;
-  const size_t perRow = static_cast<size_t>(t.blocksPerRow);
-  const size_t srcPitch = static_cast<size_t>(w.srcPitch);
-  const size_t dstPitch = static_cast<size_t>(w.dstPitch);
-  const uint8_t* cls = classes + static_cast<size_t>(w.firstRow) * perRow;
-  const uint32_t* s = w.Row(w.firstRow) + col;
-  uint32_t* d = w.dst;
-  uint32_t wrote = 0;
-  for (int32_t i = 0; i < w.rows; ++i, d += dstPitch) {
-    if constexpr (!Straight) {
-      const int32_t sy = w.rowMap[i];
-      cls = classes + static_cast<size_t>(sy) * perRow;
-      s = w.Row(sy) + col;
-    }
-    const uint8_t c = *cls & 3;
-    wrote |= kWroteByClass[c];
-    uint32_t* __restrict to = d;
-    const uint32_t* __restrict from = s;
-    if (Mirrored && c != static_cast<uint8_t>(AlphaClass::kClear)) {
-      if constexpr (N != 0)
-        ReversedRowOf<N>(w.texels, s);
-      else
-        ReversedRow(w.texels, s + n - 1, n, 0);
-      from = w.texels;
-    }
-    if (c == static_cast<uint8_t>(AlphaClass::kKeyed)) {
-      if constexpr (N != 0)
-        SelectRowOf<N>(to, from);
-      else
-        SelectRow(to, from, n);
-    } else if (c == static_cast<uint8_t>(AlphaClass::kWhole)) {
-      if constexpr (N != 0)
-        CopyRowOf<N>(to, from);
-      else
-        for (int32_t k = 0; k < n; ++k) to[k] = from[k];
-    } else if (c != static_cast<uint8_t>(AlphaClass::kClear)) {
-      BlendRow(to, from, n, t.dstAlpha);
-    }
-    if constexpr (Straight) {
-      cls += perRow;
-      s += srcPitch;
-    }
-  }
-  return wrote;
-}
-
-template <int32_t N, bool Mirrored>
-ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
-  if (t.walk.rowMap == nullptr) return OneBlockRowsOf<N, true, Mirrored>(t);
-  return OneBlockRowsOf<N, false, Mirrored>(t);
-}
-
-template <bool Mirrored>
-ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
-  if (t.walk.n == 32) return OneBlockRowsOf<32, Mirrored>(t);
-  if (t.walk.n == 16) return OneBlockRowsOf<16, Mirrored>(t);
-  return OneBlockRowsOf<0, Mirrored>(t);
-}
-
-// Whether the columns a draw reads lie inside one block of the summary.
-bool InOneBlock(const RowWalk& w) {
-  const int32_t c0 = w.colMap != nullptr ? w.colLo : w.firstCol;
-  return c0 / kAlphaBlock == (c0 + w.n - 1) / kAlphaBlock;
-}
-
 template <StageKind K>
 ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
   if constexpr (K == StageKind::kIdentity) {
@@ -451,19 +305,6 @@ WIDE_KERNEL uint32_t TexturedRows(const TEXDRAW& draw) {
   }
   return kWroteOther;
 }
-
-// A raw copy's rows.
-struct COPYDRAW {
-  RowWalk walk;
-  COPYKEY key;
-  uint32_t orMask = 0;
-  bool holes = false;  // some column lies outside the source (-1 in the map)
-  // A keyed copy's summary of the source (columns read straight): blocks
-  // of `block` pixels, kClear left out, kWhole copied whole; null without.
-  const uint8_t* summary = nullptr;
-  int32_t block = 0;
-  int32_t blocksPerRow = 0;
-};
 
 template <COPYKEY::Kind K, bool Mapped>
 ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
@@ -550,31 +391,6 @@ ROW_BODY void CopiedRowsWithHoles(const COPYDRAW& c) {
       if (!skip) d[k] = p | c.orMask;
     }
   }
-}
-
-// Rows and columns read straight: the source and the target walked by
-// their pitches; N is the width when it is known here (0: w.n).
-template <COPYKEY::Kind K, int32_t N>
-ROW_BODY void StraightCopiedRowsOf(const COPYDRAW& c) {
-  const RowWalk& w = c.walk;
-  const uint32_t mask = c.key.dwMask, value = c.key.dwValue, orMask = c.orMask;
-  const size_t srcPitch = static_cast<size_t>(w.srcPitch);
-  const size_t dstPitch = static_cast<size_t>(w.dstPitch);
-  const uint32_t* s = w.Row(w.firstRow) + w.firstCol;
-  uint32_t* d = w.dst;
-  for (int32_t i = 0; i < w.rows; ++i, s += srcPitch, d += dstPitch) {
-    if constexpr (N != 0)
-      KeyedCopyRowOf<K, N>(d, s, mask, value, orMask);
-    else
-      KeyedCopyRow<K>(d, s, w.n, mask, value, orMask);
-  }
-}
-
-template <COPYKEY::Kind K>
-ROW_BODY void StraightCopiedRowsOf(const COPYDRAW& c) {
-  if (c.walk.n == 32) return StraightCopiedRowsOf<K, 32>(c);
-  if (c.walk.n == 16) return StraightCopiedRowsOf<K, 16>(c);
-  StraightCopiedRowsOf<K, 0>(c);
 }
 
 template <bool Mapped>
