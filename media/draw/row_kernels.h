@@ -104,8 +104,7 @@ ROW_BODY void SelectRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) 
     PixelVector8 texels, pixels;
     std::memcpy(&texels, s + i, sizeof texels);
     std::memcpy(&pixels, d + i, sizeof pixels);
-    const PixelVector8 m = (PixelVector8)((SignedVector8)texels >> 31);
-    pixels = (texels & m) | (pixels & ~m);
+    pixels = (SignedVector8)texels < 0 ? texels : pixels;
     std::memcpy(d + i, &pixels, sizeof pixels);
   }
 }
@@ -221,9 +220,9 @@ ROW_BODY void KeyedCopyRowOf(uint32_t* __restrict d, const uint32_t* __restrict 
       pixels = texels | orMask;
     } else {
       std::memcpy(&pixels, d + i, sizeof pixels);
-      const PixelVector8 m = K == COPYKEY::kAlphaZero ? (PixelVector8)((texels >> 24) != 0)
-                                                      : (PixelVector8)((texels & mask) != value);
-      pixels = ((texels | orMask) & m) | (pixels & ~m);
+      const SignedVector8 drawn =
+          K == COPYKEY::kAlphaZero ? (texels >> 24) != 0 : (texels & mask) != value;
+      pixels = drawn ? texels | orMask : pixels;
     }
     std::memcpy(d + i, &pixels, sizeof pixels);
   }
