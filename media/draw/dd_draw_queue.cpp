@@ -45,6 +45,47 @@ void DrawRun(const DRAWQUEUEENTRY* first, const DRAWQUEUEENTRY* last) {
   DDRestoreRenderTarget();
 }
 
+// The entries in order of their layers, each layer's in submission order
+// (what a stable sort by layer gives): the few layers of a flush found
+// first (in order), then each layer's entries gathered in one pass.
+constexpr size_t kFewLayers = 8;
+void OrderByLayer(std::vector<DRAWQUEUEENTRY>& entries) {
+  int32_t layers[kFewLayers];
+  size_t count = 0;
+  bool sorted = true;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const int32_t layer = entries[i].nLayer;
+    if (i > 0 && layer < entries[i - 1].nLayer) sorted = false;
+    int32_t* at = std::lower_bound(layers, layers + count, layer);
+    if (at != layers + count && *at == layer) continue;
+    if (count == kFewLayers) {
+      std::stable_sort(
+          entries.begin(), entries.end(),
+          [](const DRAWQUEUEENTRY& a, const DRAWQUEUEENTRY& b) { return a.nLayer < b.nLayer; });
+      return;
+    }
+    std::copy_backward(at, layers + count, layers + count + 1);  // kept in order
+    *at = layer;
+    ++count;
+  }
+  if (sorted) return;
+  thread_local std::vector<DRAWQUEUEENTRY> ordered;
+  ordered.clear();
+  ordered.reserve(entries.size());
+  for (size_t k = 0; k < count; ++k)
+    for (const DRAWQUEUEENTRY& e : entries)
+      if (e.nLayer == layers[k]) ordered.push_back(e);
+  entries.swap(ordered);
+}
+
+// The room of a flushed queue kept for the next one's blits (unless a
+// draw queued anew meanwhile), so that a frame's queues grow once.
+void KeepRoom(std::vector<DRAWQUEUEENTRY>& flushed) {
+  if (!g_DrawQueue.Entries.empty() || flushed.capacity() <= g_DrawQueue.Entries.capacity()) return;
+  flushed.clear();
+  flushed.swap(g_DrawQueue.Entries);
+}
+
 void Empty() {
   g_DrawQueue.Entries.clear();
   g_QueueDepths.clear();
@@ -80,11 +121,11 @@ void DDFlushQueue() {
   const bool byDepth = g_DrawQueue.bDepthPerSurface != 0;
   Empty();
   g_DrawQueue.bOpen = 0;
-  if (!DDIsTextureMode() || entries.empty()) return;
-  if (byDepth)
-    std::stable_sort(
-        entries.begin(), entries.end(),
-        [](const DRAWQUEUEENTRY& a, const DRAWQUEUEENTRY& b) { return a.nLayer < b.nLayer; });
+  if (!DDIsTextureMode() || entries.empty()) {
+    KeepRoom(entries);
+    return;
+  }
+  if (byDepth) OrderByLayer(entries);
   const DRAWQUEUEENTRY* p = entries.data();
   const DRAWQUEUEENTRY* end = p + entries.size();
   while (p != end) {
@@ -93,6 +134,7 @@ void DDFlushQueue() {
     DrawRun(p, q);
     p = q;
   }
+  KeepRoom(entries);
 }
 
 void DDQueueRepoint(const DDSURFACEDATA* from, DDSURFACEDATA* to) {

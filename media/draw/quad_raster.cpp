@@ -7,7 +7,11 @@
 
 #include "media/draw/alpha_summary.h"
 #include "media/draw/quad_raster_narrow.h"
+#include "media/draw/raster_walk.h"
 #include "media/draw/row_kernels.h"
+#include "media/draw/sprite_rows.h"
+
+using namespace raster_detail;
 
 namespace {
 
@@ -124,31 +128,12 @@ const cPixelSurface& Snapshot(const cPixelSurface& source, const cPixelSurface& 
   return *keep;
 }
 
-// The rows of one draw: the visible destination rectangle and where each
-// of its pixels reads.
-struct RowWalk {
-  uint32_t* dst = nullptr;  // the first visible pixel
-  int32_t dstPitch = 0;
-  int32_t n = 0;  // pixels a row
-  int32_t rows = 0;
-  const uint32_t* src = nullptr;  // source pixel (0, 0)
-  int32_t srcPitch = 0;
-  const int32_t* rowMap = nullptr;  // source row of each row; null: firstRow + row
-  int32_t firstRow = 0;
-  const int32_t* colMap = nullptr;  // source column of each pixel; null: firstCol + pixel
-  int32_t firstCol = 0;
-  int32_t colLo = 0;  // with colMap: the columns read lie in [colLo, colHi)
-  int32_t colHi = 0;
-  uint32_t* texels = nullptr;  // room for a gathered row of n texels
-
-  int32_t SourceRow(int32_t i) const { return rowMap != nullptr ? rowMap[i] : firstRow + i; }
-  const uint32_t* Row(int32_t sy) const {
-    return src + static_cast<size_t>(sy) * static_cast<size_t>(srcPitch);
-  }
-  uint32_t* Dst(int32_t i) const {
-    return dst + static_cast<size_t>(i) * static_cast<size_t>(dstPitch);
-  }
-};
+// Whether the columns of a map count down by one.
+bool Reversed(const int32_t* cols, int32_t n) {
+  for (int32_t k = 1; k < n; ++k)
+    if (cols[k] != cols[k - 1] - 1) return false;
+  return true;
+}
 
 RowWalk Walk(cPixelSurface& target, QuadRasterSpan xs, QuadRasterSpan ys, const cPixelSurface& source,
              const Axes& axes) {
@@ -170,6 +155,7 @@ RowWalk Walk(cPixelSurface& target, QuadRasterSpan xs, QuadRasterSpan ys, const 
     const auto [lo, hi] = std::minmax_element(g_cols.begin(), g_cols.end());
     w.colLo = *lo;
     w.colHi = *hi + 1;
+    w.reversed = w.colHi - w.colLo == w.n && Reversed(g_cols.data(), w.n);
     g_texels.resize(static_cast<size_t>(w.n));
     w.texels = g_texels.data();
   }
@@ -196,29 +182,6 @@ void FoldRows(RowWalk& w, int32_t most) {
   w.srcPitch = w.n;
 }
 
-// A textured quad's rows through the stage.
-struct TEXDRAW {
-  RowWalk walk;
-  StageKind kind = StageKind::kGeneral;
-  uint32_t fill = 0;  // ORed into every texel: 0xFF000000 for a source without alpha
-  bool dstAlpha = false;
-  uint32_t scale = 255;  // kScaledAlpha: the vertex alpha
-  const TEXSTAGE* stage = nullptr;
-  // kOpaque: every source alpha is 255 already (its alpha summary says
-  // so), and the rows are copied as they are.
-  bool wholeSource = false;
-  // The source's alpha summary (rows read straight, a source with alpha,
-  // kIdentity and kScaledAlpha only); null without one.
-  const uint8_t* summary = nullptr;
-  int32_t blocksPerRow = 0;
-};
-
-// A row of texels gathered through the column map, ORed with `fill`.
-ROW_BODY void GatherRow(uint32_t* __restrict out, const uint32_t* __restrict row,
-                        const int32_t* __restrict cols, int32_t n, uint32_t fill) {
-  for (int32_t i = 0; i < n; ++i) out[i] = row[cols[i]] | fill;
-}
-
 // The alpha class of a gathered row: a promise about the source columns
 // it was gathered from holds for it too, and there are fewer of them when
 // the draw stretches.
@@ -239,15 +202,6 @@ ROW_BODY void TexturedRun(uint32_t* d, const uint32_t* s, int32_t n, AlphaClass 
       ScaledRow(d, s, n, t.dstAlpha, t.scale);
   }
 }
-
-// What the runs of a draw put on the target (alpha_summary.h): a run of
-// one class of texels through the identity stage.
-constexpr uint32_t kWroteByClass[4] = {
-    kWroteKept,                // kClear
-    kWroteWhole,               // kWhole
-    kWroteWhole | kWroteKept,  // kKeyed
-    kWroteOther,               // kMixed
-};
 
 // The rows of a textured quad, for one kind of stage and one kind of
 // column walk.  A mapped row (and, for stages that read alpha, a row of a
@@ -272,7 +226,7 @@ ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
       if (kClassify) cls = ClassifyAlpha(s, n);
     } else if (sy != gatheredRow) {
       if (Mapped) {
-        GatherRow(w.texels, row, w.colMap, n, t.fill);
+        GatherRow(w, row, t.fill);
         if (kClassify && t.fill == 0) cls = GatheredClass(w, row);
       } else {
         OpaqueRow(w.texels, row + w.firstCol, n);
@@ -324,46 +278,12 @@ ROW_BODY uint32_t SummarisedRowsOf(const TEXDRAW& t) {
   return K == StageKind::kIdentity ? wrote : kWroteOther;
 }
 
-// The identity stage's rows of a draw whose columns lie inside one block
-// of the summary (a small sprite): one class a row, no runs to find, and
-// whole rows copied inline.  N is the width when it is known here (0:
-// w.n), so that the loops of the common sprite width unroll; 16 is left
-// to the counted loops, which the compiler keeps in vector code where
-// unrolled it would not.
-template <int32_t N>
-ROW_BODY uint32_t OneBlockRowsOf(const TEXDRAW& t) {
-  const RowWalk& w = t.walk;
-  const int32_t n = N != 0 ? N : w.n;
-  const uint8_t* classes = t.summary + w.firstCol / kAlphaBlock;
-  const size_t perRow = static_cast<size_t>(t.blocksPerRow);
-  uint32_t seen = 0;  // a bit for each class met
-  for (int32_t i = 0; i < w.rows; ++i) {
-    const int32_t sy = w.SourceRow(i);
-    const uint8_t cls = classes[static_cast<size_t>(sy) * perRow] & 3;
-    seen |= 1u << cls;
-    if (cls == static_cast<uint8_t>(AlphaClass::kClear)) continue;
-    const uint32_t* __restrict s = w.Row(sy) + w.firstCol;
-    uint32_t* __restrict d = w.Dst(i);
-    if (cls == static_cast<uint8_t>(AlphaClass::kKeyed))
-      SelectRow(d, s, n);
-    else if (cls == static_cast<uint8_t>(AlphaClass::kWhole))
-      for (int32_t k = 0; k < n; ++k) d[k] = s[k];
-    else
-      BlendRow(d, s, n, t.dstAlpha);
-  }
-  uint32_t wrote = 0;
-  for (uint32_t c = 0; c < 4; ++c)
-    if ((seen >> c) & 1) wrote |= kWroteByClass[c];
-  return wrote;
-}
-
 template <StageKind K>
 ROW_BODY uint32_t TexturedRowsOf(const TEXDRAW& t) {
   if constexpr (K == StageKind::kIdentity) {
-    const int32_t c0 = t.walk.firstCol, c1 = c0 + t.walk.n;
-    if (t.summary != nullptr && c0 / kAlphaBlock == (c1 - 1) / kAlphaBlock) {
-      if (t.walk.n == 32) return OneBlockRowsOf<32>(t);
-      return OneBlockRowsOf<0>(t);
+    if (t.summary != nullptr && InOneBlock(t.walk)) {
+      if (t.walk.colMap != nullptr) return OneBlockRowsOf<true>(t);
+      return OneBlockRowsOf<false>(t);
     }
   }
   if constexpr (K == StageKind::kIdentity || K == StageKind::kScaledAlpha) {
@@ -386,19 +306,6 @@ WIDE_KERNEL uint32_t TexturedRows(const TEXDRAW& draw) {
   return kWroteOther;
 }
 
-// A raw copy's rows.
-struct COPYDRAW {
-  RowWalk walk;
-  COPYKEY key;
-  uint32_t orMask = 0;
-  bool holes = false;  // some column lies outside the source (-1 in the map)
-  // A keyed copy's summary of the source (columns read straight): blocks
-  // of `block` pixels, kClear left out, kWhole copied whole; null without.
-  const uint8_t* summary = nullptr;
-  int32_t block = 0;
-  int32_t blocksPerRow = 0;
-};
-
 template <COPYKEY::Kind K, bool Mapped>
 ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
   const RowWalk& w = c.walk;
@@ -411,7 +318,7 @@ ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
     const uint32_t* row = w.Row(sy);
     const uint32_t* s = row + w.firstCol;
     if (Mapped) {
-      if (sy != gatheredRow) GatherRow(w.texels, row, w.colMap, n, 0);
+      if (sy != gatheredRow) GatherRow(w, row, 0);
       gatheredRow = sy;
       s = w.texels;
     }
@@ -488,10 +395,17 @@ ROW_BODY void CopiedRowsWithHoles(const COPYDRAW& c) {
 
 template <bool Mapped>
 ROW_BODY void CopiedRowsOf(const COPYDRAW& c) {
+  const bool straight = !Mapped && c.walk.rowMap == nullptr;
   switch (c.key.nKind) {
-    case COPYKEY::kNone: CopiedRowsOf<COPYKEY::kNone, Mapped>(c); break;
-    case COPYKEY::kAlphaZero: CopiedRowsOf<COPYKEY::kAlphaZero, Mapped>(c); break;
-    case COPYKEY::kValue: CopiedRowsOf<COPYKEY::kValue, Mapped>(c); break;
+    case COPYKEY::kNone:
+      if (straight) return StraightCopiedRowsOf<COPYKEY::kNone>(c);
+      return CopiedRowsOf<COPYKEY::kNone, Mapped>(c);
+    case COPYKEY::kAlphaZero:
+      if (straight) return StraightCopiedRowsOf<COPYKEY::kAlphaZero>(c);
+      return CopiedRowsOf<COPYKEY::kAlphaZero, Mapped>(c);
+    case COPYKEY::kValue:
+      if (straight) return StraightCopiedRowsOf<COPYKEY::kValue>(c);
+      return CopiedRowsOf<COPYKEY::kValue, Mapped>(c);
   }
 }
 
@@ -552,8 +466,10 @@ void DrawTexturedRows(cPixelSurface& target, const RowWalk& walk, const int32_t 
   if (!source.HasAlpha()) {
     t.fill = 0xFF000000u;
     if (t.kind == StageKind::kIdentity) t.kind = StageKind::kOpaque;
-  } else if (&source == &texture && t.walk.colMap == nullptr &&
-             (t.kind == StageKind::kIdentity || t.kind == StageKind::kScaledAlpha)) {
+  } else if (&source == &texture &&
+             ((t.walk.colMap == nullptr &&
+               (t.kind == StageKind::kIdentity || t.kind == StageKind::kScaledAlpha)) ||
+              (t.walk.reversed && t.kind == StageKind::kIdentity && InOneBlock(t.walk)))) {
     t.summary = AlphaSummaryOf(source, int64_t{t.walk.n} * t.walk.rows);
     t.blocksPerRow = AlphaBlocksPerRow(source);
   } else if (&source == &texture && t.walk.colMap == nullptr && t.kind == StageKind::kOpaque) {

@@ -88,6 +88,49 @@ ROW_BODY void SelectRow(uint32_t* __restrict d, const uint32_t* __restrict s, in
   }
 }
 
+// SelectRow, a plain copy and a reversal of a row whose width N is a multiple of 8
+// known when compiled (a small sprite), in vectors of eight pixels: the
+// loops stay vector code however far the compiler unrolls them.
+using PixelVector8 = uint32_t __attribute__((vector_size(32)));
+
+using SignedVector8 = int32_t __attribute__((vector_size(32)));
+
+// A row of class kKeyed only: with alphas 0 and 255 alone, the top bit of
+// a texel tells whether it is drawn.
+template <int32_t N>
+ROW_BODY void SelectRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels, pixels;
+    std::memcpy(&texels, s + i, sizeof texels);
+    std::memcpy(&pixels, d + i, sizeof pixels);
+    pixels = (SignedVector8)texels < 0 ? texels : pixels;
+    std::memcpy(d + i, &pixels, sizeof pixels);
+  }
+}
+
+template <int32_t N>
+ROW_BODY void CopyRowOf(uint32_t* __restrict d, const uint32_t* __restrict s) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels;
+    std::memcpy(&texels, s + i, sizeof texels);
+    std::memcpy(d + i, &texels, sizeof texels);
+  }
+}
+
+// The N texels from `first` in reverse order (a mirrored row).
+template <int32_t N>
+ROW_BODY void ReversedRowOf(uint32_t* __restrict out, const uint32_t* __restrict first) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels;
+    std::memcpy(&texels, first + (N - 8 - i), sizeof texels);
+    texels = __builtin_shufflevector(texels, texels, 7, 6, 5, 4, 3, 2, 1, 0);
+    std::memcpy(out + i, &texels, sizeof texels);
+  }
+}
+
 // Every texel blended over its pixel by its alpha.  BlendOver of alpha 0
 // gives the pixel exactly and of alpha 255 the texel exactly; only the
 // spare byte of a target without alpha is set apart from alpha 0.
@@ -161,6 +204,27 @@ ROW_BODY void KeyedCopyRow(uint32_t* __restrict d, const uint32_t* __restrict s,
                              : 0u - static_cast<uint32_t>((s[i] & mask) != value);
       d[i] = ((s[i] | orMask) & m) | (d[i] & ~m);
     }
+  }
+}
+
+// KeyedCopyRow of a row whose width N is a multiple of 8 known when
+// compiled (a small sprite), in vectors of eight pixels.
+template <COPYKEY::Kind K, int32_t N>
+ROW_BODY void KeyedCopyRowOf(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t mask,
+                             uint32_t value, uint32_t orMask) {
+  static_assert(N % 8 == 0);
+  for (int32_t i = 0; i < N; i += 8) {
+    PixelVector8 texels, pixels;
+    std::memcpy(&texels, s + i, sizeof texels);
+    if constexpr (K == COPYKEY::kNone) {
+      pixels = texels | orMask;
+    } else {
+      std::memcpy(&pixels, d + i, sizeof pixels);
+      const SignedVector8 drawn =
+          K == COPYKEY::kAlphaZero ? (texels >> 24) != 0 : (texels & mask) != value;
+      pixels = drawn ? texels | orMask : pixels;
+    }
+    std::memcpy(d + i, &pixels, sizeof pixels);
   }
 }
 
