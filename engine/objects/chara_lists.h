@@ -41,9 +41,12 @@ void ClearEngineObjects();
 // next set-up to fill again: an object taken from them keeps the memory of
 // its lists and strings instead of being freed and made anew.
 // KeepStageSlots moves every object of NpcList and ItemList there (the
-// lists are then empty); NewNpcSlot and NewItemSlot append a blank object
-// to a list, taken from the kept ones while there are any (it is then as a
-// newly made one); DropStageSlots frees the ones left.
+// lists are then empty); NewNpcSlot and NewItemSlot append an object to a
+// list, taken from the kept ones while there are any, for cNpc::Create and
+// cItem::SetDefinition to fill: a new one, or a kept one made blank but for
+// what those set before reading it (its definition; for a character also
+// the members cChara::Init sets and its flows); DropStageSlots frees the
+// ones left.
 void KeepStageSlots();
 cNpc& NewNpcSlot(std::list<cNpc>& list);
 cItem& NewItemSlot(std::list<cItem>& list);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "content/replay_input.h"
 #include "core/checked.h"
 #include "engine/objects/chara_lists.h"
@@ -153,6 +156,59 @@ TEST_F(SetStageTest, EveryCharacterEntersTheHeroLinksOnceInListOrder) {
     }
     Game().SetStage(1, 0);
   }
+}
+
+// What a set-up gives each character and item: members a kept slot must
+// not carry over from play.
+std::string SetUpState() {
+  std::ostringstream out;
+  for (const cNpc& n : NpcList) {
+    out << n.m_nKey << ' ' << n.m_dX << ' ' << n.m_dY << ' ' << n.m_nHp << ' ' << n.m_bDead << ' '
+        << n.m_nFlowSerial << ' ' << n.m_bIdEnded << ' ' << n.m_bDeleteFlows << ' '
+        << n.m_bNoUnlink << ' ' << n.m_nSupportTile << ' ' << int32_t{n.m_bCondPassed} << ' '
+        << n.m_nFlyChange << ' ' << n.m_bScreenAnchorX << ' ' << n.m_nScreenY << ' ' << n.m_bHold
+        << ' ' << n.m_bSideHit << ' ' << n.m_bCreditOwner << ' ' << n.m_nAirFrames << ' '
+        << n.m_nFrameSupport << ' ' << n.m_nRideKey << ' ' << n.m_RideBox[2] << ' '
+        << n.m_CharaBoxEdge[1] << ' ' << n.m_ShotBox[3] << ' ' << n.m_bEmbedded << ' '
+        << n.m_bVanish << ' ' << n.m_bActivated << ' ' << n.m_Item.m_bCarried << ' '
+        << n.m_Item.m_Def.m_strName << ' ' << n.m_vRunFlow.size() << ' ' << n.m_vVar[3] << ' '
+        << n.m_Def.m_strName << ' ' << n.m_nAnimeSet << ' ' << n.m_bActive << '\n';
+  }
+  for (const cItem& i : ItemList)
+    out << i.m_nKey << ' ' << i.m_dX << ' ' << i.m_Def.m_strName << ' ' << i.m_bCarried << ' '
+        << i.m_bAlive << ' ' << int32_t{i.m_bCondPassed} << ' ' << i.m_bActive << '\n';
+  return out.str();
+}
+
+TEST_F(SetStageTest, ASetUpAgainMakesItsObjectsAsTheFirstDidWhateverPlayLeftInThem) {
+  MakeStage({"H.E.E.I.I.", "##########"});
+  StartGame();
+  const std::string first = SetUpState();
+  ASSERT_EQ(NpcList.size(), 2u);
+  ASSERT_EQ(ItemList.size(), 2u);
+  for (cNpc& n : NpcList) {
+    n.m_nHp = 1;
+    n.m_bDead = n.m_bIdEnded = n.m_bDeleteFlows = n.m_bNoUnlink = 1;
+    n.m_nFlowSerial = 77;
+    n.m_nSupportTile = n.m_nFrameSupport = 5;
+    n.m_bCondPassed = 1;
+    n.m_nFlyChange = n.m_bScreenAnchorX = n.m_nScreenY = n.m_bHold = n.m_bSideHit = 3;
+    n.m_bCreditOwner = n.m_nAirFrames = n.m_nRideKey = 4;
+    n.m_RideBox[2] = n.m_CharaBoxEdge[1] = 9.5;
+    n.m_ShotBox[3] = 99;
+    n.m_bEmbedded = n.m_bVanish = n.m_bActivated = 1;
+    n.m_Item.m_bCarried = 1;
+    n.m_Item.m_Def.m_strName = "Taken";
+    n.m_vVar[3] = 8;
+    n.m_Def.m_strName = "Changed";
+  }
+  for (cItem& i : ItemList) {
+    i.m_Def.m_strName = "Changed";
+    i.m_bCarried = i.m_bAlive = 1;
+    i.m_bCondPassed = 1;
+  }
+  Game().SetStage(1, 0);
+  EXPECT_EQ(SetUpState(), first);
 }
 
 TEST_F(SetStageTest, ARestartEmptiesEveryTileWrittenDuringPlay) {
