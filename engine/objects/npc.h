@@ -47,7 +47,8 @@ class cNpc : public cChara {
   // item's pick-up display byte turns its badge on) and its own flows
   // installed (`flows`, when given, an unrolled list of the definition's
   // flows shared with like characters; the definition's own are then not
-  // copied).  The character is a new one or a blank one (NewNpcSlot).
+  // copied).  The character is a new one or one NewNpcSlot gave back,
+  // blank but for what Create sets before reading it.
   // The caller links the hero and the parent.
   void Create(int32_t key, const cEdChara& def, const cEdItem* item, int32_t place0, int32_t place1,
               int32_t place2, int32_t place3, int16_t clone,
