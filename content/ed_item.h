@@ -67,6 +67,9 @@ class cEdItem : public cRecord {
   // scale 1 to 10 and the graphic kind and take mode among their labels;
   // makes every command an item command and validates it.
   void Validate();
+  // Validate; with `cmdsValidated`, every command has been validated since
+  // it last changed, and those already item commands are not again.
+  void ValidateWith(bool cmdsValidated);
   // The inherit reference kept inside its palette list: all of Validate
   // that another validation can change once the item has been validated
   // (the palettes may have grown since).
