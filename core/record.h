@@ -56,7 +56,9 @@ class cRecord {
   // Never throws, so that lists of records move their elements as they grow.
   cRecord(const cRecord&) noexcept {}
   cRecord& operator=(const cRecord&);
-  virtual ~cRecord() = default;
+  // Inlined into every record class's destructor: lists of small records
+  // (a stage's name table) are destroyed by the thousand.
+  [[gnu::always_inline]] virtual ~cRecord() {}
 
   virtual void VersionHook(int32_t version);
   // Empties both lists and registers the members stored at `version`.
