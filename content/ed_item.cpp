@@ -55,8 +55,11 @@ void cEdItem::Load(cRecordFile& file) {
   if (!ReadCmds(m_Cmds, file)) return;
   if (nFileVersion < 219 && m_nGraphicKind == kGraphicShot)
     m_sGraphic = UpgradeShotGraphic(m_sGraphic);
+  // Every command read was validated as it was read; inherited ones are
+  // validated here.
+  const bool inherits = m_sInheritIndex != 0 && m_nInheritSource != kPaletteRefNone;
   Inherit();
-  Validate();
+  ValidateWith(!inherits);
 }
 
 void cEdItem::Save(cRecordFile& file) {
@@ -73,7 +76,9 @@ void cEdItem::KeepInheritRef() {
   KeepPaletteRef(m_nInheritSource, m_sInheritIndex, FindPaletteItem);
 }
 
-void cEdItem::Validate() {
+void cEdItem::Validate() { ValidateWith(false); }
+
+void cEdItem::ValidateWith(bool cmdsValidated) {
   KeepInheritRef();
   // The scale as a character's (1 to 10), the kinds as their labels name
   // them (only a damaged file holds another).
@@ -83,8 +88,10 @@ void cEdItem::Validate() {
   if (!IsDatabaseIndex(kDbSound, m_sSound)) m_sSound = 0;
   for (cEdCond& cond : m_Conds) cond.Validate();
   // An item runs item commands (a damaged file's other category, as in a
-  // flow).
+  // flow).  A command's validation changes nothing the second time: one
+  // validated as an item command already is left as it is.
   for (cEdCmd& cmd : m_Cmds) {
+    if (cmdsValidated && cmd.m_nCategory == kCmdCategoryItem) continue;
     cmd.m_nCategory = kCmdCategoryItem;
     cmd.Validate();
   }

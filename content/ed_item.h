@@ -21,13 +21,10 @@ enum : uint8_t { kItemTakeOnce = 0, kItemTakeAlways = 1, kItemTakeNever = 2 };
 class cEdItem : public cRecord {
  public:
   static constexpr int32_t kOriginalSize = 132;  // in the error lines of bad indexes
-  uint16_t m_wTileX = 0;  // column of a placed item, in 32-pixel tiles
-  uint16_t m_wTileY = 0;
+  // The members of the base block are declared in the order it stores
+  // them, so that they follow each other in few runs of bytes.
   uint8_t m_nInheritSource = 0;  // 0 none, 1 common palette, 2 stage palette
   int16_t m_sInheritIndex = 0;   // entry of that palette's item list; 0 none
-  std::vector<uint8_t> m_InheritFlags = std::vector<uint8_t>(kItemInheritGroups);
-  std::string m_strName;
-  std::vector<cEdCond> m_Conds;  // tested for the hero
   uint8_t m_nCondMode = 0;       // 0 all, 1 at least one
   uint8_t m_bCondOnce = 0;       // once held, held for the rest of the stage
   int16_t m_sOffsetX = 0;        // pixels added to the x position when placed or summoned
@@ -40,10 +37,15 @@ class cEdItem : public cRecord {
   uint8_t m_bHidden = 0;
   uint8_t m_bOverlay = 0;        // 1: an overlay cell is drawn over the item
   int16_t m_sOverlay = 0;        // overlay cell: column index / 15, row index mod 15
-  uint8_t m_nTakeMode = kItemTakeOnce;
   uint8_t m_bPickupDisplay = 1;  // taking it shows its picture in the messages
+  uint8_t m_nTakeMode = kItemTakeOnce;
   int8_t m_cScale = 1;           // drawing scale, 1 to 10
   int16_t m_sSound = 0;          // Sound entry played on taking; 0 none
+  uint16_t m_wTileX = 0;  // column of a placed item, in 32-pixel tiles
+  uint16_t m_wTileY = 0;
+  std::vector<uint8_t> m_InheritFlags = std::vector<uint8_t>(kItemInheritGroups);
+  std::string m_strName;
+  std::vector<cEdCond> m_Conds;  // tested for the hero
   std::vector<cEdCmd> m_Cmds;    // item commands run on the taker
 
   // The defaults (SetDefaults); tile 0, 0.
@@ -67,6 +69,9 @@ class cEdItem : public cRecord {
   // scale 1 to 10 and the graphic kind and take mode among their labels;
   // makes every command an item command and validates it.
   void Validate();
+  // Validate; with `cmdsValidated`, every command has been validated since
+  // it last changed, and those already item commands are not again.
+  void ValidateWith(bool cmdsValidated);
   // The inherit reference kept inside its palette list: all of Validate
   // that another validation can change once the item has been validated
   // (the palettes may have grown since).

@@ -47,27 +47,27 @@ void StripCR(std::string& s) {
   s.swap(out);
 }
 
-// Copies a run of fields' bytes.  Most runs are a few bytes: those are
-// copied as one or two words that may overlap, without calling memcpy.
-inline void CopyRun(char* to, const unsigned char* from, size_t bytes) {
-  const auto copyTwo = [&](auto word) {
-    constexpr size_t kWidth = sizeof word;
-    std::memcpy(&word, from, kWidth);
-    decltype(word) last;
-    std::memcpy(&last, from + bytes - kWidth, kWidth);
-    std::memcpy(to, &word, kWidth);
-    std::memcpy(to + bytes - kWidth, &last, kWidth);
-  };
-  if (bytes >= 8 && bytes <= 16)
-    copyTwo(uint64_t{});
-  else if (bytes >= 4 && bytes < 8)
-    copyTwo(uint32_t{});
-  else if (bytes >= 2 && bytes < 4)
-    copyTwo(uint16_t{});
-  else if (bytes == 1)
-    *to = static_cast<char>(*from);
-  else
-    std::memcpy(to, from, bytes);
+// Copies a run of fields' bytes as its layout says: most runs are a few
+// bytes, copied as one or two words that may overlap, without calling
+// memcpy.
+template <class W>
+inline void CopyTwo(char* to, const unsigned char* from, size_t bytes) {
+  W word;
+  std::memcpy(&word, from, sizeof word);
+  W last;
+  std::memcpy(&last, from + bytes - sizeof last, sizeof last);
+  std::memcpy(to, &word, sizeof word);
+  std::memcpy(to + bytes - sizeof last, &last, sizeof last);
+}
+
+inline void CopyRun(char* to, const unsigned char* from, const RECORDLAYOUT::Read& read) {
+  switch (read.nCopy) {
+    case RECORDLAYOUT::kCopyByte: *to = static_cast<char>(*from); break;
+    case RECORDLAYOUT::kCopyTwo16: CopyTwo<uint16_t>(to, from, read.nBytes); break;
+    case RECORDLAYOUT::kCopyTwo32: CopyTwo<uint32_t>(to, from, read.nBytes); break;
+    case RECORDLAYOUT::kCopyTwo64: CopyTwo<uint64_t>(to, from, read.nBytes); break;
+    default: std::memcpy(to, from, read.nBytes); break;
+  }
 }
 
 // `bytes` of `text` into `s`, without their carriage returns if `stripCR`.
@@ -98,10 +98,8 @@ void AssignText(std::string& s, const char* text, size_t bytes, bool stripCR) {
   const unsigned char* from = file.ReadSpan(layout->nReadBytes);
   if (from == nullptr) return false;
   char* base = reinterpret_cast<char*>(this);
-  for (const RECORDLAYOUT::Read& read : layout->reads) {
-    if (!read.bSkip) CopyRun(base + read.nOffset, from, read.nBytes);
-    from += read.nBytes;
-  }
+  for (const RECORDLAYOUT::Read& read : layout->reads)
+    CopyRun(base + read.nOffset, from + read.nFrom, read);
   return true;
 }
 

@@ -56,7 +56,9 @@ class cRecord {
   // Never throws, so that lists of records move their elements as they grow.
   cRecord(const cRecord&) noexcept {}
   cRecord& operator=(const cRecord&);
-  virtual ~cRecord() = default;
+  // Inlined into every record class's destructor: lists of small records
+  // (a stage's name table) are destroyed by the thousand.
+  [[gnu::always_inline]] virtual ~cRecord() {}
 
   virtual void VersionHook(int32_t version);
   // Empties both lists and registers the members stored at `version`.
@@ -238,42 +240,6 @@ void SaveValueList(cRecordFile& file, const std::vector<T>& list) {
   for (const T& v : list) file.Write(&v, sizeof v);
 }
 
-namespace record_detail {
-
-// The values stored from `bytes` on, in file order, for building a list
-// from them at once (the file's bytes need not be aligned for T).
-template <class T>
-class cStoredValues {
- public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = T;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const T*;
-  using reference = T;
-
-  explicit cStoredValues(const unsigned char* bytes) : bytes_(bytes) {}
-  T operator*() const {
-    T value;
-    std::memcpy(&value, bytes_, sizeof value);
-    return value;
-  }
-  cStoredValues& operator++() {
-    bytes_ += sizeof(T);
-    return *this;
-  }
-  cStoredValues operator++(int) {
-    cStoredValues was = *this;
-    ++*this;
-    return was;
-  }
-  bool operator==(const cStoredValues& other) const { return bytes_ == other.bytes_; }
-
- private:
-  const unsigned char* bytes_;
-};
-
-}  // namespace record_detail
-
 template <class T>
 bool LoadValueList(cRecordFile& file, std::vector<T>& list) {
   static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
@@ -283,8 +249,10 @@ bool LoadValueList(cRecordFile& file, std::vector<T>& list) {
   const size_t bytes = sizeof(T) * static_cast<size_t>(count);
   const unsigned char* from = file.ReadSpan(bytes);
   if (from == nullptr) return false;
-  using Values = record_detail::cStoredValues<T>;
-  list.assign(Values(from), Values(from + bytes));
+  // The stored values are in this machine's byte order, and the file's
+  // bytes need not be aligned for T: they are copied at once.
+  list.resize(static_cast<size_t>(count));
+  if (bytes != 0) std::memcpy(list.data(), from, bytes);
   return true;
 }
 

@@ -21,21 +21,23 @@ ptrdiff_t OffsetFrom(const cRecord& record, const void* p) {
 }
 
 // Adds a field's bytes to the layout's read runs, joining them to the last
-// run when they land right after it (or are dropped like it).
+// run when they land right after it both in the block and in the record; a
+// discarded field's bytes are passed over.
 void AddRead(RECORDLAYOUT& layout, const RECORDLAYOUT::Field& field) {
   const size_t bytes = field.nCount > 0 && field.nWidth > 0
                            ? static_cast<size_t>(field.nCount) * static_cast<size_t>(field.nWidth)
                            : 0;
+  const size_t from = layout.nReadBytes;
   layout.nReadBytes += bytes;
-  if (bytes == 0) return;
+  if (bytes == 0 || field.bDiscard) return;
   std::vector<RECORDLAYOUT::Read>& reads = layout.reads;
-  if (!reads.empty() && reads.back().bSkip == field.bDiscard &&
-      (field.bDiscard ||
-       reads.back().nOffset + static_cast<ptrdiff_t>(reads.back().nBytes) == field.nOffset)) {
+  if (!reads.empty() && reads.back().nFrom + reads.back().nBytes == from &&
+      reads.back().nOffset + static_cast<ptrdiff_t>(reads.back().nBytes) == field.nOffset) {
     reads.back().nBytes += bytes;
-    return;
+  } else {
+    reads.push_back(RECORDLAYOUT::Read{field.nOffset, from, bytes, 0});
   }
-  reads.push_back(RECORDLAYOUT::Read{field.bDiscard ? 0 : field.nOffset, bytes, field.bDiscard});
+  reads.back().nCopy = RECORDLAYOUT::CopyOf(reads.back().nBytes);
 }
 
 }  // namespace

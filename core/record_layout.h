@@ -27,13 +27,26 @@ struct RECORDLAYOUT {
     size_t nBytes = 0;
   };
   // The stored fields' bytes in file order, as runs that land on members
-  // following each other (or, with bSkip, that are read and dropped), for
-  // a base block that stores every field of the layout.
+  // following each other, for a base block that stores every field of the
+  // layout: each run's bytes lie `nFrom` bytes into the block (the bytes
+  // of discarded fields between runs are read and dropped).  `nCopy` says
+  // how the run is copied (CopyOf below).
   struct Read {
     ptrdiff_t nOffset = 0;
+    size_t nFrom = 0;
     size_t nBytes = 0;
-    bool bSkip = false;
+    uint8_t nCopy = 0;
   };
+  // How a run of `bytes` is copied: as one byte, as two words of 2, 4 or 8
+  // bytes that may overlap, or by memcpy.
+  enum : uint8_t { kCopyByte, kCopyTwo16, kCopyTwo32, kCopyTwo64, kCopyMemcpy };
+  static uint8_t CopyOf(size_t bytes) {
+    if (bytes == 1) return kCopyByte;
+    if (bytes >= 2 && bytes < 4) return kCopyTwo16;
+    if (bytes >= 4 && bytes < 8) return kCopyTwo32;
+    if (bytes >= 8 && bytes <= 16) return kCopyTwo64;
+    return kCopyMemcpy;
+  }
   std::vector<Field> fields;
   std::vector<String> strings;
   std::vector<Run> zeroRuns;
