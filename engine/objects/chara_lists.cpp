@@ -24,10 +24,12 @@ uint64_t g_nNpcGeneration = 1;
 std::list<cNpc> g_SpareNpcs;
 std::list<cItem> g_SpareItems;
 
-// A member added to these classes must be added to the resets below.
-static_assert(sizeof(cChara) == 1416, "reset the new member in ResetSlot");
-static_assert(sizeof(cNpc) == 1944, "reset the new member in ResetSlot");
-static_assert(sizeof(cItem) == 480, "reset the new member in ResetSlot");
+// A member added to these classes must be added to the resets below.  The
+// sizes are those of the 64-bit build; other builds skip the check.
+constexpr bool kSizesChecked = sizeof(void*) == 8;
+static_assert(!kSizesChecked || sizeof(cChara) == 1416, "reset the new member in ResetSlot");
+static_assert(!kSizesChecked || sizeof(cNpc) == 1944, "reset the new member in ResetSlot");
+static_assert(!kSizesChecked || sizeof(cItem) == 480, "reset the new member in ResetSlot");
 
 // A kept item made as `blank` is, but for its definition, which
 // SetDefinition copies over whole before anything reads it (the copy then
