@@ -56,6 +56,11 @@ bool MapTopFolder(const std::string& name, const std::string& hostDir);
 void ForgetMappedFolders();
 // True when MapTopFolder keeps the top folder `name` outside the game.
 bool IsTopFolderMapped(const std::string& name);
+// Where a relative program path goes when MapTopFolder keeps its top folder
+// elsewhere: the host path (UTF-8) of what exists there, else the host
+// folder with the rest of the path after it.  False when its top folder
+// is the game's own.
+bool MappedHostPath(const std::string& path, std::string& hostPath);
 // Forgets every trusted path (for tests).
 void ForgetTrustedPaths();
 
@@ -77,8 +82,9 @@ bool ResolveForCreate(const std::string& path, std::string& hostPath);
 // Opens a file with an fopen mode.  Modes with 'w' or 'a' create the file;
 // the folder's cache is invalidated.  Writing modes never go through a
 // symbolic link that does not resolve inside the game folder.  Text modes ('t') are binary here:
-// callers that write Windows text files write CR LF themselves.  A folder
-// is never opened as a file.
+// callers that write Windows text files write CR LF themselves.  Only a
+// regular file is opened: a folder, pipe, device or socket where a file is
+// expected fails as a missing file does, and never makes the call wait.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 // The size in bytes of the regular file `file` is open on; false for
 // anything else or when it cannot be told.

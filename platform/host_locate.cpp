@@ -346,6 +346,27 @@ bool IsTopFolderMapped(const std::string& name) {
   return false;
 }
 
+bool MappedHostPath(const std::string& path, std::string& hostPath) {
+  std::vector<std::string> parts;
+  bool absolute = false;
+  if (detail::RefusedPathForm(path) != nullptr ||
+      !detail::SplitProgramPath(path, parts, absolute) || absolute || parts.empty())
+    return false;
+  std::string place;
+  {
+    const std::string first = detail::FoldName(parts.front());
+    std::lock_guard<std::mutex> lock(detail::gMutex);
+    for (const auto& m : detail::gMapped)
+      if (m.first == first) place = m.second;
+  }
+  if (place.empty()) return false;
+  if (ResolveExisting(path, hostPath)) return true;
+  hostPath = place;
+  for (size_t i = 1; i < parts.size(); ++i)
+    hostPath = detail::Join(hostPath, detail::Cp932ToDiskName(parts[i]));
+  return true;
+}
+
 void ForgetMappedFolders() {
   std::lock_guard<std::mutex> lock(detail::gMutex);
   detail::gMapped.clear();

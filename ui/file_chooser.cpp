@@ -11,6 +11,7 @@
 #include "ui/dialog_view.h"
 #include "ui/file_patterns.h"
 #include "ui/message_box.h"
+#include "ui/ui_text.h"
 #include "ui/widget_edit.h"
 #include "ui/widget_list.h"
 #include "ui/widgets.h"
@@ -45,6 +46,18 @@ DialogTemplate ChooserLayout(const ChooserRequest& r, const std::string& typeTex
       {IDC_CANCEL, ItemKind::kPushButton, "キャンセル"_sj, 350, 284, 80, 24, kTabStop},
   };
   return d;
+}
+
+// A folder's name as its line shows it: whole when it fits `width`,
+// otherwise "…" and as much of its end as fits.
+std::string FitFolder(const std::string& folder, int32_t width) {
+  if (TextWidth(folder) <= width) return folder;
+  const std::string cut = "…"_sj;
+  for (size_t i = 0; i < folder.size(); i += static_cast<size_t>(CharBytes(folder, i))) {
+    const std::string end = cut + folder.substr(i);
+    if (TextWidth(end) <= width) return end;
+  }
+  return cut;
 }
 
 class cFileChooser : public cDialog {
@@ -117,8 +130,8 @@ class cFileChooser : public cDialog {
     for (const ChooserEntry& e : model_.Entries())
       rows.push_back({e.name, e.kind != ChooserEntry::Kind::kFile});
     TheList()->SetEntries(std::move(rows));
-    const std::string where = model_.FolderPath();
-    View()->Find(kFolderLabel)->SetText(where.empty() ? "." : where);
+    Widget* where = View()->Find(kFolderLabel);
+    where->SetText(FitFolder(model_.FolderShown(), where->Bounds().w));
   }
 
   void OpenSelected() {
@@ -161,7 +174,7 @@ class cFileChooser : public cDialog {
       case ChooserModel::Outcome::kBadName:
         Ask((typed.empty() ? std::string() : typed + "\n") +
                 "このファイル名では保存できません。\n"_sj +
-                "フォルダやドライブの指定、\\ / : \" < > | などの記号を含まない\n"_sj +
+                "フォルダやドライブの指定、\\ / : * ? \" < > | などの記号を含まない\n"_sj +
                 "ファイル名を入力してください。"_sj,
             msgbox::MB_OK | msgbox::MB_ICONWARNING);
         return;

@@ -10,7 +10,7 @@
 //
 // The save dialog keeps to the folder it was given: it lists that folder's
 // files only, and takes a typed name as one file of it (ui/save_name.h)
-// with the default extension, or as new patterns.
+// with the default extension; any other name, wildcards too, is refused.
 #include <string>
 #include <vector>
 
@@ -34,6 +34,10 @@ class ChooserModel {
   // folder itself).
   const std::vector<std::string>& Folder() const { return folder_; }
   std::string FolderPath() const;
+  // The folder as the user is shown it: the host folder (CP932) where the
+  // service keeps its top folder elsewhere, otherwise its path ("." for
+  // the game folder).
+  std::string FolderShown() const;
   const std::vector<ChooserEntry>& Entries() const { return entries_; }
   const std::vector<std::string>& Patterns() const { return patterns_; }
 
@@ -47,7 +51,7 @@ class ChooserModel {
     kChosen,         // `path` is the file
     kAskOverwrite,   // save: `path` exists; chosen once the user agrees
     kEnteredFolder,  // the name was a folder, now shown
-    kNewPatterns,    // the name had wildcards, now the patterns
+    kNewPatterns,    // open: the name had wildcards, now the patterns
     kMissing,        // open: no such file
     kNoFolder,       // a folder on the way does not exist
     kOutside,        // the name leads out of the game folder

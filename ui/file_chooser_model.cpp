@@ -1,6 +1,7 @@
 #include "ui/file_chooser.h"
 
 #include "platform/host_files.h"
+#include "platform/text_codec.h"
 #include "ui/file_patterns.h"
 #include "ui/save_name.h"
 #include "ui/ui_text.h"
@@ -74,6 +75,12 @@ std::string ChooserModel::Join(const std::vector<std::string>& parts) const {
 
 std::string ChooserModel::FolderPath() const { return Join(folder_); }
 
+std::string ChooserModel::FolderShown() const {
+  std::string hostPath;
+  if (host::MappedHostPath(FolderPath(), hostPath)) return text::Utf8ToCp932(hostPath);
+  return folder_.empty() ? "." : FolderPath();
+}
+
 void ChooserModel::Refresh() {
   entries_.clear();
   if (!save_ && !folder_.empty()) entries_.push_back({ChooserEntry::Kind::kUp, ".."});
@@ -99,13 +106,14 @@ bool ChooserModel::Open(const ChooserEntry& entry) {
 
 ChooserModel::Outcome ChooserModel::Resolve(const std::string& typed, std::string& path) {
   path.clear();
-  if (typed.empty() && !save_) return Outcome::kNothing;
+  // Saving, a wildcard is a character no file name holds: refused as one.
+  if (save_) return ResolveSaveName(typed, path);
+  if (typed.empty()) return Outcome::kNothing;
   if (HasWildcard(typed)) {
     patterns_ = SplitPatterns(typed);
     Refresh();
     return Outcome::kNewPatterns;
   }
-  if (save_) return ResolveSaveName(typed, path);
   bool absolute = false;
   std::vector<std::string> parts = SplitPath(typed, absolute);
   if (absolute) return Outcome::kOutside;

@@ -28,11 +28,20 @@ TEST(HostMappedFolder, PathsBelowTheFolderLeadToItsPlace) {
   ASSERT_TRUE(host::ListDirectory("user_data", entries));
   EXPECT_EQ(entries.size(), 2u);
   EXPECT_TRUE(host::IsFile("user_data\\option.DAT"));
+  // Where a path goes there: as on the disk, or as spelled when missing.
+  std::string at;
+  EXPECT_TRUE(host::MappedHostPath("User_Data\\RPL4", at));
+  EXPECT_EQ(at, elsewhere / "rpl4");
+  EXPECT_TRUE(host::MappedHostPath("user_data\\none\\x", at));
+  EXPECT_EQ(at, elsewhere / "none/x");
+  EXPECT_FALSE(host::MappedHostPath("data\\stg4", at));
+  EXPECT_FALSE(host::MappedHostPath("\\user_data", at));
   // Other folders stay in the game.
   ASSERT_TRUE(host::CreateDirectory("data"));
   EXPECT_TRUE(std::filesystem::is_directory(game / "data"));
   host::ForgetMappedFolders();
   EXPECT_FALSE(host::IsFile("user_data\\Option.dat"));
+  EXPECT_FALSE(host::MappedHostPath("user_data\\rpl4", at));
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ for picture in title ready panel table; do
   done
 done
 
-# F1 after 60 frames of play saves the replay (OK takes the proposed
-# name); the pause menu's quit returns to the title, whose replay item
+# F1 after 60 frames of play saves the replay (under the proposed name);
+# the pause menu's quit returns to the title, whose replay item
 # (one down from free play) plays it, after its fade-in, the replay
 # caption and the start caption.
 cat >"$work/replay.keys" <<KEYS
@@ -117,11 +117,29 @@ cat >"$work/replay.keys" <<KEYS
 1 z
 300
 KEYS
+# The user's files are kept beside the game (--user-data): both replay
+# dialogs show that folder, and the save dialog refuses a name with a
+# wildcard with a box, then takes the name it proposed.
 fresh replay
 saved=demo__2000__01_01__00_00.rpl4_809
-play_in replay env PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,ok,file:$saved" \
-  "$player" --headless --frames 600 --trace --input "$work/replay.keys"
-[ -f "$work/replay/user_data/rpl4/$saved" ] || fail "no replay saved under the proposed name"
+play_in replay env PLAYER_BOX_ANSWERS="file:demo-1.stg4_809,file:a*b,ok,file:$saved,file:$saved" \
+  "$player" --headless --frames 600 --trace --input "$work/replay.keys" \
+  --user-data "$work/replay-user"
+[ "$(ls "$work/replay-user/rpl4")" = "$saved" ] && [ ! -e "$work/replay/user_data" ] ||
+  fail "replays saved: $(ls "$work/replay-user/rpl4" "$work/replay/user_data/rpl4")"
+grep -F '[dialog] リプレイファイルの保存: ' "$work/replay.err" | grep -qF "\"$saved\"" ||
+  fail "the save dialog did not propose $saved"
+grep -qF '[box] リプレイファイルの保存: a*b' "$work/replay.err" &&
+  grep -qF 'このファイル名では保存できません。' "$work/replay.err" || fail "a*b was not refused with a box"
+for caption in リプレイファイルの保存 リプレイファイルの読み込み; do
+  folder=$(sed -n "s/^\[dialog\] $caption: 場所: | \(.*\) | list of .*/\1/p" "$work/replay.err" |
+    head -n 1)
+  # (A folder too long for its line shows its end after "…".)
+  case "$work/replay-user/rpl4" in
+    *"${folder#…}") case ${folder#…} in */replay-user/rpl4) continue ;; esac ;;
+  esac
+  fail "$caption showed the folder '$folder', not $work/replay-user/rpl4"
+done
 expected="0 0;0 1;0 3;4 -;4 0;4 1;4 2;4 3;4 7;0 -;0 0;0 1;0 3;4 -;4 0;4 1;4 2;"
 same_steps "$work/replay.out" "$expected" "replay run" 17
 # The 60 frames of play before the key, as played and as replayed.

@@ -127,6 +127,9 @@ TEST_F(ReplaySaveNames, LandInTheReplayFolderOrAreRefusedWithABox) {
       {"a<b", nullptr},
       {"a|b", nullptr},
       {"a\"b", nullptr},
+      {"a*b", nullptr},
+      {"a?b", nullptr},
+      {"*.rpl4_809", nullptr},
       {"link", nullptr},  // leads to user_data\Option.dat
       {"dir", nullptr},   // a folder
       {tooLong, nullptr},

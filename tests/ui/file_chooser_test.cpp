@@ -243,8 +243,11 @@ TEST_F(Chooser, SavingKeepsToItsFolder) {
   EXPECT_FALSE(m.Open(ui::ChooserEntry{ui::ChooserEntry::Kind::kFolder, "sub"}));
   EXPECT_EQ(m.FolderPath(), "user_data\\rpl4");
   std::string path;
-  for (const char* typed : {"", "sub\\x", "..\\x", "\\x", "C:\\x", "..", "sub.rpl4_809\\"})
+  // Wildcards are no patterns here: a name no file has.
+  for (const char* typed :
+       {"", "sub\\x", "..\\x", "\\x", "C:\\x", "..", "sub.rpl4_809\\", "a*b", "a?b", "*.txt"})
     EXPECT_EQ(m.Resolve(typed, path), ui::ChooserModel::Outcome::kBadName) << typed;
+  EXPECT_EQ(m.Patterns(), std::vector<std::string>{"*.rpl4_*"});
   EXPECT_EQ(m.Resolve("sub", path), ui::ChooserModel::Outcome::kChosen);
   EXPECT_EQ(path, "user_data\\rpl4\\sub.rpl4_809");
   EXPECT_EQ(m.Resolve("OLD", path), ui::ChooserModel::Outcome::kAskOverwrite);

@@ -3,6 +3,7 @@
 #include "shell/dialogs/file_dialog.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/cp932_literal.h"
@@ -133,6 +134,40 @@ TEST_F(FileDialogTest, SaveOffersTheProposedNameWithTheReplayExtension) {
   EXPECT_EQ(path, "user_data\\rpl4\\mine.rpl4_809");
   path = "proposal";
   EXPECT_EQ(Run(kFileDialogReplaySave, "cancel", path, err), 0);
+}
+
+// With the user's files kept elsewhere (--user-data), the replay dialogs
+// show the folder the files are in; a folder too long for its line shows
+// its end.  The stage dialog still shows the game's folder.
+TEST_F(FileDialogTest, ShowTheFolderTheReplaysAreIn) {
+  testing_support::TempDir user;
+  const std::string deep = user / (std::string(60, 'd') + "/" + std::string(60, 'e'));
+  struct ShownCase {
+    std::string mapped;  // host folder of user_data ("": none)
+    int32_t mode;
+    std::string shown;  // UTF-8: the whole line, or how it begins
+    std::string end;    // and how it ends
+  };
+  const std::string rpl4 = user.path() + "/rpl4";
+  const ShownCase cases[] = {
+      {user.path(), kFileDialogReplay, rpl4, rpl4},
+      {user.path(), kFileDialogReplaySave, rpl4, rpl4},
+      {user.path(), kFileDialogStage, "data\\stg4", "data\\stg4"},
+      {deep, kFileDialogReplaySave, Utf8(u8"…eeee"), "eeee/rpl4"},
+      {"", kFileDialogReplaySave, "user_data\\rpl4", "user_data\\rpl4"},
+  };
+  for (const ShownCase& c : cases) {
+    SCOPED_TRACE(c.shown);
+    if (!c.mapped.empty()) {
+      std::filesystem::create_directories(c.mapped + "/rpl4");
+      ASSERT_TRUE(host::MapTopFolder("user_data", c.mapped));
+    }
+    std::string path, err;
+    EXPECT_EQ(Run(c.mode, "cancel", path, err), 0);
+    host::ForgetMappedFolders();
+    EXPECT_NE(err.find(Utf8(u8"場所: | ") + c.shown), std::string::npos) << err;
+    EXPECT_NE(err.find(c.end + " | list of "), std::string::npos) << err;
+  }
 }
 
 }  // namespace
