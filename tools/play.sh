@@ -48,20 +48,29 @@ while [[ $# -gt 0 ]]; do
 done
 
 bash "$top/tools/install-deps.sh"
-# The first start builds everything (about a minute on a few cores): say so
+# The first start builds everything (about a minute on two cores): say so
 # and show the build's steps; a start with nothing to build stays quiet.
 if [[ ! -f $top/build/build.ninja ]]; then
   echo "--- configuring the build in $top/build"
 fi
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON >/dev/null
-# The build's own lines pass through from its first real step on; before
-# that only CMake's checks (and their re-run) can come, which stay unsaid.
-NINJA_STATUS="[%f/%t %p] " cmake --build "$top/build" --target player make_demo |
-  awk -v dir="$top/build" '
-    !said && (/^\[[0-9]+\/[0-9]+ .*(Re-checking globbed|Re-running CMake)/ ||
-              /^-- / || /^ninja: no work to do/) { next }
-    !said { print "--- building the player and the demo generator in " dir; said = 1 }
-    { print; fflush() }'
+# The build's own lines pass through as each comes, from its first real
+# step on; before that only CMake's checks (and their re-run) can come,
+# which stay unsaid.  The shell reads them a line at a time: an awk may
+# read a pipe in large blocks and hold the lines back until the build ends.
+show_build() {
+  local line said=""
+  local unsaid='^\[[0-9]+/[0-9]+ .*(Re-checking globbed|Re-running CMake)|^-- |^ninja: no work to do'
+  while IFS= read -r line || [[ -n $line ]]; do
+    if [[ -z $said ]]; then
+      if [[ $line =~ $unsaid ]]; then continue; fi
+      echo "--- building the player and the demo generator in $top/build"
+      said=1
+    fi
+    printf '%s\n' "$line"
+  done
+}
+NINJA_STATUS="[%f/%t %p] " cmake --build "$top/build" --target player make_demo | show_build
 
 if [[ -z $project ]]; then
   project=$top/build/demo
@@ -79,6 +88,14 @@ if [[ ! -d $project ]]; then
 fi
 project=$(cd "$project" && pwd)
 
+report=$project/Report_Game.txt
+[[ -z $user_data ]] || report=$user_data/Report_Game.txt
+# The report is printed afterwards only when this run wrote it: a second
+# start in the folder of a running game may end without writing, leaving
+# the running game's report as it was.
+report_state() { stat -c '%i %s %.9Y' -- "$report" 2>/dev/null || true; }
+before=$(report_state)
+
 player=$top/build/shell/player
 status=0
 if grep -q -e '--project' "$player"; then
@@ -87,9 +104,7 @@ else
   # A player without --project takes its working directory as the game.
   (cd "$project" && "$player" "${args[@]}") || status=$?
 fi
-report=$project/Report_Game.txt
-[[ -z $user_data ]] || report=$user_data/Report_Game.txt
-if [[ -f $report ]]; then
+if [[ -f $report && $(report_state) != "$before" ]]; then
   echo "--- $report"
   # The report is Shift JIS text; shown as the terminal's UTF-8 when iconv
   # can convert it.
