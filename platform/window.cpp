@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
 #include "platform/clock.h"
 #include "platform/display_area.h"
 #include "platform/joystick.h"
+#include "platform/message_box.h"
 #include "platform/text_codec.h"
 
 namespace hostwin {
@@ -31,13 +34,26 @@ struct State {
   std::vector<uint32_t> overlay;
   bool overlayShown = false;
   bool textInput = false;
-  std::string title;    // CP932, as last set
-  Placement placement;  // the last move onto the display
+  std::string title;          // CP932, as last set
+  Placement placement;        // the last move onto the display
+  bool frameAwaited = false;  // the window manager's frame was waited for
 };
 State g;
 constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;
 bool g_unwatched = false;  // outlives the window
 PointerWarp g_warp;        // outlives the window too: moves asked with none open count
+struct FakeFrameState {
+  bool on = false;
+  Frame frame;
+  int32_t lateBy = 0;  // reads of the window system's events before it is known
+};
+FakeFrameState g_fakeFrame;  // a test's, for every window until cleared
+
+// Reads the window system's events into SDL's queue.
+void ReadWindowEvents() {
+  SDL_PumpEvents();
+  if (g_fakeFrame.lateBy > 0) --g_fakeFrame.lateBy;
+}
 
 // The frame pixel under a point of the window's own coordinates.
 void WindowToFrame(int32_t x, int32_t y, int32_t& frameX, int32_t& frameY) {
@@ -135,6 +151,18 @@ bool Translate(const SDL_Event& e, Event& out) {
   }
 }
 
+// The test switch of the player run as a program (window.h): the frame
+// PLAYER_WINDOW_FRAME gives, told after the window appeared.
+void FrameFromEnvironment() {
+  const char* env = std::getenv("PLAYER_WINDOW_FRAME");
+  if (env == nullptr || !msgbox::TestMode()) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (std::sscanf(env, "%d %d %d %d", &top, &left, &bottom, &right) != 4) return;
+  for (int size : {top, left, bottom, right})
+    if (size < 0 || size > 1000) return;
+  FakeFrame(Frame{top, left, bottom, right}, 1);
+}
+
 // The streaming texture each frame is copied into.
 bool MakeFrameTexture() {
   if (g.texture != nullptr) return true;
@@ -189,6 +217,7 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
   // field asks for text.
   SDL_StopTextInput();
   g.title = titleCp932;
+  FrameFromEnvironment();
   // Centred by SDL; a display smaller than the window would leave the
   // title bar above its top.
   KeepOnDisplay();
@@ -222,28 +251,66 @@ std::string Title() { return g.title; }
 
 namespace {
 
-// The window's frame: top, left, bottom and right border sizes.
-void Borders(int& top, int& left, int& bottom, int& right) {
-  if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) != 0)
-    top = left = bottom = right = 0;
+bool Windowed() { return (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) == 0; }
+
+bool NoFrame(const Frame& f) {
+  return f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0;
+}
+
+// The frame as the video driver (or a test's fake) says it now; false when
+// the driver cannot say.
+bool FrameNow(Frame& frame) {
+  frame = Frame{};
+  if (g_fakeFrame.on) {
+    if (g_fakeFrame.lateBy <= 0) frame = g_fakeFrame.frame;
+    return true;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) != 0) return false;
+  frame = Frame{top, left, bottom, right};
+  return true;
 }
 
 // Moves the window's outer top-left corner to (x, y), or as near as keeps
 // it on the display where the display's usable area is known.
 void PlaceOuter(int32_t x, int32_t y) {
-  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
-  Borders(top, left, bottom, right);
+  const Frame f = WindowFrame();
+  int w = 0, h = 0;
   SDL_GetWindowSize(g.window, &w, &h);
-  hostdisplay::Area outer{x, y, w + left + right, h + top + bottom};
+  hostdisplay::Area outer{x, y, w + f.left + f.right, h + f.top + f.bottom};
   hostdisplay::Area display;
   if (hostdisplay::UsableArea(display)) outer = hostdisplay::PlaceOnDisplay(outer, display);
-  SDL_SetWindowPosition(g.window, outer.x + left, outer.y + top);
+  SDL_SetWindowPosition(g.window, outer.x + f.left, outer.y + f.top);
   g.placement = Placement{g.placement.count + 1, outer.x, outer.y, outer.width, outer.height};
 }
 
-bool Windowed() { return (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) == 0; }
-
 }  // namespace
+
+Frame WindowFrame() {
+  Frame frame;
+  if (g.window == nullptr) return frame;
+  // A driver that cannot say has no frame to wait for; a window that has
+  // none (full screen, borderless) neither.
+  if (!FrameNow(frame) || !NoFrame(frame) || g.frameAwaited || !Windowed() ||
+      (SDL_GetWindowFlags(g.window) & SDL_WINDOW_BORDERLESS) != 0)
+    return frame;
+  // Once per window (and again when it gets its frame back after full
+  // screen): with no window manager that draws frames nothing comes.
+  g.frameAwaited = true;
+  const uint64_t until = SDL_GetTicks64() + kFrameWaitMs;
+  for (;;) {
+    ReadWindowEvents();
+    FrameNow(frame);
+    if (!NoFrame(frame) || SDL_GetTicks64() >= until) return frame;
+    SDL_Delay(5);
+  }
+}
+
+void FakeFrame(const Frame& frame, int32_t lateBy) {
+  g_fakeFrame = FakeFrameState{true, frame, lateBy};
+}
+
+void ClearFakeFrame() { g_fakeFrame = FakeFrameState{}; }
 
 bool KeepOnDisplay() {
   if (g.window == nullptr) return false;
@@ -259,11 +326,11 @@ bool CentreOnDisplay() {
   if (!Windowed()) return true;
   hostdisplay::Area display;
   if (!hostdisplay::UsableArea(display)) return KeepOnDisplay();
-  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
-  Borders(top, left, bottom, right);
+  const Frame f = WindowFrame();
+  int w = 0, h = 0;
   SDL_GetWindowSize(g.window, &w, &h);
-  PlaceOuter(display.x + (display.width - (w + left + right)) / 2,
-             display.y + (display.height - (h + top + bottom)) / 2);
+  PlaceOuter(display.x + (display.width - (w + f.left + f.right)) / 2,
+             display.y + (display.height - (h + f.top + f.bottom)) / 2);
   return true;
 }
 
@@ -271,11 +338,11 @@ Placement LastPlacement() { return g.placement; }
 
 bool GetPosition(int32_t& x, int32_t& y) {
   if (g.window == nullptr) return false;
-  int cx = 0, cy = 0, top = 0, left = 0;
+  const Frame f = WindowFrame();
+  int cx = 0, cy = 0;
   SDL_GetWindowPosition(g.window, &cx, &cy);
-  if (SDL_GetWindowBordersSize(g.window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
-  x = cx - left;
-  y = cy - top;
+  x = cx - f.left;
+  y = cy - f.top;
   return true;
 }
 
@@ -290,6 +357,7 @@ bool SetFullScreen(bool fullScreen) {
   if (!fullScreen) {
     const bool ok = SDL_SetWindowFullscreen(g.window, 0) == 0;
     SDL_SetWindowBordered(g.window, SDL_TRUE);
+    g.frameAwaited = false;  // the window manager draws its frame again
     SDL_SetWindowSize(g.window, kFrameWidth, kFrameHeight);
     SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     KeepOnDisplay();
@@ -363,6 +431,7 @@ bool WarpPointer(int32_t x, int32_t y) {
   g_warp.frameY = y;
   g_warp.moved = false;
   g_warp.windowX = g_warp.windowY = 0;
+  g_warp.screenX = g_warp.screenY = 0;
   if (g.window == nullptr || g.renderer == nullptr) return false;
   // The window pixel under the middle of the frame pixel.  SDL brings a
   // window position back to the frame by truncating; below twice the size
@@ -376,9 +445,13 @@ bool WarpPointer(int32_t x, int32_t y) {
   if (backX < x) ++wx;
   if (backY < y) ++wy;
   SDL_WarpMouseInWindow(g.window, wx, wy);
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(g.window, &left, &top);
   g_warp.moved = true;
   g_warp.windowX = wx;
   g_warp.windowY = wy;
+  g_warp.screenX = left + wx;
+  g_warp.screenY = top + wy;
   return true;
 }
 
@@ -501,6 +574,7 @@ bool PollEvent(Event& event) {
     return true;
   }
   if (g.window == nullptr) return false;
+  if (g_fakeFrame.lateBy > 0) --g_fakeFrame.lateBy;
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0)
     if (Translate(e, event)) return true;

@@ -84,6 +84,28 @@ struct Placement {
   int32_t x = 0, y = 0, width = 0, height = 0;
 };
 Placement LastPlacement();
+
+// The sizes of the window's frame (its borders and title bar) around the
+// picture, as the window system gives them; all 0 where it gives none (no
+// window manager, full screen, SDL's dummy driver).  A window manager
+// makes the frame after the window appears and says its sizes through the
+// window system's events, so the first ask of an open window reads those
+// events (they stay queued for PollEvent) for up to kFrameWaitMs until the
+// sizes come; placing the window fits the whole frame from the start.
+struct Frame {
+  int32_t top = 0, left = 0, bottom = 0, right = 0;
+};
+constexpr uint32_t kFrameWaitMs = 200;
+Frame WindowFrame();
+// For tests: a frame in place of what the video driver says, as a window
+// manager gives it: all 0 until the window system's events have been read
+// `lateBy` times more (0: known at once).  Stays until cleared.  The player
+// run as a program in test mode (platform/message_box.h) takes one from
+// its environment when it opens its window: PLAYER_WINDOW_FRAME="TOP LEFT
+// BOTTOM RIGHT" (each 0 to 1000), told after the window appeared.
+void FakeFrame(const Frame& frame, int32_t lateBy);
+void ClearFakeFrame();
+
 // Switches between the 640 x 480 window and full screen.
 bool SetFullScreen(bool fullScreen);
 bool IsFullScreen();
@@ -108,12 +130,14 @@ bool WarpPointer(int32_t x, int32_t y);
 
 // For tests: the pointer moves asked for since ClearPointerWarps, and the
 // last one, in frame pixels (kept inside the frame) and, when a window was
-// open, in the window's own coordinates given to SDL.
+// open, in the window's own coordinates given to SDL and on the screen
+// (where the window's picture stood then, plus those).
 struct PointerWarp {
   int32_t count = 0;
   int32_t frameX = 0, frameY = 0;
   bool moved = false;
   int32_t windowX = 0, windowY = 0;
+  int32_t screenX = 0, screenY = 0;
 };
 PointerWarp LastPointerWarp();
 void ClearPointerWarps();

@@ -31,7 +31,6 @@ cBootDialog::cBootDialog(cWindow* parent, cWindowList& list)
     : cDialog(kBootDialogTemplate, parent, 1, list) {
   // The frame's coordinates start at the main window's corner.
   SetStoredPos(kBootDialogX, kBootDialogY);
-  MovePointerFromCorner(kBootDialogPointerX, kBootDialogPointerY);
 }
 
 cBootDialog::~cBootDialog() = default;
@@ -43,6 +42,8 @@ void cBootDialog::OnCreate(WPARAM wParam, LPARAM lParam) {
   // known, gets it now and stands in the middle of the display.
   hostwin::SetTitle(g_SystemData.strTitle);
   hostwin::CentreOnDisplay();
+  // The pointer goes onto the start button where the window now stands.
+  MovePointerFromCorner(kBootDialogPointerX, kBootDialogPointerY);
   m_Radios.clear();
   m_CheckBoxes.clear();
   m_Labels.clear();

@@ -25,9 +25,9 @@ constexpr uint16_t kBootDialogGroup = 1006;
 // Where the dialog is placed in the frame.
 constexpr int32_t kBootDialogX = 133;
 constexpr int32_t kBootDialogY = 104;
-// Where the pointer goes when the dialog is made: this far from its corner
-// in Windows dialog pixels (181.9 and 198.9 truncated), which is on the
-// start button (ui/ui_theme.h maps it onto our layout).
+// Where the pointer goes when the dialog's window is made: this far from
+// its corner in Windows dialog pixels (181.9 and 198.9 truncated), which is
+// on the start button (ui/ui_theme.h maps it onto our layout).
 constexpr int32_t kBootDialogPointerX = 181;
 constexpr int32_t kBootDialogPointerY = 198;
 
@@ -37,8 +37,9 @@ class cBootDialog : public cDialog {
   ~cBootDialog() override;
 
   // The game's title as the caption and as the window's title, the window
-  // centred on the display, the records bound to the boot record and
-  // shown, and the English texts when the interface is English.
+  // centred on the display, then the pointer moved onto the start button,
+  // the records bound to the boot record and shown, and the English texts
+  // when the interface is English.
   void OnCreate(WPARAM wParam, LPARAM lParam) override;
   // The start button also saves Boot.dat.
   void OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -67,4 +67,46 @@ TEST(DisplayArea, TheWindowMovedOffTheDisplayComesBack) {
   hostwin::Close();
 }
 
+// A window manager frames the window (a 20-pixel title bar, 1-pixel
+// borders) and tells the frame's sizes through the window system's events
+// once the window has appeared.  A window placed below the display has its
+// whole frame brought onto it, and so the picture's last rows; only a frame
+// never told (no window manager draws one) is not counted.
+TEST(DisplayArea, TheWholeFrameComesOntoTheDisplay) {
+  const struct {
+    const char* what;
+    int32_t lateBy;
+    hostwin::Frame frame;  // as placing the window knew it
+  } cases[] = {
+      {"known at once", 0, {20, 1, 1, 1}},
+      {"told after the window appeared", 1, {20, 1, 1, 1}},
+      {"told a little later", 3, {20, 1, 1, 1}},
+      {"never told", 1 << 30, {0, 0, 0, 0}},
+  };
+  struct ClearedAtEnd {
+    ~ClearedAtEnd() { hostwin::ClearFakeFrame(); }
+  } cleared;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hostwin::FakeFrame(hostwin::Frame{20, 1, 1, 1}, c.lateBy);
+    std::string error;
+    ASSERT_TRUE(hostwin::Open("area", false, &error)) << error;
+    hostdisplay::Area area;
+    ASSERT_TRUE(hostdisplay::UsableArea(area));
+    const hostwin::Frame f = hostwin::WindowFrame();
+    EXPECT_EQ((std::vector<int32_t>{f.top, f.left, f.bottom, f.right}),
+              (std::vector<int32_t>{c.frame.top, c.frame.left, c.frame.bottom, c.frame.right}));
+    ASSERT_TRUE(hostwin::SetPosition(area.x + 100, area.y + area.height + 5000));
+    const hostwin::Placement p = hostwin::LastPlacement();
+    const int32_t width = 640 + f.left + f.right, height = 480 + f.top + f.bottom;
+    EXPECT_EQ((std::vector<int32_t>{p.x, p.y, p.width, p.height}),
+              (std::vector<int32_t>{area.x + 100, area.y + area.height - height, width, height}));
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(hostwin::GetPosition(x, y));
+    EXPECT_EQ((std::vector<int32_t>{x, y}), (std::vector<int32_t>{p.x, p.y}));
+    EXPECT_LE(y + f.top + 480, area.y + area.height);  // the picture's last row
+    hostwin::Close();
+  }
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 #!/bin/sh
 # How a run of the demo starts and ends where the user meets it:
 # - a window stored in Window.dat off the display (another display's place)
-#   opens on it, its title bar and as much as fits on the display; the
-#   close writes back where it stood;
+#   opens on it, its title bar and as much as fits on the display, its
+#   frame counted though the window manager tells it late; the close
+#   writes back where it stood;
 # - the option page whose pictures fail to load on entry closes the game
 #   and writes no Option.dat: it showed nothing;
 # - a second start in the folder of a running game whose question cannot
@@ -83,6 +84,16 @@ grep -q 'LoadImage Err bmp.Accessory.bmp' "$work/option/Report_Game.txt" ||
   fail "the option page's picture did not fail"
 [ ! -e "$work/option/user_data/Option.dat" ] || fail "the option page that failed wrote Option.dat"
 window_at option "384 0 640 480"
+
+# A window stored below the display, framed by a window manager that tells
+# its frame (a 20-pixel title bar, 1-pixel borders) only once the window
+# has appeared: the whole frame comes onto the display, the picture's last
+# rows too (768 - 21 - 480 = 267).
+fresh framed
+store_window framed 100 5000 640 480
+PLAYER_WINDOW_FRAME='20 1 1 1' play_in framed "$player" --headless --frames 3 ||
+  fail "framed window: exit $?"
+window_at framed "100 267 640 480"
 
 # A resizable window larger than the display has its top-left corner on
 # the display's, so that its title bar is on it.

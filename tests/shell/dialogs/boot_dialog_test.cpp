@@ -56,6 +56,7 @@ class BootDialogTest : public UiFixture {
     g_BootData = cBootData();
     g_SystemIni = SYSTEMINI{};
     g_SystemData.strTitle.clear();
+    hostwin::ClearFakeFrame();
     UiFixture::TearDown();
   }
   std::string BootFile() const { return dir_.ReadFile("user_data/Boot.dat"); }
@@ -166,25 +167,24 @@ class PlacedBootDialog : public cBootDialog {
   ui::Rect start, check;
 };
 
-// Making the dialog moves the pointer to its corner plus (181, 198) in
-// Windows dialog pixels: onto the start button, at the same spot of our
+// Making the dialog's window moves the pointer to its corner plus (181, 198)
+// in Windows dialog pixels: onto the start button, at the same spot of our
 // larger layout (373, 332 in the frame; those pixels taken as they stand,
-// 314, 302, would miss it).  With no window open the
-// move is only recorded; in test mode it is also written out.
+// 314, 302, would miss it).  With no window open the move is only
+// recorded; in test mode it is also written out.
 TEST_F(BootDialogTest, MakingItMovesThePointerOntoTheStartButton) {
   hostwin::ClearPointerWarps();
   Script({"cancel"});
   testing::internal::CaptureStderr();
   PlacedBootDialog dialog;
-  hostwin::PointerWarp warp = hostwin::LastPointerWarp();
-  EXPECT_EQ(warp.count, 1);
-  EXPECT_EQ(warp.frameX, 373);
-  EXPECT_EQ(warp.frameY, 332);
-  EXPECT_FALSE(warp.moved);
+  EXPECT_EQ(hostwin::LastPointerWarp().count, 0);  // not before its window is made
   EXPECT_EQ(dialog.DoModal(), 0);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err.rfind("[pointer] 373,332\n", 0), 0u) << err;
-  EXPECT_EQ(hostwin::LastPointerWarp().count, 1);  // only when made
+  hostwin::PointerWarp warp = hostwin::LastPointerWarp();
+  EXPECT_EQ((std::vector<int32_t>{warp.count, warp.frameX, warp.frameY}),
+            (std::vector<int32_t>{1, 373, 332}));
+  EXPECT_FALSE(warp.moved);
   EXPECT_EQ(dialog.clientX, kBootDialogX + ui::kBorder);
   EXPECT_EQ(dialog.clientY, kBootDialogY + ui::kBorder + ui::kCaptionHeight);
   EXPECT_TRUE(dialog.start.Contains(373, 332));
@@ -192,24 +192,39 @@ TEST_F(BootDialogTest, MakingItMovesThePointerOntoTheStartButton) {
   EXPECT_FALSE(dialog.check.Contains(kBootDialogX + 181, kBootDialogY + 198));
 
   // With the window open the pointer itself moves, there also in full
-  // screen, where the frame is scaled to the screen.
+  // screen, where the frame is scaled to the screen.  The window, framed
+  // by a window manager, stood in the display's corner before the dialog
+  // centred it: the pointer lands on the start button where the window
+  // stands at last, on the screen as in the window.
+  hostdisplay::Area area;
+  hostwin::FakeFrame(hostwin::Frame{20, 1, 1, 1}, 0);
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full);
     Drive("");
+    ASSERT_TRUE(hostdisplay::UsableArea(area));
     ASSERT_TRUE(hostwin::SetFullScreen(full));
+    hostwin::SetPosition(area.x, area.y);
     hostwin::ClearPointerWarps();
     PlacedBootDialog shown;
+    EXPECT_EQ(shown.DoModal(), 0);  // the script's end closes it
     warp = hostwin::LastPointerWarp();
+    EXPECT_EQ((std::vector<int32_t>{warp.count, warp.frameX, warp.frameY}),
+              (std::vector<int32_t>{1, 373, 332}));
     EXPECT_TRUE(warp.moved);
-    EXPECT_EQ(warp.frameX, 373);
-    EXPECT_EQ(warp.frameY, 332);
     int32_t w = 0, h = 0;
     ASSERT_TRUE(hostwin::GetClientSize(w, h));
     const double scale = std::min(w / 640.0, h / 480.0);
     EXPECT_EQ(warp.windowX == 373 && warp.windowY == 332, !full);
     EXPECT_NEAR(warp.windowX, (w - 640 * scale) / 2 + 373.5 * scale, scale);
     EXPECT_NEAR(warp.windowY, (h - 480 * scale) / 2 + 332.5 * scale, scale);
-    EXPECT_EQ(shown.DoModal(), 0);  // the script's end closes it
+    if (!full) {
+      const hostwin::Placement p = hostwin::LastPlacement();
+      EXPECT_EQ((std::vector<int32_t>{p.x, p.y}),
+                (std::vector<int32_t>{area.x + (area.width - p.width) / 2,
+                                      area.y + (area.height - p.height) / 2}));
+      EXPECT_EQ((std::vector<int32_t>{warp.screenX, warp.screenY}),
+                (std::vector<int32_t>{p.x + 1 + 373, p.y + 20 + 332}));
+    }
   }
 }
 
