@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <string>
 
 #include "platform/host_faults.h"
 
@@ -64,8 +65,9 @@ bool FaultFired(FaultOp op) { return Of(op).fired.load(); }
 
 namespace detail {
 
-int SysOpen(const char* path, int flags, mode_t mode) {
-  if (Fails(FaultOp::kOpen)) return -1;
+namespace {
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
   int fd;
   do {
     fd = open(path, flags | O_CLOEXEC, mode);
@@ -73,9 +75,47 @@ int SysOpen(const char* path, int flags, mode_t mode) {
   return fd;
 }
 
+}  // namespace
+
+int SysOpen(const char* path, int flags, mode_t mode) {
+  if (Fails(FaultOp::kOpen)) return -1;
+  return OpenRetrying(path, flags, mode);
+}
+
 std::FILE* SysFopen(const char* path, const char* mode) {
   if (Fails(FaultOp::kOpen)) return nullptr;
-  return std::fopen(path, mode);
+  int flags = 0;
+  switch (mode[0]) {
+    case 'r': flags = O_RDONLY; break;
+    case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: errno = EINVAL; return nullptr;
+  }
+  std::string fdMode;
+  for (const char* c = mode; *c != '\0'; ++c) {
+    if (*c == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
+    if (*c == 'x') flags |= O_EXCL;
+    if (*c != 'x' && *c != 'e') fdMode.push_back(*c);
+  }
+  // Opened without waiting, so that a pipe never holds the program in
+  // open(); whatever it is, only a regular file is kept.
+  const int fd = OpenRetrying(path, flags | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* f = fdopen(fd, fdMode.c_str());
+  if (f == nullptr) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+  }
+  return f;
 }
 
 bool SysWriteAll(int fd, const void* data, size_t size) {

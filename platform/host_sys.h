@@ -9,6 +9,8 @@
 namespace host::detail {
 
 int SysOpen(const char* path, int flags, mode_t mode);
+// As fopen, for regular files only: a pipe, device, socket or folder fails
+// as a missing file does (EISDIR for a folder), without waiting on it.
 std::FILE* SysFopen(const char* path, const char* mode);
 // write(2), repeated after a signal and after a short count until every
 // byte is written; false with errno on failure (ENOSPC for a disk that

@@ -82,8 +82,8 @@ bool SameBytes(const std::string& a, const std::string& b) {
   if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size ||
       sa.st_size > kCompareLimit)
     return false;
-  const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC);
-  const int fb = fa < 0 ? -1 : open(b.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fb = fa < 0 ? -1 : open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   bool same = fa >= 0 && fb >= 0;
   char ca[8192], cb[8192];
   while (same) {

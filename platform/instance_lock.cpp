@@ -38,7 +38,10 @@ InstanceLock::~InstanceLock() { Release(); }
 
 TakeResult InstanceLock::TryTake(const std::string& hostPath) {
   if (fd_ >= 0) return TakeResult::kTaken;
-  const int fd = open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // Opened without waiting (here and below), so that a pipe put in the
+  // file's place cannot hold the start.
+  const int fd =
+      open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) return TakeResult::kNoFile;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
@@ -65,7 +68,7 @@ void InstanceLock::Release() {
 }
 
 int32_t ReadLockPid(const std::string& hostPath) {
-  const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return 0;
   char text[16] = {};
   const ssize_t n = pread(fd, text, sizeof text - 1, 0);

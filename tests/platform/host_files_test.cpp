@@ -1,9 +1,19 @@
 #include "platform/host_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +255,74 @@ TEST_F(HostFilesTest, OpenFileRefusesFoldersAndMissingFiles) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(std::fgetc(f), 'x');
   std::fclose(f);
+}
+
+// Ends the test program, failing, should the test it guards not finish in
+// time: a call that waits for ever fails rather than hangs.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit)
+      : thread_([this, limit] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+            std::fprintf(stderr, "a call did not return within %d s\n",
+                         static_cast<int>(limit.count()));
+            std::_Exit(1);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+TEST_F(HostFilesTest, OnlyRegularFilesOpenAndNothingWaits) {
+  Put("d/x");
+  ASSERT_EQ(mkfifo((root_ + "/pipe.dat").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((root_ + "/held.dat").c_str(), 0644), 0);
+  // A pipe that has a writer, so that only the kind of file refuses it.
+  const int held = open((root_ + "/held.dat").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string sockPath = root_ + "/sock.dat";
+  ASSERT_LT(sockPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, sockPath.c_str(), sockPath.size());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::string device;
+  ASSERT_TRUE(host::TrustHostPath("/dev/null", device));
+
+  {
+    const Watchdog watchdog(std::chrono::seconds(20));
+    for (const std::string path : {"pipe.dat", "held.dat", "sock.dat", "d", device.c_str()}) {
+      SCOPED_TRACE(path);
+      EXPECT_TRUE(host::Exists(path));
+      EXPECT_FALSE(host::IsFile(path));
+      for (const char* mode : {"rb", "r+b", "wb", "ab"}) {
+        std::FILE* f = host::OpenFile(path, mode);
+        EXPECT_EQ(f, nullptr) << mode;
+        if (f != nullptr) std::fclose(f);
+      }
+    }
+  }
+  struct stat st {};
+  ASSERT_EQ(stat((root_ + "/pipe.dat").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  close(held);
+  close(sock);
+  host::ForgetTrustedPaths();
 }
 
 TEST_F(HostFilesTest, DiskFreeBytes) {
