@@ -238,8 +238,8 @@ void cRecord::SaveNormalized(cRecordFile& file) {
   cRecord::Save(file);
 }
 
-int32_t cRecord::LoadFromFile(const std::string& name) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(name);
+int32_t cRecord::LoadFromFile(const std::string& name, uint64_t maxBytes) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(name, maxBytes);
   if (!file) return 0;
   Load(*file);
   const bool ok = !file->Damaged();

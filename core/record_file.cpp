@@ -1,5 +1,6 @@
 #include "core/record_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -15,6 +16,7 @@ int32_t nDataVersion = kCurrentDataVersion;
 int32_t nFileVersion = 0;
 int32_t bNewerFileVersion = 0;
 int32_t bStripCR = 0;
+uint64_t nTooLargeFileBytes = 0;
 
 namespace {
 
@@ -23,8 +25,11 @@ std::string FileNameOrErr(const std::string& name) {
   return n.empty() ? "err" : n;
 }
 
+// False, with nTooLargeFileBytes set, for a file of more than `maxBytes`:
+// its size is told before anything is read, and a file that grows beyond
+// it while it is read is left there.
 template <class Bytes>
-bool ReadWholeFile(const std::string& name, Bytes& data) {
+bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes) {
   std::FILE* f = host::OpenFile(name, "rb");
   if (f == nullptr) return false;
   // Read straight into the buffer: room for the file as its size is now
@@ -34,7 +39,17 @@ bool ReadWholeFile(const std::string& name, Bytes& data) {
   constexpr uint64_t kMaxSizedBytes = uint64_t{1} << 28;
   size_t first = kFirstBytes;
   uint64_t size = 0;
-  if (host::OpenFileSize(f, size) && size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
+  if (host::OpenFileSize(f, size)) {
+    if (size > maxBytes) {
+      std::fclose(f);
+      nTooLargeFileBytes = size;
+      return false;
+    }
+    if (size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
+  }
+  // A read that fills room for one byte beyond the limit has gone past it.
+  const uint64_t room = maxBytes < kNoFileSizeLimit ? maxBytes + 1 : maxBytes;
+  if (first > room) first = static_cast<size_t>(room);
   data.resize(first);
   size_t got = 0;
   bool ok = true;
@@ -42,13 +57,18 @@ bool ReadWholeFile(const std::string& name, Bytes& data) {
     const size_t want = data.size() - got;
     const size_t n = std::fread(data.data() + got, 1, want, f);
     got += n;
+    if (got > maxBytes) {
+      nTooLargeFileBytes = got;
+      ok = false;
+      break;
+    }
     if (n < want) {
       ok = std::ferror(f) == 0;
       break;
     }
-    data.resize(data.size() * 2);
+    data.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{data.size()} * 2, room)));
   }
-  data.resize(got);
+  data.resize(ok ? got : 0);
   std::fclose(f);
   return ok;
 }
@@ -76,12 +96,13 @@ bool cRecordFile::Commit() {
   return ok;
 }
 
-std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name) {
+std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name, uint64_t maxBytes) {
+  nTooLargeFileBytes = 0;
   const std::string path = FileNameOrErr(name);
   if (path.size() > kMaxPathBytes) return nullptr;
   std::unique_ptr<cRecordFile> file(new cRecordFile());
   file->name_ = path;
-  if (!ReadWholeFile(path, file->data_)) return nullptr;
+  if (!ReadWholeFile(path, file->data_, maxBytes)) return nullptr;
   int32_t version = 0;
   if (!file->ReadInt32(version)) return nullptr;
   nFileVersion = version;

@@ -32,6 +32,12 @@ extern int32_t nDataVersion;
 extern int32_t nFileVersion;
 extern int32_t bNewerFileVersion;
 extern int32_t bStripCR;
+// The size of the file RecordFileOpenRead last refused for being larger
+// than its limit; 0 when the last call refused none so.
+extern uint64_t nTooLargeFileBytes;
+
+// No limit on the size of a record file read.
+constexpr uint64_t kNoFileSizeLimit = UINT64_MAX;
 
 class cRecordFile {
  public:
@@ -74,7 +80,8 @@ class cRecordFile {
   void WriteInt32(int32_t value);
 
  private:
-  friend std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
+  friend std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
+                                                         uint64_t maxBytes);
   friend std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
   friend bool RecordFileClose(std::unique_ptr<cRecordFile>& file);
   cRecordFile();
@@ -156,8 +163,11 @@ inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
 // `nFileVersion`.  A null or empty name opens "err".  Null when the file
 // cannot be opened or holds no version word (flags unchanged), or when its
 // version, compared unsigned, is above `nDataVersion` (`bNewerFileVersion`
-// set to 1); otherwise `bNewerFileVersion` becomes 0.
-std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name);
+// set to 1); otherwise `bNewerFileVersion` becomes 0.  A file of more than
+// `maxBytes` is not read (its size is told first): null, with its size in
+// `nTooLargeFileBytes`.
+std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
+                                                uint64_t maxBytes = kNoFileSizeLimit);
 // Opens a record file for writing and writes `nDataVersion` first.
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
 // Closes the file (null is allowed).  A file being written is put in place

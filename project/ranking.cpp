@@ -6,6 +6,7 @@
 #include "project/file_paths.h"
 #include "project/interface_texts.h"
 #include "project/save_data.h"
+#include "project/user_files.h"
 
 cRanking g_Ranking;
 
@@ -116,9 +117,13 @@ int32_t MakeRankingPath(std::string& out, int32_t gameMode, const std::string& s
 int32_t LoadRankingFile(cRanking& ranking, int32_t gameMode, const std::string& stagePath,
                         int32_t keyFlag, int32_t key1, int32_t key2) {
   std::string path;
-  if (MakeRankingPath(path, gameMode, stagePath, keyFlag, key1, key2) &&
-      LoadRecordFile(ranking, path))
-    return 1;
+  if (!MakeRankingPath(path, gameMode, stagePath, keyFlag, key1, key2)) {
+    ranking.SetDefaults();
+    return 0;
+  }
+  bNewerFileVersion = 0;
+  if (LoadRecordFile(ranking, path, kRankingFile.maxBytes)) return 1;
+  ReportUserFileNotRead(kRankingFile, path, "an empty ranking is used");
   ranking.SetDefaults();
   return 0;
 }

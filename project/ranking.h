@@ -84,8 +84,9 @@ cRankList MakeDefaultRankList(int32_t kind);
 int32_t MakeRankingPath(std::string& out, int32_t gameMode, const std::string& stagePath,
                         int32_t keyFlag, int32_t key1, int32_t key2);
 // 1 when the stage's ranking file was read whole into `ranking`; otherwise
-// (no path, no file, a newer or damaged one) `ranking` is reset to its
-// default state and 0 returned.
+// (no path, no file, a newer, damaged or too large one) `ranking` is reset
+// to its default state and 0 returned; a file that is there but not read
+// gets a line of the run report, once in the run.
 int32_t LoadRankingFile(cRanking& ranking, int32_t gameMode, const std::string& stagePath,
                         int32_t keyFlag, int32_t key1, int32_t key2);
 // 1 when written; 0 when there is no path or the file cannot be written

@@ -10,6 +10,7 @@
 #include "core/version.h"
 #include "platform/host_files.h"
 #include "project/save_data_slots.h"
+#include "project/user_files.h"
 
 std::string ReplayExtension() {
   char text[32];
@@ -29,8 +30,12 @@ int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
 
 int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
                        cEdStage& keep, cSaveData& save) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
-  if (!file) return 0;
+  bNewerFileVersion = 0;
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kReplayFile.maxBytes);
+  if (!file) {
+    ReportUserFileNotRead(kReplayFile, path, "it is not played");
+    return 0;
+  }
   const int32_t version = nFileVersion;
 
   cEdStage freshStage;
@@ -43,7 +48,10 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
   if (!file->Damaged() && version > kReplayNoSaveDataUpTo) freshSave.Load(*file);
   const bool whole = !file->Damaged();
   RecordFileClose(file);
-  if (!whole) return 0;
+  if (!whole) {
+    ReportUserFileNotRead(kReplayFile, path, "it is not played");
+    return 0;
+  }
   // A stage nobody can play is refused as the stage loader refuses it, but
   // the window stays: the player goes back to where the replay was chosen.
   if (!freshStage.HasHero()) {

@@ -32,8 +32,9 @@ int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
 // (with empty palette and placed lists), the stream into `stream` (its
 // cursors 0, nFileVersion the file's version) and, above version 172, the
 // save data into `save`.  Everything is read into copies first, so a file
-// that cannot be opened, is newer than this program or is damaged returns 0
-// and changes none of the four.  A stage without a hero is refused the same
+// that cannot be opened, is newer than this program, is damaged or is
+// larger than a replay may be (project/user_files.h) returns 0 and changes
+// none of the four; one that is there gets a line of the run report, once.  A stage without a hero is refused the same
 // way, after the box "主人公が配置されていないのでプレイできません！"; unlike
 // the stage loader it asks no window to close.
 int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,

@@ -7,6 +7,7 @@
 #include "core/report.h"
 #include "project/file_paths.h"
 #include "project/interface_texts.h"
+#include "project/user_files.h"
 
 std::vector<cSaveSlotInfo> g_SaveSlotList(kSaveSlotCount);
 
@@ -24,7 +25,7 @@ std::string cSaveSlotInfo::DateText() const {
 }
 
 int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kSaveDataFile.maxBytes);
   if (!file) return 0;
   cSaveData fresh(save);
   fresh.Load(*file);
@@ -40,6 +41,19 @@ int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
   save = std::move(fresh);
   return 1;
 }
+
+namespace {
+
+// LoadSaveFile, and a line of the run report, once, for a file that is
+// there but not read; `instead` says what the player does without it.
+int32_t ReadSaveFile(cSaveData& save, const std::string& path, const char* instead) {
+  bNewerFileVersion = 0;
+  if (LoadSaveFile(save, path)) return 1;
+  ReportUserFileNotRead(kSaveDataFile, path, instead);
+  return 0;
+}
+
+}  // namespace
 
 int32_t GetStorySlotPath(std::string& path, int32_t slot) {
   path.clear();
@@ -66,13 +80,15 @@ int32_t cSaveData::SaveToSlot(int32_t slot) {
 
 int32_t cSaveData::LoadFromSlot(int32_t slot) {
   std::string path;
-  if (!GetStorySlotPath(path, slot) || !LoadSaveFile(*this, path)) return 0;
+  if (!GetStorySlotPath(path, slot) || !ReadSaveFile(*this, path, "the slot is not continued"))
+    return 0;
   ApplyLivesRule(kModeStory);
   return 1;
 }
 
 int32_t cSaveData::LoadChallenge() {
-  if (!LoadSaveFile(*this, g_FilePathTable[kPathChallengeSave])) return 0;
+  if (!ReadSaveFile(*this, g_FilePathTable[kPathChallengeSave], "the challenge starts afresh"))
+    return 0;
   ApplyLivesRule(kModeChallenge);
   return 1;
 }
@@ -81,7 +97,8 @@ void ScanSaveSlots(std::vector<cSaveSlotInfo>& slots) {
   for (size_t i = 0; i < slots.size(); ++i) {
     std::string path;
     cSaveData save;
-    if (GetStorySlotPath(path, static_cast<int32_t>(i)) && LoadSaveFile(save, path))
+    if (GetStorySlotPath(path, static_cast<int32_t>(i)) &&
+        ReadSaveFile(save, path, "the slot is shown empty"))
       slots[i].SetFrom(save);
     else
       slots[i].bUsed = 0;

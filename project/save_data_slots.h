@@ -32,8 +32,8 @@ extern std::vector<cSaveSlotInfo> g_SaveSlotList;
 
 // Reads a whole save file (a slot, Challenge.dat) into `save`.  0, with
 // `save` unchanged, when the file cannot be opened, is newer than this
-// program or is damaged.  Bytes after the record are ignored, with a line
-// in the run report.
+// program, is damaged or is larger than a save may be (project/user_files.h).
+// Bytes after the record are ignored, with a line in the run report.
 int32_t LoadSaveFile(cSaveData& save, const std::string& path);
 
 // The prefix of the story slots and the slot's number + 1 as two digits
@@ -41,7 +41,8 @@ int32_t LoadSaveFile(cSaveData& save, const std::string& path);
 int32_t GetStorySlotPath(std::string& path, int32_t slot);
 
 // Every summary from its slot's file: used when the file is there and
-// its record reads whole (a missing, newer or damaged file is unused).
+// its record reads whole (a missing, newer or damaged file is unused; the
+// run report names each such file that is there once in the run).
 // Summaries past slot 98 are unused.
 void ScanSaveSlots(std::vector<cSaveSlotInfo>& slots);
 

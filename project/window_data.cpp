@@ -1,5 +1,7 @@
 #include "project/window_data.h"
 
+#include "project/user_files.h"
+
 cWindowData g_WindowData;
 
 void cWindowData::RegisterFields(int32_t) {
@@ -36,7 +38,7 @@ void cWindowData::Clamp(const RECT& usable) {
 }
 
 int32_t LoadWindowData(cWindowData& data, const std::string& path, const RECT& usable) {
-  if (!LoadRecordFile(data, path)) return 0;
+  if (!LoadRecordFile(data, path, kSettingsFile.maxBytes)) return 0;
   data.Clamp(usable);
   return 1;
 }

@@ -42,6 +42,7 @@
 #include "project/screen_mode.h"
 #include "project/system_data.h"
 #include "project/system_ini.h"
+#include "project/user_files.h"
 #include "project/window_data.h"
 #include "project/world_map.h"
 #include "scene/palette_cycle.h"
@@ -58,15 +59,13 @@ constexpr int32_t kShowMaximized = 3;  // the show command of a maximised window
 
 // Reads one of the user's settings files through `read`.  A missing file is
 // a first run's and leaves the defaults silently; one that is there but
-// cannot be read (damaged, or written by a newer program) leaves them too,
-// with a line of the run report naming it.  0 when not read.
+// cannot be read (damaged, too large, or written by a newer program) leaves
+// them too, with a line of the run report naming it.  0 when not read.
 template <class Read>
 int32_t ReadSettingsFile(const char* path, Read read) {
   bNewerFileVersion = 0;
   if (read()) return 1;
-  if (host::IsFile(path))
-    ReportPrintf("Settings %s : %s; the defaults are used", path,
-                 bNewerFileVersion != 0 ? "newer than this program" : "damaged");
+  ReportUserFileNotRead(kSettingsFile, path, "the defaults are used");
   return 0;
 }
 
@@ -197,7 +196,8 @@ void InitInputAndOptions() {
   if (!LoadKeyConfig(g_FilePathTable[kPathKeyConfig], g_KeyConfig))
     SetDefaultKeyConfig(g_KeyConfig);
   const char* path = g_FilePathTable[kPathOption];
-  ReadSettingsFile(path, [&] { return LoadRecordFile(g_OptionData, path); });
+  ReadSettingsFile(path,
+                   [&] { return LoadRecordFile(g_OptionData, path, kSettingsFile.maxBytes); });
 }
 
 // Music and sound never stop the start: without an output, a soundfont or a
@@ -256,7 +256,8 @@ bool StartStageAtStart() {
 bool ChooseDrawingMode() {
   if (g_SystemIni.Direct3D >= 2) {
     const char* path = g_FilePathTable[kPathBoot];
-    ReadSettingsFile(path, [&] { return LoadRecordFile(g_BootData, path); });
+    ReadSettingsFile(path,
+                     [&] { return LoadRecordFile(g_BootData, path, kSettingsFile.maxBytes); });
     if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
     g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
   } else if (g_SystemIni.Direct3D < 0) {

@@ -1,6 +1,7 @@
 #include "core/record.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "core/fresh_record.h"
 #include "platform/host_faults.h"
@@ -102,6 +103,39 @@ TEST_F(RecordFiles, MissingFileLeavesFlagsAlone) {
   VersionedRecord r;
   EXPECT_EQ(r.LoadFromFile("absent.dat"), 0);
   EXPECT_EQ(bNewerFileVersion, 1);
+}
+
+TEST_F(RecordFiles, AFileAboveItsLimitIsNotRead) {
+  ExampleRecord good;
+  good.strFirst = "AB";
+  ASSERT_EQ(good.SaveToFile("ex.dat"), 1);  // 30 bytes
+  // A huge file with a hole takes no room on the disk; it is refused by
+  // its size, before any of it is read.
+  {
+    std::FILE* f = std::fopen((dir_.path() + "/huge.dat").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fseek(f, (1L << 30) - 1, SEEK_SET), 0);
+    std::fputc(0, f);
+    std::fclose(f);
+  }
+  const struct {
+    const char* name;
+    uint64_t limit;
+    int32_t loaded;
+    uint64_t tooLarge;
+  } cases[] = {
+      {"ex.dat", 30, 1, 0},           {"ex.dat", 29, 0, 30},
+      {"ex.dat", 0, 0, 30},           {"ex.dat", kNoFileSizeLimit, 1, 0},
+      {"huge.dat", 1u << 20, 0, 1u << 30}, {"absent.dat", 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.limit);
+    nTooLargeFileBytes = 12345;
+    ExampleRecord r;
+    EXPECT_EQ(r.LoadFromFile(c.name, c.limit), c.loaded);
+    EXPECT_EQ(nTooLargeFileBytes, c.tooLarge);
+    EXPECT_EQ(r.strFirst, c.loaded ? "AB" : "");
+  }
 }
 
 TEST_F(RecordFiles, StringsOnDiskAndInMemory) {

@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
 
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "project/file_paths.h"
+#include "project/user_files.h"
 #include "tests/project/save_data_fixture.h"
 
 namespace {
@@ -14,6 +18,7 @@ class SaveDataSlots : public SaveDataFixture {
     dir_.MakeDir("user_data");
     dir_.MakeDir("user_data/story");
     dir_.MakeDir("user_data/challenge");
+    ForgetReportedUserFiles();
   }
 
   // What a record holds, as its file would.
@@ -139,15 +144,32 @@ TEST_F(SaveDataSlots, ScanReadsEverySlot) {
   dir_.WriteFile("user_data/story/Story04.dat", ByteWriter().i32(810).data() + good.substr(4));
   dir_.WriteFile("user_data/story/Story06.dat", good.substr(0, good.size() - 1));
   dir_.WriteFile("user_data/story/Story07.dat", "");
+  // A huge file (with a hole: no room on the disk) and a pipe.
+  std::filesystem::resize_file(dir_ / "user_data/story/Story01.dat", (33u << 20) + 1);
+  ASSERT_EQ(mkfifo((dir_ / "user_data/story/Story09.dat").c_str(), 0644), 0);
 
+  // Each file that is there but not read is named once, however often the
+  // list is read.
   std::vector<cSaveSlotInfo> slots(101);
-  for (cSaveSlotInfo& s : slots) s.bUsed = 1;
-  ScanSaveSlots(slots);
-  for (size_t i = 0; i < slots.size(); ++i)
-    EXPECT_EQ(slots[i].bUsed, i == 0 || i == 98 ? 1 : 0) << i;
-  EXPECT_EQ(slots[0].DateText(), "2024/02/29 13:05\n");
+  for (int32_t scan = 0; scan < 2; ++scan) {
+    for (cSaveSlotInfo& s : slots) s.bUsed = 1;
+    ScanSaveSlots(slots);
+  }
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i].bUsed, i == 98 ? 1 : 0) << i;
+  EXPECT_EQ(g_SaveData.LoadFromSlot(5), 0);
   EXPECT_EQ(slots[98].DateText(), "1999/01/02 03:04\n");
   EXPECT_EQ(slots[3].DateText(), "");
+  const std::string report = Report();
+  std::string lines;
+  for (size_t at = report.find("Save data "); at != std::string::npos;
+       at = report.find("Save data ", at + 1))
+    lines += report.substr(at, report.find('\r', at) - at) + "\n";
+  const std::string slot = "Save data user_data\\story\\Story";
+  EXPECT_EQ(lines, slot + "01.dat : damaged (34603009 bytes, above the limit of 33554432); " +
+                       "the slot is shown empty\n" +
+                       slot + "04.dat : newer than this program; the slot is shown empty\n" +
+                       slot + "06.dat : damaged; the slot is shown empty\n" +
+                       slot + "07.dat : damaged; the slot is shown empty\n");
 }
 
 // Offsets in the default file laid out by SaveBytes.

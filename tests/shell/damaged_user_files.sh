@@ -6,11 +6,16 @@
 # challenge item with Challenge.dat (one field too many) and the first
 # row's ranking c01.rkg (one string too many); then the continue list with
 # slot 2 (version word 0) between the good slots 1 and 3: slot 2 refused,
-# slot 3 continued on the world map.  The game is not closed, each settings
-# file gets one line of the run report, and every damaged file the user
-# did not save into is left as it was; Boot.dat holds the dialog's choice.
-# data_dump refuses the same files as damaged.  The good files come from
-# data_dump's own defaults; the damage is laid in byte by byte.
+# slot 3 continued on the world map; slot 4 is a 1 GiB file (with a hole),
+# refused by its size.  The game is not closed, each damaged file gets one
+# line of the run report, and every damaged file the user did not save
+# into is left as it was; Boot.dat holds the dialog's choice.  data_dump
+# refuses the same files as damaged.  The good files come from data_dump's
+# own defaults; the damage is laid in byte by byte.  Then three short
+# starts, each of which must end within a minute: a pipe in place of
+# System.ini; a pipe as Option.dat and a 1 GiB Window.dat; a 1 GiB
+# Option.dat and a pipe as Window.dat.  A pipe reads as a missing file, a
+# huge file as a damaged one, named in the report.
 set -eu
 player=$1
 make_demo=$2
@@ -45,6 +50,7 @@ cp "$good/challenge/Challenge.dat" "$user/story/Story01.dat"
 { i32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
 cp "$good/challenge/Challenge.dat" "$user/story/Story03.dat"
 cp -r "$user" "$work/before"
+truncate -s 1G "$user/story/Story04.dat"
 
 # data_dump: each damaged file refused, with the reason.
 for file in Boot:Boot.dat Option:Option.dat Window:Window.dat \
@@ -78,7 +84,8 @@ done
 KEYS
 } >"$work/damaged.keys"
 status=0
-play_in game "$player" --headless --frames 420 --trace --input "$work/damaged.keys" || status=$?
+play_in game timeout 60 "$player" --headless --frames 420 --trace --input "$work/damaged.keys" ||
+  status=$?
 [ "$status" -eq 0 ] || fail "the run ended with status $status: $(cat "$work/game.err")"
 grep -q '^\[box\]' "$work/game.err" && fail "a box was shown: $(grep '^\[box\]' "$work/game.err")"
 grep -q '^\[dialog\] Demo: ' "$work/game.err" || fail "no start-up dialog with Boot.dat damaged"
@@ -94,10 +101,60 @@ for file in Boot.dat Window.dat Option.dat; do
     grep -q "^Settings user_data.$file : damaged; the defaults are used" "$report" ||
     fail "the report does not name $file once: $(grep '^Settings' "$report" | tr '\n' ';')"
 done
+# The story slots, Challenge.dat and the ranking, each named once.
+tr -d '\r' <"$report" | tr '\\' / >"$work/report.txt"
+report_names() {
+  [ "$(grep -c "^$1 user_data/$2 : " "$work/report.txt")" -eq 1 ] &&
+    grep -qx "$1 user_data/$2 : $3" "$work/report.txt" ||
+    fail "the report does not name $2 once as $3: $(grep "$2" "$work/report.txt" | tr '\n' ';')"
+}
+report_names "Save data" story/Story02.dat 'damaged; the slot is shown empty'
+report_names "Save data" story/Story04.dat \
+  'damaged (1073741824 bytes, above the limit of 33554432); the slot is shown empty'
+report_names "Save data" challenge/Challenge.dat 'damaged; the challenge starts afresh'
+report_names Ranking challenge/c01.rkg 'damaged; an empty ranking is used'
+[ "$(grep -c '^Save data\|^Ranking' "$work/report.txt")" -eq 4 ] ||
+  fail "the report names other saves: $(grep '^Save data\|^Ranking' "$work/report.txt" | tr '\n' ';')"
 for file in Option.dat Window.dat challenge/Challenge.dat challenge/c01.rkg story/Story01.dat \
   story/Story02.dat story/Story03.dat; do
   cmp -s "$user/$file" "$work/before/$file" || fail "$file was written over"
 done
+[ "$(stat -c %s "$user/story/Story04.dat")" -eq 1073741824 ] || fail "Story04.dat was written over"
 [ "$(od -An -tx1 "$user/Boot.dat" | tr -d ' \n')" = 2903000002000000010000000000000000000000 ] ||
   fail "Boot.dat does not hold the dialog's choice: $(od -An -tx1 "$user/Boot.dat" | tr -d ' \n')"
+
+# Pipes and huge files at start-up: NAME, then each FILE=KIND ("pipe" or
+# "huge") put under the game folder.  The start ends, and the run report
+# names each huge file as too large.
+start_with() {
+  fresh "$1"
+  start_with_name=$1
+  start_with_report=$work/$1/Report_Game.txt
+  shift
+  sed -i 's/^Direct3D=.*/Direct3D=1/' "$work/$start_with_name/System.ini"
+  for start_with_file in "$@"; do
+    start_with_path=$work/$start_with_name/${start_with_file%=*}
+    mkdir -p "$(dirname "$start_with_path")"
+    rm -f "$start_with_path"
+    case ${start_with_file#*=} in
+      pipe) mkfifo "$start_with_path" ;;
+      huge) truncate -s 1G "$start_with_path" ;;
+    esac
+  done
+  status=0
+  play_in "$start_with_name" timeout 60 "$player" --headless --frames 2 || status=$?
+  [ "$status" -eq 0 ] ||
+    fail "$start_with_name: the start ended with status $status: $(cat "$work/$start_with_name.err")"
+  for start_with_file in "$@"; do
+    [ "${start_with_file#*=}" = huge ] || continue
+    start_with_base=$(basename "${start_with_file%=*}")
+    start_with_why="damaged (1073741824 bytes, above the limit of 65536); the defaults are used"
+    grep -q "^Settings user_data.$start_with_base : $start_with_why" "$start_with_report" ||
+      fail "$start_with_name: $start_with_base not named as too large: $(grep '^Settings' \
+        "$start_with_report" | tr '\n' ';')"
+  done
+}
+start_with ini_pipe System.ini=pipe
+start_with option_pipe user_data/Option.dat=pipe user_data/Window.dat=huge
+start_with option_huge user_data/Option.dat=huge user_data/Window.dat=pipe
 exit $failed

@@ -1,0 +1,32 @@
+#include "project/user_files.h"
+
+#include <set>
+
+#include "core/record_file.h"
+#include "core/report.h"
+#include "platform/host_files.h"
+
+namespace {
+
+// The slot list is read at every visit of the continue menu: each file is
+// named once.
+std::set<std::string>& Reported() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
+}  // namespace
+
+void ReportUserFileNotRead(const UserFileKind& kind, const std::string& path, const char* instead) {
+  if (!host::IsFile(path) || !Reported().insert(path).second) return;
+  if (nTooLargeFileBytes != 0) {
+    ReportPrintf("%s %s : damaged (%llu bytes, above the limit of %llu); %s", kind.label,
+                 path.c_str(), static_cast<unsigned long long>(nTooLargeFileBytes),
+                 static_cast<unsigned long long>(kind.maxBytes), instead);
+  } else {
+    ReportPrintf("%s %s : %s; %s", kind.label, path.c_str(),
+                 bNewerFileVersion != 0 ? "newer than this program" : "damaged", instead);
+  }
+}
+
+void ForgetReportedUserFiles() { Reported().clear(); }
