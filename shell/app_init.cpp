@@ -247,6 +247,14 @@ bool StartStageAtStart() {
   return true;
 }
 
+// The command line's choices over System.ini's, in memory only (System.ini
+// is never written).
+void OverrideDisplaySettings(const DisplayOverrides& display) {
+  if (display.bFullScreen) g_SystemIni.WindowMode = 0;
+  if (display.bSurfaceMode) g_SystemIni.Direct3D = 0;
+  if (display.bVSync) g_SystemIni.VSync = 1;
+}
+
 }  // namespace
 
 // The drawing mode.  Direct3D of 2 or more leaves it to the player:
@@ -278,12 +286,14 @@ void PrepareDataReading() {
   InstallProjectDatabaseView();
 }
 
-bool AppInit(const std::string& stagePath, int32_t showCommand) {
+bool AppInit(const std::string& stagePath, int32_t showCommand,
+             const DisplayOverrides& display) {
   // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
   if (!LoadProjectData()) return false;
   LoadSettings();
+  OverrideDisplaySettings(display);
   if (!ChooseDrawingMode()) return false;
   if (!stagePath.empty())
     std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stagePath.c_str());

@@ -3,14 +3,25 @@
 #include <cstdint>
 #include <string>
 
+// The command line's display choices, over System.ini's for one run and
+// stored nowhere: full screen (WindowMode 0), the surface mode (Direct3D 0,
+// so the start-up dialog is not asked and Boot.dat is left as it is) and
+// vertical sync (VSync 1).
+struct DisplayOverrides {
+  bool bFullScreen = false;
+  bool bSurfaceMode = false;
+  bool bVSync = false;
+};
+
 // Brings the program up after the main window exists and before the game
 // thread starts: the data folders and files, the databases, the project
-// settings, System.ini, the screen mode, the drawing layer, palettes,
-// fonts, input, options, music, sound, the world map and common palette,
-// and a stage given at start.  `stagePath` is a program path (the command
-// line's stage) or empty.  False when the program cannot run (the failing
-// step has shown or written its message).
-bool AppInit(const std::string& stagePath, int32_t showCommand);
+// settings, System.ini (with `display` over it), the screen mode, the
+// drawing layer, palettes, fonts, input, options, music, sound, the world
+// map and common palette, and a stage given at start.  `stagePath` is a
+// program path (the command line's stage) or empty.  False when the
+// program cannot run (the failing step has shown or written its message).
+bool AppInit(const std::string& stagePath, int32_t showCommand,
+             const DisplayOverrides& display = {});
 // The first steps of AppInit, before any data is read: the data version,
 // the reading rules, the command parameter ranges, and the view of the
 // databases that loaded records check their database numbers against.

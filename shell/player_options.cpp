@@ -103,6 +103,10 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& option
     error = "a replay and a stage file cannot be played together";
     return false;
   }
+  if (options.nLoseDeviceFrame > 0 && !options.bTestScreen) {
+    error = "--lose-device acts only on the test screen: give --test-screen with it";
+    return false;
+  }
   return true;
 }
 
@@ -111,6 +115,6 @@ const char* PlayerUsage() {
          "              [--input FILE] [--virtual-clock] [--headless] [--frames N]\n"
          "              [--dump-frame K FILE.bmp]... [--frame-hash] [--trace]\n"
          "              [--replay FILE] [--save-replay FILE]\n"
-         "              [--test-screen] [--full-screen] [--surface-mode] [--vsync]\n"
-         "              [--lose-device K N] [--help] [stage file]";
+         "              [--full-screen] [--surface-mode] [--vsync]\n"
+         "              [--test-screen [--lose-device K N]] [--help] [stage file]";
 }

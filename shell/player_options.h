@@ -14,12 +14,13 @@ struct PlayerOptions {
   int32_t nDumpFrame = 0;        // the first frame to save as a BMP, counted from 1; 0: none
   std::string dumpPath;          // host path (UTF-8) of that BMP
   std::vector<FrameDump> dumps;  // every frame to save, the first one included
+  // The display, for the test screen and, over System.ini's, for a game.
   bool bFullScreen = false;
   bool bSurfaceMode = false;  // the surface mode of the drawing layer instead of texture mode
   bool bVSync = false;
   std::string stagePath;            // a stage file to start in, as given (a host path:
                                     // host::TrustHostPath makes it a program path)
-  int32_t nLoseDeviceFrame = 0;     // frame at which the display is lost; 0: never
+  int32_t nLoseDeviceFrame = 0;     // test screen: frame at which the display is lost; 0: never
   int32_t nLoseDeviceRefusals = 0;  // restores refused before the display comes back
 
   bool bTestScreen = false;  // run the test frame instead of a game
@@ -55,16 +56,22 @@ struct PlayerOptions {
 //   --replay FILE         play the replay FILE as the title's replay item does
 //   --save-replay FILE    at the end, save the input of the last attempt at
 //                         the stage as the replay FILE
-//   --test-screen         show the test frame instead of the game
-//   --full-screen         a desktop-sized window instead of 640 x 480
+//   --full-screen         full screen instead of a window (a game: over
+//                         System.ini's WindowMode, for this run only)
 //   --surface-mode        draw in the surface mode instead of texture mode
-//   --vsync               ask for vertical sync
-//   --lose-device K N     texture mode: lose the display at frame K; its
-//                         restore is refused N times before it comes back
+//                         (a game: over System.ini's Direct3D, asking
+//                         nothing at start-up)
+//   --vsync               ask for vertical sync (a game: over System.ini's
+//                         VSync)
+//   --test-screen         show the test frame instead of the game
+//   --lose-device K N     with --test-screen only, texture mode: lose the
+//                         display at frame K; its restore is refused N
+//                         times before it comes back
 //   --help, -h            print the usage and end
 //   anything else not beginning with "--": the stage file
 // False with a message for an unknown option, a missing or bad number, a
-// second stage file, or a replay given with a stage file.
+// second stage file, a replay given with a stage file, or --lose-device
+// without --test-screen.
 bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions& options,
                         std::string& error);
 const char* PlayerUsage();

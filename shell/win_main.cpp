@@ -122,8 +122,11 @@ uint32_t GameLoop(void*) {
     OpenSynthAfterFirstFrame();
     const int32_t more = g_SceneManager.Frame();
     ++g_nGameLoopFrames;
-    if (g_lpOptions != nullptr && g_lpOptions->bTrace)
+    if (g_lpOptions != nullptr && g_lpOptions->bTrace) {
+      // Out with its frame, also when the output is a pipe.
       std::printf("%s\n", FrameTraceLine().c_str());
+      std::fflush(stdout);
+    }
     if (!more) {
       PostCloseRequest();
       return 1;
@@ -284,8 +287,9 @@ int32_t RunPlayer(const PlayerOptions& options) {
   std::string replayError;
   // Start-up shows the first frame without waiting for the soundfont.
   MidiSynthOut().DeferOpening();
+  const DisplayOverrides display{options.bFullScreen, options.bSurfaceMode, options.bVSync};
   const bool started =
-      AppInit(stage, showCommand) &&
+      AppInit(stage, showCommand, display) &&
       (options.replayPath.empty() || StartReplayAtStart(options.replayPath, replayError));
   if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
   if (!started) {

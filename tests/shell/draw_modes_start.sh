@@ -12,6 +12,8 @@
 #   characters that reach past it may be missing there;
 # - the orb's colour tone: surface mode at 32 bits ends it at once, texture
 #   mode tints the whole screen while it lasts.
+# Then the mode, the window and vertical sync given on the command line,
+# over System.ini's: nothing asked, nothing kept.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -101,5 +103,40 @@ toned=$("$check" pixel texture-2-270.bmp 320,150)
 kept=$("$check" pixel surface-2-270.bmp 320,150)
 [ "$toned" != "$plain" ] || fail "texture mode: no colour tone at frame 270 ($toned)"
 [ "$kept" = "$plain" ] || fail "surface mode: the sky is $kept at frame 270, not $plain"
+
+# The command line's mode, window and vertical sync over System.ini's, for
+# that run only: no start-up dialog even where Direct3D=2 would ask, and
+# System.ini and Boot.dat untouched.
+# Direct3D | options | the report's Mode | drawing | VSync
+cp -r "$work/texture" "$work/cli"
+cd "$work/cli"
+while IFS='|' read -r direct3D options window drawing vsync; do
+  run="$options over Direct3D=$direct3D"
+  printf 'Direct3D=%s\r\nWindowMode=1\r\nVSync=0\r\nExit\r\n' "$direct3D" >System.ini
+  cp System.ini "$work/System.ini"
+  rm -f Report_Game.txt
+  # shellcheck disable=SC2086 # the options are words
+  PLAYER_BOX_ANSWERS=cancel "$player" --headless --frames 2 $options >/dev/null 2>"$work/err" ||
+    fail "$run: exit $?"
+  grep -q "^Mode : $window" Report_Game.txt || fail "$run: not Mode : $window"
+  grep -q "^VSync : $vsync" Report_Game.txt || fail "$run: not VSync : $vsync"
+  if grep -q '^Device ' Report_Game.txt; then got=texture; else got=surface; fi
+  [ "$got" = "$drawing" ] || fail "$run: $got mode"
+  grep -q '^\[dialog\]' "$work/err" && fail "$run: the start-up dialog was shown"
+  cmp -s System.ini "$work/System.ini" || fail "$run: System.ini was written"
+  [ ! -e user_data/Boot.dat ] || fail "$run: Boot.dat was written"
+done <<'TABLE'
+1|--surface-mode|Window|surface|0
+1|--full-screen|Fullscreen|texture|0
+1|--vsync|Window|texture|1
+2|--surface-mode --full-screen --vsync|Fullscreen|surface|1
+TABLE
+# Losing the display is the test screen's alone: a game refuses it.
+"$player" --headless --frames 2 --frame-hash --lose-device 5 1 >"$work/out" 2>"$work/err" &&
+  status=0 || status=$?
+[ "$status" = 2 ] || fail "--lose-device in a game: exit $status"
+grep -qxF -- '--lose-device acts only on the test screen: give --test-screen with it' \
+  "$work/err" || fail "--lose-device in a game: no message ($(cat "$work/err"))"
+[ ! -s "$work/out" ] || fail "--lose-device in a game: frames shown"
 
 exit $failed

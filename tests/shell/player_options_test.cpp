@@ -32,7 +32,7 @@ TEST(PlayerOptions, ReadsTheHeadlessOptions) {
   ASSERT_TRUE(Parse({"--frames", "0"}, o, error));
   EXPECT_EQ(o.nFrames, 0);
   EXPECT_EQ(o.nLoseDeviceFrame, 0);
-  ASSERT_TRUE(Parse({"--lose-device", "5", "2"}, o, error));
+  ASSERT_TRUE(Parse({"--lose-device", "5", "2", "--test-screen"}, o, error)) << error;
   EXPECT_EQ(o.nLoseDeviceFrame, 5);
   EXPECT_EQ(o.nLoseDeviceRefusals, 2);
 }
@@ -86,6 +86,7 @@ TEST(PlayerOptions, RefusesWhatItCannotRead) {
       {"--lose-device", "0", "1"},
       {"--lose-device", "3"},
       {"--lose-device", "3", "-1"},
+      {"--lose-device", "5", "1"},  // only the test screen loses its display
       {"a.stg4_809", "b.stg4_809"},
       {"--project"},
       {"--user-data", ""},
