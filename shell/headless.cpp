@@ -45,8 +45,11 @@ FrameOutput g_output;
 bool PresentSink(const uint32_t* pixels, int32_t width, int32_t height, int32_t pitch) {
   FrameOutput& o = g_output;
   const uint32_t number = ++o.nPresented;
-  if (o.bHash)
+  if (o.bHash) {
+    // Out with its frame, also when the output is a pipe.
     std::printf("frame %u hash %016" PRIx64 "\n", number, HashFrame(pixels, width, height, pitch));
+    std::fflush(stdout);
+  }
   // A 640 x 480 frame, rows packed: the pixels themselves when they are
   // one, else a copy row by row, 0 outside the picture.
   constexpr int32_t kW = hostwin::kFrameWidth;
