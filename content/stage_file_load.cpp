@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "content/stage_file.h"
-#include "core/msgbox.h"
 #include "core/paths.h"
 #include "core/report.h"
 #include "core/winmsg.h"
@@ -57,8 +56,8 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   // thread then reads (one that cannot be read is tried again there).
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
   if (!StageTrailerHolds(file.get())) {
-    ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-    PostCloseRequest();
+    ReportPrintfBox("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
+    PostFailureCloseRequest();
     return 0;
   }
 
@@ -80,12 +79,13 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   thLoadStage.Exit();
 
   if (g_Stage.m_bLoaded == 0) {
-    ErrorBoxF("%s %s %s", "ステージファイル"_sj, path.c_str(), "の読み込みに失敗しました！"_sj);
+    ReportPrintfBox("%s %s %s", "ステージファイル"_sj, path.c_str(),
+                    "の読み込みに失敗しました！"_sj);
     return 0;
   }
   if (!g_Stage.HasHero()) {
-    ErrorBox(kNoHeroMessage);
-    PostCloseRequest();
+    ReportPrintfBox("%s", kNoHeroMessage);
+    PostFailureCloseRequest();
     return 0;
   }
   if (keep != nullptr) g_Stage.CopySettingsTo(*keep);

@@ -1,13 +1,16 @@
 #include "core/msgbox.h"
 
 #include <cstdarg>
+#include <cstdio>
 
 #include "core/report.h"
 #include "core/winmsg.h"
 #include "platform/cp932_literal.h"
+#include "platform/text_codec.h"
 
 namespace {
 MesBoxHandler g_handler = nullptr;
+bool g_bEchoErrors = false;
 // The main window the last fatal error box was shown for; none at first.
 bool g_bFatalBoxShown = false;
 HWND g_hFatalBoxWindow = 0;
@@ -26,7 +29,12 @@ int32_t AppMesBox(const std::string& text, const std::string& caption, uint32_t 
   return msgbox::Show(text, caption, type);
 }
 
-int32_t ErrorBox(const std::string& text) { return AppMesBox(text, "エラー"_sj, MB_OK); }
+void EchoErrorBoxes(bool on) { g_bEchoErrors = on; }
+
+int32_t ErrorBox(const std::string& text) {
+  if (g_bEchoErrors) std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(text).c_str());
+  return AppMesBox(text, "エラー"_sj, MB_OK);
+}
 
 int32_t ErrorBoxF(const char* format, ...) {
   va_list args;

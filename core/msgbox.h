@@ -26,6 +26,10 @@ void SetMesBoxHandler(MesBoxHandler handler);
 int32_t AppMesBox(const std::string& text, const std::string& caption, uint32_t type);
 // A box with the caption "エラー" and an OK button.
 int32_t ErrorBox(const std::string& text);
+// While on, every error box first writes its text (UTF-8, a line of its
+// own) to standard error: start-up turns it on, so that a start that ends
+// with a box says why where the program was started from too.
+void EchoErrorBoxes(bool on);
 int32_t ErrorBoxF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // ErrorBoxF while the debug log is enabled; 0 and no box otherwise.
 int32_t DebugErrorBoxF(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -179,6 +179,7 @@ std::string DisplayInfoText(int32_t detail) {
   }
   if (d.bTextureMode) {
     for (const std::string& line : sysprobe::DescribeDisplay()) text += line + "\n";
+    text += Format("TextureMaxSize : (%d,%d)\n", d.nMaxTextureWidth, d.nMaxTextureHeight);
   }
   return text;
 }

@@ -56,6 +56,9 @@ struct DisplayReportState {
   bool bTextureMode = false;  // the textured back end is running
   bool bSurfaceMode = false;  // the surface back end is running
   uint32_t nRefreshRate = 60;
+  // The largest texture the textured back end makes, in pixels.
+  int32_t nMaxTextureWidth = 0;
+  int32_t nMaxTextureHeight = 0;
 };
 extern DisplayReportState g_DisplayReportState;
 

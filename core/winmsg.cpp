@@ -10,6 +10,7 @@
 HWND g_hMainWindow = 0;
 
 void PostCloseRequest() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
+void PostFailureCloseRequest() { PostMessageA(g_hMainWindow, WM_CLOSE, kCloseAfterFailure, 0); }
 
 namespace {
 

@@ -185,3 +185,10 @@ void ServeWindowContext();
 extern HWND g_hMainWindow;
 // The program's close request: WM_CLOSE posted to the main window.
 void PostCloseRequest();
+// The close request after a failure that ends the game (its message shown):
+// WM_CLOSE with this wParam.  The main window counts it as a fatal error
+// when it takes it (core/report.h), so that the exit status tells such a
+// run from one the user closed; a request taken back from the queue before
+// then counts for nothing.
+constexpr WPARAM kCloseAfterFailure = 1;
+void PostFailureCloseRequest();

@@ -22,9 +22,6 @@ std::vector<std::string> DescribeDisplay() {
   if (SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0) {
     std::snprintf(buf, sizeof buf, "Renderer : %s", info.name ? info.name : "-");
     lines.emplace_back(buf);
-    std::snprintf(buf, sizeof buf, "TextureMaxSize : (%d,%d)", info.max_texture_width,
-                  info.max_texture_height);
-    lines.emplace_back(buf);
   }
   return lines;
 }

@@ -31,7 +31,7 @@ bool ReadMemoryInfo(MemoryInfo& info);
 bool ReadDiskFree(const std::string& hostPath, uint64_t& bytes);
 
 // The display side of the run report in texture mode: SDL's version, video
-// driver, render driver and largest texture, one text line each.
+// driver and render driver, one text line each.
 std::vector<std::string> DescribeDisplay();
 
 }  // namespace sysprobe

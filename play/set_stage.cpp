@@ -33,7 +33,7 @@ namespace {
 void ReloadReplay() {
   cEdStage scratch;
   if (!LoadReplayFile(g_ReplayStream, g_Stage.m_strPath, g_Stage, scratch, g_SaveData))
-    PostCloseRequest();
+    PostFailureCloseRequest();
 }
 
 bool AnyEdge(const cEdStageParam& area) {
@@ -143,7 +143,7 @@ bool cSceneGame::BuildGrid() {
   } catch (const std::bad_alloc&) {
     g_MapTiles.clear();
     ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！"_sj);
-    PostCloseRequest();
+    PostFailureCloseRequest();
     return false;
   }
   return true;

@@ -112,7 +112,7 @@ uint32_t cSceneGame::WaitThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostCloseRequest();
+      PostFailureCloseRequest();
     g_SceneManager.PollInput(inputs);
     cInput& input = inputs.front();
     input.RecordHistory();

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/msgbox.h"
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_palette.h"
@@ -44,11 +43,13 @@ int32_t LoadHbtPalette(int32_t variant) {
   char name[64];
   std::snprintf(name, sizeof name, "bmp\\hbt\\hbt%02d.dat", static_cast<int>(variant));
   if (ReadFile64K(name, g_BlendTable) == 0) {
-    ErrorBoxF("%s%s", name, " の読み込みに失敗！"_sj);
+    ReportPrintfBox("%s%s", name, " の読み込みに失敗！"_sj);
     return 0;
   }
-  if (DDLoadPaletteFromFile(g_PaletteSaved, g_SystemBmpDesc[0].szFileName) == 0) {
+  const std::string& palette = g_SystemBmpDesc[0].szFileName;
+  if (DDLoadPaletteFromFile(g_PaletteSaved, palette) == 0) {
     DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
+    ReportPrintfBox("%s%s", palette.c_str(), " の読み込みに失敗！"_sj);
     return 0;
   }
   ArrangeHbtPalette(variant, g_PaletteSaved);

@@ -56,7 +56,7 @@ bool cMenuScene::EnterMenuScene() {
   }
   const bool loaded = DDLoadSurfaces(g_SystemSurface, m_Setup.sheets.data(),
                                      static_cast<int32_t>(m_Setup.sheets.size()));
-  if (!loaded) PostCloseRequest();
+  if (!loaded) PostFailureCloseRequest();
   g_MenuCursor.Reset();
   return loaded;
 }
@@ -87,7 +87,7 @@ bool cMenuScene::RemakeScenePicture(int32_t width, int32_t height, int32_t colou
   if (DDAddSurface(g_ScenePic, g_ScenePicDesc, width, height, colourKey, 0, DTMEMORYTYPE_VIDEO_RT,
                    0))
     return true;
-  PostCloseRequest();
+  PostFailureCloseRequest();
   return false;
 }
 

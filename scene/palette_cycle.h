@@ -45,8 +45,9 @@ void AnimatePalette();
 // 16 v entries toward the start, so block b + v comes to block b; v from
 // 12 fills all twelve blocks with block v - 11 (blocks beyond the palette
 // leave the entries as loaded).  The result is the saved and the current
-// palette, and entries 0 to 254 go to the screen.  0 when the table
-// ("%s の読み込みに失敗！" box) or the palette cannot be read.
+// palette, and entries 0 to 254 go to the screen.  0 when the table or
+// the palette cannot be read (a "%s の読み込みに失敗！" box naming the file,
+// and its run report line).
 int32_t LoadHbtPalette(int32_t variant);
 // The arrangement of entries 16 to 207 alone, on `palette`.
 void ArrangeHbtPalette(int32_t variant, PALETTE& palette);

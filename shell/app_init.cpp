@@ -88,7 +88,7 @@ bool LoadProjectData() {
   BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
   BuildScrEffectInstances(g_ScrEffectParams, g_ScrEffectParams2);
   if (!LoadSystemDataFile(g_FilePathTable[kPathSystem])) {
-    ErrorBoxF("%s%s", g_FilePathTable[kPathSystem], " の読み込みに失敗…"_sj);
+    ReportPrintfBox("%s%s", g_FilePathTable[kPathSystem], " の読み込みに失敗…"_sj);
     return false;
   }
   return true;
@@ -97,7 +97,7 @@ bool LoadProjectData() {
 void LoadSettings() {
   SetSystemIniDefaults(g_SystemIni, g_SystemData.vStartOptions);
   if (!LoadSystemIni("System.ini", g_SystemIni, g_SystemData.vStartOptions)) {
-    ErrorBox("System.ini の読み込みに失敗しました！"_sj);
+    ReportPrintfBox("%s", "System.ini の読み込みに失敗しました！"_sj);
     SetSystemIniDefaults(g_SystemIni, g_SystemData.vStartOptions);
   }
 }
@@ -155,14 +155,19 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
 // when the surface mode made its display palette, which it does at every
 // depth: at 16 and 32 bits too the palette numbers need their colours (the
 // fonts', the backdrop's) and the surfaces their transparent colour.
+// Both come from one picture: when it is missing, empty or damaged the
+// start ends with the box that names it.
 bool InitPalette() {
   if (!DDIsTextureMode() && !DDHasDisplayPalette()) return true;
-  if (!DDLoadPaletteFromFile(g_Palette, g_SystemBmpDesc[0].szFileName)) {
+  const std::string& file = g_SystemBmpDesc[0].szFileName;
+  if (DDLoadPaletteFromFile(g_Palette, file)) {
+    g_PaletteSaved = g_Palette;
+    if (SetTransparentColour(file)) return true;
+  } else {
     DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
-    return false;
   }
-  g_PaletteSaved = g_Palette;
-  return SetTransparentColour(g_SystemBmpDesc[0].szFileName);
+  ReportPrintfBox("%s%s", file.c_str(), " の読み込みに失敗！"_sj);
+  return false;
 }
 
 bool InitPaletteAndSurfaces() {
@@ -257,6 +262,8 @@ void OverrideDisplaySettings(const DisplayOverrides& display) {
 
 }  // namespace
 
+bool g_bStartCancelled = false;
+
 // The drawing mode.  Direct3D of 2 or more leaves it to the player:
 // Boot.dat holds the last choice, and the start-up dialog opens on it
 // unless Boot.dat says not to ask again.  Cancelling the dialog ends the
@@ -288,13 +295,20 @@ void PrepareDataReading() {
 
 bool AppInit(const std::string& stagePath, int32_t showCommand,
              const DisplayOverrides& display) {
+  g_bStartCancelled = false;
   // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
   if (!LoadProjectData()) return false;
+  // The window has the game's title from here on, also under the boxes
+  // that come before the main window takes it.
+  hostwin::SetTitle(g_SystemData.strTitle);
   LoadSettings();
   OverrideDisplaySettings(display);
-  if (!ChooseDrawingMode()) return false;
+  if (!ChooseDrawingMode()) {
+    g_bStartCancelled = true;
+    return false;
+  }
   if (!stagePath.empty())
     std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stagePath.c_str());
   g_SceneManager.m_nFps = 60;
@@ -302,16 +316,22 @@ bool AppInit(const std::string& stagePath, int32_t showCommand,
   for (cInput& input : g_Input) input.SetRepeat(18, 6);
   const SCREENMODE mode = ChooseScreenMode(g_SystemIni, kDesktopBpp, ScreenOptionsOf(g_SystemData));
   if (!mode.Valid()) {
-    ErrorBox(ScreenModeErrorText(mode.error));
+    ReportPrintfBox("%s", ScreenModeErrorText(mode.error));
     return false;
   }
   // A texture-mode window of WindowMode 2 may be resized; the frame is
   // scaled into it.
   if (mode.bResizable) hostwin::SetResizable(true);
   g_MainWnd.Attach(g_SystemData.strTitle.c_str());
-  if (!InitDrawing(mode, showCommand)) return false;
+  if (!InitDrawing(mode, showCommand)) {
+    ReportPrintfBox("%s", "画面の初期化に失敗しました！"_sj);
+    return false;
+  }
   if (!InitPaletteAndSurfaces()) return false;
-  if (!InitFonts()) return false;
+  if (!InitFonts()) {
+    ReportPrintfBox("%s", "フォントの作成に失敗しました！"_sj);
+    return false;
+  }
   InitInputAndOptions();
   if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
   InitSound();

@@ -22,6 +22,11 @@ struct DisplayOverrides {
 // program cannot run (the failing step has shown or written its message).
 bool AppInit(const std::string& stagePath, int32_t showCommand,
              const DisplayOverrides& display = {});
+// True when the last AppInit ended because the player cancelled the
+// start-up dialog: the user's choice, not a failure (no box; the program
+// ends with status 0).  Every other false result has named the file or
+// the step that failed in a box and in the run report.
+extern bool g_bStartCancelled;
 // The first steps of AppInit, before any data is read: the data version,
 // the reading rules, the command parameter ranges, and the view of the
 // databases that loaded records check their database numbers against.

@@ -124,6 +124,8 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
       if (g_bMainLoopRunning) hostwin::Represent();
       return 0;
     case WM_CLOSE:
+      // A close after a failure ends the run with a non-zero status.
+      if (wParam == kCloseAfterFailure) NoteFatalError();
       return OnClose(hwnd);
     case WM_ACTIVATEAPP:
       if (g_bAppActive == 0 && wParam != 0 && DDIsTextureMode() && g_DDConfig.bWindowed == 0)

@@ -10,9 +10,9 @@ constexpr uint32_t kWaitMs = 500;
 
 const char* Caption() { return "二重起動"_sj; }
 
-bool Refused() {
+InstanceCheck Refused() {
   AppMesBox("プログラムの終了に失敗しました。"_sj, Caption(), MB_OK);
-  return false;
+  return InstanceCheck::kNotEnded;
 }
 
 // The process named in the lock file, when it runs this program.
@@ -30,26 +30,27 @@ bool InstanceLockPath(std::string& hostPath) {
   return host::ResolveForCreate("user_data\\Instance.lock", hostPath);
 }
 
-bool CheckSingleInstance(instance::InstanceLock& lock, const std::string& hostPath, bool headless) {
+InstanceCheck CheckSingleInstance(instance::InstanceLock& lock, const std::string& hostPath,
+                                  bool headless) {
   using instance::Signal;
   using instance::SignalResult;
   using instance::TakeResult;
-  if (headless || lock.TryTake(hostPath) != TakeResult::kHeld) return true;
+  if (headless || lock.TryTake(hostPath) != TakeResult::kHeld) return InstanceCheck::kGoOn;
   const int32_t answer = AppMesBox(
       "既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\n"_sj
       "Running this program now. Restart?"_sj,
       Caption(), MB_YESNO);
-  if (answer != IDYES) return false;
+  if (answer != IDYES) return InstanceCheck::kAnsweredNo;
   // A holder that is not this program is left alone (so is one that is
   // gone); the game then goes on beside it.
   const int32_t game = RunningGame(hostPath);
   if (game == 0) {
     lock.TryTake(hostPath);
-    return true;
+    return InstanceCheck::kGoOn;
   }
   if (instance::SendSignal(game, Signal::kTerminate) == SignalResult::kRefused) return Refused();
-  if (lock.Take(hostPath, kWaitMs)) return true;
+  if (lock.Take(hostPath, kWaitMs)) return InstanceCheck::kGoOn;
   if (instance::SendSignal(game, Signal::kKill) == SignalResult::kRefused) return Refused();
   lock.Take(hostPath, kWaitMs);
-  return true;
+  return InstanceCheck::kGoOn;
 }

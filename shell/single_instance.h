@@ -12,9 +12,11 @@
 bool InstanceLockPath(std::string& hostPath);
 
 // Takes the lock for this run (kept in `lock` until the program ends),
-// asking as described above when another game holds it.  False when the
-// program is to end at once: the user answered No, or the running game
-// could not be ended ("プログラムの終了に失敗しました。").  Headless runs
-// take no lock.  Without a lock file (a folder that cannot be written) the
-// game runs without the check.
-bool CheckSingleInstance(instance::InstanceLock& lock, const std::string& hostPath, bool headless);
+// asking as described above when another game holds it.  Anything but
+// kGoOn ends the program at once: the user answered No (the user's
+// choice), or the running game could not be ended ("プログラムの終了に失敗
+// しました。", a failure).  Headless runs take no lock.  Without a lock file
+// (a folder that cannot be written) the game runs without the check.
+enum class InstanceCheck { kGoOn, kAnsweredNo, kNotEnded };
+InstanceCheck CheckSingleInstance(instance::InstanceLock& lock, const std::string& hostPath,
+                                  bool headless);

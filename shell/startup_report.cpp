@@ -60,9 +60,11 @@ std::string UnwritableFolderText(const std::string& userDataDir) {
 bool StartRunReport(const std::string& userDataDir) {
   if (!OpenRunReport(userDataDir)) {
     // Nothing is written yet: the box says which folder cannot be written
-    // and, for the game folder, how to keep the user's files elsewhere.
-    std::fprintf(stderr, "cannot create the run report\n");
-    ErrorBox(UnwritableFolderText(userDataDir));
+    // and, for the game folder, how to keep the user's files elsewhere;
+    // standard error says the same.
+    const std::string text = UnwritableFolderText(userDataDir);
+    std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(text).c_str());
+    ErrorBox(text);
     return false;
   }
   RemoveLeftoverTemporaries();

@@ -128,7 +128,7 @@ uint32_t GameLoop(void*) {
       std::fflush(stdout);
     }
     if (!more) {
-      PostCloseRequest();
+      PostFailureCloseRequest();
       return 1;
     }
     CloseAfterLastFrame();
@@ -145,7 +145,8 @@ bool OpenMainWindow(bool headless) {
   std::string error;
   if (!hostwin::Open("", false, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
-    ErrorBox("ウインドウが生成出来ません！"_sj);
+    ReportPrintf("Window : %s", error.c_str());
+    ReportPrintfBox("%s", "ウインドウが生成出来ません！"_sj);
     return false;
   }
   ui::InstallMessageBox();
@@ -153,7 +154,7 @@ bool OpenMainWindow(bool headless) {
                hostwin::RendererName().c_str());
   g_hMainWindow = g_MainWnd.Create();
   if (g_hMainWindow == 0) {
-    ErrorBox("ウインドウが生成出来ません！"_sj);
+    ReportPrintfBox("%s", "ウインドウが生成出来ません！"_sj);
     hostwin::Close();
     return false;
   }
@@ -254,11 +255,15 @@ int32_t RunPlayer(const PlayerOptions& options) {
   // of a game already running here are left alone.
   instance::InstanceLock lock;
   std::string lockPath;
-  if (!options.bHeadless && InstanceLockPath(lockPath) &&
-      !CheckSingleInstance(lock, lockPath, false)) {
+  const InstanceCheck check = !options.bHeadless && InstanceLockPath(lockPath)
+                                  ? CheckSingleInstance(lock, lockPath, false)
+                                  : InstanceCheck::kGoOn;
+  if (check != InstanceCheck::kGoOn) {
     if (options.bVirtualClock) UninstallVirtualClock();
     g_lpOptions = nullptr;
-    return 0;
+    // No is the user's choice; a running game that could not be ended is a
+    // failure.
+    return check == InstanceCheck::kAnsweredNo ? 0 : 1;
   }
   if (!StartRunReport(options.userDataDir)) {
     if (options.bVirtualClock) UninstallVirtualClock();
@@ -266,6 +271,9 @@ int32_t RunPlayer(const PlayerOptions& options) {
     return 1;
   }
 
+  // Until the game runs, a box that ends the start says why on standard
+  // error too.
+  EchoErrorBoxes(true);
   if (!OpenMainWindow(options.bHeadless)) return 1;
   if (g_bFromEditor) cMainWindow::NotifyEditorStart();
 
@@ -291,12 +299,14 @@ int32_t RunPlayer(const PlayerOptions& options) {
   const bool started =
       AppInit(stage, showCommand, display) &&
       (options.replayPath.empty() || StartReplayAtStart(options.replayPath, replayError));
+  EchoErrorBoxes(false);
   if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
   if (!started) {
     AppExit();
     if (g_bFromEditor) cMainWindow::NotifyEditorEnd(0);
     g_bFromEditor = 0;  // the end notice is given
-    status = 1;
+    // A start the player cancelled in the start-up dialog is no failure.
+    status = g_bStartCancelled ? 0 : 1;
   } else {
     status = RunStartedProgram(options, replayError);
   }

@@ -1,10 +1,12 @@
 #include "ui/message_box.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/msgbox.h"
 #include "platform/cp932_literal.h"
 #include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "platform/window.h"
 #include "ui/dialog.h"
 #include "ui/dialog_view.h"
@@ -138,7 +140,12 @@ DialogTemplate MessageBoxLayout(const std::string& text, const std::string& capt
 }
 
 int32_t MessageBoxInWindow(const std::string& text, const std::string& caption, uint32_t type) {
-  if (msgbox::TestMode() || !hostwin::IsOpen()) return msgbox::Show(text, caption, type);
+  if (!hostwin::IsOpen()) return msgbox::Show(text, caption, type);
+  if (msgbox::TestMode()) {
+    // The title of the window the box would stand over, for the tests.
+    std::fprintf(stderr, "[window] %s\n", text::Cp932ToUtf8(hostwin::Title()).c_str());
+    return msgbox::Show(text, caption, type);
+  }
   cMessageBoxDialog box(text, caption, type);
   const int32_t answer = box.DoModal();
   return answer != 0 ? answer : EscapeAnswer(type);

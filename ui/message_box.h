@@ -8,7 +8,8 @@
 // window's close button answers the same, then asks the program to close.
 //
 // Before the game window is open the platform's box is shown instead, and
-// in test mode the box answers as platform/message_box.h says.
+// in test mode the box answers as platform/message_box.h says, once the
+// window is open after a line "[window] TITLE" with the window's title.
 #include <cstdint>
 #include <string>
 

@@ -31,7 +31,7 @@ bool LoadRow(DDSURFACEDATA* surface, const BMPFILEDESC& d) {
       DDReleaseSurface(surface);
       if (d.bOptional) return true;
       DDSurfaceErrorName(result);
-      ErrorBoxF("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
+      ReportPrintfBox("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
       return false;
     }
     // Texture failures have shown their own box and closed the program.

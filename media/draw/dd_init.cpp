@@ -125,6 +125,10 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
   g_DisplayReportState.bTextureMode = DDIsTextureMode();
   g_DisplayReportState.bSurfaceMode = DDIsSurfaceMode();
   g_DisplayReportState.nRefreshRate = static_cast<uint32_t>(nRefreshRate);
+  if (lpDTCon != nullptr) {
+    g_DisplayReportState.nMaxTextureWidth = lpDTCon->nMaxTextureWidth;
+    g_DisplayReportState.nMaxTextureHeight = lpDTCon->nMaxTextureHeight;
+  }
   return true;
 }
 

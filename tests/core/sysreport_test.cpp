@@ -95,8 +95,14 @@ TEST_F(SystemReportFile, DisplayLinesPerBackEnd) {
 
   g_DisplayReportState = DisplayReportState{};
   g_DisplayReportState.bTextureMode = true;
+  g_DisplayReportState.nMaxTextureWidth = 16384;
+  g_DisplayReportState.nMaxTextureHeight = 8192;
   const std::string text = DisplayInfoText(1);
   EXPECT_EQ(text.rfind("Mode : Window\nBpp : 32\nSDL : ", 0), 0u) << text;
+  // The largest texture is the drawing layer's, once.
+  const size_t limit = text.find("\nTextureMaxSize : (16384,8192)\n");
+  EXPECT_NE(limit, std::string::npos) << text;
+  EXPECT_EQ(text.find("TextureMaxSize", limit + 2), std::string::npos) << text;
   GetVideoMemoryMB(&total, &free);
   EXPECT_EQ(total, 0);
   EXPECT_EQ(GetDDIVersion(), 99999);

@@ -4,7 +4,8 @@
 # is also made unwritable where the run report goes: a folder stands in its
 # place.  With --user-data the game plays, its run report and the user's
 # files land in that folder, and the game folder is left as it was; without
-# it the run ends with a box that names the game folder and the option.
+# it the run ends with a box that names the game folder and the option,
+# and standard error says the same.
 set -eu
 player=$1
 make_demo=$2
@@ -32,6 +33,11 @@ if ! grep -qF "[box] エラー: ゲームのフォルダ「$work/game」に書�
      "$work/err" || ! grep -qF -- "書き込めるフォルダを --user-data DIR で指定してください。" "$work/err"
 then
   echo "without --user-data: no box naming the folder and the option"; cat "$work/err"; exit 1
+fi
+# Standard error says the same, not in a box's words only.
+if ! grep -qxF "ゲームのフォルダ「$work/game」に書き込めないため起動できません。" "$work/err" ||
+   ! grep -qxF -- "書き込めるフォルダを --user-data DIR で指定してください。" "$work/err"; then
+  echo "without --user-data: standard error does not say why"; cat "$work/err"; exit 1
 fi
 listing | diff "$work/before" - || { echo "the game folder was written"; exit 1; }
 echo "a read-only game folder as expected"

@@ -128,7 +128,7 @@ TEST(SingleInstance, Table) {
     msgbox::ClearShownBoxes();
     msgbox::SetScriptedAnswers({c.answer});
     instance::InstanceLock lock;
-    EXPECT_EQ(CheckSingleInstance(lock, path, c.headless), c.goOn);
+    EXPECT_EQ(CheckSingleInstance(lock, path, c.headless) == InstanceCheck::kGoOn, c.goOn);
     EXPECT_EQ(lock.Held(), c.held);
     if (c.held) {
       EXPECT_EQ(instance::ReadLockPid(path), instance::CurrentProcessId());
@@ -159,7 +159,7 @@ TEST(SingleInstance, AQuestionThatCannotBeShownLeavesTheRunningGame) {
   ASSERT_GT(child, 0);
   instance::InstanceLock lock;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(CheckSingleInstance(lock, path, false));
+  EXPECT_EQ(CheckSingleInstance(lock, path, false), InstanceCheck::kAnsweredNo);
   const std::string err = testing::internal::GetCapturedStderr();
   host::ClearFaults();
   msgbox::SetScriptedAnswers({});
@@ -179,7 +179,7 @@ TEST(SingleInstance, TheLockLivesInUserData) {
   EXPECT_TRUE(host::IsDirectory("user_data"));
   EXPECT_EQ(path, dir / "user_data/Instance.lock");
   instance::InstanceLock lock;
-  EXPECT_TRUE(CheckSingleInstance(lock, path, false));
+  EXPECT_EQ(CheckSingleInstance(lock, path, false), InstanceCheck::kGoOn);
   EXPECT_TRUE(host::IsFile("user_data\\instance.LOCK"));
 }
 

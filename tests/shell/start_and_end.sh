@@ -5,7 +5,7 @@
 #   frame counted though the window manager tells it late; the close
 #   writes back where it stood;
 # - the option page whose pictures fail to load on entry closes the game
-#   and writes no Option.dat: it showed nothing;
+#   with a non-zero status and writes no Option.dat: it showed nothing;
 # - a second start in the folder of a running game whose question cannot
 #   be shown takes No: the running game and its run report are left alone,
 #   the question and the answer go to stderr; a second start answered Yes
@@ -79,7 +79,7 @@ KEYS
 fresh option
 store_window option 5000 -300 640 480
 PLAYER_FAIL_OPEN='2 bmp\Accessory.bmp' play_in option "$player" --headless --frames 80 \
-  --trace --input "$work/option.keys" || fail "option page: exit $?"
+  --trace --input "$work/option.keys" && fail "option page: exit 0 after the failure"
 grep -q 'LoadImage Err bmp.Accessory.bmp' "$work/option/Report_Game.txt" ||
   fail "the option page's picture did not fail"
 [ ! -e "$work/option/user_data/Option.dat" ] || fail "the option page that failed wrote Option.dat"

@@ -3,7 +3,7 @@
 # dialog (its test-mode line) with the pointer moved onto its start button,
 # the choice made there (surface mode, do not ask again) lands in Boot.dat,
 # and the next start goes straight to the game in that mode.  A cancel ends
-# the start with no box and no frame.
+# the start with no box and no frame, and with status 0: the user chose it.
 set -eu
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/demo_work.sh"
@@ -20,11 +20,9 @@ grep -q '^Device ' Report_Game.txt || fail "not texture mode by default"
   fail "Boot.dat holds $(bytes user_data/Boot.dat) after the default"
 rm user_data/Boot.dat
 
-# Cancel: the start ends, silently.
-if PLAYER_BOX_ANSWERS=cancel "$player" --headless --frames 5 --trace --project . \
-     >"$work/out" 2>"$work/err"; then
-  fail "a cancelled start-up went on"
-fi
+# Cancel: the start ends, silently, and as the user's choice with status 0.
+PLAYER_BOX_ANSWERS=cancel "$player" --headless --frames 5 --trace --project . \
+  >"$work/out" 2>"$work/err" || fail "a cancelled start-up ended with status $?"
 grep -q '^\[dialog\] Demo: ゲーム開始 | ゲーム中止 | 描画モード | (\*) Direct3D' "$work/err" ||
   fail "no start-up dialog"
 grep -qx '\[pointer\] 373,332' "$work/err" || fail "the pointer was not moved onto the start button"

@@ -1,7 +1,10 @@
 #!/bin/sh
-# Start-up on demo projects each missing one file: a missing file ends the
-# run with its message and a non-zero status; a missing stage to start in
-# only writes its report line, and the game runs.
+# Start-up on demo projects each missing or spoiling one file: a file the
+# start needs ends the run with its message (a box, a line of its own on
+# standard error and a line of the run report) and a non-zero status; a
+# picture the first scene cannot load shows its box and ends the game, also
+# with a non-zero status; a missing stage to start in only writes its
+# report line, and the game runs.
 set -eu
 player=$1
 make_demo=$2
@@ -9,30 +12,73 @@ make_demo=$2
 scratch
 "$make_demo" "$work/demo" >/dev/null
 
-# file removed | text the run shows (empty: none) | exit status
-while IFS='|' read -r file text status; do
+# The drawing modes of System.ini: the demo's own (texture mode in a
+# window), surface mode in a window, and 8-bit surface mode full screen.
+ini() {
+  case $1 in
+    s) printf 'Direct3D=0\nWindowMode=1\nExit\n' ;;
+    8) printf 'Direct3D=0\nWindowMode=0\nBpp=8\nExit\n' ;;
+  esac
+}
+
+# file | gone, empty or cut (its first 60 bytes) | mode (empty: the demo's)
+# | when it fails (start: the start says why on a line of its own; game:
+# the box) | text the run shows | exit status
+while IFS='|' read -r file how mode when text status; do
   rm -rf "$work/p"
   cp -r "$work/demo" "$work/p"
-  rm -rf "$work/p/$file"
+  [ -z "$mode" ] || ini "$mode" >"$work/p/System.ini"
+  case $how in
+    gone) rm -rf "$work/p/$file" ;;
+    empty) : >"$work/p/$file" ;;
+    cut) head -c 60 "$work/demo/$file" >"$work/p/$file" ;;
+  esac
+  case="$file $how${mode:+ ($mode)}"
   set +e
   "$player" --headless --frames 2 --project "$work/p" >"$work/out" 2>"$work/err"
   got=$?
   set -e
   if [ "$got" != "$status" ]; then
-    echo "without $file: exit $got, not $status"; cat "$work/err"; exit 1
+    echo "$case: exit $got, not $status"; cat "$work/err"; exit 1
   fi
-  if [ -n "$text" ] && ! grep -qF "$text" "$work/err"; then
-    echo "without $file: no \"$text\""; cat "$work/err"; exit 1
+  if [ "$when" = start ] && ! grep -qxF "$text" "$work/err"; then
+    echo "$case: no line \"$text\" on standard error"; cat "$work/err"; exit 1
+  fi
+  if ! grep -qF "[box] エラー: $text" "$work/err"; then
+    echo "$case: no box \"$text\""; cat "$work/err"; exit 1
+  fi
+  if ! iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -qF "$text"; then
+    echo "$case: no report line \"$text\""; iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt"
+    exit 1
   fi
 done <<'TABLE'
-data/System.dat|data\System.dat の読み込みに失敗…|1
-data/database/Bgm.dat|データベースの読み込みに失敗…|1
-data/WorldMap.dat|data\WorldMap.dat のロードに失敗！|1
-data/CommonPalette.cplt4|data\CommonPalette.cplt4 のロードに失敗！|1
-bmp/Debug.bmp|bmp\Debug.bmp の読み込みに失敗！|1
-bmp/plt/Palette.bmp||1
-data|「data」フォルダの作成に失敗…|1
+data/System.dat|gone||start|data\System.dat の読み込みに失敗…|1
+data/database/Bgm.dat|gone||start|データベースの読み込みに失敗…|1
+data/WorldMap.dat|gone||start|data\WorldMap.dat のロードに失敗！|1
+data/CommonPalette.cplt4|gone||start|data\CommonPalette.cplt4 のロードに失敗！|1
+bmp/Debug.bmp|gone||start|bmp\Debug.bmp の読み込みに失敗！|1
+bmp/Debug.bmp|gone|s|start|bmp\Debug.bmp の読み込みに失敗！|1
+bmp/plt/Palette.bmp|gone||start|bmp\plt\Palette.bmp の読み込みに失敗！|1
+bmp/plt/Palette.bmp|empty|s|start|bmp\plt\Palette.bmp の読み込みに失敗！|1
+bmp/plt/Palette.bmp|cut|8|start|bmp\plt\Palette.bmp の読み込みに失敗！|1
+bmp/plt/Palette.bmp|cut||start|bmp\plt\Palette.bmp の読み込みに失敗！|1
+bmp/plt/Palette.bmp|gone|8|start|bmp\plt\Palette.bmp の読み込みに失敗！|1
+bmp/hbt/hbt00.dat|gone|8|start|bmp\hbt\hbt00.dat の読み込みに失敗！|1
+bmp/Title.bmp|gone||game|bmp\Title.bmp の読み込みに失敗！|1
+bmp/Title.bmp|cut|s|game|bmp\Title.bmp の読み込みに失敗！|1
+data|gone||start|「data」フォルダの作成に失敗…|1
 TABLE
+
+# A System.ini that ends early: its box, over the window with the game's
+# title, and the start goes on with the defaults.
+rm -rf "$work/p"
+cp -r "$work/demo" "$work/p"
+printf 'Direct3D=1\nWindowMode=1\n' >"$work/p/System.ini"
+"$player" --headless --frames 2 --project "$work/p" >"$work/out" 2>"$work/err" ||
+  { echo "a System.ini without its end: exit $?"; cat "$work/err"; exit 1; }
+grep -A1 -x '\[window\] Demo' "$work/err" |
+  grep -qxF '[box] エラー: System.ini の読み込みに失敗しました！ -> OK' ||
+  { echo "the System.ini box is not under the game's title"; cat "$work/err"; exit 1; }
 
 # A stage to start in that does not exist: the report line, then the game.
 rm -rf "$work/p"
@@ -41,6 +87,9 @@ cp -r "$work/demo" "$work/p"
   >"$work/out" 2>"$work/err"
 iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -qF "none.stg4_809」の読み込みに失敗しました！"
 if grep -q "none" "$work/err"; then echo "a box for the missing stage"; exit 1; fi
+# Texture mode reports the largest texture it makes.
+grep -aq '^TextureMaxSize : ([1-9][0-9]*,[1-9][0-9]*)' "$work/p/Report_Game.txt" ||
+  { echo "no texture size:"; grep -a TextureMaxSize "$work/p/Report_Game.txt"; exit 1; }
 # The same through System.ini's FreeStage, without a box either.
 rm -rf "$work/p"
 cp -r "$work/demo" "$work/p"
