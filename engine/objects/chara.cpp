@@ -28,7 +28,7 @@ const cEdChara& BlankCharaDef() {
 
 }  // namespace
 
-cChara::cChara() : m_Def(BlankCharaDef()) { m_Def.UseLayout(kCurrentDataVersion); }
+cCharaBuilt::cCharaBuilt() : m_Def(BlankCharaDef()) { m_Def.UseLayout(kCurrentDataVersion); }
 
 int32_t cChara::Faction() const { return DefFaction(m_Def); }
 bool cChara::IsBlockChara() const { return DefIsBlockChara(m_Def) != 0; }

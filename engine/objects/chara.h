@@ -45,23 +45,17 @@ struct cGaugeAnim {
 constexpr int32_t kCharaVarCount = 9;
 constexpr int32_t kExclusiveIds = 27;
 
-class cChara : public cObject {
- public:
-  cChara();
-  ~cChara() override = default;
-  cChara(const cChara&) = default;
-  cChara& operator=(const cChara&) = default;
-
+// What a character holds besides what cChara::Init and the flow installing
+// build (cCharaBuilt): its targets and parent, flow flags, motion and state
+// flags, HP and SP, effect, boxes and the rest of its play.  A kept slot
+// (chara_lists.h) has it reset whole from a blank character, so that a
+// member added here is reset with the others.
+struct cCharaPlay {
   int32_t m_bNoUnlink = 0;
   std::array<cChara*, 4> m_vTarget{};
   cChara* m_lpParent = nullptr;
-  std::vector<cCharaLink> m_vLinkFrom;
-  std::vector<std::pair<cShot*, int32_t>> m_vLinkFrom2;
   uint8_t m_cAttackGroup = 0;
-  cEdChara m_Def;
-  cCharaFlows m_vFlow;  // may be shared with like characters
   int32_t m_nFlowSerial = 0;
-  std::vector<cRunFlow> m_vRunFlow;
   std::array<uint8_t, kExclusiveIds> m_vIdRunning{};
   std::array<uint8_t, kExclusiveIds> m_vIdEnded{};
   std::array<uint8_t, kExclusiveIds> m_vIdStarted{};
@@ -98,12 +92,8 @@ class cChara : public cObject {
   cGaugeAnim m_HpGauge;
   int32_t m_nSp = 0;
   cGaugeAnim m_SpGauge;
-  std::vector<int32_t> m_vVar = std::vector<int32_t>(kCharaVarCount, 0);
   int32_t m_nInvincible = 0;
-  // {attacker key, sub-steps left} per attacker.
-  std::list<std::pair<int32_t, int32_t>> m_InvincibleFrom;
-  std::list<cCmdAnime> m_AnimeList;  // animations started by commands
-  cCharaEffectState m_CharaEffect;   // the running character effect
+  cCharaEffectState m_CharaEffect;  // the running character effect
   double m_CharaBoxEdge[4] = {0, 0, 0, 0};
   int32_t m_CharaBox[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   double m_ShotBoxEdge[4] = {0, 0, 0, 0};
@@ -139,6 +129,41 @@ class cChara : public cObject {
   // bottom) as it stood when the ride was last brought up to date.
   int32_t m_nRideKey = 0;
   double m_RideBox[4] = {0, 0, 0, 0};
+  // Frames counted after a user's character's death effect ended.
+  int32_t m_nAfterEffect = 0;
+  // The game has completed this character's death (a life taken, the next
+  // step chosen); later drawings of it do not complete it again.
+  int32_t m_bDeathDone = 0;
+};
+
+// What cChara::Init and the flow installing build anew for every character
+// before anything reads it: its back-links, definition, flows and their
+// running records, variables, and its lists of invincibilities and command
+// animations.  A kept slot keeps these, and the memory of their lists and
+// strings, for the set-up to overwrite in place; a member that the set-up
+// does not set goes in cCharaPlay.
+struct cCharaBuilt {
+  cCharaBuilt();
+  std::vector<cCharaLink> m_vLinkFrom;
+  std::vector<std::pair<cShot*, int32_t>> m_vLinkFrom2;
+  cEdChara m_Def;
+  cCharaFlows m_vFlow;  // may be shared with like characters
+  std::vector<cRunFlow> m_vRunFlow;
+  std::vector<int32_t> m_vVar = std::vector<int32_t>(kCharaVarCount, 0);
+  // {attacker key, sub-steps left} per attacker.
+  std::list<std::pair<int32_t, int32_t>> m_InvincibleFrom;
+  std::list<cCmdAnime> m_AnimeList;  // animations started by commands
+};
+
+// Beyond an object's, a character's members are those of its two parts: it
+// has none of its own (chara_lists.cpp checks), so that a kept slot's reset
+// misses none.
+class cChara : public cObject, public cCharaPlay, public cCharaBuilt {
+ public:
+  cChara() = default;
+  ~cChara() override = default;
+  cChara(const cChara&) = default;
+  cChara& operator=(const cChara&) = default;
 
   // Slots of the character.
   void AdjustForScale(int32_t scale, int32_t old) override;
@@ -277,11 +302,6 @@ class cChara : public cObject {
   void DrawGauge(DDSURFACEDATA* dst, cGaugeAnim& gauge, int32_t which);
   void DrawHpGauge(DDSURFACEDATA* dst) { DrawGauge(dst, m_HpGauge, 0); }
   void DrawSpGauge(DDSURFACEDATA* dst) { DrawGauge(dst, m_SpGauge, 1); }
-  // Frames counted after a user's character's death effect ended.
-  int32_t m_nAfterEffect = 0;
-  // The game has completed this character's death (a life taken, the next
-  // step chosen); later drawings of it do not complete it again.
-  int32_t m_bDeathDone = 0;
   void UnlinkAll();
   // One tick of a command (engine/commands/cmd_table.cpp).
   int32_t ExecCmd(cRunCmd& run);

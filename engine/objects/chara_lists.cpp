@@ -1,7 +1,7 @@
 #include "engine/objects/chara_lists.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
+#include <utility>
 
 #include "engine/shots/shot.h"
 #include "engine/state/map_tiles.h"
@@ -24,72 +24,42 @@ uint64_t g_nNpcGeneration = 1;
 std::list<cNpc> g_SpareNpcs;
 std::list<cItem> g_SpareItems;
 
-// A member added to these classes must be added to the resets below.  The
-// sizes are those of the 64-bit build; other builds skip the check.
-constexpr bool kSizesChecked = sizeof(void*) == 8;
-static_assert(!kSizesChecked || sizeof(cChara) == 1416, "reset the new member in ResetSlot");
-static_assert(!kSizesChecked || sizeof(cNpc) == 1944, "reset the new member in ResetSlot");
-static_assert(!kSizesChecked || sizeof(cItem) == 480, "reset the new member in ResetSlot");
+// Whether `T` has no data members of its own beside those of `Parts`, a
+// class made of the same bases in the same order and nothing else.  Each is
+// followed by 1 up to its alignment bytes in turn: with the count that ends
+// `Parts` exactly on its alignment, any own member of T shows as a larger
+// size, whatever padding it could have hidden in.
+template <class Base, size_t N>
+struct cWithTail : Base {
+  char tail[N];
+};
+template <class T, class Parts, size_t... N>
+constexpr bool SameTails(std::index_sequence<N...>) {
+  return ((sizeof(cWithTail<T, N + 1>) == sizeof(cWithTail<Parts, N + 1>)) && ...);
+}
+template <class T, class Parts>
+constexpr bool HasOnlyParts = SameTails<T, Parts>(std::make_index_sequence<alignof(Parts)>());
 
-// A kept item made as `blank` is, but for its definition, which
-// SetDefinition copies over whole before anything reads it (the copy then
-// keeps the lists and strings already there).
+struct cCharaParts : cObject, cCharaPlay, cCharaBuilt {};
+struct cNpcParts : cChara, cNpcPlay {};
+struct cItemParts : cObject, cItemBuilt, cItemPlay {};
+static_assert(HasOnlyParts<cChara, cCharaParts>,
+              "a member of cChara goes in cCharaPlay, or in cCharaBuilt when Init sets it");
+static_assert(HasOnlyParts<cNpc, cNpcParts>, "a member of cNpc goes in cNpcPlay");
+static_assert(HasOnlyParts<cItem, cItemParts>,
+              "a member of cItem goes in cItemPlay, or in cItemBuilt when SetDefinition sets it");
+
+// A kept slot made as `blank` is, but for what the set-up builds anew
+// before anything reads it (cCharaBuilt, cItemBuilt), whose lists and
+// strings it then overwrites in place.
 void ResetSlot(cItem& item, const cItem& blank) {
   static_cast<cObject&>(item) = blank;
-  item.m_bCarried = blank.m_bCarried;
-  item.m_bAlive = blank.m_bAlive;
-  item.m_bCondPassed = blank.m_bCondPassed;
+  static_cast<cItemPlay&>(item) = blank;
 }
-
-// A kept character made as `blank` is, but for what cNpc::Create sets
-// before anything reads it: the definition and the members cChara::Init
-// sets whatever the definition, and the flow lists and their running
-// records, which the installing of its flows makes anew.
 void ResetSlot(cNpc& npc, const cNpc& blank) {
   static_cast<cObject&>(npc) = blank;
-  // cChara's members, in their order, less those Init and the flow
-  // installing set.
-  npc.m_bNoUnlink = blank.m_bNoUnlink;
-  npc.m_nFlowSerial = blank.m_nFlowSerial;
-  npc.m_bIdEnded = blank.m_bIdEnded;
-  npc.m_bDeleteFlows = blank.m_bDeleteFlows;
-  npc.m_bDead = blank.m_bDead;
-  std::copy(std::begin(blank.m_CharaBoxEdge), std::end(blank.m_CharaBoxEdge),
-            std::begin(npc.m_CharaBoxEdge));
-  std::copy(std::begin(blank.m_CharaBox), std::end(blank.m_CharaBox), std::begin(npc.m_CharaBox));
-  std::copy(std::begin(blank.m_ShotBoxEdge), std::end(blank.m_ShotBoxEdge),
-            std::begin(npc.m_ShotBoxEdge));
-  std::copy(std::begin(blank.m_ShotBox), std::end(blank.m_ShotBox), std::begin(npc.m_ShotBox));
-  npc.m_nSupportTile = blank.m_nSupportTile;
-  npc.m_bCondPassed = blank.m_bCondPassed;
-  npc.m_nFlyChange = blank.m_nFlyChange;
-  npc.m_bScreenAnchorX = blank.m_bScreenAnchorX;
-  npc.m_bScreenAnchorY = blank.m_bScreenAnchorY;
-  npc.m_nScreenX = blank.m_nScreenX;
-  npc.m_nScreenY = blank.m_nScreenY;
-  npc.m_bInertRevX = blank.m_bInertRevX;
-  npc.m_bInertRevY = blank.m_bInertRevY;
-  npc.m_bHold = blank.m_bHold;
-  npc.m_nLastHitSide = blank.m_nLastHitSide;
-  npc.m_bSideHit = blank.m_bSideHit;
-  npc.m_bCreditOwner = blank.m_bCreditOwner;
-  npc.m_nAirFrames = blank.m_nAirFrames;
-  npc.m_nFrameSupport = blank.m_nFrameSupport;
-  npc.m_nRideKey = blank.m_nRideKey;
-  std::copy(std::begin(blank.m_RideBox), std::end(blank.m_RideBox), std::begin(npc.m_RideBox));
-  // cNpc's own, all of them.
-  npc.m_bAppeared = blank.m_bAppeared;
-  npc.m_bActiveNow = blank.m_bActiveNow;
-  npc.m_bBadgeIcon = blank.m_bBadgeIcon;
-  npc.m_nBadgeBlink = blank.m_nBadgeBlink;
-  npc.m_bAppearSkipX = blank.m_bAppearSkipX;
-  npc.m_bAppearSkipY = blank.m_bAppearSkipY;
-  npc.m_bActivated = blank.m_bActivated;
-  npc.m_nActivatedAfter = blank.m_nActivatedAfter;
-  npc.m_bVanish = blank.m_bVanish;
-  npc.m_bEmbedded = blank.m_bEmbedded;
-  npc.m_Item = blank.m_Item;
-  npc.m_Presence = blank.m_Presence;
+  static_cast<cCharaPlay&>(npc) = blank;
+  static_cast<cNpcPlay&>(npc) = blank;
 }
 
 // The kept object at the front of `spare` reset (ResetSlot) and moved to

@@ -44,9 +44,9 @@ void ClearEngineObjects();
 // lists are then empty); NewNpcSlot and NewItemSlot append an object to a
 // list, taken from the kept ones while there are any, for cNpc::Create and
 // cItem::SetDefinition to fill: a new one, or a kept one made blank but for
-// what those set before reading it (its definition; for a character also
-// the members cChara::Init sets and its flows); DropStageSlots frees the
-// ones left.
+// what those build anew before reading it (cCharaBuilt, cItemBuilt: the
+// definition, and for a character its flows and lists); DropStageSlots
+// frees the ones left.
 void KeepStageSlots();
 cNpc& NewNpcSlot(std::list<cNpc>& list);
 cItem& NewItemSlot(std::list<cItem>& list);

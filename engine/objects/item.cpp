@@ -25,7 +25,7 @@ const cEdItem& BlankItemDef() {
 
 }  // namespace
 
-cItem::cItem() : m_Def(BlankItemDef()) { m_Def.UseLayout(kCurrentDataVersion); }
+cItemBuilt::cItemBuilt() : m_Def(BlankItemDef()) { m_Def.UseLayout(kCurrentDataVersion); }
 
 void cItem::AdjustForScale(int32_t scale, int32_t old) {
   if (scale == old) return;

@@ -9,16 +9,28 @@
 
 struct DDSURFACEDATA;
 
-class cItem : public cObject {
- public:
-  cItem();
-
+// What SetDefinition builds anew before anything reads it: the item's
+// definition, which a kept slot (chara_lists.h) keeps with the memory of
+// its lists and strings for SetDefinition to overwrite in place.
+struct cItemBuilt {
+  cItemBuilt();
   cEdItem m_Def;
+};
+
+// The rest of an item: a kept slot has it reset whole from a blank item.
+struct cItemPlay {
   int32_t m_bCarried = 0;
   int32_t m_bAlive = 0;  // a carried item lives while its carrier does
   // Whether the item's condition list has held once (for lists that hold
   // for good once they held).
   uint8_t m_bCondPassed = 0;
+};
+
+// An item's members are those of its two parts: it has none of its own
+// (chara_lists.cpp checks).
+class cItem : public cObject, public cItemBuilt, public cItemPlay {
+ public:
+  cItem() = default;
 
   void AdjustForScale(int32_t scale, int32_t old) override;
   // Copies the definition in and sets up the object around the stage's

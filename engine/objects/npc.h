@@ -25,10 +25,9 @@ struct cNpcPresence {
   ~cNpcPresence();
 };
 
-class cNpc : public cChara {
- public:
-  cNpc();
-
+// What a computer character holds beyond a character's: a kept slot
+// (chara_lists.h) has it reset whole from a blank character.
+struct cNpcPlay {
   int32_t m_bAppeared = 0;
   int32_t m_bActiveNow = 0;
   int32_t m_bBadgeIcon = 0;   // 1: the carried item's pick-up display is on (Create)
@@ -41,6 +40,13 @@ class cNpc : public cChara {
   int32_t m_bEmbedded = 0;
   cItem m_Item;  // the carried item; none while its kind is 0
   cNpcPresence m_Presence;
+};
+
+// Its members beyond a character's are those of cNpcPlay: it has none of
+// its own (chara_lists.cpp checks).
+class cNpc : public cChara, public cNpcPlay {
+ public:
+  cNpc();
 
   // Builds the character from its definition (scale 0 taken as 1), with
   // its boxes from the stage's sizes, its carried item (may be null; the
