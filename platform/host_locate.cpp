@@ -40,6 +40,14 @@ std::vector<std::vector<std::string>> gTrusted;  // folded components
 // Top folders of the game kept elsewhere: the folded name, the host folder.
 std::vector<std::pair<std::string, std::string>> gMapped;
 
+// The host folder the top folder `folded` is kept in; null when it is the
+// game's own.  Called under gMutex.
+const std::string* MappedFolder(const std::string& folded) {
+  for (const auto& [name, host] : gMapped)
+    if (name == folded) return &host;
+  return nullptr;
+}
+
 // Refusals: noted under the lock, reported after it.
 RefusalReporter gReporter = nullptr;
 std::mutex gReportMutex;
@@ -221,13 +229,10 @@ bool Locate(const std::string& path, Access access, Target& t) {
   }
   std::string start = root.host;
   if (!absolute && !climbs && !parts.empty()) {
-    const std::string first = FoldName(parts.front());
-    for (const auto& [name, host] : gMapped) {
-      if (name != first) continue;
+    if (const std::string* host = MappedFolder(FoldName(parts.front()))) {
       parts.erase(parts.begin());
-      start = host;
+      start = *host;
       t.confined = false;
-      break;
     }
   }
   if (absolute) {
@@ -341,9 +346,7 @@ bool IsTopFolderMapped(const std::string& name) {
   std::string folded;
   if (!TopFolderKey(name, folded)) return false;
   std::lock_guard<std::mutex> lock(detail::gMutex);
-  for (const auto& m : detail::gMapped)
-    if (m.first == folded) return true;
-  return false;
+  return detail::MappedFolder(folded) != nullptr;
 }
 
 bool MappedHostPath(const std::string& path, std::string& hostPath) {
@@ -354,12 +357,11 @@ bool MappedHostPath(const std::string& path, std::string& hostPath) {
     return false;
   std::string place;
   {
-    const std::string first = detail::FoldName(parts.front());
     std::lock_guard<std::mutex> lock(detail::gMutex);
-    for (const auto& m : detail::gMapped)
-      if (m.first == first) place = m.second;
+    const std::string* host = detail::MappedFolder(detail::FoldName(parts.front()));
+    if (host == nullptr) return false;
+    place = *host;
   }
-  if (place.empty()) return false;
   if (ResolveExisting(path, hostPath)) return true;
   hostPath = place;
   for (size_t i = 1; i < parts.size(); ++i)

@@ -49,10 +49,15 @@ struct FakeFrameState {
 };
 FakeFrameState g_fakeFrame;  // a test's, for every window until cleared
 
+// A read of the window system's events brings a test's late frame nearer.
+void NoteEventsRead() {
+  if (g_fakeFrame.lateBy > 0) --g_fakeFrame.lateBy;
+}
+
 // Reads the window system's events into SDL's queue.
 void ReadWindowEvents() {
   SDL_PumpEvents();
-  if (g_fakeFrame.lateBy > 0) --g_fakeFrame.lateBy;
+  NoteEventsRead();
 }
 
 // The frame pixel under a point of the window's own coordinates.
@@ -574,7 +579,7 @@ bool PollEvent(Event& event) {
     return true;
   }
   if (g.window == nullptr) return false;
-  if (g_fakeFrame.lateBy > 0) --g_fakeFrame.lateBy;
+  NoteEventsRead();
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0)
     if (Translate(e, event)) return true;
