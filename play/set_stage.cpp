@@ -15,6 +15,7 @@
 #include "media/draw/dd_scene.h"
 #include "media/input/input.h"
 #include "platform/cp932_literal.h"
+#include "platform/host_files.h"
 #include "play/project_rules.h"
 #include "play/scene_game.h"
 #include "play/stage_setup.h"
@@ -29,11 +30,15 @@
 namespace {
 
 // The replay is read again from its file, into the live stage, a scratch
-// copy of its settings and the progress.
+// copy of its settings and the progress.  The file was read before: one
+// that is gone or cannot be read now ends the game, saying why first.
 void ReloadReplay() {
   cEdStage scratch;
-  if (!LoadReplayFile(g_ReplayStream, g_Stage.m_strPath, g_Stage, scratch, g_SaveData))
-    PostFailureCloseRequest();
+  const std::string path = g_Stage.m_strPath;
+  if (LoadReplayFile(g_ReplayStream, path, g_Stage, scratch, g_SaveData)) return;
+  if (!host::IsFile(path)) ReportPrintf("Replay %s : missing; it is not played again", path.c_str());
+  ErrorBox(kReplayLoadFailedMessage);
+  PostFailureCloseRequest();
 }
 
 bool AnyEdge(const cEdStageParam& area) {

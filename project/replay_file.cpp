@@ -61,6 +61,9 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
 
   cEdStage freshKeep(keep);
   freshStage.CopySettingsTo(freshKeep);
+  // The stage keeps the replay's path, so that each end of its data reads
+  // it again from there.
+  freshStage.m_strPath = path;
   stage = std::move(freshStage);
   keep = std::move(freshKeep);
   stream = freshStream;

@@ -9,6 +9,7 @@
 
 #include "content/ed_stage.h"
 #include "content/replay_input.h"
+#include "platform/cp932_literal.h"
 #include "project/save_data.h"
 
 // The extension of a replay before its version is filled in.
@@ -28,7 +29,10 @@ std::string ReplayExtension();
 int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
                        cEdStage& keep, cSaveData& snapshot);
 
-// Reads a replay: the stage into `stage`, its settings part into `keep`
+// The box shown when a chosen replay cannot be played.
+constexpr const char* kReplayLoadFailedMessage = "リプレイファイルを読み込めませんでした。"_sj;
+
+// Reads a replay: the stage into `stage` (its path string `path`), its settings part into `keep`
 // (with empty palette and placed lists), the stream into `stream` (its
 // cursors 0, nFileVersion the file's version) and, above version 172, the
 // save data into `save`.  Everything is read into copies first, so a file

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kReplayLoadFailed = "リプレイファイルを読み込めませんでした。"_sj;
 constexpr const char* kReplaySaveFailed = "リプレイファイルを保存できませんでした。"_sj;
 
 // The frame every dialog request shares: the box mode on and the worker
@@ -105,7 +104,7 @@ void cMainWindow::OnReplayFileRequest() {
     if (LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) {
       g_Stage.m_strPath = path;
     } else {
-      ErrorBox(kReplayLoadFailed);
+      ErrorBox(kReplayLoadFailedMessage);
       result = 0;
     }
   }
