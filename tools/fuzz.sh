@@ -39,7 +39,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 build_jobs=$((jobs < 4 ? jobs : 4))
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-  -DPLAYER_FUZZ=ON -DPLAYER_BENCH=OFF >/dev/null
+  -DPLAYER_FUZZ=ON -DPLAYER_BENCH=OFF -DPLAYER_WERROR=ON >/dev/null
 names=(make_fuzz_seeds)
 for t in "${targets[@]}"; do names+=("${t}_fuzz"); done
 cmake --build "$build" -j "$build_jobs" --target "${names[@]}"

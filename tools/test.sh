@@ -13,9 +13,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The end-to-end runs (the tests labelled e2e: the player and the tools
-# run as programs on the demo) must stay under five minutes together in
-# each configuration; ctest's label summary gives their total, printed
-# after each run whether it passed or not.
+# run as programs on the demo) are meant to stay short; ctest's label
+# summary gives their total, the sum of each run's time, printed after each
+# configuration's tests whether they passed or not.  It is a figure to
+# watch when adding a run, not a check: nothing fails on it
+# (docs/developing.md, "End-to-end runs").
 e2e_totals=()
 run_config() {
   local dir=$1 status=0 e2e
@@ -25,12 +27,15 @@ run_config() {
   (cd "$dir" && ctest --no-tests=error --output-on-failure -j "$jobs") | tee "$dir/ctest.log" ||
     status=$?
   e2e=$(sed -n 's/^ *e2e *= *\([0-9.]*\) sec.*/\1/p' "$dir/ctest.log")
-  echo "end-to-end runs ($(basename "$dir")): ${e2e:-?} s (limit 300 s)"
+  echo "end-to-end runs ($(basename "$dir")): ${e2e:-?} s, their times added up (a figure to" \
+    "watch, not a check: the aim is under 300 s on idle cores)"
   e2e_totals+=("$(basename "$dir") ${e2e:-?} s;")
   return "$status"
 }
 
-run_config "$top/build" -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON
-run_config "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLAYER_SANITIZE=ON -DPLAYER_BENCH=OFF
+# Both builds treat a warning as an error, so that none comes back.
+run_config "$top/build" -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON -DPLAYER_WERROR=ON
+run_config "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLAYER_SANITIZE=ON -DPLAYER_BENCH=OFF \
+  -DPLAYER_WERROR=ON
 echo "all tests passed in both configurations"
 echo "end-to-end runs: ${e2e_totals[*]}"

@@ -82,12 +82,17 @@ int32_t CmdMessageEntry(cChara& c, cRunCmd& run) {
   return CmdShowMessage(c, *run.m_lpCmd, flow != nullptr ? flow->m_bMsgOpen : 0);
 }
 
+// Whether a shared kind has no body.  A call, not a comparison in the
+// template below: there the entry is known while compiling, and a check of
+// a known function's address would be a warning in every kind that has one.
+bool NoBody(CmdBodyFn body) { return body == nullptr; }
+
 // Action kind Kind >= kCmdStageClear: its shared body with the running
 // command's definition; nothing for a kind without one.
 template <int32_t Kind>
 int32_t SharedEntry(cChara& c, cRunCmd& run) {
   const CmdBodyFn body = SharedCmdBodies[Kind - kCmdStageClear];
-  if (body == nullptr || run.m_lpCmd == nullptr) return 0;
+  if (NoBody(body) || run.m_lpCmd == nullptr) return 0;
   return body(c, *run.m_lpCmd);
 }
 

@@ -256,7 +256,9 @@ TEST_F(NpcTest, BadgeBlinksOnlyWhileNeitherTheCharacterNorTheItemIsTransparent) 
     std::string frames;
     for (int32_t i = 0; i < 96; ++i) frames += n.StepBadge() != 0 ? '1' : '0';
     EXPECT_EQ(std::count(frames.begin(), frames.end(), '1'), c.shown) << frames;
-    if (c.shown != 0) EXPECT_EQ(frames, std::string(63, '0') + std::string(33, '1'));
+    if (c.shown != 0) {
+      EXPECT_EQ(frames, std::string(63, '0') + std::string(33, '1'));
+    }
     EXPECT_EQ(n.m_nBadgeBlink, 0);  // a whole cycle counted, or nothing
   }
 }

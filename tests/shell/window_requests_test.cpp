@@ -229,8 +229,9 @@ TEST_F(FatalDuringRequest, InTheChoosersLoopTheGameStillCloses) {
   // Only the fatal error's box: the chooser ended before it chose the
   // stage, whose no-hero box would follow.
   EXPECT_EQ(g_handledBoxes.size(), 1u);
-  if (!g_handledBoxes.empty())
+  if (!g_handledBoxes.empty()) {
     EXPECT_NE(g_handledBoxes[0].find("err V[7] ( 3 , 4 )"), std::string::npos);
+  }
   EXPECT_EQ(CloseRequests(), 1);
   EXPECT_TRUE(MainWindowClosesNow());
 }
