@@ -240,10 +240,13 @@ bool StartStageAtStart(bool given) {
   std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stage.c_str());
   if (!host::IsFile(stage)) {
     ReportPrintfDebug("%s%s%s", "「"_sj, stage.c_str(), "」の読み込みに失敗しました！"_sj);
-    // Whoever typed it is told where they typed it too.
+    // Whoever typed it is told where they typed it too, in the host's
+    // spelling.
+    std::string shown;
+    if (given && !host::ResolveForCreate(stage, shown)) shown = text::Cp932ToUtf8(stage);
     if (given)
       std::fprintf(stderr, "the stage %s does not exist; the game starts at its title\n",
-                   text::Cp932ToUtf8(stage).c_str());
+                   shown.c_str());
     g_SystemIni.FreeStage[0] = '\0';
     return true;
   }

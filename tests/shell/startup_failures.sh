@@ -89,8 +89,8 @@ cp -r "$work/demo" "$work/p"
   >"$work/out" 2>"$work/err"
 iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -qF "none.stg4_809」の読み込みに失敗しました！"
 if grep -q '^\[box\]' "$work/err"; then echo "a box for the missing stage"; exit 1; fi
-[ "$(grep -c 'none\.stg4_809' "$work/err")" -eq 1 ] &&
-  grep -q '^the stage .*none\.stg4_809 does not exist; the game starts at its title$' "$work/err" ||
+missing="the stage $work/p/data/stg4/none.stg4_809 does not exist; the game starts at its title"
+[ "$(grep -c 'none\.stg4_809' "$work/err")" -eq 1 ] && grep -qxF "$missing" "$work/err" ||
   { echo "the missing stage is not named on standard error once:"; cat "$work/err"; exit 1; }
 # Texture mode reports the largest texture it makes.
 grep -aq '^TextureMaxSize : ([1-9][0-9]*,[1-9][0-9]*)' "$work/p/Report_Game.txt" ||
