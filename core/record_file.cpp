@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "core/paths.h"
+#include "core/report.h"
 #include "core/version.h"
 #include "platform/host_files.h"
 #include "platform/host_write.h"
+#include "platform/text_codec.h"
 
 static_assert(std::endian::native == std::endian::little,
               "record files are little-endian images of the members");
@@ -73,6 +77,19 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes) {
   return ok;
 }
 
+// Every save that fails is said once, here, whether or not its caller
+// shows a box: a line on standard error and in the run report, naming the
+// file and why.  The file on the disk stays as it was.
+void TellSaveFailed(const std::string& path, int error) {
+  std::string shown = path;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';  // a line of its own
+  }
+  const std::string line = "Save " + shown + " : not written (" + host::WriteErrorText(error) + ")";
+  std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(line).c_str());
+  ReportWriteLine(line);
+}
+
 }  // namespace
 
 cRecordFile::cRecordFile() = default;
@@ -91,8 +108,12 @@ void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
 bool cRecordFile::Commit() {
   if (!writer_) return false;
   const bool ok = !damaged_ && writer_->Write(data_.data(), data_.size()) && writer_->Commit();
+  const int error = damaged_ ? 0 : writer_->Error();
   writer_.reset();
-  if (!ok) damaged_ = true;
+  if (!ok) {
+    damaged_ = true;
+    TellSaveFailed(name_, error);
+  }
   return ok;
 }
 
@@ -116,12 +137,20 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name, uint64_
 
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {
   const std::string path = FileNameOrErr(name);
-  if (path.size() > kMaxPathBytes) return nullptr;
+  if (path.size() > kMaxPathBytes) {
+    std::string cut = path;
+    TruncateText(cut, 80);
+    TellSaveFailed(cut + "...", ENAMETOOLONG);
+    return nullptr;
+  }
   std::unique_ptr<cRecordFile> file(new cRecordFile());
   file->reading_ = false;
   file->name_ = path;
   file->writer_ = std::make_unique<host::DurableWriter>();
-  if (!file->writer_->Open(path)) return nullptr;
+  if (!file->writer_->Open(path)) {
+    TellSaveFailed(path, file->writer_->Error());
+    return nullptr;
+  }
   file->WriteInt32(nDataVersion);
   return file;
 }

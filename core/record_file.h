@@ -168,8 +168,15 @@ inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
 // `nTooLargeFileBytes`.
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
                                                 uint64_t maxBytes = kNoFileSizeLimit);
-// Opens a record file for writing and writes `nDataVersion` first.
+// Opens a record file for writing and writes `nDataVersion` first.  Null
+// when the file cannot be made.
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
 // Closes the file (null is allowed).  A file being written is put in place
 // only when every write succeeded; false when it was not.
+//
+// A save that fails, at its opening or at its close, is said by these two
+// and by nothing else: one line on standard error and in the run report,
+//   "Save <path> : not written (<why>)"
+// with why in the host file service's words ("is a folder", "no space
+// left on the disk", ...).  Callers add only their boxes.
 bool RecordFileClose(std::unique_ptr<cRecordFile>& file);

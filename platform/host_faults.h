@@ -35,6 +35,9 @@ bool MessageBoxesFail();
 }  // namespace host
 
 // The player run as a program in test mode (platform/message_box.h) takes
-// one switch from its environment: PLAYER_FAIL_OPEN="N PATH" makes the
+// two switches from its environment.  PLAYER_FAIL_OPEN="N PATH" makes the
 // N-th opening of the program path PATH for reading fail as a missing file
 // does, so that a script can fail a file the game reads again later.
+// PLAYER_FAIL_SYNC="N PATH" makes the N-th durable write of PATH that
+// reaches the disk fail at its sync with ENOSPC, as a full disk does; with
+// PATH "*" the N-th such write of every file fails.

@@ -50,6 +50,12 @@ bool Locate(const std::string& path, Access access, Target& t);
 
 std::string Join(const std::string& dir, const std::string& name);
 
+// The test switch PLAYER_FAIL_SYNC of the player run as a program
+// (host_faults.h), read from the environment in test mode only: true when
+// this durable write of program path `path` is the N-th of that path to
+// reach its sync, for the path the switch names or, with "*", any path.
+bool SyncFailsForTest(const std::string& path);
+
 // Refusals met while the lock is held are reported once the outermost public
 // call has let go of it (the reporter may well call the service itself).  Every
 // public function that locates paths makes one of these before it locks.

@@ -128,6 +128,7 @@ void DurableWriter::Abandon() {
 bool DurableWriter::Open(const std::string& path) {
   Abandon();
   error_ = 0;
+  path_ = path;
   detail::CallScope call;
   std::lock_guard<std::mutex> lock(detail::ServiceMutex());
   detail::Target t;
@@ -176,6 +177,10 @@ bool DurableWriter::Commit() {
   if (SameBytes(temp_, target_)) {
     Abandon();
     return true;
+  }
+  if (detail::SyncFailsForTest(path_)) {
+    errno = ENOSPC;
+    return Fail();
   }
   if (detail::SysFsync(fd_) != 0) return Fail();
   const int fd = fd_;

@@ -49,6 +49,7 @@ class DurableWriter {
 
   int fd_ = -1;
   int error_ = 0;
+  std::string path_;    // program path of the file
   std::string temp_;    // host path of the temporary
   std::string target_;  // host path of the file
   std::string folder_;  // host path of the folder holding both
@@ -61,6 +62,11 @@ inline bool WriteFileDurably(const std::string& path, const std::string& bytes,
                              int* error = nullptr) {
   return WriteFileDurably(path, bytes.data(), bytes.size(), error);
 }
+
+// Why a file could not be written, told by the errno of its failure, in
+// words for a report line: "is a folder", "no space left on the disk",
+// "permission denied", ...  (the system's own words for the rare ones).
+std::string WriteErrorText(int error);
 
 // Removes the temporaries that a writer stopped by a crash left in the
 // folder at program path `folder` (not below it).  A temporary of a process

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "core/report.h"
 #include "project/file_paths.h"
@@ -24,6 +25,17 @@ std::string cSaveSlotInfo::DateText() const {
   return text;
 }
 
+namespace {
+
+// The slot list reads each slot, and continuing a slot reads it again:
+// bytes after a file's record are told once in a run.
+bool FirstTellOfExtraBytes(const std::string& path) {
+  static std::set<std::string> told;
+  return told.insert(path).second;
+}
+
+}  // namespace
+
 int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kSaveDataFile.maxBytes);
   if (!file) return 0;
@@ -35,7 +47,7 @@ int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
   const size_t rest = file->Remaining();
   RecordFileClose(file);
   if (!read) return 0;
-  if (rest != 0)
+  if (rest != 0 && FirstTellOfExtraBytes(path))
     ReportPrintf("Save data %s : %llu bytes after the record are ignored", path.c_str(),
                  static_cast<unsigned long long>(rest));
   save = std::move(fresh);

@@ -28,6 +28,7 @@
 #include "platform/cp932_literal.h"
 #include "platform/display_area.h"
 #include "platform/host_files.h"
+#include "platform/text_codec.h"
 #include "platform/window.h"
 #include "play/start_free_stage.h"
 #include "project/boot_data.h"
@@ -230,14 +231,22 @@ bool LoadWorld() {
   return LoadCommonPalette(g_FilePathTable[kPathCommonPalette]) != 0;
 }
 
-// The stage given by the command line or FreeStage.
-bool StartStageAtStart() {
+// The stage given by the command line (`given`) or FreeStage.  One that is
+// not there is no failure: the game starts at its title.
+bool StartStageAtStart(bool given) {
   if (g_SystemIni.FreeStage[0] == '\0') return true;
   std::string stage = g_SystemIni.FreeStage;
   FindNewestNumbered(stage, stage, "stg4");
   std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stage.c_str());
   if (!host::IsFile(stage)) {
     ReportPrintfDebug("%s%s%s", "「"_sj, stage.c_str(), "」の読み込みに失敗しました！"_sj);
+    // Whoever typed it is told where they typed it too, in the host's
+    // spelling.
+    std::string shown;
+    if (given && !host::ResolveForCreate(stage, shown)) shown = text::Cp932ToUtf8(stage);
+    if (given)
+      std::fprintf(stderr, "the stage %s does not exist; the game starts at its title\n",
+                   shown.c_str());
     g_SystemIni.FreeStage[0] = '\0';
     return true;
   }
@@ -336,7 +345,7 @@ bool AppInit(const std::string& stagePath, int32_t showCommand,
   if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
   InitSound();
   if (!LoadWorld()) return false;
-  return StartStageAtStart();
+  return StartStageAtStart(!stagePath.empty());
 }
 
 void AppExit() {

@@ -43,9 +43,7 @@ bool SaveReplayAtEnd(const std::string& hostPath, std::string& error) {
     error = "the replay path " + hostPath + " cannot be spelled";
     return false;
   }
-  if (!SaveReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveDataSnapshot)) {
-    error = "the replay " + hostPath + " cannot be written";
-    return false;
-  }
-  return true;
+  // A replay that cannot be written is said by the record writer, with why.
+  error.clear();
+  return SaveReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveDataSnapshot) != 0;
 }

@@ -12,6 +12,7 @@ bool StartReplayAtStart(const std::string& hostPath, std::string& error);
 // Writes replay stream 1 (the input of the last attempt at the stage) with
 // the stage and the save record as they were when that attempt started, as
 // the save key F1 does, to `hostPath`.  False with `error` set when the
-// game records no replays, the run played a replay, nothing was recorded,
-// or the file cannot be written.
+// game records no replays, the run played a replay or nothing was
+// recorded; false with `error` empty when the file cannot be written (the
+// record writer has said so, with why).
 bool SaveReplayAtEnd(const std::string& hostPath, std::string& error);

@@ -206,7 +206,7 @@ int32_t RunStartedProgram(const PlayerOptions& options, std::string& replayError
   thGame.PostUntilAccepted(kMainHandOverMessage, 0, 0);
   WPARAM quitCode = RunWindowMessageLoop(g_bAppActive);
   if (!options.saveReplayPath.empty() && !SaveReplayAtEnd(options.saveReplayPath, replayError)) {
-    std::fprintf(stderr, "%s\n", replayError.c_str());
+    if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
     quitCode = 1;
   }
   AppExit();

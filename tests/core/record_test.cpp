@@ -340,6 +340,8 @@ TEST_F(RecordFiles, NestedListsRoundTripAndStartFresh) {
   EXPECT_EQ(back.values, (std::vector<int32_t>{4, -5}));
 }
 
+// A failed save leaves the old file, and is told once in the run report
+// (and on standard error), with the file and why.
 TEST_F(RecordFiles, AFailedSaveLeavesTheOldFile) {
   ExampleRecord r;
   r.nValue = 1;
@@ -348,9 +350,15 @@ TEST_F(RecordFiles, AFailedSaveLeavesTheOldFile) {
   host::FailNthCall(host::FaultOp::kOpen, 1, ENOSPC);  // the temporary file cannot be made
   r.nValue = 2;
   EXPECT_EQ(r.SaveToFile("keep.dat"), 0);
+  host::FailNthCall(host::FaultOp::kSync, 1, EIO);  // the bytes do not reach the disk
+  EXPECT_EQ(r.SaveToFile("keep.dat"), 0);
   host::ClearFaults();
   EXPECT_EQ(Read("keep.dat"), before);
   EXPECT_EQ(r.SaveToFile("no\\such\\folder\\x.dat"), 0);
+  EXPECT_EQ(Report(),
+            "Save keep.dat : not written (no space left on the disk)\r\n"
+            "Save keep.dat : not written (input/output error)\r\n"
+            "Save no\\such\\folder\\x.dat : not written (its folder does not exist)\r\n");
 }
 
 // A record whose constructor gives a default that depends on the data

@@ -5,8 +5,9 @@
 # many) and Option.dat (one field too many) at start-up; the title's
 # challenge item with Challenge.dat (one field too many) and the first
 # row's ranking c01.rkg (one string too many); then the continue list with
-# slot 2 (version word 0) between the good slots 1 and 3: slot 2 refused,
-# slot 3 continued on the world map; slot 4 is a 1 GiB file (with a hole),
+# slot 2 (version word 0) between the good slots 1 and 3 (four bytes after
+# its record, named once): slot 2 refused, slot 3 continued on the world
+# map; slot 4 is a 1 GiB file (with a hole),
 # refused by its size.  The game is not closed, each damaged file gets one
 # line of the run report, and every damaged file the user did not save
 # into is left as it was; Boot.dat holds the dialog's choice.  data_dump
@@ -48,7 +49,9 @@ surplus_field "$good/challenge/Challenge.dat" "$user/challenge/Challenge.dat" 35
 { i32 809; i32 0; i32 1; i32 2; printf 'x\000'; i32 0; } >"$user/challenge/c01.rkg"
 cp "$good/challenge/Challenge.dat" "$user/story/Story01.dat"
 { i32 0; tail -c +5 "$good/challenge/Challenge.dat"; } >"$user/story/Story02.dat"
-cp "$good/challenge/Challenge.dat" "$user/story/Story03.dat"
+# Slot 3 with four bytes after its record: read by the list and again
+# when continued, the bytes told once.
+{ cat "$good/challenge/Challenge.dat"; i32 7; } >"$user/story/Story03.dat"
 cp -r "$user" "$work/before"
 truncate -s 1G "$user/story/Story04.dat"
 
@@ -113,7 +116,8 @@ report_names "Save data" story/Story04.dat \
   'damaged (1073741824 bytes, above the limit of 33554432); the slot is shown empty'
 report_names "Save data" challenge/Challenge.dat 'damaged; the challenge starts afresh'
 report_names Ranking challenge/c01.rkg 'damaged; an empty ranking is used'
-[ "$(grep -c '^Save data\|^Ranking' "$work/report.txt")" -eq 4 ] ||
+report_names "Save data" story/Story03.dat '4 bytes after the record are ignored'
+[ "$(grep -c '^Save data\|^Ranking' "$work/report.txt")" -eq 5 ] ||
   fail "the report names other saves: $(grep '^Save data\|^Ranking' "$work/report.txt" | tr '\n' ';')"
 for file in Option.dat Window.dat challenge/Challenge.dat challenge/c01.rkg story/Story01.dat \
   story/Story02.dat story/Story03.dat; do

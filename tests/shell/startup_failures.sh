@@ -3,8 +3,9 @@
 # start needs ends the run with its message (a box, a line of its own on
 # standard error and a line of the run report) and a non-zero status; a
 # picture the first scene cannot load shows its box and ends the game, also
-# with a non-zero status; a missing stage to start in only writes its
-# report line, and the game runs.
+# with a non-zero status; a missing stage to start in given on the command
+# line only writes its report line and a line on standard error, and the
+# game runs.
 set -eu
 player=$1
 make_demo=$2
@@ -80,13 +81,17 @@ grep -A1 -x '\[window\] Demo' "$work/err" |
   grep -qxF '[box] エラー: System.ini の読み込みに失敗しました！ -> OK' ||
   { echo "the System.ini box is not under the game's title"; cat "$work/err"; exit 1; }
 
-# A stage to start in that does not exist: the report line, then the game.
+# A stage to start in that does not exist: the report line and a line on
+# standard error that names it, then the game.
 rm -rf "$work/p"
 cp -r "$work/demo" "$work/p"
 "$player" --headless --frames 2 --project "$work/p" "$work/p/data/stg4/none.stg4_809" \
   >"$work/out" 2>"$work/err"
 iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -qF "none.stg4_809」の読み込みに失敗しました！"
-if grep -q "none" "$work/err"; then echo "a box for the missing stage"; exit 1; fi
+if grep -q '^\[box\]' "$work/err"; then echo "a box for the missing stage"; exit 1; fi
+missing="the stage $work/p/data/stg4/none.stg4_809 does not exist; the game starts at its title"
+[ "$(grep -c 'none\.stg4_809' "$work/err")" -eq 1 ] && grep -qxF "$missing" "$work/err" ||
+  { echo "the missing stage is not named on standard error once:"; cat "$work/err"; exit 1; }
 # Texture mode reports the largest texture it makes.
 grep -aq '^TextureMaxSize : ([1-9][0-9]*,[1-9][0-9]*)' "$work/p/Report_Game.txt" ||
   { echo "no texture size:"; grep -a TextureMaxSize "$work/p/Report_Game.txt"; exit 1; }
