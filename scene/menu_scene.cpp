@@ -32,10 +32,7 @@ cMenuScene::~cMenuScene() {
   for (int32_t row : m_Setup.sheets) DDReleaseSurface(&Sheet(row));
 }
 
-cInput& cMenuScene::Input() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
+cInput& cMenuScene::Input() { return PlayerInput(); }
 
 DDSURFACEDATA& cMenuScene::Sheet(int32_t row) { return g_SystemSurface[row]; }
 
