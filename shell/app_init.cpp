@@ -266,8 +266,6 @@ void OverrideDisplaySettings(const DisplayOverrides& display) {
 
 }  // namespace
 
-bool g_bStartCancelled = false;
-
 // The drawing mode.  Direct3D of 2 or more leaves it to the player:
 // Boot.dat holds the last choice, and the start-up dialog opens on it
 // unless Boot.dat says not to ask again.  Cancelling the dialog ends the
@@ -297,9 +295,9 @@ void PrepareDataReading() {
   InstallProjectDatabaseView();
 }
 
-bool AppInit(const std::string& stagePath, int32_t showCommand,
-             const DisplayOverrides& display) {
-  g_bStartCancelled = false;
+bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOverrides& display,
+             RunEnd* notStarted) {
+  if (notStarted != nullptr) *notStarted = RunEnd::kFailure;
   // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
@@ -310,7 +308,7 @@ bool AppInit(const std::string& stagePath, int32_t showCommand,
   LoadSettings();
   OverrideDisplaySettings(display);
   if (!ChooseDrawingMode()) {
-    g_bStartCancelled = true;
+    if (notStarted != nullptr) *notStarted = RunEnd::kStartCancelled;
     return false;
   }
   if (!stagePath.empty())

@@ -35,7 +35,7 @@ int32_t MakeTexture(int32_t width, int32_t height, bool video,
 
 void TextureFailureExit() {
   if (lpDTCon != nullptr && !lpDTCon->strTextureAdvice.empty()) ErrorBox(lpDTCon->strTextureAdvice);
-  PostFailureCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
 }
 
 void ListSurface(DDSURFACEDATA* surface) {
