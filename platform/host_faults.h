@@ -8,6 +8,7 @@
 // writing (the durable writer), syncing a file or folder to the disk,
 // renaming (Rename, the durable writer) and creating a folder.
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -32,9 +33,15 @@ bool FaultFired(FaultOp op);
 void FailMessageBoxes(bool on);
 bool MessageBoxesFail();
 
+// Whether PLAYER_FAIL_MAKE (below) names `what` in this run.
+bool MakingFailsForTest(const std::string& what);
+
 }  // namespace host
 
 // The player run as a program in test mode (platform/message_box.h) takes
-// one switch from its environment: PLAYER_FAIL_OPEN="N PATH" makes the
+// two switches from its environment: PLAYER_FAIL_OPEN="N PATH" makes the
 // N-th opening of the program path PATH for reading fail as a missing file
-// does, so that a script can fail a file the game reads again later.
+// does, so that a script can fail a file the game reads again later; and
+// PLAYER_FAIL_MAKE="WHAT" makes something the drawing layer makes fail for
+// the whole run, as a display without room for it would: "drawing" its
+// set-up in either mode, "fonts" the fonts' work surfaces.
