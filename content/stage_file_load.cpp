@@ -57,7 +57,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
   if (!StageTrailerHolds(file.get())) {
     ReportPrintfBox("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
-    PostFailureCloseRequest();
+    PostCloseRequest(RunEnd::kFailure);
     return 0;
   }
 
@@ -85,7 +85,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   }
   if (!g_Stage.HasHero()) {
     ReportPrintfBox("%s", kNoHeroMessage);
-    PostFailureCloseRequest();
+    PostCloseRequest(RunEnd::kFailure);
     return 0;
   }
   if (keep != nullptr) g_Stage.CopySettingsTo(*keep);

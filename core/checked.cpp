@@ -23,7 +23,7 @@ void ReportBadIndex(char kind, int32_t index, int32_t count, int32_t elementSize
   ReportWriteLine(line);
   NoteFatalError();
   FatalErrorBox(line);
-  PostCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
   if (g_badIndexHook != nullptr) g_badIndexHook(line);
 }
 

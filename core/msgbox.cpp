@@ -56,7 +56,7 @@ int32_t DebugErrorBoxF(const char* format, ...) {
 void OutOfMemoryExit() {
   ErrorBox("メモリが不足しています！"_sj);
   NoteFatalError();
-  PostCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
 }
 
 void FatalErrorBox(const std::string& line) {

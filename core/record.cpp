@@ -238,8 +238,8 @@ void cRecord::SaveNormalized(cRecordFile& file) {
   cRecord::Save(file);
 }
 
-int32_t cRecord::LoadFromFile(const std::string& name, uint64_t maxBytes) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(name, maxBytes);
+int32_t cRecord::LoadFromFile(const std::string& name, uint64_t maxBytes, FileNotRead* why) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(name, maxBytes, why);
   if (!file) return 0;
   Load(*file);
   const bool ok = !file->Damaged();

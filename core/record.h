@@ -78,8 +78,10 @@ class cRecord {
   // is newer than this program, or is damaged: cut short, a count beyond its
   // bytes, or more fields or strings than this kind and version register
   // (then the record holds what was read before the damage; LoadRecordFile
-  // below keeps it unchanged), or larger than `maxBytes` (then not read).
-  int32_t LoadFromFile(const std::string& name, uint64_t maxBytes = kNoFileSizeLimit);
+  // below keeps it unchanged), or larger than `maxBytes` (then not read);
+  // `why` (may be null) says which of these (RecordFileOpenRead).
+  int32_t LoadFromFile(const std::string& name, uint64_t maxBytes = kNoFileSizeLimit,
+                       FileNotRead* why = nullptr);
   // 0 when the file cannot be written; the old file is then untouched.
   int32_t SaveToFile(const std::string& name);
 
@@ -267,9 +269,10 @@ void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
 // Loads a file into a copy of `record` and assigns the copy back only when
 // the whole file was read, so a damaged or refused file changes nothing.
 template <class T>
-int32_t LoadRecordFile(T& record, const std::string& name, uint64_t maxBytes = kNoFileSizeLimit) {
+int32_t LoadRecordFile(T& record, const std::string& name, uint64_t maxBytes = kNoFileSizeLimit,
+                       FileNotRead* why = nullptr) {
   T fresh(record);
-  if (!fresh.LoadFromFile(name, maxBytes)) return 0;
+  if (!fresh.LoadFromFile(name, maxBytes, why)) return 0;
   record = std::move(fresh);
   return 1;
 }

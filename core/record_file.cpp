@@ -18,9 +18,7 @@ static_assert(std::endian::native == std::endian::little,
 
 int32_t nDataVersion = kCurrentDataVersion;
 int32_t nFileVersion = 0;
-int32_t bNewerFileVersion = 0;
 int32_t bStripCR = 0;
-uint64_t nTooLargeFileBytes = 0;
 
 namespace {
 
@@ -29,11 +27,11 @@ std::string FileNameOrErr(const std::string& name) {
   return n.empty() ? "err" : n;
 }
 
-// False, with nTooLargeFileBytes set, for a file of more than `maxBytes`:
-// its size is told before anything is read, and a file that grows beyond
-// it while it is read is left there.
+// False, with `tooLarge` set to its size, for a file of more than
+// `maxBytes`: its size is told before anything is read, and a file that
+// grows beyond it while it is read is left there.
 template <class Bytes>
-bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes) {
+bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint64_t& tooLarge) {
   std::FILE* f = host::OpenFile(name, "rb");
   if (f == nullptr) return false;
   // Read straight into the buffer: room for the file as its size is now
@@ -46,7 +44,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes) {
   if (host::OpenFileSize(f, size)) {
     if (size > maxBytes) {
       std::fclose(f);
-      nTooLargeFileBytes = size;
+      tooLarge = size;
       return false;
     }
     if (size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
@@ -62,7 +60,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes) {
     const size_t n = std::fread(data.data() + got, 1, want, f);
     got += n;
     if (got > maxBytes) {
-      nTooLargeFileBytes = got;
+      tooLarge = got;
       ok = false;
       break;
     }
@@ -117,21 +115,23 @@ bool cRecordFile::Commit() {
   return ok;
 }
 
-std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name, uint64_t maxBytes) {
-  nTooLargeFileBytes = 0;
+std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name, uint64_t maxBytes,
+                                                FileNotRead* why) {
+  FileNotRead ignored;
+  FileNotRead& reason = why != nullptr ? *why : ignored;
+  reason = FileNotRead();
   const std::string path = FileNameOrErr(name);
   if (path.size() > kMaxPathBytes) return nullptr;
   std::unique_ptr<cRecordFile> file(new cRecordFile());
   file->name_ = path;
-  if (!ReadWholeFile(path, file->data_, maxBytes)) return nullptr;
+  if (!ReadWholeFile(path, file->data_, maxBytes, reason.nTooLargeBytes)) return nullptr;
   int32_t version = 0;
   if (!file->ReadInt32(version)) return nullptr;
   nFileVersion = version;
   if (static_cast<uint32_t>(version) > static_cast<uint32_t>(nDataVersion)) {
-    bNewerFileVersion = 1;
+    reason.bNewer = true;
     return nullptr;
   }
-  bNewerFileVersion = 0;
   return file;
 }
 

@@ -25,16 +25,19 @@ class DurableWriter;
 
 // Process-wide version state.  `nDataVersion` is what every save writes and
 // what records are registered at in memory; `nFileVersion` is the version of
-// the file last opened for reading; `bNewerFileVersion` is 1 after a file
-// was refused for being newer than this program; with `bStripCR` set every
-// string read loses its carriage returns.
+// the file last opened for reading; with `bStripCR` set every string read
+// loses its carriage returns.
 extern int32_t nDataVersion;
 extern int32_t nFileVersion;
-extern int32_t bNewerFileVersion;
 extern int32_t bStripCR;
-// The size of the file RecordFileOpenRead last refused for being larger
-// than its limit; 0 when the last call refused none so.
-extern uint64_t nTooLargeFileBytes;
+
+// Why a file that is there was not read, for its caller to say: the reader
+// fills it in, each read anew.  Neither set: missing, unreadable or
+// damaged.
+struct FileNotRead {
+  bool bNewer = false;          // its version is above nDataVersion
+  uint64_t nTooLargeBytes = 0;  // its size, when above the limit it was read with
+};
 
 // No limit on the size of a record file read.
 constexpr uint64_t kNoFileSizeLimit = UINT64_MAX;
@@ -81,7 +84,7 @@ class cRecordFile {
 
  private:
   friend std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
-                                                         uint64_t maxBytes);
+                                                         uint64_t maxBytes, FileNotRead* why);
   friend std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
   friend bool RecordFileClose(std::unique_ptr<cRecordFile>& file);
   cRecordFile();
@@ -161,13 +164,13 @@ inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
 
 // Opens a record file for reading and reads its version into
 // `nFileVersion`.  A null or empty name opens "err".  Null when the file
-// cannot be opened or holds no version word (flags unchanged), or when its
-// version, compared unsigned, is above `nDataVersion` (`bNewerFileVersion`
-// set to 1); otherwise `bNewerFileVersion` becomes 0.  A file of more than
+// cannot be opened or holds no version word, or when its version, compared
+// unsigned, is above `nDataVersion` (`why->bNewer`).  A file of more than
 // `maxBytes` is not read (its size is told first): null, with its size in
-// `nTooLargeFileBytes`.
+// `why->nTooLargeBytes`.  `why` (may be null) is cleared first.
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
-                                                uint64_t maxBytes = kNoFileSizeLimit);
+                                                uint64_t maxBytes = kNoFileSizeLimit,
+                                                FileNotRead* why = nullptr);
 // Opens a record file for writing and writes `nDataVersion` first.  Null
 // when the file cannot be made.
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);

@@ -186,5 +186,5 @@ void DebugLogPrintfClose(HWND window, const char* format, ...) {
   // The run report holds every fatal error, and the box names it.
   ReportWriteLine(text);
   FatalErrorBox(text);
-  PostMessageA(window, WM_CLOSE, 0, 0);
+  PostMessageA(window, WM_CLOSE, static_cast<WPARAM>(RunEnd::kFailure), 0);
 }

@@ -50,8 +50,8 @@ int32_t DebugLogWrite(const std::string& text);
 int32_t DebugLogWriteText(const std::string& text);
 int32_t DebugLogPrintf(const char* format, ...) PLAYER_PRINTF(1, 2);
 // Fatal errors (a bad index, a close after a debug-log line, out of
-// memory, a close request after a failure) are counted, so that the
-// program's exit status can tell a run that a fatal error ended.
+// memory) are counted, so that the program's exit status can tell a run
+// that a fatal error ended, and a dialog shown meanwhile closes.
 void NoteFatalError();
 int32_t FatalErrorCount();
 // A fatal error told by its text: DebugLogPrintf, the text appended to the

@@ -9,8 +9,9 @@
 
 HWND g_hMainWindow = 0;
 
-void PostCloseRequest() { PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0); }
-void PostFailureCloseRequest() { PostMessageA(g_hMainWindow, WM_CLOSE, kCloseAfterFailure, 0); }
+void PostCloseRequest(RunEnd reason) {
+  PostMessageA(g_hMainWindow, WM_CLOSE, static_cast<WPARAM>(reason), 0);
+}
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "core/run_end.h"
+
 using HWND = uint32_t;  // 0: no window
 using WPARAM = uint32_t;
 using LPARAM = int32_t;
@@ -183,12 +185,9 @@ void ServeWindowContext();
 // request of the core services and of the window's events.  The shell sets
 // it when the window exists.
 extern HWND g_hMainWindow;
-// The program's close request: WM_CLOSE posted to the main window.
-void PostCloseRequest();
-// The close request after a failure that ends the game (its message shown):
-// WM_CLOSE with this wParam.  The main window counts it as a fatal error
-// when it takes it (core/report.h), so that the exit status tells such a
-// run from one the user closed; a request taken back from the queue before
-// then counts for nothing.
-constexpr WPARAM kCloseAfterFailure = 1;
-void PostFailureCloseRequest();
+// The program's close request: WM_CLOSE posted to the main window, its
+// reason (core/run_end.h) in the wParam.  The main window notes the reason
+// when it takes the request, and the exit status comes of the reasons
+// taken: a request taken back from the queue before then counts for
+// nothing.
+void PostCloseRequest(RunEnd reason);

@@ -8,6 +8,7 @@
 // writing (the durable writer), syncing a file or folder to the disk,
 // renaming (Rename, the durable writer) and creating a folder.
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -32,12 +33,18 @@ bool FaultFired(FaultOp op);
 void FailMessageBoxes(bool on);
 bool MessageBoxesFail();
 
+// Whether PLAYER_FAIL_MAKE (below) names `what` in this run.
+bool MakingFailsForTest(const std::string& what);
+
 }  // namespace host
 
 // The player run as a program in test mode (platform/message_box.h) takes
-// two switches from its environment.  PLAYER_FAIL_OPEN="N PATH" makes the
+// three switches from its environment.  PLAYER_FAIL_OPEN="N PATH" makes the
 // N-th opening of the program path PATH for reading fail as a missing file
 // does, so that a script can fail a file the game reads again later.
 // PLAYER_FAIL_SYNC="N PATH" makes the N-th durable write of PATH that
 // reaches the disk fail at its sync with ENOSPC, as a full disk does; with
-// PATH "*" the N-th such write of every file fails.
+// PATH "*" the N-th such write of every file fails.  PLAYER_FAIL_MAKE="WHAT"
+// makes something the drawing layer makes fail for the whole run, as a
+// display without room for it would: "drawing" its set-up in either mode,
+// "fonts" the fonts' work surfaces.

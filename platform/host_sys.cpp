@@ -97,11 +97,20 @@ std::FILE* SysFopen(const char* path, const char* mode) {
     if (*c == 'x') flags |= O_EXCL;
     if (*c != 'x' && *c != 'e') fdMode.push_back(*c);
   }
-  // Opened without waiting, so that a pipe never holds the program in
-  // open(); whatever it is, only a regular file is kept.
+  // Looked at before it is opened: a device, pipe or socket is never
+  // opened (opening some of them does something).  A name that is not
+  // there yet goes on to the open, which creates it or says why not.
+  struct stat st {};
+  if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+    return nullptr;
+  }
+  // Opened without waiting, so that a pipe put in its place meanwhile never
+  // holds the program in open(); whatever it is, only a regular file is
+  // kept.
   const int fd = OpenRetrying(path, flags | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return nullptr;
-  struct stat st {};
+  st = {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     const int error = S_ISDIR(st.st_mode) ? EISDIR : ENOENT;

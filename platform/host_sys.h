@@ -10,7 +10,9 @@ namespace host::detail {
 
 int SysOpen(const char* path, int flags, mode_t mode);
 // As fopen, for regular files only: a pipe, device, socket or folder fails
-// as a missing file does (EISDIR for a folder), without waiting on it.
+// as a missing file does (EISDIR for a folder), without waiting on it; it
+// is looked at before the open, so that no such file is ever opened, and
+// what was opened is looked at again.
 std::FILE* SysFopen(const char* path, const char* mode);
 // write(2), repeated after a signal and after a short count until every
 // byte is written; false with errno on failure (ENOSPC for a disk that

@@ -69,7 +69,7 @@ void cSceneGame::Enter() {
   SelectSpriteSurfaces();
   const bool again = g_SceneManager.m_nEntryMode == kSceneGame;
   if (!LoadPlaySurfaces(again ? 1 : 0)) {
-    PostFailureCloseRequest();
+    PostCloseRequest(RunEnd::kFailure);
     return;
   }
   if (!again) {
@@ -172,7 +172,7 @@ void cSceneGame::FadeOut() {
     // Free play of one stage and the direct start play the stage file again.
     g_SaveData.bSubStage = 0;
     const std::string path = g_Stage.m_strPath;
-    if (!StartFreeStage(path, g_bDirectStart)) PostFailureCloseRequest();
+    if (!StartFreeStage(path, g_bDirectStart)) PostCloseRequest(RunEnd::kFailure);
   }
   m.m_nFps = 60;
   m.m_nKind = m.m_nNextKind;

@@ -38,7 +38,7 @@ void ReloadReplay() {
   if (LoadReplayFile(g_ReplayStream, path, g_Stage, scratch, g_SaveData)) return;
   if (!host::IsFile(path)) ReportPrintf("Replay %s : missing; it is not played again", path.c_str());
   ErrorBox(kReplayLoadFailedMessage);
-  PostFailureCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
 }
 
 bool AnyEdge(const cEdStageParam& area) {
@@ -148,7 +148,7 @@ bool cSceneGame::BuildGrid() {
   } catch (const std::bad_alloc&) {
     g_MapTiles.clear();
     ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！"_sj);
-    PostFailureCloseRequest();
+    PostCloseRequest(RunEnd::kFailure);
     return false;
   }
   return true;

@@ -100,7 +100,7 @@ void cSceneGame::StepPauseMenu() {
     case kPauseQuit:
       if (g_bDirectStart != 0) {
         // Started straight in the stage: quitting ends the program.
-        PostCloseRequest();
+        PostCloseRequest(RunEnd::kUserClosed);
         return;
       }
       SetStep(kStepFadeOut);

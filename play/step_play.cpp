@@ -28,7 +28,7 @@ void ClearFrameFlags() {
 
 void cSceneGame::StepPlay() {
   if (m_bClosing) {
-    PostCloseRequest();
+    PostCloseRequest(RunEnd::kCloseGoesOn);
     return;
   }
   if (CheckPauseKey()) {

@@ -112,7 +112,7 @@ uint32_t cSceneGame::WaitThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostFailureCloseRequest();
+      PostCloseRequest(RunEnd::kFailure);
     g_SceneManager.PollInput(inputs);
     cInput& input = inputs.front();
     input.RecordHistory();
@@ -134,7 +134,7 @@ int32_t cSceneGame::RunNestedLoop(cThread& thread, THREADPROC proc, int32_t bPos
   if (bPost) thread.PostUntilAccepted(kLoopHandOverMessage, 0, 0);
   thread.Wait();
   if (m_bClosing) {
-    PostCloseRequest();
+    PostCloseRequest(RunEnd::kCloseGoesOn);
     return 0;
   }
   if (bWaitActive) {

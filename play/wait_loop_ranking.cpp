@@ -53,7 +53,7 @@ uint32_t cSceneGame::RankingThreadProc(void* argument) {
     }
     WaitFrameDD(NestedLoopFps());
     if (DDIsSurfaceMode() && g_SceneManager.RestoreLostSurfaces() == 0)
-      PostFailureCloseRequest();
+      PostCloseRequest(RunEnd::kFailure);
     g_SceneManager.PollInput(g_Input);
     cInput& input = PlayerInput();
     input.LatchButtons(0);

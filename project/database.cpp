@@ -37,10 +37,11 @@ namespace {
 
 template <class T>
 bool LoadOne(std::vector<T>& list, int32_t pathEntry,
-             int32_t (*reader)(std::vector<T>&, const std::string&)) {
+             int32_t (*reader)(std::vector<T>&, const std::string&, FileNotRead*)) {
   const std::string path = g_FilePathTable[pathEntry];
-  if (reader(list, path)) return true;
-  ShowLoadError(path);
+  FileNotRead why;
+  if (reader(list, path, &why)) return true;
+  ShowLoadError(path, why);
   return false;
 }
 

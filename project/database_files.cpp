@@ -32,11 +32,8 @@ bool ReadList(std::vector<T>& list, cRecordFile& file, const T& templ, const T& 
 
 template <class T>
 int32_t ReadFile(std::vector<T>& list, const std::string& path,
-                 bool (*reader)(std::vector<T>&, cRecordFile&)) {
-  // A missing file leaves the flag alone: clear it so that a refusal of an
-  // earlier file is not taken for this one's.
-  bNewerFileVersion = 0;
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+                 bool (*reader)(std::vector<T>&, cRecordFile&), FileNotRead* why) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kNoFileSizeLimit, why);
   if (!file) return 0;
   std::vector<T> fresh(list);
   const bool read = reader(fresh, *file);
@@ -95,39 +92,49 @@ bool LoadBgmList(std::vector<cDbBgm>& list, cRecordFile& file) {
   return ReadList(list, file, cDbBgm(), cDbBgm());
 }
 
-int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path) {
-  return ReadFile(list, path, LoadAnimeSetList);
+int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadAnimeSetList, why);
 }
-int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path) {
-  return ReadFile(list, path, LoadAnimeList);
+int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadAnimeList, why);
 }
-int32_t LoadBmpCharaExcFile(std::vector<cDbBmpCharaExc>& list, const std::string& path) {
-  return ReadFile(list, path, LoadBmpCharaExcList);
+int32_t LoadBmpCharaExcFile(std::vector<cDbBmpCharaExc>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadBmpCharaExcList, why);
 }
-int32_t LoadSwordTypeFile(std::vector<cDbSwordType>& list, const std::string& path) {
-  return ReadFile(list, path, LoadSwordTypeList);
+int32_t LoadSwordTypeFile(std::vector<cDbSwordType>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadSwordTypeList, why);
 }
-int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path) {
-  return ReadFile(list, path, LoadEffectList);
+int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadEffectList, why);
 }
-int32_t LoadCharaEffectFile(std::vector<cDbCharaEffect>& list, const std::string& path) {
-  return ReadFile(list, path, LoadCharaEffectList);
+int32_t LoadCharaEffectFile(std::vector<cDbCharaEffect>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadCharaEffectList, why);
 }
-int32_t LoadScrEffectFile(std::vector<cDbScrEffect>& list, const std::string& path) {
-  return ReadFile(list, path, LoadScrEffectList);
+int32_t LoadScrEffectFile(std::vector<cDbScrEffect>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadScrEffectList, why);
 }
-int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path) {
-  return ReadFile(list, path, LoadPictureList);
+int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadPictureList, why);
 }
-int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path) {
-  return ReadFile(list, path, LoadSoundList);
+int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadSoundList, why);
 }
-int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path) {
-  return ReadFile(list, path, LoadBgmList);
+int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path,
+                     FileNotRead* why) {
+  return ReadFile(list, path, LoadBgmList, why);
 }
 
-void ShowLoadError(const std::string& path) {
-  if (bNewerFileVersion != 0)
+void ShowLoadError(const std::string& path, const FileNotRead& why) {
+  if (why.bNewer)
     ReportPrintfBox(
         "%s%s", path.c_str(),
         " の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。"_sj);

@@ -33,18 +33,28 @@ bool LoadBgmList(std::vector<cDbBgm>& list, cRecordFile& file);
 
 // File readers: open, read the list, drop carriage returns from the
 // entries' strings when bStripCR is set, close.  1 when the list was read;
-// 0 when the file is missing, newer than this program (bNewerFileVersion
-// is then 1) or damaged, and the list is then unchanged.
-int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path);
-int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path);
-int32_t LoadBmpCharaExcFile(std::vector<cDbBmpCharaExc>& list, const std::string& path);
-int32_t LoadSwordTypeFile(std::vector<cDbSwordType>& list, const std::string& path);
-int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path);
-int32_t LoadCharaEffectFile(std::vector<cDbCharaEffect>& list, const std::string& path);
-int32_t LoadScrEffectFile(std::vector<cDbScrEffect>& list, const std::string& path);
-int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path);
-int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path);
-int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path);
+// 0 when the file is missing, newer than this program (`why->bNewer`; `why`
+// may be null) or damaged, and the list is then unchanged.
+int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadBmpCharaExcFile(std::vector<cDbBmpCharaExc>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadSwordTypeFile(std::vector<cDbSwordType>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadCharaEffectFile(std::vector<cDbCharaEffect>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadScrEffectFile(std::vector<cDbScrEffect>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
+int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path,
+                     FileNotRead* why = nullptr);
 
 // Writes a database file at the current version (the player never writes
 // them; the tools and the fixtures do).  0 when it cannot be written.
@@ -57,6 +67,6 @@ int32_t SaveDatabaseFile(std::vector<T>& list, const std::string& path) {
 }
 
 // Writes "<path> の読み込みに失敗しました！" to the run report and shows it in
-// an error box, with the sentence on newer files when the last open refused
-// the file for its version.
-void ShowLoadError(const std::string& path);
+// an error box, with the sentence on newer files when `why` says the file
+// was refused for its version.
+void ShowLoadError(const std::string& path, const FileNotRead& why);

@@ -121,9 +121,9 @@ int32_t LoadRankingFile(cRanking& ranking, int32_t gameMode, const std::string& 
     ranking.SetDefaults();
     return 0;
   }
-  bNewerFileVersion = 0;
-  if (LoadRecordFile(ranking, path, kRankingFile.maxBytes)) return 1;
-  ReportUserFileNotRead(kRankingFile, path, "an empty ranking is used");
+  FileNotRead why;
+  if (LoadRecordFile(ranking, path, kRankingFile.maxBytes, &why)) return 1;
+  ReportUserFileNotRead(kRankingFile, path, why, "an empty ranking is used");
   ranking.SetDefaults();
   return 0;
 }

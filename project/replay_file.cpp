@@ -30,10 +30,10 @@ int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
 
 int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
                        cEdStage& keep, cSaveData& save) {
-  bNewerFileVersion = 0;
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kReplayFile.maxBytes);
+  FileNotRead why;
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kReplayFile.maxBytes, &why);
   if (!file) {
-    ReportUserFileNotRead(kReplayFile, path, "it is not played");
+    ReportUserFileNotRead(kReplayFile, path, why, "it is not played");
     return 0;
   }
   const int32_t version = nFileVersion;
@@ -49,7 +49,7 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
   const bool whole = !file->Damaged();
   RecordFileClose(file);
   if (!whole) {
-    ReportUserFileNotRead(kReplayFile, path, "it is not played");
+    ReportUserFileNotRead(kReplayFile, path, why, "it is not played");
     return 0;
   }
   // A stage nobody can play is refused as the stage loader refuses it, but

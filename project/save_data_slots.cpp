@@ -36,8 +36,8 @@ bool FirstTellOfExtraBytes(const std::string& path) {
 
 }  // namespace
 
-int32_t LoadSaveFile(cSaveData& save, const std::string& path) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kSaveDataFile.maxBytes);
+int32_t LoadSaveFile(cSaveData& save, const std::string& path, FileNotRead* why) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kSaveDataFile.maxBytes, why);
   if (!file) return 0;
   cSaveData fresh(save);
   fresh.Load(*file);
@@ -59,9 +59,9 @@ namespace {
 // LoadSaveFile, and a line of the run report, once, for a file that is
 // there but not read; `instead` says what the player does without it.
 int32_t ReadSaveFile(cSaveData& save, const std::string& path, const char* instead) {
-  bNewerFileVersion = 0;
-  if (LoadSaveFile(save, path)) return 1;
-  ReportUserFileNotRead(kSaveDataFile, path, instead);
+  FileNotRead why;
+  if (LoadSaveFile(save, path, &why)) return 1;
+  ReportUserFileNotRead(kSaveDataFile, path, why, instead);
   return 0;
 }
 

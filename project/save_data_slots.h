@@ -33,8 +33,9 @@ extern std::vector<cSaveSlotInfo> g_SaveSlotList;
 // Reads a whole save file (a slot, Challenge.dat) into `save`.  0, with
 // `save` unchanged, when the file cannot be opened, is newer than this
 // program, is damaged or is larger than a save may be (project/user_files.h).
-// Bytes after the record are ignored, with a line in the run report.
-int32_t LoadSaveFile(cSaveData& save, const std::string& path);
+// Bytes after the record are ignored, with a line in the run report.  `why`
+// (may be null) says why a file that is there was not read.
+int32_t LoadSaveFile(cSaveData& save, const std::string& path, FileNotRead* why = nullptr);
 
 // The prefix of the story slots and the slot's number + 1 as two digits
 // with ".dat"; 0 and an empty path for a slot outside 0 to 98.

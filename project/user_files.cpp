@@ -17,15 +17,16 @@ std::set<std::string>& Reported() {
 
 }  // namespace
 
-void ReportUserFileNotRead(const UserFileKind& kind, const std::string& path, const char* instead) {
+void ReportUserFileNotRead(const UserFileKind& kind, const std::string& path,
+                           const FileNotRead& why, const char* instead) {
   if (!host::IsFile(path) || !Reported().insert(path).second) return;
-  if (nTooLargeFileBytes != 0) {
+  if (why.nTooLargeBytes != 0) {
     ReportPrintf("%s %s : damaged (%llu bytes, above the limit of %llu); %s", kind.label,
-                 path.c_str(), static_cast<unsigned long long>(nTooLargeFileBytes),
+                 path.c_str(), static_cast<unsigned long long>(why.nTooLargeBytes),
                  static_cast<unsigned long long>(kind.maxBytes), instead);
   } else {
     ReportPrintf("%s %s : %s; %s", kind.label, path.c_str(),
-                 bNewerFileVersion != 0 ? "newer than this program" : "damaged", instead);
+                 why.bNewer ? "newer than this program" : "damaged", instead);
   }
 }
 

@@ -30,13 +30,15 @@ inline constexpr UserFileKind kSaveDataFile{"Save data", uint64_t{32} << 20};
 inline constexpr UserFileKind kRankingFile{"Ranking", uint64_t{32} << 20};
 inline constexpr UserFileKind kReplayFile{"Replay", uint64_t{512} << 20};
 
-// After a file of `kind` at `path` failed to load (with bNewerFileVersion
-// cleared before the read): one line of the run report, the first time in
-// the run for that path,
+struct FileNotRead;
+
+// After a file of `kind` at `path` failed to load, `why` as its reader said:
+// one line of the run report, the first time in the run for that path,
 //   "<label> <path> : damaged; <instead>"
 // with "newer than this program" or "damaged (N bytes, above the limit of
 // M)" in place of "damaged" where that is why.  Nothing when no regular
 // file is there: a missing file is no fault.
-void ReportUserFileNotRead(const UserFileKind& kind, const std::string& path, const char* instead);
+void ReportUserFileNotRead(const UserFileKind& kind, const std::string& path,
+                           const FileNotRead& why, const char* instead);
 // Forgets which files were reported (for tests).
 void ForgetReportedUserFiles();

@@ -37,8 +37,9 @@ void cWindowData::Clamp(const RECT& usable) {
   y = Within(y, usable.top, usable.bottom);
 }
 
-int32_t LoadWindowData(cWindowData& data, const std::string& path, const RECT& usable) {
-  if (!LoadRecordFile(data, path, kSettingsFile.maxBytes)) return 0;
+int32_t LoadWindowData(cWindowData& data, const std::string& path, const RECT& usable,
+                       FileNotRead* why) {
+  if (!LoadRecordFile(data, path, kSettingsFile.maxBytes, why)) return 0;
   data.Clamp(usable);
   return 1;
 }

@@ -32,5 +32,7 @@ extern cWindowData g_WindowData;
 
 // Reads the file (a program path) into `data` and clamps it to `usable`;
 // 1 when read.  A missing, newer, damaged or too large file (above the
-// settings limit, project/user_files.h) leaves `data` unchanged and gives 0.
-int32_t LoadWindowData(cWindowData& data, const std::string& path, const RECT& usable);
+// settings limit, project/user_files.h) leaves `data` unchanged and gives 0;
+// `why` (may be null) says why a file that is there was not read.
+int32_t LoadWindowData(cWindowData& data, const std::string& path, const RECT& usable,
+                       FileNotRead* why = nullptr);

@@ -32,10 +32,7 @@ cMenuScene::~cMenuScene() {
   for (int32_t row : m_Setup.sheets) DDReleaseSurface(&Sheet(row));
 }
 
-cInput& cMenuScene::Input() {
-  if (g_Input.empty()) g_Input.emplace_back();
-  return g_Input.front();
-}
+cInput& cMenuScene::Input() { return PlayerInput(); }
 
 DDSURFACEDATA& cMenuScene::Sheet(int32_t row) { return g_SystemSurface[row]; }
 
@@ -56,7 +53,7 @@ bool cMenuScene::EnterMenuScene() {
   }
   const bool loaded = DDLoadSurfaces(g_SystemSurface, m_Setup.sheets.data(),
                                      static_cast<int32_t>(m_Setup.sheets.size()));
-  if (!loaded) PostFailureCloseRequest();
+  if (!loaded) PostCloseRequest(RunEnd::kFailure);
   g_MenuCursor.Reset();
   return loaded;
 }
@@ -87,7 +84,7 @@ bool cMenuScene::RemakeScenePicture(int32_t width, int32_t height, int32_t colou
   if (DDAddSurface(g_ScenePic, g_ScenePicDesc, width, height, colourKey, 0, DTMEMORYTYPE_VIDEO_RT,
                    0))
     return true;
-  PostFailureCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
   return false;
 }
 

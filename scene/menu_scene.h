@@ -38,7 +38,7 @@ class cMenuScene : public cScene {
   void Frame() override;
   void FadeOut() override;
 
-  // Player 0's input record (made when there is none), its direction word
+  // Player 0's input record (PlayerInput: made when there is none), its
   // and whether a button bit is set.
   static cInput& Input();
   static uint16_t Dir() { return static_cast<uint16_t>(Input().m_wDir); }

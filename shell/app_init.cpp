@@ -64,9 +64,9 @@ constexpr int32_t kShowMaximized = 3;  // the show command of a maximised window
 // them too, with a line of the run report naming it.  0 when not read.
 template <class Read>
 int32_t ReadSettingsFile(const char* path, Read read) {
-  bNewerFileVersion = 0;
-  if (read()) return 1;
-  ReportUserFileNotRead(kSettingsFile, path, "the defaults are used");
+  FileNotRead why;
+  if (read(&why)) return 1;
+  ReportUserFileNotRead(kSettingsFile, path, why, "the defaults are used");
   return 0;
 }
 
@@ -134,7 +134,10 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
     if (hostdisplay::UsableArea(area))
       usable = RECT{area.x, area.y, area.x + area.width, area.y + area.height};
     const char* path = g_FilePathTable[kPathWindow];
-    if (ReadSettingsFile(path, [&] { return LoadWindowData(g_WindowData, path, usable); })) {
+    const auto read = [&](FileNotRead* why) {
+      return LoadWindowData(g_WindowData, path, usable, why);
+    };
+    if (ReadSettingsFile(path, read)) {
       hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
       // A resizable texture-mode window also gets its size back.
       if (g_SystemIni.Direct3D != 0 && g_SystemIni.WindowMode == 2)
@@ -202,8 +205,9 @@ void InitInputAndOptions() {
   if (!LoadKeyConfig(g_FilePathTable[kPathKeyConfig], g_KeyConfig))
     SetDefaultKeyConfig(g_KeyConfig);
   const char* path = g_FilePathTable[kPathOption];
-  ReadSettingsFile(path,
-                   [&] { return LoadRecordFile(g_OptionData, path, kSettingsFile.maxBytes); });
+  ReadSettingsFile(path, [&](FileNotRead* why) {
+    return LoadRecordFile(g_OptionData, path, kSettingsFile.maxBytes, why);
+  });
 }
 
 // Music and sound never stop the start: without an output, a soundfont or a
@@ -271,8 +275,6 @@ void OverrideDisplaySettings(const DisplayOverrides& display) {
 
 }  // namespace
 
-bool g_bStartCancelled = false;
-
 // The drawing mode.  Direct3D of 2 or more leaves it to the player:
 // Boot.dat holds the last choice, and the start-up dialog opens on it
 // unless Boot.dat says not to ask again.  Cancelling the dialog ends the
@@ -280,8 +282,9 @@ bool g_bStartCancelled = false;
 bool ChooseDrawingMode() {
   if (g_SystemIni.Direct3D >= 2) {
     const char* path = g_FilePathTable[kPathBoot];
-    ReadSettingsFile(path,
-                     [&] { return LoadRecordFile(g_BootData, path, kSettingsFile.maxBytes); });
+    ReadSettingsFile(path, [&](FileNotRead* why) {
+      return LoadRecordFile(g_BootData, path, kSettingsFile.maxBytes, why);
+    });
     if (g_BootData.bNoAsk == 0 && AskDrawingMode() == 0) return false;
     g_SystemIni.Direct3D = g_BootData.nDrawMode == 1 ? 1 : 0;
   } else if (g_SystemIni.Direct3D < 0) {
@@ -293,7 +296,6 @@ bool ChooseDrawingMode() {
 void PrepareDataReading() {
   nDataVersion = kCurrentDataVersion;
   bStripCR = 1;
-  bNewerFileVersion = 0;
   // The command parameter ranges, before any data is read.
   InitCmdParamRanges();
   // The stage records keep the database numbers they name only while they
@@ -302,9 +304,9 @@ void PrepareDataReading() {
   InstallProjectDatabaseView();
 }
 
-bool AppInit(const std::string& stagePath, int32_t showCommand,
-             const DisplayOverrides& display) {
-  g_bStartCancelled = false;
+bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOverrides& display,
+             RunEnd* notStarted) {
+  if (notStarted != nullptr) *notStarted = RunEnd::kFailure;
   // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
@@ -315,7 +317,7 @@ bool AppInit(const std::string& stagePath, int32_t showCommand,
   LoadSettings();
   OverrideDisplaySettings(display);
   if (!ChooseDrawingMode()) {
-    g_bStartCancelled = true;
+    if (notStarted != nullptr) *notStarted = RunEnd::kStartCancelled;
     return false;
   }
   if (!stagePath.empty())

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/run_end.h"
+
 // The command line's display choices, over System.ini's for one run and
 // stored nowhere: full screen (WindowMode 0), the surface mode (Direct3D 0,
 // so the start-up dialog is not asked and Boot.dat is left as it is) and
@@ -19,14 +21,12 @@ struct DisplayOverrides {
 // drawing layer, palettes, fonts, input, options, music, sound, the world
 // map and common palette, and a stage given at start.  `stagePath` is a
 // program path (the command line's stage) or empty.  False when the
-// program cannot run (the failing step has shown or written its message).
+// program cannot run, with why in `notStarted` (may be null):
+// kStartCancelled when the player cancelled the start-up dialog, the
+// user's choice (no box); kFailure when a step failed, having named the
+// file or the step in a box and in the run report.
 bool AppInit(const std::string& stagePath, int32_t showCommand,
-             const DisplayOverrides& display = {});
-// True when the last AppInit ended because the player cancelled the
-// start-up dialog: the user's choice, not a failure (no box; the program
-// ends with status 0).  Every other false result has named the file or
-// the step that failed in a box and in the run report.
-extern bool g_bStartCancelled;
+             const DisplayOverrides& display = {}, RunEnd* notStarted = nullptr);
 // The first steps of AppInit, before any data is read: the data version,
 // the reading rules, the command parameter ranges, and the view of the
 // databases that loaded records check their database numbers against.

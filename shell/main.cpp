@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/run_end.h"
 #include "platform/small_pool.h"
 #include "shell/player_options.h"
 #include "shell/startup_report.h"
@@ -23,20 +24,21 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(game, ec)) {
       std::fprintf(stderr, "the game folder %s %s\n", options.projectDir.c_str(),
                    std::filesystem::exists(game, ec) ? "is not a folder" : "does not exist");
-      return 2;
+      return ExitStatus(RunEnd::kBadOptions);
     }
   }
   if (parsed && !PreparePlayerRun(options)) {
     std::fprintf(stderr, "the folders of the command line cannot be used\n");
-    return 2;
+    return ExitStatus(RunEnd::kBadOptions);
   }
   // A game run creates its report once it knows it is the only game in the
   // folder: a second start must not touch the running game's files.
   if (parsed && !options.bTestScreen) return RunPlayer(options);
-  if (!StartRunReport(parsed ? options.userDataDir : std::string())) return 1;
+  if (!StartRunReport(parsed ? options.userDataDir : std::string()))
+    return ExitStatus(RunEnd::kFailure);
   if (!parsed) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), PlayerUsage());
-    return 2;
+    return ExitStatus(RunEnd::kBadOptions);
   }
   return RunTestScreen(options, nullptr);
 }

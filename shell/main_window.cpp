@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "core/report.h"
+#include "core/run_end.h"
 #include "core/thread.h"
 #include "media/draw/drawing.h"
 #include "media/sound/bgm.h"
@@ -124,8 +125,8 @@ LRESULT cMainWindow::WndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM 
       if (g_bMainLoopRunning) hostwin::Represent();
       return 0;
     case WM_CLOSE:
-      // A close after a failure ends the run with a non-zero status.
-      if (wParam == kCloseAfterFailure) NoteFatalError();
+      // Its reason decides the exit status (shell/win_main.cpp).
+      NoteCloseTaken(CloseReasonOf(wParam));
       return OnClose(hwnd);
     case WM_ACTIVATEAPP:
       if (g_bAppActive == 0 && wParam != 0 && DDIsTextureMode() && g_DDConfig.bWindowed == 0)

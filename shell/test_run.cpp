@@ -44,6 +44,7 @@ LRESULT TestWndProc(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_ESCAPE) PostMessageA(hwnd, WM_CLOSE, 0, 0);
       return 0;
     case WM_CLOSE:
+      NoteCloseTaken(CloseReasonOf(wParam));
       g_run->thGame.Exit();
       DestroyWindow(hwnd);
       return 0;
@@ -98,7 +99,7 @@ uint32_t TestPictureLoop(void* argument) {
       continue;
     }
     if (!TestFrame(run)) {
-      PostCloseRequest();
+      PostCloseRequest(RunEnd::kFramesDone);
       return 1;
     }
   }
@@ -115,7 +116,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     std::fprintf(stderr, "%s\n", error.c_str());
     ErrorBox("ウインドウが生成出来ません！"_sj);
     g_run = nullptr;
-    return 1;
+    return ExitStatus(RunEnd::kFailure);
   }
   // From here on boxes are drawn inside the window.
   ui::InstallMessageBox();
@@ -138,13 +139,14 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
     hostwin::Close();
     SetMesBoxHandler(nullptr);
     g_run = nullptr;
-    return 1;
+    return ExitStatus(RunEnd::kFailure);
   }
 
+  ForgetClosesTaken();
   run.thGame.Start(&TestPictureLoop, &run);
   run.thGame.PostUntilAccepted(kHandOverMessage, 0, 0);
 
-  const WPARAM quitCode = RunWindowMessageLoop(run.bActive);
+  RunWindowMessageLoop(run.bActive);
 
   DDReleaseSurface(&run.ramp);
   DDRelease();
@@ -155,7 +157,7 @@ int32_t RunTestScreen(const PlayerOptions& options, TestRunResult* result) {
   if (options.nDumpFrame > 0 && !run.result.bDumpWritten) {
     std::fprintf(stderr, "frame %d was not saved to %s\n", options.nDumpFrame,
                  options.dumpPath.c_str());
-    return 1;
+    return ExitStatus(RunEnd::kFailure);
   }
-  return static_cast<int32_t>(quitCode);
+  return ExitStatus(ClosesTaken());
 }

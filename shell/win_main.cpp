@@ -53,7 +53,7 @@ uint32_t g_nNestedLoopFrames = 0;
 void CloseAfterLastFrame() {
   if (g_lpOptions != nullptr && g_lpOptions->nFrames >= 0 &&
       g_nGameLoopFrames + g_nNestedLoopFrames == static_cast<uint32_t>(g_lpOptions->nFrames))
-    PostCloseRequest();
+    PostCloseRequest(RunEnd::kFramesDone);
 }
 
 // The synthesizer put off at start-up is made once the first frame has been
@@ -128,7 +128,7 @@ uint32_t GameLoop(void*) {
       std::fflush(stdout);
     }
     if (!more) {
-      PostFailureCloseRequest();
+      PostCloseRequest(RunEnd::kFailure);
       return 1;
     }
     CloseAfterLastFrame();
@@ -196,33 +196,36 @@ std::string TrustedStagePath(const PlayerOptions& options) {
 
 // Runs the started program: the game thread, and the window thread's
 // message loop until WM_QUIT; then the replay saved and everything
-// released.  The exit status.
-int32_t RunStartedProgram(const PlayerOptions& options, std::string& replayError) {
+// released.  How the run ended: the reasons of the closes the main window
+// took, a failure when the replay was not saved.
+RunEnd RunStartedProgram(const PlayerOptions& options, std::string& replayError) {
   // The window is shown now, and active from then on (some desktops
   // never tell a window it has the focus).
   g_bAppActive = 1;
   g_bMainLoopRunning = 1;
+  ForgetClosesTaken();
   thGame.Start(&GameLoop, nullptr);
   thGame.PostUntilAccepted(kMainHandOverMessage, 0, 0);
-  WPARAM quitCode = RunWindowMessageLoop(g_bAppActive);
+  RunWindowMessageLoop(g_bAppActive);
+  RunEnd end = ClosesTaken();
   if (!options.saveReplayPath.empty() && !SaveReplayAtEnd(options.saveReplayPath, replayError)) {
     if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
-    quitCode = 1;
+    end = GraverEnd(end, RunEnd::kFailure);
   }
   AppExit();
-  int32_t status = static_cast<int32_t>(quitCode);
-  if (FatalErrorCount() > 0) status = 1;
-  return status;
+  return end;
 }
 
-// Ends the run after the program has ended: the frame output checked (a
-// frame not saved makes a zero `status` 1), the window closed and every
-// hook the run installed taken away.  The exit status.
-int32_t EndRun(const PlayerOptions& options, int32_t status) {
+// Ends the run after the program has ended, started or not: a fatal error
+// met on the way and a frame not saved are failures (a start that ended
+// in the start-up dialog too); the window closed and every hook the run
+// installed taken away.  How the run ended.
+RunEnd EndRun(const PlayerOptions& options, RunEnd end) {
+  if (FatalErrorCount() > 0) end = GraverEnd(end, RunEnd::kFailure);
   UninstallFrameOutput();
   for (const FrameDump& d : MissingDumps()) {
     std::fprintf(stderr, "frame %d was not saved to %s\n", d.nFrame, d.path.c_str());
-    if (status == 0) status = 1;
+    end = GraverEnd(end, RunEnd::kFailure);
   }
   g_bMainLoopRunning = 0;
   g_MainWnd.DestroyFrameWindow();
@@ -233,12 +236,19 @@ int32_t EndRun(const PlayerOptions& options, int32_t status) {
   g_lpfnMarkGameClosing = nullptr;
   if (options.bVirtualClock) UninstallVirtualClock();
   g_lpOptions = nullptr;
-  return status;
+  return end;
 }
 
-}  // namespace
+// How the run ends before its window opens: the hooks it installed taken
+// away.
+RunEnd EndBeforeWindow(const PlayerOptions& options, RunEnd end) {
+  if (options.bVirtualClock) UninstallVirtualClock();
+  g_lpOptions = nullptr;
+  return end;
+}
 
-int32_t RunPlayer(const PlayerOptions& options) {
+// RunPlayer's run, without the exit status.
+RunEnd RunGame(const PlayerOptions& options) {
   g_lpOptions = &options;
   g_nGameLoopFrames = 0;
   g_nNestedLoopFrames = 0;
@@ -259,22 +269,17 @@ int32_t RunPlayer(const PlayerOptions& options) {
                                   ? CheckSingleInstance(lock, lockPath, false)
                                   : InstanceCheck::kGoOn;
   if (check != InstanceCheck::kGoOn) {
-    if (options.bVirtualClock) UninstallVirtualClock();
-    g_lpOptions = nullptr;
     // No is the user's choice; a running game that could not be ended is a
     // failure.
-    return check == InstanceCheck::kAnsweredNo ? 0 : 1;
+    return EndBeforeWindow(options, check == InstanceCheck::kAnsweredNo ? RunEnd::kSecondStartNo
+                                                                        : RunEnd::kFailure);
   }
-  if (!StartRunReport(options.userDataDir)) {
-    if (options.bVirtualClock) UninstallVirtualClock();
-    g_lpOptions = nullptr;
-    return 1;
-  }
+  if (!StartRunReport(options.userDataDir)) return EndBeforeWindow(options, RunEnd::kFailure);
 
   // Until the game runs, a box that ends the start says why on standard
   // error too.
   EchoErrorBoxes(true);
-  if (!OpenMainWindow(options.bHeadless)) return 1;
+  if (!OpenMainWindow(options.bHeadless)) return RunEnd::kFailure;
   if (g_bFromEditor) cMainWindow::NotifyEditorStart();
 
   // The window thread's seed.
@@ -284,20 +289,22 @@ int32_t RunPlayer(const PlayerOptions& options) {
   InstallGameScene();
   InstallMenuScenes();
   std::unique_ptr<ScriptedInput> script;
-  if (!LoadOptionsInputScript(options, script)) return 1;
+  if (!LoadOptionsInputScript(options, script)) return RunEnd::kFailure;
   g_lpfnMarkGameClosing = &MarkGameClosing;
   SetNestedFrameHook(&CountNestedFrame);
   const std::string stage = TrustedStagePath(options);
   InstallFrameOutput(options);
   if (options.bTrace) InstallStageTrace();
 
-  int32_t status = 0;
+  // A start that does not go on is a failure unless AppInit says the
+  // player cancelled it.
+  RunEnd end = RunEnd::kFailure;
   std::string replayError;
   // Start-up shows the first frame without waiting for the soundfont.
   MidiSynthOut().DeferOpening();
   const DisplayOverrides display{options.bFullScreen, options.bSurfaceMode, options.bVSync};
   const bool started =
-      AppInit(stage, showCommand, display) &&
+      AppInit(stage, showCommand, display, &end) &&
       (options.replayPath.empty() || StartReplayAtStart(options.replayPath, replayError));
   EchoErrorBoxes(false);
   if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());
@@ -305,13 +312,15 @@ int32_t RunPlayer(const PlayerOptions& options) {
     AppExit();
     if (g_bFromEditor) cMainWindow::NotifyEditorEnd(0);
     g_bFromEditor = 0;  // the end notice is given
-    // A start the player cancelled in the start-up dialog is no failure.
-    status = g_bStartCancelled ? 0 : 1;
   } else {
-    status = RunStartedProgram(options, replayError);
+    end = RunStartedProgram(options, replayError);
   }
-  return EndRun(options, status);
+  return EndRun(options, end);
 }
+
+}  // namespace
+
+int32_t RunPlayer(const PlayerOptions& options) { return ExitStatus(RunGame(options)); }
 
 int32_t PreparePlayerRun(const PlayerOptions& options) {
   if (options.bHeadless) {

@@ -5,9 +5,11 @@
 
 #include "shell/player_options.h"
 
-// Runs the game as the options say; the program's exit status: the close's
-// code after a normal run, 1 when start-up failed or a fatal error closed
-// the program (or a frame to save was not saved).
+// Runs the game as the options say; the program's exit status (ExitStatus,
+// core/run_end.h): 0 after the user's close, --frames, a cancelled start-up
+// dialog or No to a second start; 1 when start-up failed, a failure closed
+// the program or a fatal error was met (or a replay or frame to save was
+// not saved).
 int32_t RunPlayer(const PlayerOptions& options);
 
 // The game thread's procedure: runs the scene manager's frames while the

@@ -165,7 +165,7 @@ void RouteEvent(cDialog& d, const hostwin::Event& e) {
       // The dialog closes as its close box would, then the program is asked
       // to close.
       PostMessageA(d.GetHandle(), WM_CLOSE, 0, 0);
-      if (g_hMainWindow != 0) PostCloseRequest();
+      if (g_hMainWindow != 0) PostCloseRequest(RunEnd::kUserClosed);
       return;
     case Kind::kActivate:
     case Kind::kDeactivate:

@@ -84,7 +84,6 @@ void BeginRun() {
   WindowContext().queue.clear();
 
   nFileVersion = 0;
-  bNewerFileVersion = 0;
   bStripCR = 0;
 }
 

@@ -392,7 +392,6 @@ constexpr const char* kMutatorOut = "mutator/out.stg4_809";
 
 bool MutateStage(std::string& bytes, std::minstd_rand& random) {
   const int32_t fileVersion = nFileVersion;
-  const int32_t newer = bNewerFileVersion;
   WriteGameFile(kMutatorIn, bytes);
   cEdStage stage;
   bool ok = stage.LoadFromFile("mutator\\in.stg4_809") != 0;
@@ -412,7 +411,6 @@ bool MutateStage(std::string& bytes, std::minstd_rand& random) {
   std::filesystem::remove_all(std::filesystem::path(GameDir()) / "mutator", ec);
   host::InvalidateCache();
   nFileVersion = fileVersion;
-  bNewerFileVersion = newer;
   return ok;
 }
 

@@ -12,6 +12,7 @@
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
 #include "platform/cp932_literal.h"
+#include "platform/host_faults.h"
 
 DDTESTHOOKS g_DDTestHooks;
 
@@ -19,6 +20,14 @@ void DDTestSetDriverVersion(int32_t version) { g_DDTestHooks.nDriverVersion = ve
 void DDTestSetDesktopRefreshRate(int32_t hz) { g_DDTestHooks.nDesktopRefreshRate = hz; }
 void DDTestFailSurfaceStep(int32_t code) { g_DDTestHooks.nFailSurfaceStep = code; }
 void DDTestResetHooks() { g_DDTestHooks = DDTESTHOOKS{}; }
+
+void DDTestHooksFromEnvironment() {
+  if (host::MakingFailsForTest("drawing")) {
+    g_DDTestHooks.nDriverVersion = 1;
+    g_DDTestHooks.nFailSurfaceStep = DDINIT_CREATEEX_ERR;
+  }
+  if (host::MakingFailsForTest("fonts")) g_DDTestHooks.bFailScratchSurfaces = 1;
+}
 
 namespace {
 
@@ -59,6 +68,7 @@ bool DDInit(int32_t bUseDirect3D, HWND hWnd, int32_t nWidth, int32_t nHeight, in
             int32_t nSystemSurfaces) {
   // A running back end is released before the next is set up.
   if (DDIsTextureMode() || DDIsSurfaceMode()) DDRelease();
+  DDTestHooksFromEnvironment();
 
   DDCONFIG& c = g_DDConfig;
   g_PixelFormatBack = PIXELFORMATINFO{};

@@ -8,6 +8,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_palette.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/dd_test_hooks.h"
 #include "media/draw/pixel_convert16.h"
 #include "platform/cp932_literal.h"
 
@@ -35,7 +36,7 @@ int32_t MakeTexture(int32_t width, int32_t height, bool video,
 
 void TextureFailureExit() {
   if (lpDTCon != nullptr && !lpDTCon->strTextureAdvice.empty()) ErrorBox(lpDTCon->strTextureAdvice);
-  PostFailureCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
 }
 
 void ListSurface(DDSURFACEDATA* surface) {
@@ -167,6 +168,7 @@ bool DDCreateSurface(DDSURFACEDATA* surface, int32_t width, int32_t height, int3
 
 bool DDCreateScratchSurface(DDSURFACEDATA* surface, int32_t width, int32_t height,
                             int32_t bColorKey, int32_t nMemType) {
+  if (g_DDTestHooks.bFailScratchSurfaces != 0) return false;
   g_bScratchSurface = true;
   const bool made = DDCreateSurface(surface, width, height, bColorKey, 0, nMemType, 0, 0);
   g_bScratchSurface = false;

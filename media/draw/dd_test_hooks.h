@@ -14,6 +14,9 @@ struct DDTESTHOOKS {
   // Non-zero: the surface-mode set-up step that fails, by its error code
   // (1 create ... 12 clipper set); used once.
   int32_t nFailSurfaceStep = 0;
+  // Non-zero: no scratch surface (the fonts' work surfaces) can be made;
+  // kept until reset.
+  int32_t bFailScratchSurfaces = 0;
 };
 extern DDTESTHOOKS g_DDTestHooks;
 
@@ -24,6 +27,11 @@ void DDTestSetDesktopRefreshRate(int32_t hz);
 // Makes the next surface-mode set-up fail at the step with this code.
 void DDTestFailSurfaceStep(int32_t code);
 void DDTestResetHooks();
+// The player run as a program in test mode: PLAYER_FAIL_MAKE (platform/
+// host_faults.h) set into the hooks at each set-up.  "drawing" fails every
+// set-up at its first step (texture mode finds too old a driver, surface
+// mode cannot create its object); "fonts" fails every scratch surface.
+void DDTestHooksFromEnvironment();
 
 // Texture mode: loses the device now.  Presents fail until it is restored,
 // and the restore answers "not yet" `nNotYet` times before the device can

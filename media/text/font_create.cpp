@@ -31,7 +31,7 @@ std::string FaceName(const std::string& face) {
 
 void CloseWithLog(const char* text) {
   DebugLogPrintf("%s", text);
-  PostFailureCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
 }
 
 DDSURFACEDATA* SystemSurface(int32_t n) {

@@ -131,7 +131,7 @@ int32_t CmdPicture(cChara& chara, const cEdCmd& cmd) {
     DDRemoveSurfaceFromList(g_PictureBmp, g_PictureBmpDesc, &*surfaceAt);
     ErrorBoxF("%s%s", file.c_str(), " 読み込み失敗！"_sj);
     ReportPrintf("%s%s", file.c_str(), " 読み込み失敗！"_sj);
-    PostFailureCloseRequest();
+    PostCloseRequest(RunEnd::kFailure);
     return 0;
   }
   const int32_t w = PercentRound(width, p(7));

@@ -151,7 +151,7 @@ void cMessage::MakeSurface(int32_t index) {
                                           memoryType, DTMEMORYTYPE_VIDEO_RT, 0);
   m_lpSurface = &*std::next(Off_Msg.begin(), at);
   m_lpSurfaceDesc = &*std::next(g_MsgBmpDesc.begin(), at);
-  if (!made) PostFailureCloseRequest();
+  if (!made) PostCloseRequest(RunEnd::kFailure);
 }
 
 void cMessage::RenderText(DDSURFACEDATA* surface) {

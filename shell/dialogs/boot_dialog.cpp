@@ -82,7 +82,7 @@ void cBootDialog::OnCreate(WPARAM wParam, LPARAM lParam) {
       }
       DebugErrorBoxF("%s%u%s", "コントロールID 【"_sj, static_cast<unsigned>(f.id),
                      "】 が見つかりません！"_sj);
-      PostFailureCloseRequest();
+      PostCloseRequest(RunEnd::kFailure);
     }
   }
   SetCreated();

@@ -191,7 +191,7 @@ void cSceneTitle::StepMenu() {
       SetStep(kTitleFadeOut);
       break;
     default:
-      PostCloseRequest();
+      PostCloseRequest(RunEnd::kUserClosed);
       break;
   }
 }

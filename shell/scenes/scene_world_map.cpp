@@ -155,7 +155,7 @@ void cSceneWorldMap::FadeIn() {
   // A stage that must be played before the hero goes on starts by itself.
   if (!LoadStageFile(m_pEntry->strStageFile, 1, &g_Stage2)) {
     StageLoadFailed(m_pEntry->strStageFile);
-    PostFailureCloseRequest();
+    PostCloseRequest(RunEnd::kFailure);
     return;
   }
   StartStageRun();

@@ -17,7 +17,6 @@ class RecordFiles : public CoreFixture {
     CoreFixture::SetUp();
     nDataVersion = 809;
     bStripCR = 0;
-    bNewerFileVersion = 0;
   }
   void TearDown() override {
     bStripCR = 0;
@@ -82,8 +81,10 @@ TEST_F(RecordFiles, VersionTable) {
     r.nWide = 99;
     r.dAdded = -1.0;
     r.strLater = "keep";
-    EXPECT_EQ(r.LoadFromFile("v.dat"), c.loaded);
-    EXPECT_EQ(bNewerFileVersion, c.newer);
+    FileNotRead why;
+    EXPECT_EQ(r.LoadFromFile("v.dat", kNoFileSizeLimit, &why), c.loaded);
+    EXPECT_EQ(why.bNewer ? 1 : 0, c.newer);
+    EXPECT_EQ(why.nTooLargeBytes, 0u);
     EXPECT_EQ(r.nWide, c.nWide);
     EXPECT_EQ(r.dAdded, c.dAdded);
     EXPECT_EQ(r.strLater, c.strLater);
@@ -98,11 +99,14 @@ TEST_F(RecordFiles, VersionTable) {
   EXPECT_EQ(nFileVersion, 809);
 }
 
-TEST_F(RecordFiles, MissingFileLeavesFlagsAlone) {
-  bNewerFileVersion = 1;
+TEST_F(RecordFiles, MissingFileGivesNoReason) {
+  FileNotRead why;
+  why.bNewer = true;  // left by an earlier file
+  why.nTooLargeBytes = 5;
   VersionedRecord r;
-  EXPECT_EQ(r.LoadFromFile("absent.dat"), 0);
-  EXPECT_EQ(bNewerFileVersion, 1);
+  EXPECT_EQ(r.LoadFromFile("absent.dat", kNoFileSizeLimit, &why), 0);
+  EXPECT_FALSE(why.bNewer);
+  EXPECT_EQ(why.nTooLargeBytes, 0u);
 }
 
 TEST_F(RecordFiles, AFileAboveItsLimitIsNotRead) {
@@ -130,10 +134,12 @@ TEST_F(RecordFiles, AFileAboveItsLimitIsNotRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.limit);
-    nTooLargeFileBytes = 12345;
+    FileNotRead why;
+    why.nTooLargeBytes = 12345;
     ExampleRecord r;
-    EXPECT_EQ(r.LoadFromFile(c.name, c.limit), c.loaded);
-    EXPECT_EQ(nTooLargeFileBytes, c.tooLarge);
+    EXPECT_EQ(r.LoadFromFile(c.name, c.limit, &why), c.loaded);
+    EXPECT_EQ(why.nTooLargeBytes, c.tooLarge);
+    EXPECT_FALSE(why.bNewer);
     EXPECT_EQ(r.strFirst, c.loaded ? "AB" : "");
   }
 }

@@ -71,11 +71,13 @@ TEST_F(WindowMessages, TheCloseRequestIsAPostedCloseToTheMainWindow) {
   HWND w = CreateWindowHandle(&Record);
   const HWND before = g_hMainWindow;
   g_hMainWindow = w;
-  PostCloseRequest();
+  PostCloseRequest(RunEnd::kFailure);
   g_hMainWindow = before;
   ASSERT_EQ(WindowContext().queue.size(), 1u);
   EXPECT_EQ(WindowContext().queue.front().hwnd, w);
   EXPECT_EQ(WindowContext().queue.front().message, WM_CLOSE);
+  // The reason goes with it.
+  EXPECT_EQ(CloseReasonOf(WindowContext().queue.front().wParam), RunEnd::kFailure);
   DestroyWindowHandle(w);
 }
 

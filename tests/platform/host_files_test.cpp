@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -323,6 +324,27 @@ TEST_F(HostFilesTest, OnlyRegularFilesOpenAndNothingWaits) {
   close(held);
   close(sock);
   host::ForgetTrustedPaths();
+}
+
+// A pipe is refused without being opened: nothing that watches it sees an
+// open, for any mode.
+TEST_F(HostFilesTest, PipesAreNotOpenedToBeRefused) {
+  ASSERT_EQ(mkfifo((root_ + "/pipe.dat").c_str(), 0644), 0);
+  // A writer holds it, so that an open would not fail by itself.
+  const int held = open((root_ + "/pipe.dat").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (root_ + "/pipe.dat").c_str(), IN_OPEN), 0);
+  for (const char* mode : {"rb", "r+b", "wb", "ab"}) {
+    std::FILE* f = host::OpenFile("pipe.dat", mode);
+    EXPECT_EQ(f, nullptr) << mode;
+    if (f != nullptr) std::fclose(f);
+  }
+  alignas(inotify_event) char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 1) << "the pipe was opened";
+  close(watch);
+  close(held);
 }
 
 TEST_F(HostFilesTest, DiskFreeBytes) {

@@ -18,13 +18,11 @@ class DatabaseFixture : public CoreFixture {
     CoreFixture::SetUp();
     nDataVersion = 809;
     bStripCR = 0;
-    bNewerFileVersion = 0;
     g_Database = cDatabase();
     InstallProjectDatabaseView();
   }
   void TearDown() override {
     bStripCR = 0;
-    bNewerFileVersion = 0;
     g_Database = cDatabase();
     // The tables derived from the databases start empty, as in the program.
     g_AnimeFrameTables.clear();

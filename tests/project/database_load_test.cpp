@@ -105,7 +105,6 @@ TEST_F(DatabaseLoad, ANewerFileIsRefusedWithItsOwnSentence) {
   WriteProject();
   Write(HostName(1), DbFile(810, {}));
   EXPECT_EQ(g_Database.Load(), 0);
-  EXPECT_EQ(bNewerFileVersion, 1);
   ExpectFailureFor(Path(1), true);
   EXPECT_EQ(g_Database.m_AnimeSet.size(), 3u);
   ASSERT_EQ(g_Database.m_Anime.size(), 2u);
@@ -114,8 +113,14 @@ TEST_F(DatabaseLoad, ANewerFileIsRefusedWithItsOwnSentence) {
 
 TEST_F(DatabaseLoad, AMissingFileIsNeverTakenForAnEarlierRefusal) {
   WriteProject();
+  Write(HostName(0), DbFile(810, {}));
+  FileNotRead why;
+  EXPECT_EQ(LoadAnimeSetFile(g_Database.m_AnimeSet, Path(0), &why), 0);
+  EXPECT_TRUE(why.bNewer);
   ASSERT_TRUE(host::DeleteFile(Path(0)));
-  bNewerFileVersion = 1;  // left by some earlier file
+  // The reason of the refusal before is not kept.
+  EXPECT_EQ(LoadAnimeSetFile(g_Database.m_AnimeSet, Path(0), &why), 0);
+  EXPECT_FALSE(why.bNewer);
   EXPECT_EQ(g_Database.Load(), 0);
   ExpectFailureFor(Path(0), false);
 }

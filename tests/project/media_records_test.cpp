@@ -17,7 +17,7 @@ ByteWriter MediaEntry(int32_t version) {
 class MediaRecords : public DatabaseFixture {
  protected:
   template <class T>
-  void CheckLadder(int32_t (*loader)(std::vector<T>&, const std::string&)) {
+  void CheckLadder(int32_t (*loader)(std::vector<T>&, const std::string&, FileNotRead*)) {
     struct Case {
       int32_t version;
       int32_t extra;
@@ -27,7 +27,7 @@ class MediaRecords : public DatabaseFixture {
       SCOPED_TRACE(c.version);
       Write("m.dat", DbFile(c.version, {MediaEntry(c.version)}));
       std::vector<T> list;
-      ASSERT_EQ(loader(list, "m.dat"), 1);
+      ASSERT_EQ(loader(list, "m.dat", nullptr), 1);
       ASSERT_EQ(list.size(), 1u);
       EXPECT_EQ(list[0].m_nExtra, c.extra);
       EXPECT_EQ(list[0].m_strName, "名前"_sj);

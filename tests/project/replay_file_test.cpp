@@ -8,6 +8,7 @@
 #include "core/report.h"
 #include "platform/cp932_literal.h"
 #include "platform/message_box.h"
+#include "project/user_files.h"
 #include "tests/content/stage_bytes.h"
 #include "tests/project/save_data_fixture.h"
 #include "tests/support/utf8.h"
@@ -158,8 +159,11 @@ TEST_F(ReplayFileLoad, DamagedReplaysChangeNothing) {
   // Newer than this program, or not there.
   std::string newer = good;
   newer[0] = 0x2A;  // 810
+  ForgetReportedUserFiles();
   EXPECT_EQ(Load(newer), 0);
-  EXPECT_EQ(bNewerFileVersion, 1);
+  EXPECT_NE(Report().find("Replay r.rpl4_809 : newer than this program; it is not played\r\n"),
+            std::string::npos)
+      << Report();
   ExpectUntouched();
   EXPECT_EQ(LoadReplayFile(g_ReplayStream, "none.rpl4_809", g_Stage, g_Stage2, g_SaveData), 0);
   ExpectUntouched();

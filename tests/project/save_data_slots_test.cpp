@@ -243,7 +243,9 @@ TEST_F(SaveDataSlots, NewerSlotsAreRefused) {
   for (int32_t version : {810, -1}) {
     dir_.WriteFile("user_data/story/Story01.dat", ByteWriter().i32(version).data() + body);
     EXPECT_EQ(g_SaveData.LoadFromSlot(0), 0);
-    EXPECT_EQ(bNewerFileVersion, 1);
+    FileNotRead why;
+    EXPECT_EQ(LoadSaveFile(g_SaveData, "user_data\\story\\Story01.dat", &why), 0);
+    EXPECT_TRUE(why.bNewer);
     EXPECT_EQ(g_SaveData.nLives, 3);
   }
 }

@@ -153,8 +153,9 @@ TEST_F(SystemData, NewerFilesAreRefused) {
   Write("s.dat", b.Build());
   cSystemData d;
   d.strTitle = "before";
-  EXPECT_EQ(LoadRecordFile(d, "s.dat"), 0);
-  EXPECT_EQ(bNewerFileVersion, 1);
+  FileNotRead why;
+  EXPECT_EQ(LoadRecordFile(d, "s.dat", kNoFileSizeLimit, &why), 0);
+  EXPECT_TRUE(why.bNewer);
   EXPECT_EQ(d.strTitle, "before");
 }
 

@@ -16,7 +16,8 @@
 # starts, each of which must end within a minute: a pipe in place of
 # System.ini; a pipe as Option.dat and a 1 GiB Window.dat; a 1 GiB
 # Option.dat and a pipe as Window.dat.  A pipe reads as a missing file, a
-# huge file as a damaged one, named in the report.
+# huge file as a damaged one, named in the report.  Last, the title's
+# challenge list with a ranking above its limit.
 set -eu
 player=$1
 make_demo=$2
@@ -161,4 +162,22 @@ start_with() {
 start_with ini_pipe System.ini=pipe
 start_with option_pipe user_data/Option.dat=pipe user_data/Window.dat=huge
 start_with option_huge user_data/Option.dat=huge user_data/Window.dat=pipe
+
+# A ranking above its limit of 32 MiB (a file with a hole) where the title's
+# challenge list reads it: the list shows an empty ranking, the report
+# names its size, and the file is left as it was.
+fresh ranking_huge
+mkdir -p "$work/ranking_huge/user_data/challenge"
+truncate -s 33M "$work/ranking_huge/user_data/challenge/c01.rkg"
+{ title_item 2 5; echo 60; } >"$work/ranking_huge.keys"
+status=0
+play_in ranking_huge timeout 60 "$player" --headless --frames 200 \
+  --input "$work/ranking_huge.keys" || status=$?
+[ "$status" -eq 0 ] || fail "a huge ranking: status $status: $(cat "$work/ranking_huge.err")"
+why='damaged (34603008 bytes, above the limit of 33554432); an empty ranking is used'
+tr -d '\r' <"$work/ranking_huge/Report_Game.txt" | tr '\\' / |
+  grep -qxF "Ranking user_data/challenge/c01.rkg : $why" ||
+  fail "the huge ranking is not named: $(grep -a '^Ranking' "$work/ranking_huge/Report_Game.txt")"
+[ "$(stat -c %s "$work/ranking_huge/user_data/challenge/c01.rkg")" -eq 34603008 ] ||
+  fail "the huge ranking was written over"
 exit $failed

@@ -24,7 +24,6 @@ class DataReading : public ::testing::Test {
     SetDatabaseView(nullptr);
     g_Database = cDatabase();
     bStripCR = 0;
-    bNewerFileVersion = 0;
   }
 };
 

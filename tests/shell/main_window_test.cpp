@@ -19,6 +19,10 @@
 namespace {
 
 int32_t g_nMarks = 0;
+// What the pause thread does to close: Escape, or a close request with its
+// reason.
+bool g_bPauseEscapes = true;
+RunEnd g_pauseCloseReason = RunEnd::kUserClosed;
 
 // Runs the current context's loop until its quit, as every thread does.
 void RunUntilQuit() {
@@ -31,7 +35,10 @@ void RunUntilQuit() {
 
 uint32_t PauseLoop(void*) {
   // Escape during the pause: the close request goes to the main window.
-  PostMessageA(g_hMainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  if (g_bPauseEscapes)
+    PostMessageA(g_hMainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  else
+    PostCloseRequest(g_pauseCloseReason);
   RunUntilQuit();
   return 1;
 }
@@ -39,7 +46,7 @@ uint32_t PauseLoop(void*) {
 uint32_t GameThread(void*) {
   thPause.Start(&PauseLoop, nullptr);
   // The pause has ended; the game, asked to close, closes again.
-  if (g_nMarks > 0) PostMessageA(g_hMainWindow, WM_CLOSE, 0, 0);
+  if (g_nMarks > 0) PostCloseRequest(RunEnd::kCloseGoesOn);
   RunUntilQuit();
   return 1;
 }
@@ -51,7 +58,9 @@ class MainWindow : public ::testing::Test {
     WindowContext().bQuit = false;
     g_MainWndCloses = {};
     g_nMarks = 0;
+    g_bPauseEscapes = true;
     g_lpfnMarkGameClosing = [] { ++g_nMarks; };
+    ForgetClosesTaken();
     g_hMainWindow = g_MainWnd.Create();
     ASSERT_NE(g_hMainWindow, 0u);
   }
@@ -77,6 +86,32 @@ TEST_F(MainWindow, ACloseDuringAPauseThreadTakesTwo) {
   EXPECT_EQ(g_hMainWindow, 0u);
   EXPECT_FALSE(thPause.IsRunning());
   EXPECT_FALSE(thGame.IsRunning());
+  // Escape is the user's close; the close asked again changes nothing.
+  EXPECT_EQ(ClosesTaken(), RunEnd::kUserClosed);
+}
+
+// The reason of the first close stays the run's through the close asked
+// again after the pause: a failure's makes the exit status 1.
+TEST_F(MainWindow, TheFirstClosesReasonIsTheRunsEnd) {
+  for (const RunEnd reason : {RunEnd::kFailure, RunEnd::kFramesDone, RunEnd::kUserClosed}) {
+    SCOPED_TRACE(static_cast<int>(reason));
+    if (g_hMainWindow == 0) {
+      g_MainWnd.DestroyFrameWindow();
+      g_hMainWindow = g_MainWnd.Create();
+    }
+    WindowContext().queue.clear();
+    WindowContext().bQuit = false;
+    ForgetClosesTaken();
+    g_nMarks = 0;
+    g_bPauseEscapes = false;
+    g_pauseCloseReason = reason;
+    g_bMainLoopRunning = 1;
+    thGame.Start(&GameThread, nullptr);
+    RunUntilQuit();
+    EXPECT_EQ(g_nMarks, 1);
+    EXPECT_EQ(ClosesTaken(), reason);
+    EXPECT_EQ(ExitStatus(ClosesTaken()), reason == RunEnd::kFailure ? 1 : 0);
+  }
 }
 
 TEST_F(MainWindow, CancelledDialogsReportNoFile) {

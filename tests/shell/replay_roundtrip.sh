@@ -81,11 +81,34 @@ set -- $("$check" diff replay-50.bmp replay-130.bmp "$caption")
 [ "$2" -ge 300 ] || { echo "the replay's two captions differ in $2 pixels only"; exit 1; }
 cd "$work/demo"
 
-# A replay that cannot be read ends the run with a message.
-echo damaged >"$work/bad.rpl4_809"
-set +e
-"$player" --headless --frames 5 --replay "$work/bad.rpl4_809" --project . >/dev/null 2>"$work/err"
-status=$?
-set -e
-test "$status" = 1
-grep -q "cannot be read" "$work/err"
+# A replay that cannot be read ends the run with a message, and the run
+# report says why: damaged (shorter than a version word, or the recording
+# cut short), newer than this program (a version word above its own, also
+# the first four letters of a text), or above its limit of 512 MiB (a file
+# with a hole).
+while IFS='|' read -r name why; do
+  case $name in
+    bad) echo damaged >"$work/$name.rpl4_809" ;;
+    short) printf 'ab' >"$work/$name.rpl4_809" ;;
+    cut) head -c 300 "$work/run1.rpl4_809" >"$work/$name.rpl4_809" ;;
+    newer) { printf '\052\003\000\000'; tail -c +5 "$work/run1.rpl4_809"; } \
+      >"$work/$name.rpl4_809" ;;
+    huge) truncate -s 513M "$work/$name.rpl4_809" ;;
+  esac
+  set +e
+  "$player" --headless --frames 5 --replay "$work/$name.rpl4_809" --project . >/dev/null \
+    2>"$work/err"
+  status=$?
+  set -e
+  test "$status" = 1 || { echo "$name: exit $status"; cat "$work/err"; exit 1; }
+  grep -q "cannot be read" "$work/err"
+  tr -d '\r' <Report_Game.txt | tr '\\' / |
+    grep -qxF "Replay $work/$name.rpl4_809 : $why; it is not played" ||
+    { echo "$name: no report line"; grep -a '^Replay' Report_Game.txt; exit 1; }
+done <<'TABLE'
+bad|newer than this program
+short|damaged
+cut|damaged
+newer|newer than this program
+huge|damaged (537919488 bytes, above the limit of 536870912)
+TABLE

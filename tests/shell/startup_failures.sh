@@ -3,9 +3,10 @@
 # start needs ends the run with its message (a box, a line of its own on
 # standard error and a line of the run report) and a non-zero status; a
 # picture the first scene cannot load shows its box and ends the game, also
-# with a non-zero status; a missing stage to start in given on the command
-# line only writes its report line and a line on standard error, and the
-# game runs.
+# with a non-zero status; so does the drawing layer's set-up or the fonts'
+# made to fail (the test switch PLAYER_FAIL_MAKE); a missing stage to start
+# in given on the command line only writes its report line and a line on
+# standard error, and the game runs.
 set -eu
 player=$1
 make_demo=$2
@@ -22,21 +23,25 @@ ini() {
   esac
 }
 
-# file | gone, empty or cut (its first 60 bytes) | mode (empty: the demo's)
-# | when it fails (start: the start says why on a line of its own; game:
-# the box) | text the run shows | exit status
+# file | gone, empty or cut (its first 60 bytes), or made (the "file" is
+# what PLAYER_FAIL_MAKE makes fail) | mode (empty: the demo's) | when it
+# fails (start: the start says why on a line of its own; game: the box) |
+# text the run shows | exit status
 while IFS='|' read -r file how mode when text status; do
   rm -rf "$work/p"
   cp -r "$work/demo" "$work/p"
   [ -z "$mode" ] || ini "$mode" >"$work/p/System.ini"
+  made=
   case $how in
     gone) rm -rf "$work/p/$file" ;;
     empty) : >"$work/p/$file" ;;
     cut) head -c 60 "$work/demo/$file" >"$work/p/$file" ;;
+    made) made=$file ;;
   esac
   case="$file $how${mode:+ ($mode)}"
   set +e
-  "$player" --headless --frames 2 --project "$work/p" >"$work/out" 2>"$work/err"
+  PLAYER_FAIL_MAKE=$made "$player" --headless --frames 2 --project "$work/p" >"$work/out" \
+    2>"$work/err"
   got=$?
   set -e
   if [ "$got" != "$status" ]; then
@@ -68,6 +73,12 @@ bmp/hbt/hbt00.dat|gone|8|start|bmp\hbt\hbt00.dat の読み込みに失敗！|1
 bmp/Title.bmp|gone||game|bmp\Title.bmp の読み込みに失敗！|1
 bmp/Title.bmp|cut|s|game|bmp\Title.bmp の読み込みに失敗！|1
 data|gone||start|「data」フォルダの作成に失敗…|1
+drawing|made||start|画面の初期化に失敗しました！|1
+drawing|made|s|start|画面の初期化に失敗しました！|1
+drawing|made|8|start|画面の初期化に失敗しました！|1
+fonts|made||start|フォントの作成に失敗しました！|1
+fonts|made|s|start|フォントの作成に失敗しました！|1
+fonts|made|8|start|フォントの作成に失敗しました！|1
 TABLE
 
 # A System.ini that ends early: its box, over the window with the game's

@@ -115,7 +115,7 @@ namespace {
 template <class T>
 class DatabaseKind : public DataKind {
  public:
-  using Loader = int32_t (*)(std::vector<T>&, const std::string&);
+  using Loader = int32_t (*)(std::vector<T>&, const std::string&, FileNotRead*);
   DatabaseKind(const char* name, int32_t pathEntry, std::vector<T> cDatabase::*member,
                Loader loader)
       : name_(name), pathEntry_(pathEntry), member_(member), loader_(loader) {}
@@ -125,7 +125,7 @@ class DatabaseKind : public DataKind {
   int32_t Load(const std::string& path) override {
     // The loader reads over the entries the program holds before loading.
     list_ = cDatabase().*member_;
-    return loader_(list_, path);
+    return loader_(list_, path, nullptr);
   }
   void Print(JsonWriter& json) override {
     json.Key("count");
@@ -148,7 +148,7 @@ class DatabaseKind : public DataKind {
 
 template <class T>
 void Add(const char* name, int32_t pathEntry, std::vector<T> cDatabase::*member,
-         int32_t (*loader)(std::vector<T>&, const std::string&)) {
+         int32_t (*loader)(std::vector<T>&, const std::string&, FileNotRead*)) {
   RegisterKind(std::make_unique<DatabaseKind<T>>(name, pathEntry, member, loader));
 }
 

@@ -92,14 +92,16 @@ int Print(const std::string& project, const std::string& kindName, const std::st
 
   // As the player reads it: carriage returns dropped from texts.
   bStripCR = 1;
-  bNewerFileVersion = 0;
+  nFileVersion = 0;
   if (!kind->Load(path)) {
-    // As the player tells them apart: no file, a newer program's, or one
-    // it cannot read (cut short, counts beyond its bytes, more fields or
-    // strings than the kind registers).
-    const char* why = !host::IsFile(path)      ? "no such file"
-                      : bNewerFileVersion != 0 ? "newer version"
-                                               : "damaged";
+    // As the player tells them apart: no file, a newer program's (the
+    // version word read last is above this program's), or one it cannot
+    // read (cut short, counts beyond its bytes, more fields or strings
+    // than the kind registers).
+    const bool newer = static_cast<uint32_t>(nFileVersion) > static_cast<uint32_t>(nDataVersion);
+    const char* why = !host::IsFile(path) ? "no such file"
+                      : newer             ? "newer version"
+                                          : "damaged";
     std::fprintf(stderr, "data_dump: %s cannot be loaded as %s (%s)\n", file.c_str(), kind->Name(),
                  why);
     return 1;

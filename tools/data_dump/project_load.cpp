@@ -18,16 +18,17 @@ namespace {
 
 bool g_bProjectLoaded = false;
 
-bool Fail(const std::string& path) {
+bool Fail(const std::string& path, const FileNotRead& why = FileNotRead()) {
   std::fprintf(stderr, "data_dump: the project's %s cannot be loaded%s\n",
-               text::Cp932ToUtf8(path).c_str(), bNewerFileVersion != 0 ? " (newer version)" : "");
+               text::Cp932ToUtf8(path).c_str(), why.bNewer ? " (newer version)" : "");
   return false;
 }
 
 template <class T>
 bool LoadList(std::vector<T>& list, int32_t entry,
-              int32_t (*reader)(std::vector<T>&, const std::string&)) {
-  return reader(list, g_FilePathTable[entry]) != 0 || Fail(g_FilePathTable[entry]);
+              int32_t (*reader)(std::vector<T>&, const std::string&, FileNotRead*)) {
+  FileNotRead why;
+  return reader(list, g_FilePathTable[entry], &why) != 0 || Fail(g_FilePathTable[entry], why);
 }
 
 // The databases in the order and way cDatabase::Load reads them, with the
@@ -59,8 +60,9 @@ bool LoadProject(const std::string& folder) {
   host::SetGameRoot(folder);
   if (!LoadDatabases()) return false;
   if (!LoadSystemDataFile(g_FilePathTable[kPathSystem])) return Fail(g_FilePathTable[kPathSystem]);
-  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap]))
-    return Fail(g_FilePathTable[kPathWorldMap]);
+  FileNotRead why;
+  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap], kNoFileSizeLimit, &why))
+    return Fail(g_FilePathTable[kPathWorldMap], why);
   SetPaletteLookup(&GamePalettes());
   if (!LoadPaletteFile(g_CommonPalette, g_FilePathTable[kPathCommonPalette]))
     return Fail(g_FilePathTable[kPathCommonPalette]);
