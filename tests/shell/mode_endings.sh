@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every way a run of the demo's modes ends, played through to the scene
 # that follows and on for a while, in texture mode and in surface mode;
-# each run ends at the frame given by --frames with exit status 0:
+# each run ends at the frame given by --frames with exit status 0 (but
+# one):
 # - replays played past several ends of their data, from the title's
 #   replay item (then left from the pause menu for the title) and from
 #   --replay: one saved with F1 during play, one saved with F2 after a
@@ -13,7 +14,8 @@
 #   its retry twice, then the last life lost, the game over and the title;
 # - free play from the title: a stage cleared and started again, left from
 #   the pause menu for the title; a stage whose time runs out, started
-#   again;
+#   again; a stage started directly, whose pause menu's quit ends the
+#   program (before --frames);
 # - the challenge's last stage cleared, back to the challenge list;
 # - the story's end: its last stage cleared, and the title.
 # The replays are recorded first, in direct starts (--save-replay and the
@@ -30,6 +32,7 @@ data_dump=$(absolute "$3")
 demo=$work/demo
 sed -i 's/^Direct3D=.*/Direct3D=1/' "$demo/System.ini"
 rpl=user_data/rpl4
+closes=
 
 # The play step's stage fields, each pass of the stage (from its frame 0)
 # in a file of its own: $work/NAME.pass1, .pass2, ...; prints the count.
@@ -89,7 +92,8 @@ i32 3 | dd of="$stage" bs=1 seek="$at" conv=notrunc 2>/dev/null
 # run NAME GAME MODE FRAMES ANSWERS KEYS ARGS...: the player in a fresh
 # copy of GAME (demo or short), in MODE (texture or surface), for FRAMES
 # frames under KEYS (lines of `--input`, ';' between them); fails unless it
-# ends with exit status 0 after exactly FRAMES frames (the last one kept).  Its trace in
+# ends with exit status 0 after exactly FRAMES frames (the last one kept),
+# or, while `closes` is set, before them.  Its trace in
 # $work/NAME-MODE.out; `last` is the name.
 run() {
   run_name=$1-$3
@@ -103,14 +107,20 @@ run() {
   [ "$3" = surface ] && run_mode=--surface-mode
   shift 6
   run_status=0
+  run_last="--dump-frame $run_frames $work/$run_name.last.bmp"
+  [ -z "$closes" ] || run_last=
   play_in "$run_name" env PLAYER_BOX_ANSWERS="$run_answers" "$player" --headless $run_mode \
-    --frames "$run_frames" --trace --input "$work/$run_name.keys" \
-    --dump-frame "$run_frames" "$work/$run_name.last.bmp" "$@" || run_status=$?
+    --frames "$run_frames" --trace --input "$work/$run_name.keys" $run_last "$@" || run_status=$?
   [ "$run_status" = 0 ] ||
     fail "$run_name: exit status $run_status; stderr: $(head -c 600 "$work/$run_name.err" | tr '\\' /)"
   # (--frames counts the frames of the nested loops too, the extra-life
   # notices for one, which print no trace line: the last frame is kept.)
-  [ -s "$work/$run_name.last.bmp" ] || fail "$run_name: the run ended before frame $run_frames"
+  if [ -n "$closes" ]; then
+    run_seen=$(grep -c '^frame=' "$work/$run_name.out" || :)
+    [ "$run_seen" -lt "$run_frames" ] || fail "$run_name: the run went on to frame $run_frames"
+  else
+    [ -s "$work/$run_name.last.bmp" ] || fail "$run_name: the run ended before frame $run_frames"
+  fi
   quick_steps "$work/$run_name.out" >"$work/$run_name.steps"
 }
 
@@ -181,6 +191,15 @@ for mode in texture surface; do
   steps_hold '4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 3;4 7;0 -;0 0;0 1;$' "no clear, no second start or no title"
   run free-time short $mode 700 file:demo-1.stg4_809 "$free"
   steps_hold '4 2;4 1;4 2;4 1;' "the time ran out and the stage did not start again"
+done
+
+# A stage started directly: the pause menu's quit ends the program, with
+# exit status 0, there.
+for mode in texture surface; do
+  closes=1
+  run direct-quit demo $mode 600 '' "200;$leave" data/stg4/demo-1.stg4_809
+  closes=
+  steps_hold '^4 0;4 1;4 2;4 3;$' "the quit did not end the program in the pause menu"
 done
 
 # The challenge (two rows down), its second and last stage (demo-1) to the
