@@ -20,8 +20,9 @@
 # - the story's end: its last stage cleared, and the title.
 # The replays are recorded first, in direct starts (--save-replay and the
 # save dialog); the stage that runs out of time is demo-1 with its time
-# limit cut to 3 s, and the story ends after demo-1 and demo-2, each in a
-# copy of the demo changed byte by byte.
+# limit cut to 3 s, the challenge's last stage and the story's only one
+# are the meadow, and the story ends there, each in a copy of the demo
+# changed file by file or byte by byte.
 set -eu
 player=$1
 make_demo=$2
@@ -69,10 +70,10 @@ record() {
 # before the retry; a walk to the right into the first pit, the run ended
 # while the hero falls (--save-replay); the meadow cleared, the run ended
 # on its result.
-record f1 file:f1.rpl4_809 300 '170;60 right;1 f1;30 right' data/stg4/demo-1.stg4_809
-record f2 file:f2.rpl4_809 450 '170;60 right;1 space;5;1 down;5;1 z;100;30 right;1 f2;30 right' \
+record f1 file:f1.rpl4_809 220 '90;60 right;1 f1;30 right' data/stg4/demo-1.stg4_809
+record f2 file:f2.rpl4_809 370 '90;60 right;1 space;5;1 down;5;1 z;100;30 right;1 f2;30 right' \
   data/stg4/demo-1.stg4_809
-record miss '' 420 '170;400 right' --save-replay "$rpl/miss.rpl4_809" data/stg4/demo-1.stg4_809
+record miss '' 340 '90;400 right' --save-replay "$rpl/miss.rpl4_809" data/stg4/demo-1.stg4_809
 record clear '' 520 '90;350 right;100' --save-replay "$rpl/clear.rpl4_809" data/stg4/c01-1.stg4_809
 for kind in f1 f2 miss clear; do
   [ -s "$demo/$rpl/$kind.rpl4_809" ] || fail "no $kind replay was saved"
@@ -153,7 +154,7 @@ title=$(title_item 4 3 | tr '\n' ';')
 presses=$(i=0; while [ $i -lt 60 ]; do printf '1 z;29;'; i=$((i + 1)); done)
 # kind, frames from the title (the pause after the frames before it),
 # frames with --replay
-replays="f1 1300 1100 1200  f2 1300 1100 1200  miss 2000 1780 2100"
+replays="f1 1000 870 920  f2 1000 870 920  miss 1650 1530 1480"
 for mode in texture surface; do
   set -- $replays
   while [ $# -gt 0 ]; do
@@ -164,7 +165,7 @@ for mode in texture surface; do
     replayed 4
     shift 4
   done
-  run clear-title demo $mode 1800 file:clear.rpl4_809 "$title$presses"
+  run clear-title demo $mode 1750 file:clear.rpl4_809 "$title$presses"
   replayed 4
   steps_hold '\(4 2;4 4;4 7;4 -1;4 0;4 1;\)\{3\}' "the clear did not start again"
   run clear-replay demo $mode 1700 '' "$presses" --replay "$rpl/clear.rpl4_809"
@@ -176,7 +177,7 @@ done
 # row), twice; the third time the game is over and a button returns to
 # the title.  The menus wait for their button.
 for mode in texture surface; do
-  run story-time short $mode 1700 '' '15;1 z;500;1 z;400;1 z;400;1 z;200'
+  run story-time short $mode 1450 '' '15;1 z;500;1 z;400;1 z;400;1 z;200'
   steps_hold '^0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 5;4 1;4 2;4 5;4 1;4 2;4 6;4 7;0 -;0 0;0 1;$' \
     "not two misses, two retries and a game over"
 done
@@ -202,14 +203,14 @@ for mode in texture surface; do
   steps_hold '^4 0;4 1;4 2;4 3;$' "the quit did not end the program in the pause menu"
 done
 
-# The challenge (two rows down), its second and last stage (demo-1) to the
-# star (game_run.keys from the fade-out of the title to the result),
-# confirmed: back to the list, which keeps it as cleared.
-sed -n '/^# the title fades out/,/^# the result/p' "$here/game_run.keys" | grep -v '^#' |
-  tr '\n' ';' >"$work/demo1.keys"
+# The challenge (two rows down), its second and last stage (the meadow in
+# place of demo-1, in a copy of the demo) to the star, confirmed: back to
+# the list, which keeps it as cleared.
+cp -r "$demo" "$work/meadows"
+cp "$demo/data/stg4/meadow.stg4_809" "$work/meadows/data/stg4/c02-1.stg4_809"
 challenge=$(title_item 2 3 | tr '\n' ';')
 for mode in texture surface; do
-  run challenge-last demo $mode 2350 '' "${challenge}40;1 down;5;1 z;$(cat "$work/demo1.keys")100;1 z;150"
+  run challenge-last meadows $mode 750 '' "${challenge}40;1 down;5;1 z;100;350 right;100;1 z;150"
   steps_hold '3 1;3 2;4 -;4 0;4 1;4 2;4 4;4 7;3 -;3 0;3 1;$' "the last stage was not cleared back to the list"
   (cd "$work/$last" && "$data_dump" --project . print Challenge user_data/challenge/Challenge.dat) |
     tr -d ' \n' | grep -q '"vChallenge":\[{"bCleared":0,"nBest":0},{"bCleared":1,' ||
@@ -217,21 +218,22 @@ for mode in texture surface; do
 done
 
 # The story's end: in a copy of the demo whose first map entry (demo-1,
-# which demo-2 follows) sends the run to the title once cleared (its
-# after-clear action: after the icon's name, the entry count, the entry's
-# count of values and five values before it), a new
-# game played to demo-2's star (story_run.keys) and its result confirmed:
-# the title.
-cp -r "$demo" "$work/ending"
+# here the meadow, with no demo-2 after it) sends the run to the title
+# once cleared (its after-clear action: after the icon's name, the entry
+# count, the entry's count of values and five values before it), a new
+# game, the stage started by itself on the map, cleared and its result
+# confirmed: the title.
+cp -r "$work/meadows" "$work/ending"
+cp "$demo/data/stg4/meadow.stg4_809" "$work/ending/data/stg4/demo-1.stg4_809"
+rm "$work/ending/data/stg4/demo-2.stg4_809"
 map=$work/ending/data/WorldMap.dat
 at=$(grep -obUa 'Demo 1' "$map" | head -n 1 | cut -d: -f1)
 i32 2 | dd of="$map" bs=1 seek=$((at + 7 + 7 * 4)) conv=notrunc 2>/dev/null
 (cd "$work/ending" && "$data_dump" --project . print WorldMap data/WorldMap.dat) >"$work/map.json"
 grep -m 1 '"after clear"' "$work/map.json" | grep -q ': 2,' ||
   { echo "the first entry's after-clear action is not the title: $(grep -m 1 "after clear" "$work/map.json")"; exit 1; }
-sed '/^# the map menu/,$d' "$here/story_run.keys" | grep -v '^#' | tr '\n' ';' >"$work/story.keys"
 for mode in texture surface; do
-  run story-end ending $mode 2500 '' "$(cat "$work/story.keys")200"
-  steps_hold '1 3;4 -;4 0;4 1;4 2;4 4;4 7;4 -1;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;$' "the story did not end on the title"
+  run story-end ending $mode 700 '' '15;1 z;119;350 right;100;1 z;200'
+  steps_hold '^0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;$' "the story did not end on the title"
 done
 exit $failed
