@@ -122,6 +122,11 @@ run() {
   else
     [ -s "$work/$run_name.last.bmp" ] || fail "$run_name: the run ended before frame $run_frames"
   fi
+  # (Only texture mode makes textures, and says how large they may be.)
+  run_textures=$(grep -c '^TextureMaxSize' "$work/$run_name/Report_Game.txt" || :)
+  case $run_name:$run_textures in
+    *-texture:0 | *-surface:[1-9]*) fail "$run_name: not drawn in its mode" ;;
+  esac
   quick_steps "$work/$run_name.out" >"$work/$run_name.steps"
 }
 
