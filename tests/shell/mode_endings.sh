@@ -2,7 +2,7 @@
 # Every way a run of the demo's modes ends, played through to the scene
 # that follows and on for a while, in texture mode and in surface mode;
 # each run ends at the frame given by --frames with exit status 0 (but
-# one):
+# two):
 # - replays played past several ends of their data, from the title's
 #   replay item (then left from the pause menu for the title) and from
 #   --replay: one saved with F1 during play, one saved with F2 after a
@@ -17,7 +17,9 @@
 #   again; a stage started directly, whose pause menu's quit ends the
 #   program (before --frames);
 # - the challenge's last stage cleared, back to the challenge list;
-# - the story's end: its last stage cleared, and the title.
+# - the story's end: its last stage cleared, and the title;
+# - a replay that cannot be read again at an end of its data: the game
+#   closes with exit status 1 after saying why.
 # The replays are recorded first, in direct starts (--save-replay and the
 # save dialog); the stage that runs out of time is demo-1 with its time
 # limit cut to 3 s, the challenge's last stage and the story's only one
@@ -241,4 +243,19 @@ for mode in texture surface; do
   run story-end ending $mode 700 '' '15;1 z;119;350 right;100;1 z;200'
   steps_hold '^0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;$' "the story did not end on the title"
 done
+
+# A replay that cannot be read again at the first end of its data (its
+# second opening fails as a missing file's does) ends the game with exit
+# status 1, after its box, on standard error too, and its report line.
+# (--replay names the file by its whole path.)
+fresh reread
+reread_path=$(printf '%s' "$work/reread/$rpl/miss.rpl4_809" | tr / '\\')
+reread_status=0
+PLAYER_FAIL_OPEN="2 $reread_path" play_in reread "$player" --headless \
+  --frames 900 --replay "$rpl/miss.rpl4_809" || reread_status=$?
+[ "$reread_status" = 1 ] || fail "a replay not read again: exit status $reread_status"
+grep -q 'リプレイファイルを読み込めませんでした。' "$work/reread.err" ||
+  fail "a replay not read again: no box: $(head -c 600 "$work/reread.err")"
+grep -aq '^Replay .*rpl4.miss.rpl4_809 : damaged; it is not played' \
+  "$work/reread/Report_Game.txt" || fail "a replay not read again: no report line"
 exit $failed
