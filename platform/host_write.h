@@ -11,7 +11,11 @@
 // removed, the old file (or its absence) stays, and the writer reports the
 // failure with the errno of the first failed step.  A file replaced keeps
 // the permissions of the old one; a file that already holds exactly the
-// new bytes (up to a megabyte) is left as it is, with nothing synced.
+// new bytes (up to a megabyte) is left as it is, with nothing synced.  A
+// link in the file's place (symbolic, or a file with other names) is
+// replaced by the new file, never written through: the temporary is a new
+// name (O_EXCL, O_NOFOLLOW) and the rename replaces the entry itself, so
+// what the link leads to stays as it was.
 //
 // Temporaries are named ".~wr<process id>.<number>.tmp" (and ".old" for the
 // old file's second name held while the folder is synced); a crash leaves
