@@ -17,8 +17,10 @@
 // ("C:"), network names ("\\host\share") and control bytes are refused,
 // and so is a symbolic link inside the game folder that leads out of it:
 // nothing is read or written through such a link (the link itself may be
-// deleted or replaced).  A refused path fails as a missing one does, with
-// errno EACCES, and is reported once through the refusal reporter.  Files are written through no link at all (OpenFile,
+// deleted or replaced), nor through a link loop (a link that never ends, or
+// one leading back to a folder that holds it).  A refused path fails as a
+// missing one does, with errno EACCES, and is reported once through the
+// refusal reporter.  Files are written through no link at all (OpenFile,
 // the durable writer).
 //
 // Each folder's listing is cached; every create, delete or rename through

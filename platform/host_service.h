@@ -7,7 +7,8 @@
 // climbs out of the game folder to it.  A confined path is refused
 // when its form can name nothing of the game (host_names.h), when it climbs
 // out with "..", when it is absolute and does not lie below the game folder,
-// and when a symbolic link on its way leads out of the game folder.  Links
+// and when a symbolic link on its way leads out of the game folder or is a
+// link loop (one that never ends, or leads back to a folder above it).  Links
 // are checked on the way down for every folder; the last component is
 // checked when the operation goes through it (reading or writing what it
 // points at), never when it acts on the entry itself (delete, rename,

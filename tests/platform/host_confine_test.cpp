@@ -242,8 +242,18 @@ TEST_F(HostConfineTest, RefusalsSayWhy) {
       {"\\\\server\\x", "\\\\server\\x : a network name"},
       {"a\tb", "a?b : a control character"},
       {"out\\secret.txt", "out\\secret.txt : a link leading outside the game folder"},
+      {"self", "self : a link loop"},
+      {"ping\\x", "ping\\x : a link loop"},
+      {"data\\here", "data\\here : a link loop"},
+      {"data\\up\\data\\keep.txt", "data\\up\\data\\keep.txt : a link loop"},
   };
   MakeGame();
+  // Links that never end, and links back to a folder above them.
+  fs::create_symlink("self", game_ + "/self");
+  fs::create_symlink("pong", game_ + "/ping");
+  fs::create_symlink("ping", game_ + "/pong");
+  fs::create_symlink(".", game_ + "/data/here");
+  fs::create_symlink("..", game_ + "/data/up");
   for (const auto& [path, line] : cases) {
     gReports.clear();
     EXPECT_FALSE(host::Exists(path));

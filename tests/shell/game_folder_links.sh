@@ -3,7 +3,8 @@
 # them.  The run report is never written through a link in its place: the
 # start replaces the link with the report, and what the link led to (a file
 # the game reads, a story slot, a file outside the game folder, a folder,
-# nothing, the link itself) stays as it was, byte for byte.
+# nothing, the link itself) stays as it was, byte for byte.  A link loop is
+# named as one, with the short path that meets it.
 set -eu
 player=$1
 make_demo=$2
@@ -53,4 +54,32 @@ h|data/System.dat
 h|user_data/story/Story01.dat
 TABLE
 
+# Demo made with (its option) | links, each PLACE>TARGET | the refused path
+# the report names (after the game folder, for a path made absolute) | exit
+# status
+while IFS='|' read -r option links shown status; do
+  rm -rf "$work/p"
+  "$make_demo" $option "$work/p" >/dev/null
+  for link in $links; do
+    rm -f "$work/p/${link%%>*}"
+    ln -s "${link#*>}" "$work/p/${link%%>*}"
+  done
+  case="links $links"
+  set +e
+  "$player" --headless --frames 2 --project "$work/p" >"$work/out" 2>"$work/err"
+  got=$?
+  set -e
+  [ "$got" = "$status" ] || { echo "$case: exit $got, not $status"; cat "$work/err"; exit 1; }
+  line=$(iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | tr -d '\r' | grep '^Path ' || :)
+  game=$(echo "$work/p" | tr / '\\')
+  case $line in
+    "Path $shown : refused, a link loop" | "Path $game\\$shown : refused, a link loop") ;;
+    *) echo "$case: the report says"; echo "$line"; exit 1 ;;
+  esac
+done <<'TABLE'
+|bmp/Title.bmp>Title.bmp|bmp\Title.bmp|1
+|bmp/Title.bmp>Title2.bmp bmp/Title2.bmp>Title.bmp|bmp\Title.bmp|1
+--default-folder|default/loop>.|default\loop|1
+--default-folder|default/database/up>../..|default\database\up|1
+TABLE
 echo "links in the game folder as expected"
