@@ -81,11 +81,21 @@ set -- $("$check" diff replay-50.bmp replay-130.bmp "$caption")
 [ "$2" -ge 300 ] || { echo "the replay's two captions differ in $2 pixels only"; exit 1; }
 cd "$work/demo"
 
-# A replay that cannot be read ends the run with a message.
+# A replay that cannot be read ends the run with a message that says why.
 echo damaged >"$work/bad.rpl4_809"
-set +e
-"$player" --headless --frames 5 --replay "$work/bad.rpl4_809" --project . >/dev/null 2>"$work/err"
-status=$?
-set -e
-test "$status" = 1
-grep -q "cannot be read" "$work/err"
+mkfifo "$work/pipe.rpl4_809"
+mkdir "$work/folder.rpl4_809"
+# the replay given | what the message says of it
+while IFS='|' read -r name says; do
+  set +e
+  "$player" --headless --frames 5 --replay "$work/$name" --project . >/dev/null 2>"$work/err"
+  status=$?
+  set -e
+  [ "$status" = 1 ] || { echo "$name: exit $status"; cat "$work/err"; exit 1; }
+  has_line "the replay $work/$name $says" "$work/err"
+done <<'TABLE'
+bad.rpl4_809|cannot be read
+none.rpl4_809|does not exist
+pipe.rpl4_809|is not a regular file
+folder.rpl4_809|is not a regular file
+TABLE
