@@ -54,9 +54,8 @@ h|data/System.dat
 h|user_data/story/Story01.dat
 TABLE
 
-# Demo made with (its option) | links, each PLACE>TARGET | the refused path
-# the report names (after the game folder, for a path made absolute) | exit
-# status
+# Demo made with (its option) | links, each PLACE>TARGET | the path the
+# report names | exit status
 while IFS='|' read -r option links shown status; do
   rm -rf "$work/p"
   "$make_demo" $option "$work/p" >/dev/null
@@ -71,11 +70,8 @@ while IFS='|' read -r option links shown status; do
   set -e
   [ "$got" = "$status" ] || { echo "$case: exit $got, not $status"; cat "$work/err"; exit 1; }
   line=$(iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | tr -d '\r' | grep '^Path ' || :)
-  game=$(echo "$work/p" | tr / '\\')
-  case $line in
-    "Path $shown : refused, a link loop" | "Path $game\\$shown : refused, a link loop") ;;
-    *) echo "$case: the report says"; echo "$line"; exit 1 ;;
-  esac
+  [ "$line" = "Path $shown : refused, a link loop" ] ||
+    { echo "$case: the report says"; echo "$line"; exit 1; }
 done <<'TABLE'
 |bmp/Title.bmp>Title.bmp|bmp\Title.bmp|1
 |bmp/Title.bmp>Title2.bmp bmp/Title2.bmp>Title.bmp|bmp\Title.bmp|1
