@@ -9,6 +9,7 @@ namespace host {
 std::string WriteErrorText(int error) {
   switch (error) {
     case 0: return "the data could not be made";
+    case kPathRefused: return "its path is refused";
     case EISDIR: return "is a folder";
     case ENOTDIR: return "a file stands where a folder of its path goes";
     case ENOENT: return "its folder does not exist";

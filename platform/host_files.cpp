@@ -104,8 +104,10 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
   CallScope call;
   std::lock_guard<std::mutex> lock(Mutex());
   Target t;
-  if (!Locate(path, writes ? Access::kFollow : Access::kRead, t)) return nullptr;
-  if (t.parent.empty() || t.isDirectory) {
+  // A write acts on the entry: a link there is replaced, never gone through.
+  if (!Locate(path, writes ? Access::kEntry : Access::kRead, t)) return nullptr;
+  // For a write, the entry itself tells whether it is a folder or a link.
+  if (t.parent.empty() || (t.isDirectory && !writes)) {
     errno = EISDIR;
     return nullptr;
   }
@@ -113,8 +115,10 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     errno = ENOENT;
     return nullptr;
   }
-  std::FILE* f = detail::SysFopen(t.host.c_str(), m.c_str());
-  if (f != nullptr && !t.exists) Cache().Invalidate(t.parent);
+  if (!writes) return detail::SysFopen(t.host.c_str(), m.c_str());
+  bool replaced = false;
+  std::FILE* f = detail::SysFopenNoFollow(t.host.c_str(), m.c_str(), replaced);
+  if (replaced || (f != nullptr && !t.exists)) Cache().Invalidate(t.parent);
   return f;
 }
 

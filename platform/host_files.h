@@ -17,8 +17,11 @@
 // ("C:"), network names ("\\host\share") and control bytes are refused,
 // and so is a symbolic link inside the game folder that leads out of it:
 // nothing is read or written through such a link (the link itself may be
-// deleted or replaced).  A refused path fails as a missing one does, with
-// errno EACCES, and is reported once through the refusal reporter.
+// deleted or replaced), nor through a link loop (a link that never ends, or
+// one leading back to a folder that holds it).  A refused path fails as a
+// missing one does, with errno EACCES, and is reported once through the
+// refusal reporter.  Files are written through no link at all (OpenFile,
+// the durable writer).
 //
 // Each folder's listing is cached; every create, delete or rename through
 // this service invalidates the folders it touches, and a folder whose
@@ -80,11 +83,14 @@ bool ResolveExisting(const std::string& path, std::string& hostPath);
 bool ResolveForCreate(const std::string& path, std::string& hostPath);
 
 // Opens a file with an fopen mode.  Modes with 'w' or 'a' create the file;
-// the folder's cache is invalidated.  Writing modes never go through a
-// symbolic link that does not resolve inside the game folder.  Text modes ('t') are binary here:
-// callers that write Windows text files write CR LF themselves.  Only a
-// regular file is opened: a folder, pipe, device or socket where a file is
-// expected fails as a missing file does, and never makes the call wait.
+// the folder's cache is invalidated.  Writing modes never go through a link,
+// wherever it leads: a symbolic link in the file's place, or a file with
+// other names (hard links), is replaced by a new file for 'w' and 'a', and
+// refused for 'r+', so that what the link leads to stays as it was.  Text
+// modes ('t') are binary here: callers that write Windows text files write
+// CR LF themselves.  Only a regular file is opened: a folder, pipe, device
+// or socket where a file is expected fails as a missing file does, and
+// never makes the call wait.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 // The size in bytes of the regular file `file` is open on; false for
 // anything else or when it cannot be told.

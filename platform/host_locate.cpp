@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kOutside = "outside the game folder";
 constexpr const char* kLinkOutside = "a link leading outside the game folder";
+constexpr const char* kLinkLoop = "a link loop";
 // More refusals than a damaged game needs to show what is wrong with it.
 constexpr size_t kMaxReportedRefusals = 100;
 
@@ -112,13 +113,15 @@ bool StartsWith(const std::vector<std::string>& folded, const std::vector<std::s
   return true;
 }
 
-bool InsideRoot(const std::string& realPath) {
-  const std::string& root = RootInfo().real;
-  if (realPath.empty()) return false;
-  if (root == "/") return true;
-  return realPath.compare(0, root.size(), root) == 0 &&
-         (realPath.size() == root.size() || realPath[root.size()] == '/');
+// True when the real path `path` is `top` or lies below it.
+bool AtOrBelow(const std::string& path, const std::string& top) {
+  if (path.empty() || top.empty()) return false;
+  if (top == "/") return true;
+  return path.compare(0, top.size(), top) == 0 &&
+         (path.size() == top.size() || path[top.size()] == '/');
 }
+
+bool InsideRoot(const std::string& realPath) { return AtOrBelow(realPath, RootInfo().real); }
 
 bool Refuse(const std::string& path, const char* why) {
   tPending.emplace_back(path.substr(0, path.find('\0')), why);
@@ -160,11 +163,22 @@ void ReportPending() {
   }
 }
 
-enum class WalkResult { kFound, kMissing, kRefused };
+enum class WalkResult { kFound, kMissing, kOutside, kLoop };
+
+bool LinkStaysInside(const std::string& hostPath) { return InsideRoot(RealPath(hostPath)); }
 
 // A link met on the way (or as the last component, when the operation goes
-// through it) must resolve inside the game folder.
-bool LinkStaysInside(const std::string& hostPath) { return InsideRoot(RealPath(hostPath)); }
+// through it) must resolve inside the game folder, and not in a loop: one
+// that never ends (the system gives up after 40 links), or one leading back
+// to the folder `dir` that holds it or a folder above it, which a walk down
+// the tree would follow for ever.
+WalkResult CheckLink(const std::string& dir, const std::string& hostPath) {
+  errno = 0;
+  const std::string real = RealPath(hostPath);
+  if (real.empty()) return errno == ELOOP ? WalkResult::kLoop : WalkResult::kOutside;
+  if (!InsideRoot(real)) return WalkResult::kOutside;
+  return AtOrBelow(RealPath(dir), real) ? WalkResult::kLoop : WalkResult::kFound;
+}
 
 // Walks the components from `dir`.  The folder holding the last component
 // is always checked against the disk.  With `checkEveryFolder` false the
@@ -179,9 +193,9 @@ WalkResult Walk(const std::vector<std::string>& parts, std::string dir, bool che
     if (listing == nullptr) listing = gCache.Get(dir);
     if (listing == nullptr) return WalkResult::kMissing;
     const DiskName* found = listing->Find(parts[i]);
-    if (found != nullptr && found->isLink && t.confined && (!last || access != Access::kEntry) &&
-        !LinkStaysInside(Join(dir, found->host))) {
-      return WalkResult::kRefused;
+    if (found != nullptr && found->isLink && t.confined && (!last || access != Access::kEntry)) {
+      const WalkResult link = CheckLink(dir, Join(dir, found->host));
+      if (link != WalkResult::kFound) return link;
     }
     if (!last) {
       if (found == nullptr || !found->isDirectory) return WalkResult::kMissing;
@@ -205,6 +219,8 @@ DirCache& ServiceCache() { return gCache; }
 std::string Join(const std::string& dir, const std::string& name) {
   return dir == "/" ? dir + name : dir + "/" + name;
 }
+
+bool RefusalPending() { return !tPending.empty(); }
 
 CallScope::CallScope() { ++tScopeDepth; }
 
@@ -256,7 +272,8 @@ bool Locate(const std::string& path, Access access, Target& t) {
   }
   WalkResult r = Walk(parts, start, false, access, t);
   if (r != WalkResult::kFound) r = Walk(parts, start, true, access, t);
-  if (r == WalkResult::kRefused) return Refuse(path, kLinkOutside);
+  if (r == WalkResult::kOutside) return Refuse(path, kLinkOutside);
+  if (r == WalkResult::kLoop) return Refuse(path, kLinkLoop);
   if (r == WalkResult::kMissing) {
     errno = ENOENT;
     return false;

@@ -7,7 +7,8 @@
 // climbs out of the game folder to it.  A confined path is refused
 // when its form can name nothing of the game (host_names.h), when it climbs
 // out with "..", when it is absolute and does not lie below the game folder,
-// and when a symbolic link on its way leads out of the game folder.  Links
+// and when a symbolic link on its way leads out of the game folder or is a
+// link loop (one that never ends, or leads back to a folder above it).  Links
 // are checked on the way down for every folder; the last component is
 // checked when the operation goes through it (reading or writing what it
 // points at), never when it acts on the entry itself (delete, rename,
@@ -59,6 +60,10 @@ bool SyncFailsForTest(const std::string& path);
 // Refusals met while the lock is held are reported once the outermost public
 // call has let go of it (the reporter may well call the service itself).  Every
 // public function that locates paths makes one of these before it locks.
+// True while a refusal met in the current public call waits to be
+// reported (that is, the call's own path, or a path on its way, was refused).
+bool RefusalPending();
+
 class CallScope {
  public:
   CallScope();

@@ -179,5 +179,71 @@ bool SysSyncFolder(const char* path) {
   return ok;
 }
 
+namespace {
+
+// A write through this entry would change another file: a symbolic link,
+// or a file that has other names.
+bool IsLinked(const struct stat& st) {
+  return S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink > 1);
+}
+
+}  // namespace
+
+std::FILE* SysFopenNoFollow(const char* path, const char* mode, bool& replaced) {
+  replaced = false;
+  if (Fails(FaultOp::kOpen)) return nullptr;
+  int flags = 0;
+  bool creates = true;
+  switch (mode[0]) {
+    case 'r': flags = O_RDONLY; creates = false; break;
+    // Cut after the open, once it is known to be a file of its own.
+    case 'w': flags = O_WRONLY | O_CREAT; break;
+    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: errno = EINVAL; return nullptr;
+  }
+  std::string fdMode;
+  for (const char* c = mode; *c != '\0'; ++c) {
+    if (*c == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
+    if (*c == 'x') flags |= O_EXCL;
+    if (*c != 'x' && *c != 'e') fdMode.push_back(*c);
+  }
+  struct stat st {};
+  if (lstat(path, &st) == 0) {
+    if (IsLinked(st)) {
+      if (!creates) {
+        errno = ELOOP;
+        return nullptr;
+      }
+      if (unlink(path) != 0) return nullptr;
+      replaced = true;
+      // Whatever takes the name in the meantime is not opened either.
+      flags |= O_EXCL;
+    } else if (!S_ISREG(st.st_mode)) {
+      errno = S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+      return nullptr;
+    }
+  } else if (errno != ENOENT) {
+    return nullptr;
+  }
+  const int fd = OpenRetrying(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) return nullptr;
+  int error = 0;
+  if (fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (!S_ISREG(st.st_mode) || IsLinked(st)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? ELOOP : ENOENT;
+  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+             (mode[0] == 'w' && ftruncate(fd, 0) != 0)) {
+    error = errno;
+  }
+  std::FILE* f = error == 0 ? fdopen(fd, fdMode.c_str()) : nullptr;
+  if (f == nullptr) {
+    if (error == 0) error = errno;
+    close(fd);
+    errno = error;
+  }
+  return f;
+}
+
 }  // namespace detail
 }  // namespace host

@@ -24,4 +24,13 @@ int SysMkdir(const char* path, mode_t mode);
 // Opens a folder and syncs its entries to the disk.
 bool SysSyncFolder(const char* path);
 
+// As SysFopen for a mode that writes ('w', 'a', '+'), but never through a
+// link: writing there would change the file the link leads to.  A symbolic
+// link in the file's place, or a file that has other names (hard links),
+// is replaced by a new empty file for a mode that creates one ('w', 'a'),
+// and refused (ELOOP) for 'r+'.  What is there is looked at before it is
+// opened, and the file opened is checked again.  `replaced` tells whether a
+// link was removed.
+std::FILE* SysFopenNoFollow(const char* path, const char* mode, bool& replaced);
+
 }  // namespace host::detail

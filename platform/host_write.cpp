@@ -75,15 +75,16 @@ bool ParseTemporary(const std::string& name, uint64_t& pid) {
 constexpr off_t kCompareLimit = 1 << 20;
 
 // True when the file at `a` holds the same bytes as the one at `b` (both
-// host paths), both at most kCompareLimit long.
+// host paths), both at most kCompareLimit long.  A link at `b` (symbolic,
+// or a file with other names) is never the same: it is to be replaced.
 bool SameBytes(const std::string& a, const std::string& b) {
   struct stat sa, sb;
-  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  if (stat(a.c_str(), &sa) != 0 || lstat(b.c_str(), &sb) != 0 || sb.st_nlink > 1) return false;
   if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size ||
       sa.st_size > kCompareLimit)
     return false;
   const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  const int fb = fa < 0 ? -1 : open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fb = fa < 0 ? -1 : open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   bool same = fa >= 0 && fb >= 0;
   char ca[8192], cb[8192];
   while (same) {
@@ -109,7 +110,7 @@ DurableWriter::~DurableWriter() { Abandon(); }
 bool DurableWriter::Fail() {
   if (error_ == 0) error_ = errno != 0 ? errno : EIO;
   Abandon();
-  errno = error_;
+  errno = error_ == kPathRefused ? EACCES : error_;
   return false;
 }
 
@@ -132,14 +133,21 @@ bool DurableWriter::Open(const std::string& path) {
   detail::CallScope call;
   std::lock_guard<std::mutex> lock(detail::ServiceMutex());
   detail::Target t;
-  if (!detail::Locate(path, detail::Access::kEntry, t)) return Fail();
-  if (t.parent.empty() || t.isDirectory) {
+  if (!detail::Locate(path, detail::Access::kEntry, t)) {
+    if (detail::RefusalPending()) error_ = kPathRefused;
+    return Fail();
+  }
+  // A link to a folder is replaced as any other link is; a folder is not.
+  struct stat st;
+  if (t.parent.empty() ||
+      (t.isDirectory && (lstat(t.host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)))) {
     errno = EISDIR;
     return Fail();
   }
   for (int tries = 0; tries < kNameTries && fd_ < 0; ++tries) {
     const std::string temp = Join(t.parent, TempName(gSequence++, ".tmp"));
-    fd_ = detail::SysOpen(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    // A new name of its own: never a link's target, never an existing file.
+    fd_ = detail::SysOpen(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
     if (fd_ >= 0) {
       temp_ = temp;
       MarkOpen(temp_, true);
@@ -148,9 +156,9 @@ bool DurableWriter::Open(const std::string& path) {
     }
   }
   if (fd_ < 0) return Fail();
-  // The new file keeps the old one's permissions.
-  struct stat st;
-  if (t.exists && stat(t.host.c_str(), &st) == 0) fchmod(fd_, st.st_mode & 0777);
+  // The new file keeps the old one's permissions (a link's are no file's).
+  if (t.exists && lstat(t.host.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    fchmod(fd_, st.st_mode & 0777);
   target_ = t.host;
   folder_ = t.parent;
   detail::ServiceCache().Invalidate(folder_);

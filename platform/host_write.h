@@ -11,7 +11,11 @@
 // removed, the old file (or its absence) stays, and the writer reports the
 // failure with the errno of the first failed step.  A file replaced keeps
 // the permissions of the old one; a file that already holds exactly the
-// new bytes (up to a megabyte) is left as it is, with nothing synced.
+// new bytes (up to a megabyte) is left as it is, with nothing synced.  A
+// link in the file's place (symbolic, or a file with other names) is
+// replaced by the new file, never written through: the temporary is a new
+// name (O_EXCL, O_NOFOLLOW) and the rename replaces the entry itself, so
+// what the link leads to stays as it was.
 //
 // Temporaries are named ".~wr<process id>.<number>.tmp" (and ".old" for the
 // old file's second name held while the folder is synced); a crash leaves
@@ -21,6 +25,10 @@
 #include <string>
 
 namespace host {
+
+// DurableWriter::Error() of a path the service refused (a drive name, a
+// path leading outside the game folder...): its own report line says why.
+constexpr int kPathRefused = -1;
 
 class DurableWriter {
  public:
@@ -41,7 +49,7 @@ class DurableWriter {
   // Drops what was written; the old file stays.
   void Abandon();
 
-  // errno of the first failure; 0 while none.
+  // errno of the first failure, or kPathRefused; 0 while none.
   int Error() const { return error_; }
 
  private:

@@ -43,6 +43,13 @@ TakeResult InstanceLock::TryTake(const std::string& hostPath) {
   const int fd =
       open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) return TakeResult::kNoFile;
+  // The id is written into the file: never into one that has other names
+  // (hard links), nor into anything but a file.
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+    close(fd);
+    return TakeResult::kNoFile;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
     close(fd);

@@ -12,7 +12,8 @@ namespace instance {
 enum class TakeResult : int32_t {
   kTaken,   // this process holds the lock
   kHeld,    // another process holds it
-  kNoFile,  // the lock file cannot be opened or made
+  kNoFile,  // the lock file cannot be opened or made, or is a link (symbolic
+            // or hard) or no regular file: nothing is written into it
 };
 
 class InstanceLock {

@@ -15,7 +15,9 @@ bool StartReplayAtStart(const std::string& hostPath, std::string& error) {
     return false;
   }
   if (!host::IsFile(path)) {
-    error = "the replay " + hostPath + " does not exist";
+    // A pipe, device or folder is there, but is nothing to read a replay from.
+    error = "the replay " + hostPath +
+            (host::Exists(path) ? " is not a regular file" : " does not exist");
     return false;
   }
   if (!StartReplay(path)) {

@@ -33,7 +33,8 @@ TEST_F(RunReport, OpenFailsWhereTheFileCannotBeCreated) {
 }
 
 // A path the host file service refuses fails as a missing file does, with
-// a line of its own, once per path.
+// a line of its own, once per path; a save there is also told as not
+// written.
 TEST_F(RunReport, RefusedPathsAreReported) {
   EXPECT_EQ(RecordFileOpenRead("..\\x%s.dat"), nullptr);
   EXPECT_EQ(RecordFileOpenRead("..\\x%s.dat"), nullptr);
@@ -41,7 +42,8 @@ TEST_F(RunReport, RefusedPathsAreReported) {
   EXPECT_EQ(RecordFileOpenRead("missing.dat"), nullptr);
   EXPECT_EQ(Report(),
             "Path ..\\x%s.dat : refused, outside the game folder\r\n"
-            "Path C:\\x.dat : refused, a drive name\r\n");
+            "Path C:\\x.dat : refused, a drive name\r\n"
+            "Save C:\\x.dat : not written (its path is refused)\r\n");
 }
 
 TEST_F(RunReport, PercentInDataIsWrittenAsText) {

@@ -100,7 +100,8 @@ class HostConfineTest : public ::testing::Test {
 };
 
 // Names a data file could hold.  For names through links outside, deleting
-// or replacing the link itself (inside the game folder) is allowed.
+// or replacing the link itself (inside the game folder) is allowed: writing
+// a file there replaces the link.
 struct Hostile {
   std::string path;
   bool link;  // names a link (or passes through one) that leads outside
@@ -162,9 +163,9 @@ std::vector<Entry> Entries() {
   return {
       {"OpenFile rb", [](const std::string& p) { return Opens(p, "rb"); }, false},
       {"OpenFile r+b", [](const std::string& p) { return Opens(p, "r+b"); }, false},
-      {"OpenFile wb", [](const std::string& p) { return Opens(p, "wb"); }, false},
-      {"OpenFile ab", [](const std::string& p) { return Opens(p, "ab"); }, false},
-      {"OpenFile w+t", [](const std::string& p) { return Opens(p, "w+t"); }, false},
+      {"OpenFile wb", [](const std::string& p) { return Opens(p, "wb"); }, true},
+      {"OpenFile ab", [](const std::string& p) { return Opens(p, "ab"); }, true},
+      {"OpenFile w+t", [](const std::string& p) { return Opens(p, "w+t"); }, true},
       {"Exists", [](const std::string& p) { return host::Exists(p); }, false},
       {"IsDirectory", [](const std::string& p) { return host::IsDirectory(p); }, false},
       {"IsFile", [](const std::string& p) { return host::IsFile(p); }, false},
@@ -241,8 +242,18 @@ TEST_F(HostConfineTest, RefusalsSayWhy) {
       {"\\\\server\\x", "\\\\server\\x : a network name"},
       {"a\tb", "a?b : a control character"},
       {"out\\secret.txt", "out\\secret.txt : a link leading outside the game folder"},
+      {"self", "self : a link loop"},
+      {"ping\\x", "ping\\x : a link loop"},
+      {"data\\here", "data\\here : a link loop"},
+      {"data\\up\\data\\keep.txt", "data\\up\\data\\keep.txt : a link loop"},
   };
   MakeGame();
+  // Links that never end, and links back to a folder above them.
+  fs::create_symlink("self", game_ + "/self");
+  fs::create_symlink("pong", game_ + "/ping");
+  fs::create_symlink("ping", game_ + "/pong");
+  fs::create_symlink(".", game_ + "/data/here");
+  fs::create_symlink("..", game_ + "/data/up");
   for (const auto& [path, line] : cases) {
     gReports.clear();
     EXPECT_FALSE(host::Exists(path));
@@ -262,18 +273,19 @@ TEST_F(HostConfineTest, ReportsAreBounded) {
 }
 
 // Links that stay inside the game folder work as the folders and files
-// they lead to; deleting a link leading outside removes only the link.
+// they lead to (files are read through them; a file written in a link's
+// place replaces the link, host_files_test.cpp); deleting a link leading
+// outside removes only the link.
 TEST_F(HostConfineTest, LinksInsideWork) {
   MakeGame();
   EXPECT_TRUE(host::IsFile("IN\\KEEP.TXT"));
   ASSERT_TRUE(host::WriteFileDurably("in\\new.txt", std::string("n")));
   EXPECT_EQ(tmp_.ReadFile("game/data/new.txt"), "n");
   fs::create_symlink(game_ + "/data/keep.txt", game_ + "/keep");
-  std::FILE* f = host::OpenFile("keep", "ab");
+  std::FILE* f = host::OpenFile("keep", "rb");
   ASSERT_NE(f, nullptr);
-  std::fputs("+", f);
+  EXPECT_EQ(std::fgetc(f), 'k');
   std::fclose(f);
-  EXPECT_EQ(tmp_.ReadFile("game/data/keep.txt"), "keep+");
   ASSERT_TRUE(host::DeleteFile("secret"));
   EXPECT_FALSE(fs::is_symlink(game_ + "/secret"));
   EXPECT_EQ(tmp_.ReadFile("outside/secret.txt"), "secret");

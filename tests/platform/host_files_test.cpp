@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/cp932_literal.h"
+#include "platform/host_write.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -345,6 +346,76 @@ TEST_F(HostFilesTest, PipesAreNotOpenedToBeRefused) {
   EXPECT_LT(read(watch, events, sizeof events), 1) << "the pipe was opened";
   close(watch);
   close(held);
+}
+
+// A file written where a link stands (as an archive unpacked over a game
+// can leave one at the run report) never goes through the link, wherever
+// it leads: a write that makes the file replaces the link with a file of
+// its own, an update ("r+") is refused, and what the link led to stays as
+// it was.
+bool WritesThrough(const std::string& path, const char* mode) {
+  std::FILE* f = host::OpenFile(path, mode);
+  if (f == nullptr) return false;
+  const bool ok = std::fputs("new", f) >= 0;
+  return std::fclose(f) == 0 && ok;
+}
+
+TEST_F(HostFilesTest, AWriteReplacesALinkAndLeavesWhatItLeadsTo) {
+  const std::string place = root_ + "/Report.txt";
+  const std::string outside = tmp_ / "outside.txt";
+  const struct {
+    const char* kind;
+    std::string target;  // where a symbolic link leads; empty: a hard link to the slot
+  } links[] = {
+      {"a file inside", "data/slot.dat"},
+      {"a file inside, absolute", root_ + "/data/slot.dat"},
+      {"a file outside", outside},
+      {"a folder", "data"},
+      {"nothing", "data/none.dat"},
+      {"itself", "Report.txt"},
+      {"a hard link", ""},
+  };
+  const struct {
+    const char* name;
+    bool (*write)(const std::string&);
+    bool replaces;  // false: refused
+  } writers[] = {
+      {"wb", [](const std::string& p) { return WritesThrough(p, "wb"); }, true},
+      {"ab", [](const std::string& p) { return WritesThrough(p, "ab"); }, true},
+      {"w+t", [](const std::string& p) { return WritesThrough(p, "w+t"); }, true},
+      {"r+b", [](const std::string& p) { return WritesThrough(p, "r+b"); }, false},
+      {"durable", [](const std::string& p) { return host::WriteFileDurably(p, "new", 3); }, true},
+  };
+  for (const auto& link : links) {
+    for (const auto& writer : writers) {
+      SCOPED_TRACE(testing::Message() << link.kind << ", " << writer.name);
+      for (const auto& e : fs::directory_iterator(root_)) fs::remove_all(e.path());
+      Put("data/slot.dat", "slot");
+      tmp_.WriteFile("outside.txt", "outside");
+      if (link.target.empty()) {
+        fs::create_hard_link(root_ + "/data/slot.dat", place);
+      } else {
+        fs::create_symlink(link.target, place);
+      }
+      host::InvalidateCache();  // the link made behind the service's back
+      EXPECT_EQ(writer.write("REPORT.TXT"), writer.replaces);
+      EXPECT_EQ(tmp_.ReadFile("game/data/slot.dat"), "slot");
+      EXPECT_EQ(tmp_.ReadFile("outside.txt"), "outside");
+      EXPECT_FALSE(fs::exists(root_ + "/data/none.dat"));
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(root_ + "/data")));
+      struct stat st {};
+      ASSERT_EQ(lstat(place.c_str(), &st), 0);
+      if (writer.replaces) {
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_nlink, 1u);
+        EXPECT_EQ(tmp_.ReadFile("game/Report.txt"), "new");
+        EXPECT_FALSE(host::IsSymbolicLink("report.txt"));
+        EXPECT_TRUE(host::IsFile("report.txt"));
+      } else {
+        EXPECT_EQ(S_ISLNK(st.st_mode), !link.target.empty());
+      }
+    }
+  }
 }
 
 TEST_F(HostFilesTest, DiskFreeBytes) {

@@ -49,6 +49,29 @@ TEST(InstanceLock, AStaleIdDoesNotHoldTheLock) {
   EXPECT_EQ(dir.ReadFile("Instance.lock"), std::to_string(getpid()) + "\n");
 }
 
+// The id is never written through a link in the lock file's place, nor
+// into a file that has other names: what they lead to stays as it was.
+TEST(InstanceLock, WritesThroughNoLink) {
+  testing_support::TempDir dir;
+  const std::string lockPath = dir / "Instance.lock";
+  const std::string slot = dir / "Story01.dat";
+  const auto symbolic = [](const std::string& to, const std::string& at) {
+    return symlink(to.c_str(), at.c_str());
+  };
+  const auto hard = [](const std::string& to, const std::string& at) {
+    return link(to.c_str(), at.c_str());
+  };
+  for (const auto& make : {+symbolic, +hard}) {
+    unlink(lockPath.c_str());
+    dir.WriteFile("Story01.dat", "a slot");
+    ASSERT_EQ(make(slot, lockPath), 0);
+    instance::InstanceLock lock;
+    EXPECT_EQ(lock.TryTake(lockPath), instance::TakeResult::kNoFile);
+    EXPECT_FALSE(lock.Held());
+    EXPECT_EQ(dir.ReadFile("Story01.dat"), "a slot");
+  }
+}
+
 TEST(InstanceLock, ReadsOnlyAnId) {
   testing_support::TempDir dir;
   const struct {

@@ -112,3 +112,21 @@ cut|damaged
 newer|newer than this program
 huge|damaged (537919488 bytes, above the limit of 536870912)
 TABLE
+
+# A replay given that is not there, or is not a regular file, ends the run
+# with a message that says which.
+mkfifo "$work/pipe.rpl4_809"
+mkdir "$work/folder.rpl4_809"
+# the replay given | what the message says of it
+while IFS='|' read -r name says; do
+  set +e
+  "$player" --headless --frames 5 --replay "$work/$name" --project . >/dev/null 2>"$work/err"
+  status=$?
+  set -e
+  [ "$status" = 1 ] || { echo "$name: exit $status"; cat "$work/err"; exit 1; }
+  has_line "the replay $work/$name $says" "$work/err"
+done <<'TABLE'
+none.rpl4_809|does not exist
+pipe.rpl4_809|is not a regular file
+folder.rpl4_809|is not a regular file
+TABLE
