@@ -139,11 +139,13 @@ namespace {
 
 // Opens the window and the main window on it, centred; a headless run's
 // window is never seen: its frames are kept, hashed and saved, not drawn.
+// The window stays hidden until start-up has settled its mode and place
+// (full screen from its making when the command line asks for it).
 // False, with the error shown, when either cannot be made.
-bool OpenMainWindow(bool headless) {
+bool OpenMainWindow(bool headless, bool fullScreen) {
   hostwin::SetUnwatched(headless);
   std::string error;
-  if (!hostwin::Open("", false, &error)) {
+  if (!hostwin::OpenHidden("", fullScreen, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     ReportPrintf("Window : %s", error.c_str());
     ReportPrintfBox("%s", "ウインドウが生成出来ません！"_sj);
@@ -274,7 +276,7 @@ int32_t RunPlayer(const PlayerOptions& options) {
   // Until the game runs, a box that ends the start says why on standard
   // error too.
   EchoErrorBoxes(true);
-  if (!OpenMainWindow(options.bHeadless)) return 1;
+  if (!OpenMainWindow(options.bHeadless, options.bFullScreen)) return 1;
   if (g_bFromEditor) cMainWindow::NotifyEditorStart();
 
   // The window thread's seed.

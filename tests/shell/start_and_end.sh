@@ -11,7 +11,9 @@
 #   the question and the answer go to stderr; a second start answered Yes
 #   closes the running game and writes its own report;
 # - a player outside test mode waiting in an in-window error box ends at
-#   once on SIGTERM or SIGINT.
+#   once on SIGTERM or SIGINT;
+# - a full-screen start shows its window full screen only, never in a
+#   window first; a start in a window shows it once, in a window.
 set -eu
 player=$1
 make_demo=$2
@@ -143,4 +145,26 @@ for signal in TERM INT; do
   set -e
   [ $got -lt 124 ] || fail "SIG$signal: ended by force ($got)"
 done
+
+# Each time the window is seen (its show, a switch while shown) is told
+# on stderr.  A full-screen start, asked by the command line or by
+# System.ini (with the start-up dialog too), is seen full screen only; a
+# start in a window once, in a window.
+for how in option ini dialog window; do
+  fresh "shows_$how"
+  args=
+  case $how in
+    option) args=--full-screen ;;
+    ini) printf 'Direct3D=1\nWindowMode=0\nExit\n' >"$work/shows_$how/System.ini" ;;
+    dialog) printf 'Direct3D=2\nWindowMode=0\nExit\n' >"$work/shows_$how/System.ini" ;;
+  esac
+  PLAYER_WINDOW_SHOWS=1 play_in "shows_$how" "$player" --headless --frames 3 $args ||
+    fail "$how: exit $?"
+  seen=$(grep '^\[window shown\]' "$work/shows_$how.err" | sed 's/ [0-9]*x[0-9]*$//' | tr '\n' ';')
+  want="[window shown] full screen;"
+  [ $how != window ] || want="[window shown] in a window;"
+  [ "$seen" = "$want" ] || fail "$how: the window was seen as $seen"
+done
+grep -qx '\[window shown\] in a window 640x480' "$work/shows_window.err" ||
+  fail "the window of a start in a window: $(cat "$work/shows_window.err")"
 exit $failed
