@@ -252,6 +252,10 @@ int32_t RunPlayer(const PlayerOptions& options) {
   // A close request from outside (a second start, the terminal) arrives
   // as a signal, and is heard from here on in every loop of the run.
   hostsig::InstallCloseSignalHandler();
+  // The boxes before the window (the questions below, a folder that cannot
+  // be written) are drawn as those in it, in a window of their own, and
+  // hear that request too.
+  ui::InstallMessageBox();
   // One game at a time in this game folder, asked before the run
   // report is created: until this run goes on, the report and the files
   // of a game already running here are left alone.

@@ -10,6 +10,9 @@
 #   be shown takes No: the running game and its run report are left alone,
 #   the question and the answer go to stderr; a second start answered Yes
 #   closes the running game and writes its own report;
+# - a second start waiting in its question (drawn before the game's window,
+#   in a window of its own) ends at once on SIGTERM or SIGINT with the
+#   question's safe answer, No: the running game goes on;
 # - a player outside test mode waiting in an in-window error box ends at
 #   once on SIGTERM or SIGINT;
 # - a full-screen start shows its window full screen only, never in a
@@ -29,6 +32,15 @@ at_exit 'kill -KILL $running $waiting 2>/dev/null || true'
 report_holds() {
   n=0
   until grep -aq "^$2" "$work/$1/Report_Game.txt" 2>/dev/null; do
+    n=$((n + 1))
+    [ $n -le 100 ] || return 1
+    sleep 0.1
+  done
+}
+# Waits up to 10 s for the file NAME in the scratch folder to hold TEXT.
+file_holds() {
+  n=0
+  until grep -aqF -- "$2" "$work/$1" 2>/dev/null; do
     n=$((n + 1))
     [ $n -le 100 ] || return 1
     sleep 0.1
@@ -121,6 +133,27 @@ head -c "$(wc -c <"$work/running.report")" "$work/running/Report_Game.txt" |
   cmp -s - "$work/running.report" || fail "a second start answered No wrote the running game's report"
 grep -aq '^Window : ' "$work/running/Report_Game.txt" || fail "the running game's report was cut"
 kill -0 $running 2>/dev/null || fail "a second start answered No closed the running game"
+# A second start whose question waits for its answer (the test holds it
+# open: drawn and waiting as outside test mode) is asked from outside to
+# end: the question takes No at once and the start ends as answered No.
+for signal in TERM INT; do
+  rm -f "$work/held.err"
+  (cd "$work/running" && PLAYER_BOX_ANSWERS=wait exec timeout -k 1 20 "$player" \
+    >"$work/held.out" 2>"$work/held.err") &
+  waiting=$!
+  file_holds held.err '[box waits] 二重起動: 既に起動しています。' ||
+    fail "SIG$signal: the question was not held open: $(cat "$work/held.err")"
+  kill -"$signal" $waiting
+  ends $waiting || fail "SIG$signal did not end a second start waiting in its question"
+  set +e
+  wait $waiting
+  got=$?
+  set -e
+  [ $got = 0 ] || fail "SIG$signal: the second start waiting in its question ended with $got"
+  grep -qF -- 'Running this program now. Restart? -> No' "$work/held.err" ||
+    fail "SIG$signal: the question did not take No: $(cat "$work/held.err")"
+  kill -0 $running 2>/dev/null || fail "SIG$signal to a second start closed the running game"
+done
 (cd "$work/running" && PLAYER_BOX_ANSWERS=yes timeout -k 1 20 "$player" --virtual-clock \
   --frames 3 >"$work/third.out" 2>"$work/third.err") || fail "a second start answered Yes: exit $?"
 ends $running || { fail "a second start answered Yes left the running game"; kill -KILL $running; }
