@@ -202,8 +202,9 @@ void NoteShowing() {
 
 // Makes the window, its renderer and (watched) its frame texture, hidden,
 // of `width` x `height` and centred (full screen: covering the display).
+// `software`: SDL's software renderer, quick to make and to end.
 bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, uint32_t flags,
-                std::string* error);
+                bool software, std::string* error);
 
 // The streaming texture each frame is copied into.
 bool MakeFrameTexture() {
@@ -221,7 +222,7 @@ bool MakeFrameTexture() {
 namespace {
 
 bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, uint32_t flags,
-                std::string* error) {
+                bool software, std::string* error) {
   // The close button asks the game; SDL must not turn it into a quit of its
   // own as well.  Scaling keeps pixels sharp.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -239,7 +240,7 @@ bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, ui
     Close();
     return false;
   }
-  g.renderer = SDL_CreateRenderer(g.window, -1, 0);
+  if (!software) g.renderer = SDL_CreateRenderer(g.window, -1, 0);
   if (g.renderer == nullptr) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
   if (g.renderer == nullptr) {
     SetError(error, "SDL_CreateRenderer");
@@ -284,7 +285,7 @@ bool OpenHidden(const std::string& titleCp932, bool fullScreen, std::string* err
   // Full screen from its making: the window system never has it in a
   // window first.
   const uint32_t flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : 0;
-  if (!MakeWindow(titleCp932, kFrameWidth, kFrameHeight, flags, error)) return false;
+  if (!MakeWindow(titleCp932, kFrameWidth, kFrameHeight, flags, false, error)) return false;
   FrameFromEnvironment();
   if (fullScreen) SetFullScreen(true);
   return true;
@@ -308,7 +309,10 @@ bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameR
   }
   g.view = SDL_Rect{shown.x, shown.y, shown.width, shown.height};
   g.drag = SDL_Rect{drag.x, drag.y, drag.width, drag.height};
-  if (!MakeWindow(titleCp932, shown.width, shown.height, SDL_WINDOW_BORDERLESS, error))
+  // A small picture that never scales: the software renderer, which ends
+  // at once when a signal closes the box (a GPU's renderer may take tenths
+  // of a second to let go of its context and threads).
+  if (!MakeWindow(titleCp932, shown.width, shown.height, SDL_WINDOW_BORDERLESS, true, error))
     return false;
   // Not every driver moves windows so (the dummy one does not).
   SDL_SetWindowHitTest(g.window, &HitTest, nullptr);
