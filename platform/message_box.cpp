@@ -165,6 +165,25 @@ bool TakeScriptedItem(std::string& item) {
   return true;
 }
 
+bool TakeScriptedItemIf(const std::string& item) {
+  ReadScriptFromEnv();
+  if (g_script.empty() || g_script.front() != item) return false;
+  g_script.pop_front();
+  return true;
+}
+
+void NoteTestAnswer(const std::string& textCp932, const std::string& captionCp932, uint32_t type,
+                    int32_t answer) {
+  const std::string caption = text::Cp932ToUtf8(captionCp932);
+  const std::string body = text::Cp932ToUtf8(textCp932);
+  std::fprintf(stderr, "[box] %s: %s -> %s\n", caption.c_str(), body.c_str(), ButtonLabel(answer));
+  g_shown.push_back(ShownBox{caption, body, type, answer});
+}
+
+int32_t NotShown(const std::string& textCp932, const std::string& captionCp932, uint32_t type) {
+  return Unshown(captionCp932, textCp932, type);
+}
+
 const std::vector<ShownBox>& ShownBoxes() { return g_shown; }
 void ClearShownBoxes() { g_shown.clear(); }
 
@@ -183,8 +202,7 @@ int32_t Show(const std::string& textCp932, const std::string& captionCp932, uint
     const int32_t named = AnswerFromName(item);
     if (named != 0) answer = named;
   }
-  std::fprintf(stderr, "[box] %s: %s -> %s\n", caption.c_str(), body.c_str(), ButtonLabel(answer));
-  g_shown.push_back(ShownBox{caption, body, type, answer});
+  NoteTestAnswer(textCp932, captionCp932, type, answer);
   return answer;
 }
 

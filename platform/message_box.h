@@ -1,6 +1,7 @@
 #pragma once
-// Message boxes shown by the platform (before the game window can draw its
-// own), and the test mode that answers them without a display.
+// Message boxes shown by the platform where the program draws none of its
+// own (the player draws every box itself, ui/message_box.h; tools and
+// tests may not), and the test mode that answers them without a display.
 //
 // Test mode is on when the environment variable PLAYER_TEST_MODE is set to a
 // non-empty value other than "0", or when a test switches it on.  Then every
@@ -10,7 +11,11 @@
 // default button.  A box takes the names ok, cancel, yes, no, abort, retry
 // and ignore; the in-window dialogs take items of their own from the same
 // script (ui/test_answers.h), and an item that is no button's name gives a
-// box its default button.
+// box its default button.  The item "wait" holds the box the game draws
+// (ui/message_box.h) open instead: it is drawn and waits for its answer as
+// outside test mode (SDL's dummy driver shows it to no one), so that a test
+// can ask a program waiting in a box to end; it writes "[box waits]
+// CAPTION: TEXT" as it opens and its answer as every box does.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +76,16 @@ void SetScriptedAnswers(const std::vector<int32_t>& answers);
 void SetScriptedItems(const std::vector<std::string>& items);
 // Takes the next item of the script; false when none is left.
 bool TakeScriptedItem(std::string& item);
+// Takes the next item of the script when it is `item`; false otherwise
+// (nothing taken).
+bool TakeScriptedItemIf(const std::string& item);
+// A box answered in test mode without Show (one held open by "wait"): its
+// line on stderr and its entry in ShownBoxes.
+void NoteTestAnswer(const std::string& textCp932, const std::string& captionCp932, uint32_t type,
+                    int32_t answer);
+// A box that could not be shown: its safe answer, with its line on stderr
+// and in the note, as Show does.
+int32_t NotShown(const std::string& textCp932, const std::string& captionCp932, uint32_t type);
 // The answer a button's name stands for (0 for no button's name).
 int32_t AnswerFromName(const std::string& name);
 // The name of an answer ("ok", "cancel", ...); "?" for none.

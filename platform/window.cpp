@@ -37,6 +37,15 @@ struct State {
   std::string title;          // CP932, as last set
   Placement placement;        // the last move onto the display
   bool frameAwaited = false;  // the window manager's frame was waited for
+  bool shown = false;
+  // The move onto the display asked while hidden, made at the show.
+  enum class Move { kKeep, kTo, kCentre } move = Move::kKeep;
+  int32_t moveX = 0, moveY = 0;
+  // The part of the frame the window shows (a box's window shows its box).
+  SDL_Rect view{0, 0, kFrameWidth, kFrameHeight};
+  SDL_Rect drag{0, 0, 0, 0};  // a box's window: where dragging moves it
+  bool tellShows = false;     // PLAYER_WINDOW_SHOWS
+  std::vector<Showing> showings;
 };
 State g;
 constexpr size_t kFramePixels = static_cast<size_t>(kFrameWidth) * kFrameHeight;
@@ -64,17 +73,17 @@ void ReadWindowEvents() {
 void WindowToFrame(int32_t x, int32_t y, int32_t& frameX, int32_t& frameY) {
   float fx = 0, fy = 0;
   SDL_RenderWindowToLogical(g.renderer, x, y, &fx, &fy);
-  frameX = static_cast<int32_t>(std::floor(fx));
-  frameY = static_cast<int32_t>(std::floor(fy));
+  frameX = static_cast<int32_t>(std::floor(fx)) + g.view.x;
+  frameY = static_cast<int32_t>(std::floor(fy)) + g.view.y;
 }
 
 // A mouse position in frame pixels.  SDL scales the positions of events of
-// our window to the frame (the renderer's logical size); an event of no
-// window (the pointer over none, as the dummy driver reports a pointer
-// move) comes in the window's own coordinates.
+// our window to the part of the frame it shows (the renderer's logical
+// size); an event of no window (the pointer over none, as the dummy driver
+// reports a pointer move) comes in the window's own coordinates.
 void MouseToFrame(uint32_t windowId, int32_t x, int32_t y, Event& out) {
-  out.x = x;
-  out.y = y;
+  out.x = x + g.view.x;
+  out.y = y + g.view.y;
   if (g.window != nullptr && g.renderer != nullptr && windowId != SDL_GetWindowID(g.window))
     WindowToFrame(x, y, out.x, out.y);
 }
@@ -168,6 +177,35 @@ void FrameFromEnvironment() {
   FakeFrame(Frame{top, left, bottom, right}, 1);
 }
 
+// The test switch of the player run as a program (window.h): each show
+// written to stderr.
+bool ShowsFromEnvironment() {
+  const char* env = std::getenv("PLAYER_WINDOW_SHOWS");
+  return env != nullptr && std::string(env) == "1" && msgbox::TestMode();
+}
+
+bool Windowed() { return (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) == 0; }
+
+// The window as it is seen now, noted for the tests.
+void NoteShowing() {
+  Showing s;
+  s.fullScreen = !Windowed();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(g.window, &w, &h);
+  s.width = w;
+  s.height = h;
+  g.showings.push_back(s);
+  if (g.tellShows)
+    std::fprintf(stderr, "[window shown] %s %dx%d\n", s.fullScreen ? "full screen" : "in a window",
+                 w, h);
+}
+
+// Makes the window, its renderer and (watched) its frame texture, hidden,
+// of `width` x `height` and centred (full screen: covering the display).
+// `software`: SDL's software renderer, quick to make and to end.
+bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, uint32_t flags,
+                bool software, std::string* error);
+
 // The streaming texture each frame is copied into.
 bool MakeFrameTexture() {
   if (g.texture != nullptr) return true;
@@ -181,11 +219,10 @@ bool MakeFrameTexture() {
 
 }  // namespace
 
-bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
-  if (g.window != nullptr) {
-    SetTitle(titleCp932);
-    return true;
-  }
+namespace {
+
+bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, uint32_t flags,
+                bool software, std::string* error) {
   // The close button asks the game; SDL must not turn it into a quit of its
   // own as well.  Scaling keeps pixels sharp.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -196,21 +233,21 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
   }
   g.videoStarted = true;
   const std::string title = text::Cp932ToUtf8(titleCp932);
-  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kFrameWidth, kFrameHeight, 0);
+  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags | SDL_WINDOW_HIDDEN);
   if (g.window == nullptr) {
     SetError(error, "SDL_CreateWindow");
     Close();
     return false;
   }
-  g.renderer = SDL_CreateRenderer(g.window, -1, 0);
+  if (!software) g.renderer = SDL_CreateRenderer(g.window, -1, 0);
   if (g.renderer == nullptr) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
   if (g.renderer == nullptr) {
     SetError(error, "SDL_CreateRenderer");
     Close();
     return false;
   }
-  SDL_RenderSetLogicalSize(g.renderer, kFrameWidth, kFrameHeight);
+  SDL_RenderSetLogicalSize(g.renderer, g.view.w, g.view.h);
   // An unwatched window makes its frame texture when a frame is first
   // drawn into the window (read back), if ever.
   if (!g_unwatched && !MakeFrameTexture()) {
@@ -222,11 +259,7 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
   // field asks for text.
   SDL_StopTextInput();
   g.title = titleCp932;
-  FrameFromEnvironment();
-  // Centred by SDL; a display smaller than the window would leave the
-  // title bar above its top.
-  KeepOnDisplay();
-  if (fullScreen) SetFullScreen(true);
+  g.tellShows = ShowsFromEnvironment();
   // A window that opens is the active one, as on Windows; drivers without
   // focus (dummy, offscreen) would otherwise never say so.
   g.active = true;
@@ -235,6 +268,83 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
   g.pending.push_back(activate);
   return true;
 }
+
+// Where dragging a box's window moves it.
+SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* point, void*) {
+  const SDL_Point inFrame{point->x + g.view.x, point->y + g.view.y};
+  return SDL_PointInRect(&inFrame, &g.drag) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+}  // namespace
+
+bool OpenHidden(const std::string& titleCp932, bool fullScreen, std::string* error) {
+  if (g.window != nullptr) {
+    SetTitle(titleCp932);
+    return true;
+  }
+  // Full screen from its making: the window system never has it in a
+  // window first.
+  const uint32_t flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : 0;
+  if (!MakeWindow(titleCp932, kFrameWidth, kFrameHeight, flags, false, error)) return false;
+  FrameFromEnvironment();
+  if (fullScreen) SetFullScreen(true);
+  return true;
+}
+
+bool Open(const std::string& titleCp932, bool fullScreen, std::string* error) {
+  if (g.window != nullptr) {
+    SetTitle(titleCp932);
+    return true;
+  }
+  if (!OpenHidden(titleCp932, fullScreen, error)) return false;
+  ShowWindow();
+  return true;
+}
+
+bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameRect& drag,
+             std::string* error) {
+  if (g.window != nullptr) {
+    if (error != nullptr) *error = "a window is open already";
+    return false;
+  }
+  g.view = SDL_Rect{shown.x, shown.y, shown.width, shown.height};
+  g.drag = SDL_Rect{drag.x, drag.y, drag.width, drag.height};
+  // A small picture that never scales: the software renderer, which ends
+  // at once when a signal closes the box (a GPU's renderer may take tenths
+  // of a second to let go of its context and threads).
+  if (!MakeWindow(titleCp932, shown.width, shown.height, SDL_WINDOW_BORDERLESS, true, error))
+    return false;
+  // Not every driver moves windows so (the dummy one does not).
+  SDL_SetWindowHitTest(g.window, &HitTest, nullptr);
+  return true;
+}
+
+bool ShowsNothing() {
+  const std::string driver = VideoDriverName();
+  return driver == "dummy" || driver == "offscreen";
+}
+
+void ShowWindow() {
+  if (g.window == nullptr || g.shown) return;
+  SDL_ShowWindow(g.window);
+  g.shown = true;
+  // The moves asked while hidden, now that the window manager frames it:
+  // centred by SDL, a display smaller than the window would leave the
+  // title bar above its top.
+  if (Windowed()) {
+    switch (g.move) {
+      case State::Move::kTo: SetPosition(g.moveX, g.moveY); break;
+      case State::Move::kCentre: CentreOnDisplay(); break;
+      case State::Move::kKeep: KeepOnDisplay(); break;
+    }
+  }
+  g.move = State::Move::kKeep;
+  NoteShowing();
+}
+
+bool IsShown() { return g.window != nullptr && g.shown; }
+
+std::vector<Showing> Showings() { return g.showings; }
 
 void Close() {
   if (g.texture != nullptr) SDL_DestroyTexture(g.texture);
@@ -256,8 +366,6 @@ std::string Title() { return g.title; }
 
 namespace {
 
-bool Windowed() { return (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) == 0; }
-
 bool NoFrame(const Frame& f) {
   return f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0;
 }
@@ -277,8 +385,14 @@ bool FrameNow(Frame& frame) {
 }
 
 // Moves the window's outer top-left corner to (x, y), or as near as keeps
-// it on the display where the display's usable area is known.
+// it on the display where the display's usable area is known.  A hidden
+// window is moved without its frame, and again at its show.
 void PlaceOuter(int32_t x, int32_t y) {
+  if (!g.shown) {
+    g.move = State::Move::kTo;
+    g.moveX = x;
+    g.moveY = y;
+  }
   const Frame f = WindowFrame();
   int w = 0, h = 0;
   SDL_GetWindowSize(g.window, &w, &h);
@@ -293,7 +407,7 @@ void PlaceOuter(int32_t x, int32_t y) {
 
 Frame WindowFrame() {
   Frame frame;
-  if (g.window == nullptr) return frame;
+  if (g.window == nullptr || !g.shown) return frame;
   // A driver that cannot say has no frame to wait for; a window that has
   // none (full screen, borderless) neither.
   if (!FrameNow(frame) || !NoFrame(frame) || g.frameAwaited || !Windowed() ||
@@ -319,7 +433,7 @@ void ClearFakeFrame() { g_fakeFrame = FakeFrameState{}; }
 
 bool KeepOnDisplay() {
   if (g.window == nullptr) return false;
-  if (!Windowed()) return true;
+  if (!Windowed() || !g.shown) return true;  // a hidden window is kept at its show
   int32_t x = 0, y = 0;
   GetPosition(x, y);
   PlaceOuter(x, y);
@@ -329,6 +443,10 @@ bool KeepOnDisplay() {
 bool CentreOnDisplay() {
   if (g.window == nullptr) return false;
   if (!Windowed()) return true;
+  if (!g.shown) {
+    g.move = State::Move::kCentre;  // with the frame known at the show
+    return true;
+  }
   hostdisplay::Area display;
   if (!hostdisplay::UsableArea(display)) return KeepOnDisplay();
   const Frame f = WindowFrame();
@@ -357,8 +475,9 @@ bool SetPosition(int32_t x, int32_t y) {
   return true;
 }
 
-bool SetFullScreen(bool fullScreen) {
-  if (g.window == nullptr) return false;
+namespace {
+
+bool SwitchFullScreen(bool fullScreen) {
   if (!fullScreen) {
     const bool ok = SDL_SetWindowFullscreen(g.window, 0) == 0;
     SDL_SetWindowBordered(g.window, SDL_TRUE);
@@ -377,6 +496,16 @@ bool SetFullScreen(bool fullScreen) {
     SDL_SetWindowSize(g.window, bounds.w, bounds.h);
   }
   return SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+}  // namespace
+
+bool SetFullScreen(bool fullScreen) {
+  if (g.window == nullptr) return false;
+  const bool was = !Windowed();
+  const bool ok = SwitchFullScreen(fullScreen);
+  if (g.shown && was != !Windowed()) NoteShowing();
+  return ok;
 }
 
 bool IsFullScreen() {
@@ -443,8 +572,10 @@ bool WarpPointer(int32_t x, int32_t y) {
   // that pixel can belong to the frame pixel before, and the next one is
   // taken.
   int wx = 0, wy = 0;
-  SDL_RenderLogicalToWindow(g.renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                            &wx, &wy);
+  const int32_t inViewX = std::clamp(x - g.view.x, 0, g.view.w - 1);
+  const int32_t inViewY = std::clamp(y - g.view.y, 0, g.view.h - 1);
+  SDL_RenderLogicalToWindow(g.renderer, static_cast<float>(inViewX) + 0.5f,
+                            static_cast<float>(inViewY) + 0.5f, &wx, &wy);
   int32_t backX = 0, backY = 0;
   WindowToFrame(wx, wy, backX, backY);
   if (backX < x) ++wx;
@@ -471,7 +602,7 @@ bool Show(const uint32_t* pixels) {
   if (SDL_UpdateTexture(g.texture, nullptr, pixels, kFrameWidth * 4) != 0) return false;
   SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
   SDL_RenderClear(g.renderer);
-  if (SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr) != 0) return false;
+  if (SDL_RenderCopy(g.renderer, g.texture, &g.view, nullptr) != 0) return false;
   SDL_RenderPresent(g.renderer);
   return true;
 }
@@ -486,6 +617,7 @@ const uint32_t* KeptFrame() {
 
 bool Present(const uint32_t* pixels) {
   if (g.renderer == nullptr) return false;
+  ShowWindow();
   g.overlayShown = false;
   if (g_unwatched) {
     g.lentFrame = pixels;
@@ -499,13 +631,15 @@ bool Present(const uint32_t* pixels) {
 bool Represent() {
   const uint32_t* frame = KeptFrame();
   if (g.renderer == nullptr || frame == nullptr) return false;
+  ShowWindow();
   g.overlayShown = false;
   return g_unwatched || Show(frame);
 }
 
 bool PresentOverlay(const uint32_t* pixels) {
-  if (!g_unwatched) return Show(pixels);
   if (g.renderer == nullptr) return false;
+  ShowWindow();
+  if (!g_unwatched) return Show(pixels);
   g.overlay.assign(pixels, pixels + kFramePixels);
   g.overlayShown = true;
   return true;
@@ -563,12 +697,12 @@ bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
   // Drawn again without presenting: what the last present showed.
   SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
   SDL_RenderClear(g.renderer);
-  SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
+  SDL_RenderCopy(g.renderer, g.texture, &g.view, nullptr);
   SDL_RenderSetLogicalSize(g.renderer, 0, 0);  // read the whole output
   pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   const int rc = SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                       width * 4);
-  SDL_RenderSetLogicalSize(g.renderer, kFrameWidth, kFrameHeight);
+  SDL_RenderSetLogicalSize(g.renderer, g.view.w, g.view.h);
   return rc == 0;
 }
 

@@ -55,12 +55,50 @@ struct Event {
   int32_t editLength = 0;
 };
 
-// Opens the window with a CP932 title.  False, with SDL's reason in
-// `error`, when the video system or the window cannot be made.  Opening an
-// open window only sets the title.
+// Opens the window with a CP932 title and shows it: full screen from the
+// start when asked (it never appears in a window first).  False, with
+// SDL's reason in `error`, when the video system or the window cannot be
+// made.  Opening an open window only sets the title.
 bool Open(const std::string& titleCp932, bool fullScreen, std::string* error);
+// Opens it as Open does but hidden: nothing is on the screen until
+// ShowWindow, or until a picture is presented (Present, Represent,
+// PresentOverlay), so that a start that settles its mode later (full screen
+// or a place on the display) shows only the window as settled.  While it is
+// hidden the moves onto the display wait for the show, where they are made
+// with the window manager's frame known; its frame is 0 until then.
+bool OpenHidden(const std::string& titleCp932, bool fullScreen, std::string* error);
+void ShowWindow();
+bool IsShown();
 void Close();
 bool IsOpen();
+
+// A window of a box shown when no game window is open: `shown`, a
+// rectangle of the frame, in a borderless window of its size, centred on
+// the display and hidden until its first picture (or ShowWindow).  Pictures are still whole frames and the
+// mouse's positions frame pixels; only that rectangle is seen.  Dragging
+// inside `drag` (frame pixels) moves the window, where a window manager
+// does it.  False, with the reason, when a window is open already or the
+// video system or the window cannot be made.  Closed with Close.
+struct FrameRect {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameRect& drag,
+             std::string* error);
+// True when the video driver shows its windows to no one (SDL's dummy and
+// offscreen drivers); false when no window is open.
+bool ShowsNothing();
+
+// For tests: how the window has been seen since it opened, one entry for
+// its show and one for each switch to or from full screen while shown: full
+// screen or not and its size.  The player run as a program in test mode
+// (platform/message_box.h) also writes each to stderr when its environment
+// has PLAYER_WINDOW_SHOWS=1: "[window shown] full screen 1024x768" or
+// "[window shown] in a window 640x480".
+struct Showing {
+  bool fullScreen = false;
+  int32_t width = 0, height = 0;
+};
+std::vector<Showing> Showings();
 
 void SetTitle(const std::string& titleCp932);
 // The title as last set (CP932); for tests.

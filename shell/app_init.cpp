@@ -147,9 +147,12 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
       g_bKeepWindowFile = host::IsFile(path) ? 1 : 0;
     }
   }
-  // The window shown, full screen or not.
+  // The window shown, full screen or not: until now it was hidden (unless
+  // a box or the start-up dialog showed it), so a full-screen start never
+  // shows it in a window.
   if (g_DDConfig.bWindowed == 0) hostwin::SetFullScreen(true);
-  else if (showCommand == kShowMaximized) hostwin::Maximize();
+  hostwin::ShowWindow();
+  if (g_DDConfig.bWindowed != 0 && showCommand == kShowMaximized) hostwin::Maximize();
   ReportDisplayInfo(1);
   DebugLogPrintf("%s", "DDInit成功"_sj);
   return true;
@@ -316,6 +319,9 @@ bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOve
   hostwin::SetTitle(g_SystemData.strTitle);
   LoadSettings();
   OverrideDisplaySettings(display);
+  // A full-screen start is full screen before anything is shown in the
+  // window (the start-up dialog, a box).
+  if (g_SystemIni.WindowMode == 0) hostwin::SetFullScreen(true);
   if (!ChooseDrawingMode()) {
     if (notStarted != nullptr) *notStarted = RunEnd::kStartCancelled;
     return false;

@@ -8,6 +8,7 @@
 #include "shell/startup_report.h"
 #include "shell/test_run.h"
 #include "shell/win_main.h"
+#include "ui/message_box.h"
 
 int main(int argc, char** argv) {
   smallpool::Install();  // this thread's small blocks come from the pool
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   // A game run creates its report once it knows it is the only game in the
   // folder: a second start must not touch the running game's files.
   if (parsed && !options.bTestScreen) return RunPlayer(options);
+  ui::InstallMessageBox();  // a box before the window looks as those in it
   if (!StartRunReport(parsed ? options.userDataDir : std::string()))
     return ExitStatus(RunEnd::kFailure);
   if (!parsed) {

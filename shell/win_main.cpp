@@ -139,11 +139,13 @@ namespace {
 
 // Opens the window and the main window on it, centred; a headless run's
 // window is never seen: its frames are kept, hashed and saved, not drawn.
+// The window stays hidden until start-up has settled its mode and place
+// (full screen from its making when the command line asks for it).
 // False, with the error shown, when either cannot be made.
-bool OpenMainWindow(bool headless) {
+bool OpenMainWindow(bool headless, bool fullScreen) {
   hostwin::SetUnwatched(headless);
   std::string error;
-  if (!hostwin::Open("", false, &error)) {
+  if (!hostwin::OpenHidden("", fullScreen, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     ReportPrintf("Window : %s", error.c_str());
     ReportPrintfBox("%s", "ウインドウが生成出来ません！"_sj);
@@ -260,6 +262,10 @@ RunEnd RunGame(const PlayerOptions& options) {
   // A close request from outside (a second start, the terminal) arrives
   // as a signal, and is heard from here on in every loop of the run.
   hostsig::InstallCloseSignalHandler();
+  // The boxes before the window (the questions below, a folder that cannot
+  // be written) are drawn as those in it, in a window of their own, and
+  // hear that request too.
+  ui::InstallMessageBox();
   // One game at a time in this game folder, asked before the run
   // report is created: until this run goes on, the report and the files
   // of a game already running here are left alone.
@@ -279,7 +285,7 @@ RunEnd RunGame(const PlayerOptions& options) {
   // Until the game runs, a box that ends the start says why on standard
   // error too.
   EchoErrorBoxes(true);
-  if (!OpenMainWindow(options.bHeadless)) return RunEnd::kFailure;
+  if (!OpenMainWindow(options.bHeadless, options.bFullScreen)) return RunEnd::kFailure;
   if (g_bFromEditor) cMainWindow::NotifyEditorStart();
 
   // The window thread's seed.

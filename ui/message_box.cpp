@@ -5,6 +5,7 @@
 
 #include "core/msgbox.h"
 #include "platform/cp932_literal.h"
+#include "platform/host_faults.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
@@ -43,14 +44,20 @@ Picture::Icon IconOf(uint32_t type) {
 
 class cMessageBoxDialog : public cDialog {
  public:
-  cMessageBoxDialog(const std::string& text, const std::string& caption, uint32_t type)
-      : type_(type) {
+  // `inCorner`: at the frame's corner (the box's own window shows it there),
+  // else centred.
+  cMessageBoxDialog(const std::string& text, const std::string& caption, uint32_t type,
+                    bool inCorner)
+      : type_(type), inCorner_(inCorner) {
     SetTemplate(MessageBoxLayout(text, caption, type));
   }
 
   void OnCreate(WPARAM wParam, LPARAM lParam) override {
     cDialog::OnCreate(wParam, lParam);
-    CenterOnDesktop();
+    if (inCorner_)
+      Move(0, 0);
+    else
+      CenterOnDesktop();
     if (auto* icon = static_cast<Picture*>(View()->Find(kIconId))) icon->SetIcon(IconOf(type_));
     View()->SetFocus(View()->Find(static_cast<uint16_t>(msgbox::DefaultAnswer(type_))));
   }
@@ -70,7 +77,52 @@ class cMessageBoxDialog : public cDialog {
 
  private:
   uint32_t type_;
+  bool inCorner_;
 };
+
+// While a test holds a box open the program runs as outside test mode.
+class OutsideTestMode {
+ public:
+  OutsideTestMode() : was_(msgbox::TestMode()) { msgbox::SetTestMode(false); }
+  ~OutsideTestMode() { msgbox::SetTestMode(was_); }
+  OutsideTestMode(const OutsideTestMode&) = delete;
+  OutsideTestMode& operator=(const OutsideTestMode&) = delete;
+
+ private:
+  bool was_;
+};
+
+int32_t Modal(const std::string& text, const std::string& caption, uint32_t type, bool inCorner) {
+  cMessageBoxDialog box(text, caption, type, inCorner);
+  const int32_t answer = box.DoModal();
+  return answer != 0 ? answer : EscapeAnswer(type);
+}
+
+// With no game window open (before it, or after it has closed) the box is
+// drawn the same, in a window of its own size: the same keys, and a signal
+// to end the program closes it with its safe answer at once.  Where no one
+// would see it (no display, SDL's dummy driver) it takes its safe answer,
+// said on stderr and in the run report, unless a test holds it open.
+int32_t InOwnWindow(const std::string& text, const std::string& caption, uint32_t type,
+                    bool held) {
+  const DialogTemplate layout = MessageBoxLayout(text, caption, type);
+  const int32_t w = layout.w + 2 * kBorder;
+  const int32_t h = layout.h + 2 * kBorder + kCaptionHeight;
+  // The title bar left of its close box moves the window.
+  const hostwin::FrameRect drag{kBorder, kBorder, w - 2 * kBorder - kCloseBoxSize - 4,
+                                kCaptionHeight};
+  std::string error;
+  if (host::MessageBoxesFail() ||
+      !hostwin::OpenBox(caption, hostwin::FrameRect{0, 0, w, h}, drag, &error))
+    return msgbox::NotShown(text, caption, type);
+  if (hostwin::ShowsNothing() && !held) {
+    hostwin::Close();
+    return msgbox::NotShown(text, caption, type);
+  }
+  const int32_t answer = Modal(text, caption, type, true);
+  hostwin::Close();
+  return answer;
+}
 
 }  // namespace
 
@@ -140,15 +192,25 @@ DialogTemplate MessageBoxLayout(const std::string& text, const std::string& capt
 }
 
 int32_t MessageBoxInWindow(const std::string& text, const std::string& caption, uint32_t type) {
-  if (!hostwin::IsOpen()) return msgbox::Show(text, caption, type);
-  if (msgbox::TestMode()) {
+  const bool held = msgbox::TestMode() && msgbox::TakeScriptedItemIf("wait");
+  if (msgbox::TestMode() && !held) {
     // The title of the window the box would stand over, for the tests.
-    std::fprintf(stderr, "[window] %s\n", text::Cp932ToUtf8(hostwin::Title()).c_str());
+    if (hostwin::IsOpen())
+      std::fprintf(stderr, "[window] %s\n", text::Cp932ToUtf8(hostwin::Title()).c_str());
     return msgbox::Show(text, caption, type);
   }
-  cMessageBoxDialog box(text, caption, type);
-  const int32_t answer = box.DoModal();
-  return answer != 0 ? answer : EscapeAnswer(type);
+  if (!held) return hostwin::IsOpen() ? Modal(text, caption, type, false)
+                                      : InOwnWindow(text, caption, type, false);
+  std::fprintf(stderr, "[box waits] %s: %s\n", text::Cp932ToUtf8(caption).c_str(),
+               text::Cp932ToUtf8(text).c_str());
+  int32_t answer = 0;
+  {
+    OutsideTestMode outside;
+    answer = hostwin::IsOpen() ? Modal(text, caption, type, false)
+                               : InOwnWindow(text, caption, type, true);
+  }
+  msgbox::NoteTestAnswer(text, caption, type, answer);
+  return answer;
 }
 
 void InstallMessageBox() { SetMesBoxHandler(&MessageBoxInWindow); }

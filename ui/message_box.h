@@ -7,9 +7,14 @@
 // or No (OK when it is alone, Abort for abort, retry and ignore); the
 // window's close button answers the same, then asks the program to close.
 //
-// Before the game window is open the platform's box is shown instead, and
-// in test mode the box answers as platform/message_box.h says, once the
-// window is open after a line "[window] TITLE" with the window's title.
+// When no game window is open (before it opens, after it has closed) the
+// same box is drawn in a window of its own size, borderless, in the middle
+// of the display; where that cannot be shown it takes its safe answer
+// (msgbox::NotShown).  Either way a request from outside to end the program
+// closes it with that answer at once (ui/modal_loop.h).  In test mode the
+// box answers as platform/message_box.h says, when the window is open after
+// a line "[window] TITLE" with the window's title; the script's "wait"
+// holds it open as outside test mode.
 #include <cstdint>
 #include <string>
 

@@ -59,7 +59,10 @@ void Show() {
 }  // namespace
 
 bool EnsureWindow(const std::string& title) {
-  if (hostwin::IsOpen()) return true;
+  if (hostwin::IsOpen()) {
+    hostwin::ShowWindow();  // one start-up keeps hidden until a dialog shows
+    return true;
+  }
   std::string error;
   if (hostwin::Open(title, false, &error)) return true;
   ReportPrintf("Dialog : %s", error.c_str());

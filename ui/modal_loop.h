@@ -23,7 +23,8 @@ class cDialog;
 namespace ui {
 
 // Opens the game window when no window is open yet (the start-up dialog
-// comes before the main window); false when it cannot be opened.
+// comes before the main window), or shows it while it is hidden; false when
+// it cannot be opened.
 bool EnsureWindow(const std::string& title);
 
 // Runs the loop until the dialog ends.

@@ -109,4 +109,39 @@ TEST(DisplayArea, TheWholeFrameComesOntoTheDisplay) {
   }
 }
 
+// A window opened hidden has no frame yet: the moves asked meanwhile are
+// made again at its show, where the window manager frames it, and the
+// whole frame comes onto the display as for a window shown at once.
+TEST(DisplayArea, AHiddenWindowIsPlacedWithItsFrameWhenShown) {
+  struct ClearedAtEnd {
+    ~ClearedAtEnd() { hostwin::ClearFakeFrame(); }
+  } cleared;
+  for (const bool centred : {false, true}) {
+    SCOPED_TRACE(centred ? "centred" : "moved below the display");
+    hostwin::FakeFrame(hostwin::Frame{20, 1, 1, 1}, 1);
+    std::string error;
+    ASSERT_TRUE(hostwin::OpenHidden("area", false, &error)) << error;
+    hostdisplay::Area area;
+    ASSERT_TRUE(hostdisplay::UsableArea(area));
+    if (centred)
+      ASSERT_TRUE(hostwin::CentreOnDisplay());
+    else
+      ASSERT_TRUE(hostwin::SetPosition(area.x + 100, area.y + area.height + 5000));
+    const hostwin::Frame none = hostwin::WindowFrame();
+    EXPECT_EQ((std::vector<int32_t>{none.top, none.left, none.bottom, none.right}),
+              (std::vector<int32_t>{0, 0, 0, 0}));
+    hostwin::ShowWindow();
+    const hostwin::Placement p = hostwin::LastPlacement();
+    const int32_t width = 640 + 2, height = 480 + 21;
+    const int32_t x = centred ? area.x + (area.width - width) / 2 : area.x + 100;
+    const int32_t y = centred ? area.y + (area.height - height) / 2 : area.y + area.height - height;
+    EXPECT_EQ((std::vector<int32_t>{p.x, p.y, p.width, p.height}),
+              (std::vector<int32_t>{x, y, width, height}));
+    int32_t atX = 0, atY = 0;
+    ASSERT_TRUE(hostwin::GetPosition(atX, atY));
+    EXPECT_EQ((std::vector<int32_t>{atX, atY}), (std::vector<int32_t>{x, y}));
+    hostwin::Close();
+  }
+}
+
 }  // namespace

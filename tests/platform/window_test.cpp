@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/cp932_literal.h"
@@ -64,6 +65,91 @@ TEST_F(GameWindow, FullScreenFillsTheDesktopAndCanBeLeft) {
   EXPECT_EQ(shown[static_cast<size_t>(h / 2) * w + w / 2] & 0xFFFFFF, 0xFFFFFFu);  // scaled up
   EXPECT_TRUE(hostwin::SetFullScreen(false));
   EXPECT_FALSE(hostwin::IsFullScreen());
+}
+
+// A window opened hidden is seen only once it is shown or draws: as it is
+// then, full screen when it was switched before, never in a window first.
+// Switches while shown are seen too; opened full screen it is never seen
+// in a window.
+TEST_F(GameWindow, AHiddenWindowIsSeenOnlyAsItIsWhenShown) {
+  std::string error;
+  ASSERT_TRUE(hostwin::OpenHidden("hidden", false, &error)) << error;
+  EXPECT_FALSE(hostwin::IsShown());
+  ASSERT_TRUE(hostwin::SetFullScreen(true));
+  EXPECT_TRUE(hostwin::Showings().empty());
+  ASSERT_TRUE(hostwin::Present(frame_.data()));
+  EXPECT_TRUE(hostwin::IsShown());
+  ASSERT_TRUE(hostwin::SetFullScreen(false));
+  hostwin::ShowWindow();  // shown already: nothing more
+  std::vector<hostwin::Showing> seen = hostwin::Showings();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].fullScreen);
+  EXPECT_GT(seen[0].width, 640);
+  EXPECT_FALSE(seen[1].fullScreen);
+  EXPECT_EQ((std::vector<int32_t>{seen[1].width, seen[1].height}), (std::vector<int32_t>{640, 480}));
+  hostwin::Close();
+  EXPECT_FALSE(hostwin::IsShown());
+
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "opened hidden" : "opened");
+    ASSERT_TRUE(hidden ? hostwin::OpenHidden("full", true, &error)
+                       : hostwin::Open("full", true, &error))
+        << error;
+    EXPECT_TRUE(hostwin::IsFullScreen());
+    EXPECT_EQ(hostwin::IsShown(), !hidden);
+    hostwin::ShowWindow();
+    seen = hostwin::Showings();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].fullScreen);
+    hostwin::Close();
+  }
+}
+
+// A box's window shows one rectangle of the frame at its own size; the
+// pointer and the mouse stay in frame pixels.
+TEST_F(GameWindow, ABoxWindowShowsItsRectangleOfTheFrame) {
+  std::string error;
+  const hostwin::FrameRect box{100, 50, 200, 120};
+  ASSERT_TRUE(hostwin::OpenBox("box", box, hostwin::FrameRect{103, 53, 170, 20}, &error)) << error;
+  EXPECT_FALSE(hostwin::OpenBox("box", box, box, &error));  // one window at a time
+  EXPECT_TRUE(hostwin::ShowsNothing());  // the dummy driver
+  EXPECT_FALSE(hostwin::IsShown());
+  for (size_t i = 0; i < frame_.size(); ++i)
+    frame_[i] = 0xFF000000u | static_cast<uint32_t>((i % 640) << 12 | (i / 640));
+  ASSERT_TRUE(hostwin::Present(frame_.data()));
+  EXPECT_TRUE(hostwin::IsShown());
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(hostwin::GetClientSize(w, h));
+  EXPECT_EQ((std::vector<int32_t>{w, h}), (std::vector<int32_t>{200, 120}));
+  std::vector<uint32_t> shown;
+  ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
+  ASSERT_EQ((std::vector<int32_t>{w, h}), (std::vector<int32_t>{200, 120}));
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{199, 0}, std::pair{57, 119}})
+    EXPECT_EQ(shown[static_cast<size_t>(y) * 200 + x] & 0xFFFFFFu,
+              frame_[static_cast<size_t>(y + 50) * 640 + x + 100] & 0xFFFFFFu);
+
+  hostwin::Event e;
+  while (hostwin::PollEvent(e)) {
+  }
+  hostwin::ClearPointerWarps();
+  EXPECT_TRUE(hostwin::WarpPointer(150, 80));
+  const hostwin::PointerWarp warp = hostwin::LastPointerWarp();
+  EXPECT_EQ((std::vector<int32_t>{warp.windowX, warp.windowY}), (std::vector<int32_t>{50, 30}));
+  bool moved = false;
+  while (hostwin::PollEvent(e)) {
+    if (e.kind != hostwin::Event::Kind::kMouseMove) continue;
+    moved = true;
+    EXPECT_EQ((std::vector<int32_t>{e.x, e.y}), (std::vector<int32_t>{150, 80}));
+  }
+  EXPECT_TRUE(moved);
+  hostwin::Close();
+
+  // The next window shows the whole frame again.
+  ASSERT_TRUE(hostwin::Open("frame", false, &error)) << error;
+  ASSERT_TRUE(hostwin::Present(frame_.data()));
+  ASSERT_TRUE(hostwin::ReadBack(shown, w, h));
+  ASSERT_EQ((std::vector<int32_t>{w, h}), (std::vector<int32_t>{640, 480}));
+  EXPECT_EQ(shown[0] & 0xFFFFFFu, frame_[0] & 0xFFFFFFu);
 }
 
 TEST(GameWindowKeys, SdlKeycodesMapToWindowsVirtualKeys) {

@@ -40,4 +40,37 @@ if ! grep -qxF "ゲームのフォルダ「$work/game」に書き込めないた
   echo "without --user-data: standard error does not say why"; cat "$work/err"; exit 1
 fi
 listing | diff "$work/before" - || { echo "the game folder was written"; exit 1; }
+
+# The box waiting for the user (the test holds it open: drawn and waiting
+# as outside test mode) is asked from outside to end: it takes OK at once
+# and the start ends as with OK pressed.
+for signal in TERM INT; do
+  rm -f "$work/err"
+  PLAYER_BOX_ANSWERS=wait "$player" --headless --frames 3 --project "$work/game" \
+    >"$work/out" 2>"$work/err" &
+  waiting=$!
+  n=0
+  until grep -qF '[box waits] エラー: ゲームのフォルダ' "$work/err"; do
+    n=$((n + 1))
+    if [ $n -gt 100 ]; then
+      echo "SIG$signal: the box was not held open"; cat "$work/err"; kill -KILL $waiting 2>/dev/null; exit 1
+    fi
+    sleep 0.1
+  done
+  kill -"$signal" $waiting
+  n=0
+  while kill -0 $waiting 2>/dev/null; do
+    n=$((n + 1))
+    if [ $n -gt 50 ]; then echo "SIG$signal did not end the box"; kill -KILL $waiting 2>/dev/null; exit 1; fi
+    sleep 0.1
+  done
+  set +e
+  wait $waiting
+  got=$?
+  set -e
+  if [ "$got" != 1 ]; then echo "SIG$signal: exit $got, not the failed start's 1"; exit 1; fi
+  grep -qF -- '--user-data DIR で指定してください。 -> OK' "$work/err" ||
+    { echo "SIG$signal: the box did not take OK"; cat "$work/err"; exit 1; }
+done
+listing | diff "$work/before" - || { echo "the game folder was written"; exit 1; }
 echo "a read-only game folder as expected"

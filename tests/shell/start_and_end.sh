@@ -10,8 +10,13 @@
 #   be shown takes No: the running game and its run report are left alone,
 #   the question and the answer go to stderr; a second start answered Yes
 #   closes the running game and writes its own report;
+# - a second start waiting in its question (drawn before the game's window,
+#   in a window of its own) ends at once on SIGTERM or SIGINT with the
+#   question's safe answer, No: the running game goes on;
 # - a player outside test mode waiting in an in-window error box ends at
-#   once on SIGTERM or SIGINT.
+#   once on SIGTERM or SIGINT;
+# - a full-screen start shows its window full screen only, never in a
+#   window first; a start in a window shows it once, in a window.
 set -eu
 player=$1
 make_demo=$2
@@ -27,6 +32,15 @@ at_exit 'kill -KILL $running $waiting 2>/dev/null || true'
 report_holds() {
   n=0
   until grep -aq "^$2" "$work/$1/Report_Game.txt" 2>/dev/null; do
+    n=$((n + 1))
+    [ $n -le 100 ] || return 1
+    sleep 0.1
+  done
+}
+# Waits up to 10 s for the file NAME in the scratch folder to hold TEXT.
+file_holds() {
+  n=0
+  until grep -aqF -- "$2" "$work/$1" 2>/dev/null; do
     n=$((n + 1))
     [ $n -le 100 ] || return 1
     sleep 0.1
@@ -119,6 +133,27 @@ head -c "$(wc -c <"$work/running.report")" "$work/running/Report_Game.txt" |
   cmp -s - "$work/running.report" || fail "a second start answered No wrote the running game's report"
 grep -aq '^Window : ' "$work/running/Report_Game.txt" || fail "the running game's report was cut"
 kill -0 $running 2>/dev/null || fail "a second start answered No closed the running game"
+# A second start whose question waits for its answer (the test holds it
+# open: drawn and waiting as outside test mode) is asked from outside to
+# end: the question takes No at once and the start ends as answered No.
+for signal in TERM INT; do
+  rm -f "$work/held.err"
+  (cd "$work/running" && PLAYER_BOX_ANSWERS=wait exec timeout -k 1 20 "$player" \
+    >"$work/held.out" 2>"$work/held.err") &
+  waiting=$!
+  file_holds held.err '[box waits] 二重起動: 既に起動しています。' ||
+    fail "SIG$signal: the question was not held open: $(cat "$work/held.err")"
+  kill -"$signal" $waiting
+  ends $waiting || fail "SIG$signal did not end a second start waiting in its question"
+  set +e
+  wait $waiting
+  got=$?
+  set -e
+  [ $got = 0 ] || fail "SIG$signal: the second start waiting in its question ended with $got"
+  grep -qF -- 'Running this program now. Restart? -> No' "$work/held.err" ||
+    fail "SIG$signal: the question did not take No: $(cat "$work/held.err")"
+  kill -0 $running 2>/dev/null || fail "SIG$signal to a second start closed the running game"
+done
 (cd "$work/running" && PLAYER_BOX_ANSWERS=yes timeout -k 1 20 "$player" --virtual-clock \
   --frames 3 >"$work/third.out" 2>"$work/third.err") || fail "a second start answered Yes: exit $?"
 ends $running || { fail "a second start answered Yes left the running game"; kill -KILL $running; }
@@ -143,4 +178,26 @@ for signal in TERM INT; do
   set -e
   [ $got -lt 124 ] || fail "SIG$signal: ended by force ($got)"
 done
+
+# Each time the window is seen (its show, a switch while shown) is told
+# on stderr.  A full-screen start, asked by the command line or by
+# System.ini (with the start-up dialog too), is seen full screen only; a
+# start in a window once, in a window.
+for how in option ini dialog window; do
+  fresh "shows_$how"
+  args=
+  case $how in
+    option) args=--full-screen ;;
+    ini) printf 'Direct3D=1\nWindowMode=0\nExit\n' >"$work/shows_$how/System.ini" ;;
+    dialog) printf 'Direct3D=2\nWindowMode=0\nExit\n' >"$work/shows_$how/System.ini" ;;
+  esac
+  PLAYER_WINDOW_SHOWS=1 play_in "shows_$how" "$player" --headless --frames 3 $args ||
+    fail "$how: exit $?"
+  seen=$(grep '^\[window shown\]' "$work/shows_$how.err" | sed 's/ [0-9]*x[0-9]*$//' | tr '\n' ';')
+  want="[window shown] full screen;"
+  [ $how != window ] || want="[window shown] in a window;"
+  [ "$seen" = "$want" ] || fail "$how: the window was seen as $seen"
+done
+grep -qx '\[window shown\] in a window 640x480' "$work/shows_window.err" ||
+  fail "the window of a start in a window: $(cat "$work/shows_window.err")"
 exit $failed

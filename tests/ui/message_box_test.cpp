@@ -1,8 +1,13 @@
 // The in-window message box: buttons, defaults and the ways to answer.
 #include "ui/message_box.h"
 
+#include <string>
+#include <vector>
+
 #include "core/msgbox.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/modal_loop.h"
+#include "ui/ui_canvas.h"
 
 namespace {
 
@@ -116,6 +121,75 @@ TEST_F(Box, TestModeAndNoWindowUseThePlatformBox) {
   EXPECT_EQ(ui::MessageBoxInWindow("question", "caption", MB_YESNO), IDNO);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
   EXPECT_EQ(msgbox::ShownBoxes()[0].text, "question");
+}
+
+std::vector<uint32_t> g_boxSeen;
+int32_t g_boxSeenWidth = 0, g_boxSeenHeight = 0;
+// What the box's own window shows, as drawn.
+void SeeBoxWindow(const ui::Canvas&) { hostwin::ReadBack(g_boxSeen, g_boxSeenWidth, g_boxSeenHeight); }
+// The game window's frame with the box over it.
+void SeeBoxInFrame(const ui::Canvas& frame) {
+  g_boxSeen = frame.Pixels();
+  g_boxSeenWidth = frame.Width();
+  g_boxSeenHeight = frame.Height();
+}
+
+// With no game window open the box is drawn alone in a window of its own
+// size, just as it looks in the game window.  Held open by the script's
+// "wait" it waits for its answer as outside test mode; outside test mode
+// where no one would see it (the dummy driver) it takes its safe answer.
+TEST_F(Box, WithNoWindowItIsDrawnAloneAsInTheWindow) {
+  const std::string text = "text\nand a second line", caption = "caption";
+  const uint32_t type = MB_YESNO | MB_ICONQUESTION;
+  ASSERT_FALSE(hostwin::IsOpen());
+  Script({"wait"});
+  std::vector<hostwin::Event> keys;
+  std::string error;
+  ASSERT_TRUE(testing_support::ParseKeyScript("n", keys, &error)) << error;
+  std::vector<uint32_t> alone;
+  {
+    testing_support::ScriptedEvents events;
+    events.queue.assign(keys.begin(), keys.end());
+    ui::SetFrameObserver(&SeeBoxWindow);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ui::MessageBoxInWindow(text, caption, type), IDNO);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ui::SetFrameObserver(nullptr);
+    EXPECT_NE(err.find("[box waits] caption: text\nand a second line\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("-> No\n"), std::string::npos) << err;
+    alone = g_boxSeen;
+  }
+  EXPECT_FALSE(hostwin::IsOpen());  // its window went with it
+  EXPECT_TRUE(msgbox::TestMode());
+  ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+  EXPECT_EQ(msgbox::ShownBoxes()[0].answer, IDNO);
+  const ui::DialogTemplate layout = ui::MessageBoxLayout(text, caption, type);
+  const int32_t w = layout.w + 6, h = layout.h + 26;  // its frame and title bar
+  ASSERT_EQ((std::vector<int32_t>{g_boxSeenWidth, g_boxSeenHeight}), (std::vector<int32_t>{w, h}));
+
+  Drive("n");
+  ui::SetFrameObserver(&SeeBoxInFrame);
+  EXPECT_EQ(ui::MessageBoxInWindow(text, caption, type), IDNO);
+  ui::SetFrameObserver(nullptr);
+  ASSERT_EQ(g_boxSeenWidth, 640);
+  const int32_t left = (640 - w) / 2, top = (480 - h) / 2;
+  int32_t differ = 0;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      if ((alone[static_cast<size_t>(y * w + x)] & 0xFFFFFFu) !=
+          (g_boxSeen[static_cast<size_t>((top + y) * 640 + left + x)] & 0xFFFFFFu))
+        ++differ;
+  EXPECT_EQ(differ, 0);
+  hostwin::Close();
+
+  // Outside test mode, on the dummy driver: not shown, the safe answer.
+  msgbox::SetTestMode(false);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ui::MessageBoxInWindow(text, caption, type), IDNO);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Box not shown: [caption] text and a second line -> No"), std::string::npos)
+      << err;
+  EXPECT_FALSE(hostwin::IsOpen());
 }
 
 TEST_F(Box, InstalledBehindAppMesBox) {
