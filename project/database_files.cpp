@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/checked.h"
+#include "core/game_files.h"
 #include "core/report.h"
 #include "platform/cp932_literal.h"
 
@@ -36,10 +37,11 @@ int32_t ReadFile(std::vector<T>& list, const std::string& path,
   // A missing file leaves the flag alone: clear it so that a refusal of an
   // earlier file is not taken for this one's.
   bNewerFileVersion = 0;
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kMaxGameDataFileBytes);
   if (!file) return 0;
   std::vector<T> fresh(list);
-  const bool read = reader(fresh, *file);
+  bool read = false;
+  LoadOrMarkDamaged(*file, [&] { read = reader(fresh, *file); });
   if (!RecordFileClose(file) || !read) return 0;
   if (bStripCR != 0)
     for (T& element : fresh) element.RemoveCR();
