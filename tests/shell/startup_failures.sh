@@ -20,7 +20,10 @@ scratch
 # after seconds.  The sanitizers' shadow memory cannot start under one:
 # there the runs go without it, and the rows that need it are skipped.
 memory_limit=250000
-(ulimit -v "$memory_limit" && exec "$player" --help) >/dev/null 2>&1 || memory_limit=
+# (The player is not the last command of the probe's shell, so that its
+# end by a signal is told there, to /dev/null.)
+sh -c 'ulimit -v "$1" || exit 1; "$2" --help; exit $?' sh "$memory_limit" "$player" \
+  >/dev/null 2>&1 || memory_limit=
 limited() {
   (if [ -n "$memory_limit" ]; then ulimit -v "$memory_limit"; fi; exec "$@")
 }
