@@ -1,6 +1,7 @@
 #include "content/palette.h"
 
 #include "content/palette_scope.h"
+#include "core/game_files.h"
 #include "core/report.h"
 #include "platform/cp932_literal.h"
 
@@ -111,7 +112,7 @@ int32_t LoadPaletteFile(cEdPalette& palette, const std::string& path) {
   cEdPalette fresh;
   {
     const cPaletteScope scope(kPaletteRefCommon, fresh);
-    if (!fresh.LoadFromFile(path)) return 0;
+    if (!fresh.LoadFromFile(path, kMaxGameDataFileBytes)) return 0;
   }
   palette = std::move(fresh);
   return 1;

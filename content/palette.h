@@ -89,7 +89,8 @@ extern cEdPalette g_CommonPalette;
 // loads, the palette being read is the common palette that its entries
 // inherit from and refer to.  `palette` is replaced only when the whole
 // file was read; 0 when the file cannot be opened, is newer than this
-// program or is damaged.
+// program or is damaged.  A file above kMaxGameDataFileBytes
+// (core/game_files.h) is not read.
 int32_t LoadPaletteFile(cEdPalette& palette, const std::string& path);
 
 // Start-up: installs the game's palettes (GamePalettes) as the palettes

@@ -49,7 +49,8 @@ bool StageTrailerHolds(const std::string& path);
 // there is none; otherwise `name` itself.  The path and the search flag are
 // kept in g_Stage.  Failures, each returning 0:
 //   the trailer check fails (its message, a close request);
-//   the file is missing, unreadable, newer than this program or damaged:
+//   the file is missing, unreadable, above kMaxGameDataFileBytes
+//     (core/game_files.h), newer than this program or damaged:
 //     "ステージファイル %s の読み込みに失敗しました！";
 //   WM_QUIT arrives while the stage loads: a debug-log line;
 //   no hero is placed: "主人公が配置されていないのでプレイできません！" and a

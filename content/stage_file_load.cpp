@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/stage_file.h"
+#include "core/game_files.h"
 #include "core/paths.h"
 #include "core/report.h"
 #include "core/winmsg.h"
@@ -18,7 +19,7 @@ bool StageTrailerHolds(const cRecordFile* file) {
 }
 
 bool StageTrailerHolds(const std::string& path) {
-  return StageTrailerHolds(RecordFileOpenRead(path).get());
+  return StageTrailerHolds(RecordFileOpenRead(path, kMaxGameDataFileBytes).get());
 }
 
 uint32_t LoadStageThreadProc(void* argument) {
@@ -33,10 +34,10 @@ uint32_t LoadStageThreadProc(void* argument) {
   bool loaded = false;
   if (argument != nullptr) {
     cRecordFile& file = *static_cast<cRecordFile*>(argument);
-    fresh.Load(file);
+    LoadOrMarkDamaged(file, [&] { fresh.Load(file); });
     loaded = !file.Damaged();
   } else {
-    loaded = fresh.LoadFromFile(fresh.m_strPath) != 0;
+    loaded = fresh.LoadFromFile(fresh.m_strPath, kMaxGameDataFileBytes) != 0;
   }
   fresh.m_pRecycle = nullptr;
   if (!loaded) return 0;
@@ -54,7 +55,7 @@ int32_t LoadStageFile(const std::string& name, int32_t search, cEdStage* keep) {
   path = g_Stage.m_strPath;
   // The file is read once: its trailer is checked on the bytes the loading
   // thread then reads (one that cannot be read is tried again there).
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path);
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kMaxGameDataFileBytes);
   if (!StageTrailerHolds(file.get())) {
     ReportPrintfBox("%s %s %s", "ステージファイル"_sj, path.c_str(), "が破損しています！"_sj);
     PostCloseRequest(RunEnd::kFailure);

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -264,6 +265,18 @@ template <class T>
 void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
   file.WriteInt32(record ? 1 : 0);
   if (record) record->Save(file);
+}
+
+// Runs `load`, which reads records from `file`.  Memory that runs out on the
+// way marks the file damaged: a file too large for the memory left fails
+// as a damaged one does, never the program.
+template <class Load>
+void LoadOrMarkDamaged(cRecordFile& file, Load load) {
+  try {
+    load();
+  } catch (const std::bad_alloc&) {
+    file.MarkDamaged();
+  }
 }
 
 // Loads a file into a copy of `record` and assigns the copy back only when

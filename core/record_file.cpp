@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "core/paths.h"
 #include "core/report.h"
@@ -25,6 +26,17 @@ namespace {
 std::string FileNameOrErr(const std::string& name) {
   std::string n = name.substr(0, name.find('\0'));
   return n.empty() ? "err" : n;
+}
+
+// Room for `n` bytes in `data`; false when the memory runs out.
+template <class Bytes>
+bool Resize(Bytes& data, size_t n) {
+  try {
+    data.resize(n);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 // False, with `tooLarge` set to its size, for a file of more than
@@ -52,7 +64,10 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   // A read that fills room for one byte beyond the limit has gone past it.
   const uint64_t room = maxBytes < kNoFileSizeLimit ? maxBytes + 1 : maxBytes;
   if (first > room) first = static_cast<size_t>(room);
-  data.resize(first);
+  if (!Resize(data, first)) {
+    std::fclose(f);
+    return false;
+  }
   size_t got = 0;
   bool ok = true;
   for (;;) {
@@ -68,7 +83,10 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
       ok = std::ferror(f) == 0;
       break;
     }
-    data.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{data.size()} * 2, room)));
+    if (!Resize(data, static_cast<size_t>(std::min<uint64_t>(uint64_t{data.size()} * 2, room)))) {
+      ok = false;
+      break;
+    }
   }
   data.resize(ok ? got : 0);
   std::fclose(f);

@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
+#include <new>
 
 #include "platform/host_files.h"
 
@@ -55,7 +56,13 @@ std::unique_ptr<Decoder> Decoder::Open(const std::string& path, std::string* err
   };
   std::FILE* f = host::OpenFile(path, "rb");
   if (f == nullptr) return fail("cannot open the file");
-  auto impl = std::make_unique<Impl>();
+  std::unique_ptr<Impl> impl;
+  try {
+    impl = std::make_unique<Impl>();
+  } catch (const std::bad_alloc&) {
+    std::fclose(f);
+    return fail("out of memory");
+  }
   const ov_callbacks callbacks = {ReadFn, SeekFn, CloseFn, TellFn};
   const int result = ov_open_callbacks(f, &impl->file, nullptr, 0, callbacks);
   if (result != 0) {

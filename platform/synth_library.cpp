@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <new>
 
 namespace hostsynth {
 
@@ -22,10 +23,15 @@ std::map<std::string, FluidLibrary> g_fluidOpened;
 
 thread_local std::string* t_fluidCapture = nullptr;
 
-void LogToCapture(int /*level*/, const char* message, void* /*data*/) {
+// Called from inside the library, which no exception may cross: a message
+// that finds no memory (a soundfont loaded with little left) is dropped.
+void LogToCapture(int /*level*/, const char* message, void* /*data*/) noexcept {
   if (t_fluidCapture == nullptr || message == nullptr) return;
-  if (!t_fluidCapture->empty()) *t_fluidCapture += "; ";
-  *t_fluidCapture += message;
+  try {
+    if (!t_fluidCapture->empty()) *t_fluidCapture += "; ";
+    *t_fluidCapture += message;
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/checked.h"
+#include "core/game_files.h"
 #include "core/report.h"
 #include "platform/cp932_literal.h"
 
@@ -33,10 +34,11 @@ bool ReadList(std::vector<T>& list, cRecordFile& file, const T& templ, const T& 
 template <class T>
 int32_t ReadFile(std::vector<T>& list, const std::string& path,
                  bool (*reader)(std::vector<T>&, cRecordFile&), FileNotRead* why) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kNoFileSizeLimit, why);
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kMaxGameDataFileBytes, why);
   if (!file) return 0;
   std::vector<T> fresh(list);
-  const bool read = reader(fresh, *file);
+  bool read = false;
+  LoadOrMarkDamaged(*file, [&] { read = reader(fresh, *file); });
   if (!RecordFileClose(file) || !read) return 0;
   if (bStripCR != 0)
     for (T& element : fresh) element.RemoveCR();

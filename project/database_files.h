@@ -34,7 +34,8 @@ bool LoadBgmList(std::vector<cDbBgm>& list, cRecordFile& file);
 // File readers: open, read the list, drop carriage returns from the
 // entries' strings when bStripCR is set, close.  1 when the list was read;
 // 0 when the file is missing, newer than this program (`why->bNewer`; `why`
-// may be null) or damaged, and the list is then unchanged.
+// may be null) or damaged, and the list is then unchanged.  A file above
+// kMaxGameDataFileBytes (core/game_files.h) is not read.
 int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path,
                      FileNotRead* why = nullptr);
 int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path,

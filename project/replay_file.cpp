@@ -39,13 +39,15 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
   const int32_t version = nFileVersion;
 
   cEdStage freshStage;
-  freshStage.Load(*file);
   cReplayInput freshStream;
-  if (!file->Damaged()) freshStream.Load(*file);
   // A save-data record starts from the run in memory for what it does not
   // store, as a save slot does.
   cSaveData freshSave(save);
-  if (!file->Damaged() && version > kReplayNoSaveDataUpTo) freshSave.Load(*file);
+  LoadOrMarkDamaged(*file, [&] {
+    freshStage.Load(*file);
+    if (!file->Damaged()) freshStream.Load(*file);
+    if (!file->Damaged() && version > kReplayNoSaveDataUpTo) freshSave.Load(*file);
+  });
   const bool whole = !file->Damaged();
   RecordFileClose(file);
   if (!whole) {

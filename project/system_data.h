@@ -136,7 +136,8 @@ class cSystemData : public cRecord {
 extern cSystemData g_SystemData;
 
 // Reads System.dat at `path` (a program path) into g_SystemData, in full
-// or not at all (LoadRecordFile, core/record.h), and copies its
+// or not at all (LoadRecordFile, core/record.h; a file above
+// kMaxGameDataFileBytes, core/game_files.h, is not read), and copies its
 // bKeepTestFlows into g_bKeepTestFlows (content/editor_switches.h), which
 // the definitions read afterwards follow.  Call it before any stage,
 // palette or replay is read.  0, with both unchanged, when the file cannot

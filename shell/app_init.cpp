@@ -6,6 +6,7 @@
 
 #include "content/label_lists.h"
 #include "content/palette.h"
+#include "core/game_files.h"
 #include "core/msgbox.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -231,7 +232,7 @@ void InitSound() {
 }
 
 bool LoadWorld() {
-  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap])) {
+  if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap], kMaxGameDataFileBytes)) {
     ReportPrintfBox("%s%s", g_FilePathTable[kPathWorldMap], " のロードに失敗！"_sj);
     return false;
   }

@@ -349,28 +349,39 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
   std::FILE* f = host::OpenFile(path, "rb");
   if (f == nullptr) return BmpError::kNoFile;
   std::vector<uint8_t> bytes;
-  // Room for the whole file at once, when its size can be told.
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long end = std::ftell(f);
-    if (end > 0 && end <= kMaxBmpFileBytes) bytes.reserve(static_cast<size_t>(end));
-    std::rewind(f);
-  }
   uint8_t buffer[65536];
   bool tooLarge = false;
-  for (;;) {
-    const size_t n = std::fread(buffer, 1, sizeof buffer, f);
-    if (n == 0) break;
-    if (static_cast<int64_t>(bytes.size() + n) > kMaxBmpFileBytes) {
-      tooLarge = true;
-      break;
+  // Memory that runs out while the file is read is that file's failure.
+  try {
+    // Room for the whole file at once, when its size can be told.
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+      const long end = std::ftell(f);
+      if (end > kMaxBmpFileBytes) tooLarge = true;
+      else if (end > 0) bytes.reserve(static_cast<size_t>(end));
+      std::rewind(f);
     }
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    while (!tooLarge) {
+      const size_t n = std::fread(buffer, 1, sizeof buffer, f);
+      if (n == 0) break;
+      if (static_cast<int64_t>(bytes.size() + n) > kMaxBmpFileBytes) {
+        tooLarge = true;
+        break;
+      }
+      bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+  } catch (const std::bad_alloc&) {
+    tooLarge = true;
   }
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
   if (tooLarge) return BmpError::kTooLarge;
   if (readError) return BmpError::kNoFile;
-  return DecodeBmp(bytes.data(), bytes.size(), image);
+  try {
+    return DecodeBmp(bytes.data(), bytes.size(), image);
+  } catch (const std::bad_alloc&) {
+    image = BmpImage{};
+    return BmpError::kTooLarge;
+  }
 }
 
 const char* BmpErrorName(BmpError error) {

@@ -1,5 +1,6 @@
 // Surfaces from bitmap files, mirrored frames and palette-index maps.
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "core/msgbox.h"
@@ -247,10 +248,16 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
                                 int32_t bRecreate) {
   if (surface == nullptr || (!DDIsTextureMode() && !DDIsSurfaceMode()))
     return DDSURF_CREATESURFACE_ERR;
-  BmpImage image;
-  const bool decoded = LoadBmpFile(file, image) == BmpError::kNone;
-  return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
-                     nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
+  // Memory that runs out while the picture is read or made into a surface
+  // is that picture's failure.
+  try {
+    BmpImage image;
+    const bool decoded = LoadBmpFile(file, image) == BmpError::kNone;
+    return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
+                       nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
+  } catch (const std::bad_alloc&) {
+    return DDSURF_LOADIMAGE_ERR;
+  }
 }
 
 int32_t DDCreateSurfaceFromImage(DDSURFACEDATA* surface, const BmpImage& image,

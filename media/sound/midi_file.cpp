@@ -287,19 +287,25 @@ void cMidiFile::ReadFile(const std::string& file) {
   }
   Bytes bytes;
   bool tooBig = false;
+  bool noMemory = false;
   unsigned char block[8192];
-  for (;;) {
-    const size_t got = std::fread(block, 1, sizeof block, f);
-    if (got == 0) break;
-    if (bytes.size() + got > kMaxMidiFileBytes) {
-      tooBig = true;
-      break;
+  try {
+    for (;;) {
+      const size_t got = std::fread(block, 1, sizeof block, f);
+      if (got == 0) break;
+      if (bytes.size() + got > kMaxMidiFileBytes) {
+        tooBig = true;
+        break;
+      }
+      bytes.insert(bytes.end(), block, block + got);
     }
-    bytes.insert(bytes.end(), block, block + got);
+  } catch (const std::bad_alloc&) {
+    noMemory = true;
   }
   std::fclose(f);
-  if (tooBig) {
-    ReportPrintfDebug("Midi %s Init %s", file.c_str(), "ファイルが大きすぎます"_sj);
+  if (tooBig || noMemory) {
+    ReportPrintfDebug("Midi %s Init %s", file.c_str(),
+                      tooBig ? "ファイルが大きすぎます"_sj : "メモリが不足しています"_sj);
     return;
   }
   m_Image = Validate(bytes, file);

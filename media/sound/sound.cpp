@@ -96,21 +96,35 @@ void DSReleaseSound(SOUNDENTRY& entry) {
 }
 
 bool DSCreateBuffer(std::unique_ptr<cSoundBuffer>& out, const std::string& file) {
-  WAVEDATA wave;
-  if (!DSLoadWave(file, wave)) {
+  // A file that cannot be read, is beyond the samples' bound at the output
+  // rate, or runs out of memory while it is read or converted gets the same
+  // line: the effect stays silent and the game goes on.
+  const int32_t rate = g_DSound.lpDS->Rate();
+  bool readable = false;
+  bool ok = false;
+  try {
+    WAVEDATA wave;
+    readable = DSLoadWave(file, wave, rate);
+    if (readable) {
+      auto pcm = std::make_shared<SOUNDPCM>();
+      ok = WaveToPcm(wave, rate, *pcm);
+      DSFreeWave(wave);
+      if (ok) out = std::make_unique<cSoundBuffer>(*g_DSound.lpDS, std::move(pcm));
+    }
+  } catch (const std::bad_alloc&) {
+    readable = false;
+    ok = false;
+  }
+  if (!readable) {
     ReportPrintfDebug("%s%s", file.c_str(), " の読み込みに失敗しました！"_sj);
     return false;
   }
-  auto pcm = std::make_shared<SOUNDPCM>();
-  const bool ok = WaveToPcm(wave, g_DSound.lpDS->Rate(), *pcm);
-  DSFreeWave(wave);
   if (!ok) {
     // A format no buffer takes (channels, bits, rate or block align): the
     // file is named in the report too, so that a silent effect is explained.
     ReportPrintfDebug("%s%s", file.c_str(), "生成失敗！"_sj);
     return false;
   }
-  out = std::make_unique<cSoundBuffer>(*g_DSound.lpDS, std::move(pcm));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "core/le_bytes.h"
 #include "core/report.h"
@@ -83,7 +84,7 @@ class RiffFile {
 
 }  // namespace
 
-bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
+bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate) {
   std::FILE* f = host::OpenFile(file, "rb");
   if (f == nullptr) return false;
   RiffFile riff(f);
@@ -118,9 +119,14 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave) {
 
   Chunk data;
   if (!riff.Find(fmt.next, formEnd, FourCC("data"), 0, data)) return false;
-  // A size of 0, or one that the file does not hold (a cut file or a lying
-  // header), is refused before anything is allocated.
+  // A size of 0, one that the file does not hold (a cut file or a lying
+  // header) or samples beyond the bound are refused before anything is
+  // allocated.
   if (data.size == 0 || data.data + data.size > riff.Size()) return false;
+  if (data.size > kMaxWaveSampleBytes) return false;
+  if (IsPlayableWaveFormat(wfx) &&
+      !WaveFitsBound(wfx, data.size, rate > 0 ? rate : static_cast<int32_t>(wfx.nSamplesPerSec)))
+    return false;
   std::vector<uint8_t> bytes;
   try {
     bytes.resize(data.size);
@@ -148,10 +154,23 @@ bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx) {
   return wfx.nBlockAlign == wfx.nChannels * wfx.wBitsPerSample / 8;
 }
 
+bool WaveFitsBound(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate) {
+  if (!IsPlayableWaveFormat(wfx) || rate <= 0) return false;
+  const uint64_t frameBytes = uint64_t{2} * wfx.nChannels;
+  const uint64_t frames = dataBytes / wfx.nBlockAlign;
+  const uint64_t maxFrames = kMaxWaveSampleBytes / frameBytes;
+  if (frames > maxFrames) return false;
+  // Frames at most 2^25 and rates at most 2^31: the product fits.
+  const uint64_t converted = (frames * static_cast<uint64_t>(rate) + wfx.nSamplesPerSec - 1) /
+                             wfx.nSamplesPerSec;
+  return converted <= maxFrames;
+}
+
 bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
   const WAVEFORMATEX& w = wave.wfx;
   if (!IsPlayableWaveFormat(w) || rate <= 0) return false;
   const size_t size = std::min<size_t>(wave.dwSize, wave.lpData.size());
+  if (!WaveFitsBound(w, size, rate)) return false;
   const size_t frames = size / w.nBlockAlign;
   if (frames == 0) return false;
   const size_t channels = w.nChannels;
@@ -163,6 +182,10 @@ bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
                      : static_cast<int16_t>(Le16(p + 2 * i));
   }
   out.nChannels = static_cast<int32_t>(channels);
-  out.vSamples = ResampleAll(samples, out.nChannels, static_cast<int32_t>(w.nSamplesPerSec), rate);
+  // At the output rate the samples are kept as they are, without a copy.
+  if (static_cast<int64_t>(w.nSamplesPerSec) == rate)
+    out.vSamples = std::move(samples);
+  else
+    out.vSamples = ResampleAll(samples, out.nChannels, static_cast<int32_t>(w.nSamplesPerSec), rate);
   return true;
 }

@@ -200,6 +200,23 @@ TEST_F(PaletteFile, ARefusedOrDamagedFileEndsStartUpAndChangesNothing) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: data\\missing.cplt4 のロードに失敗！"_sj});
 }
 
+TEST_F(PaletteFile, AFileFarBeyondTheLimitIsRefusedUnread) {
+  cEdPalette p;
+  p.m_Blocks.resize(2);
+  p.m_Blocks[1].m_strName = "岩"_sj;
+  {
+    const cPaletteScope scope(kPaletteRefCommon, p);
+    ASSERT_EQ(p.SaveToFile("p.cplt4"), 1);
+  }
+  // Its good bytes, then a hole up to 1 GiB: read whole it would load.
+  dir_.WriteSparseFile("p.cplt4", dir_.ReadFile("p.cplt4"), uint64_t{1} << 30);
+  ASSERT_FALSE(g_CommonPalette.m_Blocks.empty());
+  g_CommonPalette.m_Blocks[0].m_strName = "before";
+  EXPECT_EQ(LoadCommonPalette("p.cplt4"), 0);
+  EXPECT_EQ(g_CommonPalette.m_Blocks[0].m_strName, "before");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"エラー: p.cplt4 のロードに失敗！"_sj});
+}
+
 TEST_F(PaletteFile, LoadingTheCommonPaletteInstallsTheGamePalettes) {
   SetPaletteLookup(nullptr);
   WritePalette({Block("", 0), Block("a", 1)}, {Chara(""), Chara("b")}, {Item(""), Item("c")});

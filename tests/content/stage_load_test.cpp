@@ -162,6 +162,20 @@ TEST_F(StageLoading, FilesThatCannotBeRead) {
   }
 }
 
+TEST_F(StageLoading, AStageFarBeyondTheLimitIsRefusedUnread) {
+  // A playable stage, then a hole up to 1 GiB ending with its trailer: read
+  // whole it would load.  It is refused by its size, in the trailer check
+  // and in the load, with the box of a stage that cannot be read.
+  const std::string bytes = StageFileBytes(Playable(809)).data();
+  dir_.WriteSparseFile("data/stg4/s.stg4_809", bytes, uint64_t{1} << 30,
+                       bytes.substr(bytes.size() - 4));
+  EXPECT_TRUE(StageTrailerHolds("data\\stg4\\s.stg4_809"));
+  EXPECT_EQ(LoadStageFile("data\\stg4\\s.stg4_809", 0, &g_Stage2), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kStageLoadFailed});
+  EXPECT_TRUE(TakePosted().empty());
+  ExpectUntouched();
+}
+
 TEST_F(StageLoading, AStageWithoutAHeroIsNotPlayed) {
   StageFile f = Playable(809, "無人"_sj);
   CharaValues v = DefaultCharaValues();

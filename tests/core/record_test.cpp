@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 #include "core/fresh_record.h"
 #include "platform/host_faults.h"
@@ -107,6 +109,20 @@ TEST_F(RecordFiles, MissingFileGivesNoReason) {
   EXPECT_EQ(r.LoadFromFile("absent.dat", kNoFileSizeLimit, &why), 0);
   EXPECT_FALSE(why.bNewer);
   EXPECT_EQ(why.nTooLargeBytes, 0u);
+}
+
+TEST_F(RecordFiles, MemoryThatRunsOutWhileRecordsAreReadDamagesTheFile) {
+  ExampleRecord good;
+  good.strFirst = "AB";
+  ASSERT_EQ(good.SaveToFile("ex.dat"), 1);
+  std::unique_ptr<cRecordFile> file = RecordFileOpenRead("ex.dat");
+  ASSERT_NE(file, nullptr);
+  ExampleRecord r;
+  LoadOrMarkDamaged(*file, [&] { r.Load(*file); });
+  EXPECT_FALSE(file->Damaged());
+  LoadOrMarkDamaged(*file, [] { throw std::bad_alloc(); });
+  EXPECT_TRUE(file->Damaged());
+  EXPECT_FALSE(RecordFileClose(file));
 }
 
 TEST_F(RecordFiles, AFileAboveItsLimitIsNotRead) {

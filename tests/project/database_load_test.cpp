@@ -101,6 +101,24 @@ TEST_F(DatabaseLoad, TheFirstMissingFileStopsTheLoadAndIsNamed) {
   }
 }
 
+TEST_F(DatabaseLoad, AFileFarBeyondTheLimitIsRefusedUnreadAndNamed) {
+  // Each file its good list, then a hole up to 1 GiB: read whole it would
+  // load; it is refused by its size, as a damaged file is.
+  for (int32_t huge = 0; huge < 10; ++huge) {
+    SCOPED_TRACE(Path(huge));
+    WriteProject();
+    dir_.WriteSparseFile(HostName(huge), dir_.ReadFile(HostName(huge)), uint64_t{1} << 30);
+    g_Database = cDatabase();
+    ReportOpen("Report_Game.txt");
+    msgbox::ClearShownBoxes();
+    EXPECT_EQ(g_Database.Load(), 0);
+    std::vector<size_t> expected = kDefaultSizes;
+    for (int32_t i = 0; i < huge; ++i) expected[i] = 3;
+    EXPECT_EQ(Sizes(), expected);
+    ExpectFailureFor(Path(huge), false);
+  }
+}
+
 TEST_F(DatabaseLoad, ANewerFileIsRefusedWithItsOwnSentence) {
   WriteProject();
   Write(HostName(1), DbFile(810, {}));

@@ -372,6 +372,16 @@ TEST_F(SystemData, CountEnabledItems) {
   EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
 }
 
+TEST_F(SystemData, AFileFarBeyondTheLimitIsRefusedUnread) {
+  Write("s.dat", NewProjectSystemFile().Build());
+  ASSERT_EQ(LoadSystemDataFile("s.dat"), 1);
+  g_SystemData.strTitle = "before";
+  // The same bytes, then a hole up to 1 GiB: read whole it would load.
+  dir_.WriteSparseFile("s.dat", dir_.ReadFile("s.dat"), uint64_t{1} << 30);
+  EXPECT_EQ(LoadSystemDataFile("s.dat"), 0);
+  EXPECT_EQ(g_SystemData.strTitle, "before");
+}
+
 TEST_F(SystemData, TextsAndRankingSwitchesOutsideTheListsReadEmpty) {
   g_SystemData.vTexts = {"a", "b"};
   g_SystemData.vRankings.resize(2);

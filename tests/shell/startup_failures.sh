@@ -6,13 +6,38 @@
 # with a non-zero status; so does the drawing layer's set-up or the fonts'
 # made to fail (the test switch PLAYER_FAIL_MAKE); a missing stage to start
 # in given on the command line only writes its report line and a line on
-# standard error, and the game runs.
+# standard error, and the game runs.  A game file far beyond its size limit
+# fails at once as a damaged one does; one within it that the memory
+# cannot hold fails as well; sound effects that would swell to gigabytes
+# are refused with their report lines, and the game reaches its title.
 set -eu
 player=$1
 make_demo=$2
 . "$(dirname "$0")/lib.sh"
 scratch
 "$make_demo" "$work/demo" >/dev/null
+
+# The runs that meet huge files go under a memory limit (KiB), far above
+# what the game needs, so that a file read whole fails at once rather than
+# after seconds.  The sanitizers' shadow memory cannot start under one:
+# there the runs go without it, and the rows that need it are skipped.
+memory_limit=250000
+# (The player is not the last command of the probe's shell, so that its
+# end by a signal is told there, to /dev/null.)
+sh -c 'ulimit -v "$1" || exit 1; "$2" --help; exit $?' sh "$memory_limit" "$player" \
+  >/dev/null 2>&1 || memory_limit=
+limited() {
+  (if [ -n "$memory_limit" ]; then ulimit -v "$memory_limit"; fi; exec "$@")
+}
+
+# wave RATE CHANNELS BITS BYTES FILE: a PCM wave whose data chunk holds
+# BYTES bytes (a hole: no room on the disk).
+wave() {
+  align=$(($2 * $3 / 8))
+  { printf 'RIFF'; i32 $((36 + $4)); printf 'WAVEfmt '; i32 16; i16 1 "$2"
+    i32 "$1" $(($1 * align)); i16 "$align" "$3"; printf 'data'; i32 "$4"; } >"$5"
+  truncate -s $((44 + $4)) "$5"
+}
 
 # The drawing modes of System.ini: the demo's own (texture mode in a
 # window), surface mode in a window, and 8-bit surface mode full screen.
@@ -23,11 +48,17 @@ ini() {
   esac
 }
 
-# file | gone, empty or cut (its first 60 bytes), or made (the "file" is
-# what PLAYER_FAIL_MAKE makes fail) | mode (empty: the demo's) | when it
+# file | gone, empty, cut (its first 60 bytes), huge (its bytes, then a
+# hole up to 1 GiB) or big (the same up to 250 MiB: within the limit of a
+# data file, beyond the memory limit), or made (the "file" is what
+# PLAYER_FAIL_MAKE makes fail) | mode (empty: the demo's) | when it
 # fails (start: the start says why on a line of its own; game: the box) |
 # text the run shows | exit status
 while IFS='|' read -r file how mode when text status; do
+  if [ "$how" = big ] && [ -z "$memory_limit" ]; then
+    echo "$file $how: skipped without a memory limit"
+    continue
+  fi
   rm -rf "$work/p"
   cp -r "$work/demo" "$work/p"
   [ -z "$mode" ] || ini "$mode" >"$work/p/System.ini"
@@ -36,12 +67,14 @@ while IFS='|' read -r file how mode when text status; do
     gone) rm -rf "$work/p/$file" ;;
     empty) : >"$work/p/$file" ;;
     cut) head -c 60 "$work/demo/$file" >"$work/p/$file" ;;
+    huge) truncate -s 1G "$work/p/$file" ;;
+    big) truncate -s 250M "$work/p/$file" ;;
     made) made=$file ;;
   esac
   case="$file $how${mode:+ ($mode)}"
   set +e
-  PLAYER_FAIL_MAKE=$made "$player" --headless --frames 2 --project "$work/p" >"$work/out" \
-    2>"$work/err"
+  PLAYER_FAIL_MAKE=$made limited "$player" --headless --frames 2 --project "$work/p" \
+    >"$work/out" 2>"$work/err"
   got=$?
   set -e
   if [ "$got" != "$status" ]; then
@@ -79,7 +112,58 @@ drawing|made|8|start|画面の初期化に失敗しました！|1
 fonts|made||start|フォントの作成に失敗しました！|1
 fonts|made|s|start|フォントの作成に失敗しました！|1
 fonts|made|8|start|フォントの作成に失敗しました！|1
+data/System.dat|huge||start|data\System.dat の読み込みに失敗…|1
+data/database/Bgm.dat|huge||start|データベースの読み込みに失敗…|1
+data/database/Anime.dat|big||start|データベースの読み込みに失敗…|1
+data/WorldMap.dat|huge||start|data\WorldMap.dat のロードに失敗！|1
+data/CommonPalette.cplt4|huge||start|data\CommonPalette.cplt4 のロードに失敗！|1
+bmp/Title.bmp|huge||game|bmp\Title.bmp の読み込みに失敗！|1
 TABLE
+
+# A stage to start in far beyond the limit (1 GiB, its trailer last) fails
+# at once as one newer than this program does: the stage loader's box and
+# status 1.
+for kind in newer huge; do
+  rm -rf "$work/p"
+  cp -r "$work/demo" "$work/p"
+  stage="$work/p/data/stg4/$kind.stg4_809"
+  cp "$work/demo/data/stg4/demo-1.stg4_809" "$stage"
+  case $kind in
+    newer) i32 810 | dd of="$stage" conv=notrunc 2>/dev/null ;;
+    huge)
+      tail -c 4 "$stage" >"$work/trailer"
+      truncate -s $((1073741824 - 4)) "$stage"
+      cat "$work/trailer" >>"$stage" ;;
+  esac
+  set +e
+  limited "$player" --headless --frames 2 --project "$work/p" "$stage" >"$work/out" 2>"$work/err"
+  got=$?
+  set -e
+  [ "$got" = 1 ] || { echo "a $kind stage: exit $got, not 1"; cat "$work/err"; exit 1; }
+  grep -qxF "[box] エラー: ステージファイル .\data\stg4\\$kind.stg4_809 の読み込みに失敗しました！ -> OK" \
+    "$work/err" || { echo "a $kind stage: not the stage loader's box"; cat "$work/err"; exit 1; }
+done
+
+# Sound effects that would swell: a 2 MB wave at 100 samples a second (1.7
+# GB at the output rate) and one whose data chunk holds 1 GiB.  Each gets
+# the report line of a wave that cannot be read, without a box, and the
+# game reaches its title's menu.
+rm -rf "$work/p"
+cp -r "$work/demo" "$work/p"
+wave 100 1 8 2097152 "$work/p/wave/Decide.wav"
+wave 44100 2 16 1073741824 "$work/p/wave/Cursor.wav"
+set +e
+limited "$player" --headless --trace --frames 40 --project "$work/p" >"$work/out" 2>"$work/err"
+got=$?
+set -e
+[ "$got" = 0 ] || { echo "swelling sounds: exit $got, not 0"; cat "$work/err"; exit 1; }
+tail -n 1 "$work/out" | grep -q ' kind=0 step=1 state=0 ' ||
+  { echo "swelling sounds: not in the title's menu"; tail -n 1 "$work/out"; exit 1; }
+! grep -q '^\[box\]' "$work/err" || { echo "swelling sounds: a box"; cat "$work/err"; exit 1; }
+for name in Decide Cursor; do
+  iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | tr -d '\r' | grep -qxF "wave\\$name.wav の読み込みに失敗しました！" ||
+    { echo "no report line for $name.wav"; iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt"; exit 1; }
+done
 
 # A System.ini that ends early: its box, over the window with the game's
 # title, and the start goes on with the defaults.

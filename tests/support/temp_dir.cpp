@@ -34,6 +34,16 @@ void TempDir::WriteFile(const std::string& name, const std::string& bytes) const
   if (!out) throw std::runtime_error("cannot write " + name);
 }
 
+void TempDir::WriteSparseFile(const std::string& name, const std::string& head, uint64_t size,
+                              const std::string& tail) const {
+  WriteFile(name, head);
+  const std::string path = path_ + "/" + name;
+  std::filesystem::resize_file(path, size - tail.size());
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out.write(tail.data(), static_cast<std::streamsize>(tail.size()));
+  if (!out) throw std::runtime_error("cannot write " + name);
+}
+
 std::string TempDir::ReadFile(const std::string& name) const {
   std::ifstream in(path_ + "/" + name, std::ios::binary);
   if (!in) return std::string();

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh temporary folder per test, removed afterwards.
+#include <cstdint>
 #include <string>
 
 namespace testing_support {
@@ -19,6 +20,10 @@ class TempDir {
   // Writes a file with the given bytes (host path relative to the folder).
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::string ReadFile(const std::string& name) const;
+  // Writes `head`, then a hole up to `size` bytes (no room on the disk),
+  // ending with `tail`: a huge file that is quick to make.
+  void WriteSparseFile(const std::string& name, const std::string& head, uint64_t size,
+                       const std::string& tail = std::string()) const;
   void MakeDir(const std::string& name) const;
 
  private:

@@ -2,6 +2,7 @@
 // mixer's samples.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,101 @@ TEST_F(WavLoad, ABufferIsMadeOnlyFromAReadableAndPlayableFile) {
   EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました…\r\n不正なファイルです。"_sj), 1);
   EXPECT_EQ(Count(report, "bad.wav の読み込みに失敗しました！"_sj), 1);
   EXPECT_EQ(Count(report, "missing.wav の読み込みに失敗しました！"_sj), 1);
+}
+
+// The samples' bound at an output rate of 44,100: for each file rate the
+// largest data chunk that fits, 8-bit mono and 16-bit stereo; one frame
+// more does not.  At 22,050 and below the converted samples are the bound,
+// above 44,100 the samples as read.
+TEST_F(WavLoad, TheSamplesBoundHoldsAtEveryRate) {
+  const struct {
+    uint32_t rate;
+    uint16_t channels;
+    uint16_t bits;
+    uint64_t largest;  // bytes
+  } table[] = {
+      {100, 1, 8, 76087},           {100, 2, 16, 152172},
+      {1000, 1, 8, 760871},         {1000, 2, 16, 1521740},
+      {8000, 1, 8, 6086971},        {8000, 2, 16, 12173940},
+      {22050, 1, 8, 16777216},      {22050, 2, 16, 33554432},
+      {44100, 1, 8, 33554432},      {44100, 2, 16, 67108864},
+      {96000, 1, 8, 33554432},      {96000, 2, 16, 67108864},
+      {200000, 1, 8, 33554432},     {200000, 2, 16, 67108864},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.rate << " Hz, " << row.channels << " x " << row.bits);
+    WAVEFORMATEX wfx;
+    wfx.wFormatTag = WAVE_FORMAT_PCM;
+    wfx.nChannels = row.channels;
+    wfx.nSamplesPerSec = row.rate;
+    wfx.wBitsPerSample = row.bits;
+    wfx.nBlockAlign = static_cast<uint16_t>(row.channels * row.bits / 8);
+    EXPECT_TRUE(WaveFitsBound(wfx, row.largest, 44100));
+    EXPECT_FALSE(WaveFitsBound(wfx, row.largest + wfx.nBlockAlign, 44100));
+    // A partial frame more is no frame more.
+    EXPECT_EQ(WaveFitsBound(wfx, row.largest + wfx.nBlockAlign - 1, 44100), true);
+  }
+  WAVEFORMATEX deep;
+  deep.wFormatTag = WAVE_FORMAT_PCM;
+  deep.nChannels = 1;
+  deep.nSamplesPerSec = 22050;
+  deep.wBitsPerSample = 24;
+  deep.nBlockAlign = 3;
+  EXPECT_FALSE(WaveFitsBound(deep, 3, 44100));
+}
+
+// Every rate the player takes, from 100 to 200,000 samples a second: a
+// second of sound becomes a buffer; a file one frame beyond the bound at
+// the output rate, the 2 MB file at 100 Hz that would swell to 1.7 GB, and
+// a data chunk of 1 GiB are refused before their samples are read, with
+// the line every unreadable wave gets, and the effect stays silent.
+TEST_F(WavLoad, ASoundBeyondTheBoundIsRefusedWithItsLine) {
+  ASSERT_TRUE(DS_Init(g_hMainWindow, 22050, 8, 1));
+  const auto head = [](uint32_t rate, uint16_t channels, uint16_t bits, uint32_t bytes) {
+    return ByteWriter()
+        .bytes("RIFF")
+        .u32(4 + 24 + 8 + bytes)
+        .bytes("WAVE")
+        .bytes(WavChunk("fmt ", WavFmt(1, channels, rate, bits)))
+        .bytes("data")
+        .u32(bytes)
+        .data();
+  };
+  const struct {
+    const char* name;
+    uint32_t rate;
+    uint16_t channels;
+    uint16_t bits;
+    uint64_t bytes;
+    bool made;
+  } table[] = {
+      {"100.wav", 100, 1, 8, 100, true},
+      {"1000.wav", 1000, 2, 16, 4000, true},
+      {"8000.wav", 8000, 1, 16, 16000, true},
+      {"22050.wav", 22050, 2, 8, 44100, true},
+      {"44100.wav", 44100, 1, 8, 44100, true},
+      {"96000.wav", 96000, 2, 16, 384000, true},
+      {"200000.wav", 200000, 1, 16, 400000, true},
+      {"100-over.wav", 100, 1, 8, 76088, false},
+      {"1000-over.wav", 1000, 2, 16, 1521744, false},
+      {"8000-over.wav", 8000, 1, 8, 6086972, false},
+      {"22050-over.wav", 22050, 2, 16, 33554436, false},
+      {"44100-over.wav", 44100, 1, 16, 67108866, false},
+      {"96000-over.wav", 96000, 2, 8, 33554434, false},
+      {"200000-over.wav", 200000, 2, 16, 67108868, false},
+      {"2MB-at-100.wav", 100, 1, 8, 2u << 20, false},
+      {"1GiB.wav", 44100, 2, 16, 1u << 30, false},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    const std::string h = head(row.rate, row.channels, row.bits, static_cast<uint32_t>(row.bytes));
+    dir_.WriteSparseFile(row.name, h, h.size() + row.bytes);
+    std::unique_ptr<cSoundBuffer> buffer;
+    EXPECT_EQ(DSCreateBuffer(buffer, row.name), row.made);
+    EXPECT_EQ(buffer != nullptr, row.made);
+    const std::string line = std::string(row.name) + " の読み込みに失敗しました！"_sj;
+    EXPECT_EQ(Count(Report(), line), row.made ? 0 : 1);
+  }
 }
 
 }  // namespace
