@@ -75,6 +75,23 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
   return fd;
 }
 
+// The open flags and the fdopen mode of an fopen `mode`; false (errno
+// EINVAL) for none.  `truncate`: "w" cuts the file as it opens it.
+bool FlagsOfMode(const char* mode, bool truncate, int& flags, std::string& fdMode) {
+  switch (mode[0]) {
+    case 'r': flags = O_RDONLY; break;
+    case 'w': flags = O_WRONLY | O_CREAT | (truncate ? O_TRUNC : 0); break;
+    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: errno = EINVAL; return false;
+  }
+  for (const char* c = mode; *c != '\0'; ++c) {
+    if (*c == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
+    if (*c == 'x') flags |= O_EXCL;
+    if (*c != 'x' && *c != 'e') fdMode.push_back(*c);
+  }
+  return true;
+}
+
 }  // namespace
 
 int SysOpen(const char* path, int flags, mode_t mode) {
@@ -85,18 +102,8 @@ int SysOpen(const char* path, int flags, mode_t mode) {
 std::FILE* SysFopen(const char* path, const char* mode) {
   if (Fails(FaultOp::kOpen)) return nullptr;
   int flags = 0;
-  switch (mode[0]) {
-    case 'r': flags = O_RDONLY; break;
-    case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
-    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
-    default: errno = EINVAL; return nullptr;
-  }
   std::string fdMode;
-  for (const char* c = mode; *c != '\0'; ++c) {
-    if (*c == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
-    if (*c == 'x') flags |= O_EXCL;
-    if (*c != 'x' && *c != 'e') fdMode.push_back(*c);
-  }
+  if (!FlagsOfMode(mode, true, flags, fdMode)) return nullptr;
   // Looked at before it is opened: a device, pipe or socket is never
   // opened (opening some of them does something).  A name that is not
   // there yet goes on to the open, which creates it or says why not.
@@ -192,21 +199,12 @@ bool IsLinked(const struct stat& st) {
 std::FILE* SysFopenNoFollow(const char* path, const char* mode, bool& replaced) {
   replaced = false;
   if (Fails(FaultOp::kOpen)) return nullptr;
+  // "w" cuts the file after the open, once it is known to be a file of
+  // its own.
   int flags = 0;
-  bool creates = true;
-  switch (mode[0]) {
-    case 'r': flags = O_RDONLY; creates = false; break;
-    // Cut after the open, once it is known to be a file of its own.
-    case 'w': flags = O_WRONLY | O_CREAT; break;
-    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
-    default: errno = EINVAL; return nullptr;
-  }
   std::string fdMode;
-  for (const char* c = mode; *c != '\0'; ++c) {
-    if (*c == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
-    if (*c == 'x') flags |= O_EXCL;
-    if (*c != 'x' && *c != 'e') fdMode.push_back(*c);
-  }
+  if (!FlagsOfMode(mode, false, flags, fdMode)) return nullptr;
+  const bool creates = mode[0] != 'r';
   struct stat st {};
   if (lstat(path, &st) == 0) {
     if (IsLinked(st)) {
