@@ -97,11 +97,8 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
 // shows a box: a line on standard error and in the run report, naming the
 // file and why.  The file on the disk stays as it was.
 void TellSaveFailed(const std::string& path, int error) {
-  std::string shown = path;
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';  // a line of its own
-  }
-  const std::string line = "Save " + shown + " : not written (" + host::WriteErrorText(error) + ")";
+  const std::string line =
+      "Save " + host::OneLinePath(path) + " : not written (" + host::WriteErrorText(error) + ")";
   std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(line).c_str());
   ReportWriteLine(line);
 }

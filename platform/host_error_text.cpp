@@ -34,4 +34,11 @@ std::string WriteErrorText(int error) {
   return text;
 }
 
+std::string OneLinePath(std::string path) {
+  for (char& c : path) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return path;
+}
+
 }  // namespace host

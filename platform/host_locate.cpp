@@ -12,6 +12,7 @@
 
 #include "platform/host_files.h"
 #include "platform/host_names.h"
+#include "platform/host_write.h"
 #include "platform/host_service.h"
 #include "platform/text_codec.h"
 
@@ -129,21 +130,13 @@ bool Refuse(const std::string& path, const char* why) {
   return false;
 }
 
-// A control byte in a report line would start a line of its own.
-std::string Printable(std::string path) {
-  for (char& c : path) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  }
-  return path;
-}
-
 void ReportPending() {
   std::vector<std::pair<std::string, const char*>> pending;
   pending.swap(tPending);
   if (tReporting) return;  // a refusal met by the reporter itself
   for (const auto& [path, reason] : pending) {
     RefusalReporter reporter = nullptr;
-    std::string shown = Printable(path);
+    std::string shown = OneLinePath(path);
     const char* why = reason;
     {
       std::lock_guard<std::mutex> lock(gReportMutex);

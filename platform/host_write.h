@@ -76,6 +76,10 @@ inline bool WriteFileDurably(const std::string& path, const std::string& bytes,
 // "permission denied", ...  (the system's own words for the rare ones).
 std::string WriteErrorText(int error);
 
+// A path as a report line shows it: each control byte as '?', so that none
+// starts a line of its own.
+std::string OneLinePath(std::string path);
+
 // Removes the temporaries that a writer stopped by a crash left in the
 // folder at program path `folder` (not below it).  A temporary of a process
 // that still runs, or of a write of this process still open, stays.

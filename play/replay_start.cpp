@@ -14,7 +14,6 @@ int32_t StartReplay(const std::string& path) {
   m.m_nGameMode = kModeReplay;
   m.m_bRankingOn = RankingsKept(kModeReplay);
   if (!LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) return 0;
-  g_Stage.m_strPath = path;
   g_bDirectStart = 0;
   m.m_nKind = kSceneGame;
   m.m_nNextKind = kSceneGame;

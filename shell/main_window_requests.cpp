@@ -100,13 +100,9 @@ void cMainWindow::OnStageFileRequest() {
 void cMainWindow::OnReplayFileRequest() {
   std::string path;
   int32_t result = RunRequestDialog<cFileDialog>(&path, kFileDialogReplay);
-  if (result != 0) {
-    if (LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) {
-      g_Stage.m_strPath = path;
-    } else {
-      ErrorBox(kReplayLoadFailedMessage);
-      result = 0;
-    }
+  if (result != 0 && !LoadReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveData)) {
+    ErrorBox(kReplayLoadFailedMessage);
+    result = 0;
   }
   FinishFileRequest(result);
 }
