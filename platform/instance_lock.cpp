@@ -32,19 +32,32 @@ void WritePid(int fd) {
   if (pwrite(fd, text, static_cast<size_t>(length), 0) != length) return;
 }
 
+// What stands in the lock file's place and is not a file of its own (a
+// link, a file with other names, a pipe, a device) is removed, so that a
+// lock file is made there: the lock is never taken through it, and the game
+// is not left without one.  A folder stays.
+void RemoveForeignEntry(const std::string& hostPath) {
+  struct stat st {};
+  if (lstat(hostPath.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
+  if (S_ISREG(st.st_mode) && st.st_nlink == 1) return;
+  unlink(hostPath.c_str());
+}
+
 }  // namespace
 
 InstanceLock::~InstanceLock() { Release(); }
 
 TakeResult InstanceLock::TryTake(const std::string& hostPath) {
   if (fd_ >= 0) return TakeResult::kTaken;
+  RemoveForeignEntry(hostPath);
   // Opened without waiting (here and below), so that a pipe put in the
   // file's place cannot hold the start.
   const int fd =
       open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) return TakeResult::kNoFile;
   // The id is written into the file: never into one that has other names
-  // (hard links), nor into anything but a file.
+  // (hard links), nor into anything but a file, should one have taken the
+  // place since.
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
     close(fd);

@@ -12,8 +12,8 @@ namespace instance {
 enum class TakeResult : int32_t {
   kTaken,   // this process holds the lock
   kHeld,    // another process holds it
-  kNoFile,  // the lock file cannot be opened or made, or is a link (symbolic
-            // or hard) or no regular file: nothing is written into it
+  kNoFile,  // the lock file cannot be opened or made (a folder stands in
+            // its place, say): nothing is written
 };
 
 class InstanceLock {
@@ -23,8 +23,9 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Opens the lock file (a host path; made when missing) and locks it
-  // without waiting.  When this process takes it (or held it already), its
+  // Opens the lock file (a host path; made when missing, and made anew in
+  // place of a link, a file with other names, a pipe or a device) and locks
+  // it without waiting.  When this process takes it (or held it already), its
   // process id is written into the file.
   TakeResult TryTake(const std::string& hostPath);
   // TryTake, again every millisecond for up to `timeoutMs`.

@@ -1,6 +1,7 @@
 #include "platform/instance_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,8 +51,9 @@ TEST(InstanceLock, AStaleIdDoesNotHoldTheLock) {
 }
 
 // The id is never written through a link in the lock file's place, nor
-// into a file that has other names: what they lead to stays as it was.
-TEST(InstanceLock, WritesThroughNoLink) {
+// into a file that has other names: what they lead to stays as it was, and
+// a lock file of its own replaces them.
+TEST(InstanceLock, ReplacesALinkInItsPlace) {
   testing_support::TempDir dir;
   const std::string lockPath = dir / "Instance.lock";
   const std::string slot = dir / "Story01.dat";
@@ -66,9 +68,13 @@ TEST(InstanceLock, WritesThroughNoLink) {
     dir.WriteFile("Story01.dat", "a slot");
     ASSERT_EQ(make(slot, lockPath), 0);
     instance::InstanceLock lock;
-    EXPECT_EQ(lock.TryTake(lockPath), instance::TakeResult::kNoFile);
-    EXPECT_FALSE(lock.Held());
+    EXPECT_EQ(lock.TryTake(lockPath), instance::TakeResult::kTaken);
+    EXPECT_TRUE(lock.Held());
     EXPECT_EQ(dir.ReadFile("Story01.dat"), "a slot");
+    struct stat st {};
+    ASSERT_EQ(lstat(lockPath.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+    EXPECT_EQ(instance::ReadLockPid(lockPath), instance::CurrentProcessId());
   }
 }
 

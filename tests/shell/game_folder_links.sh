@@ -4,7 +4,7 @@
 # start replaces the link with the report, and what the link led to (a file
 # the game reads, a story slot, a file outside the game folder, a folder,
 # nothing, the link itself) stays as it was, byte for byte.  A link loop is
-# named as one, with the short path that meets it.
+# named as one, with the short path that meets it.  Nor is the lock file.
 set -eu
 player=$1
 make_demo=$2
@@ -78,4 +78,25 @@ done <<'TABLE'
 --default-folder|default/loop>.|default\loop|1
 --default-folder|default/database/up>../..|default\database\up|1
 TABLE
+
+# The lock file of a start with its window (user_data\Instance.lock) is
+# made anew in place of a link: the slot the link led to stays as it was.
+for kind in s h; do
+  rm -rf "$work/p"
+  cp -r "$work/demo" "$work/p"
+  lock=$work/p/user_data/Instance.lock
+  rm -f "$lock"
+  case $kind in
+    s) ln -s story/Story01.dat "$lock" ;;
+    h) ln "$work/p/user_data/story/Story01.dat" "$lock" ;;
+  esac
+  case="a lock file linked ($kind) to a slot"
+  "$player" --virtual-clock --frames 3 --project "$work/p" >"$work/out" 2>"$work/err" ||
+    { echo "$case: exit $?"; cat "$work/err"; exit 1; }
+  [ "$(cat "$work/p/user_data/story/Story01.dat")" = "a slot of the story" ] ||
+    { echo "$case: written through"; exit 1; }
+  if [ -L "$lock" ] || [ "$(stat -c %h "$lock")" != 1 ]; then
+    echo "$case: the link is still there"; exit 1
+  fi
+done
 echo "links in the game folder as expected"
