@@ -5,13 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <mutex>
 
 #include "platform/host_names.h"
 #include "platform/host_service.h"
 #include "platform/host_sys.h"
-#include "platform/message_box.h"
 
 namespace host {
 namespace {
@@ -66,33 +64,6 @@ bool OpenFileSize(std::FILE* file, uint64_t& bytes) {
   return true;
 }
 
-namespace {
-
-// The test switch of the player run as a program (host_faults.h): in test
-// mode, PLAYER_FAIL_OPEN="N PATH" makes the N-th opening of PATH for
-// reading fail as a missing file does.  Called under the service's lock.
-bool OpeningFailsForTest(const std::string& path) {
-  static const struct Switch {
-    uint32_t nth = 0;
-    std::string path;
-  } kSwitch = [] {
-    Switch s;
-    const char* env = std::getenv("PLAYER_FAIL_OPEN");
-    if (env == nullptr || !msgbox::TestMode()) return s;
-    char* rest = nullptr;
-    const unsigned long n = std::strtoul(env, &rest, 10);
-    if (n == 0 || rest == nullptr || *rest != ' ') return s;
-    s.nth = static_cast<uint32_t>(n);
-    s.path = rest + 1;
-    return s;
-  }();
-  static uint32_t opened = 0;
-  if (kSwitch.nth == 0 || detail::FoldName(path) != detail::FoldName(kSwitch.path)) return false;
-  return ++opened == kSwitch.nth;
-}
-
-}  // namespace
-
 std::FILE* OpenFile(const std::string& path, const char* mode) {
   std::string m;
   for (const char* c = mode; *c != '\0'; ++c) {
@@ -111,7 +82,7 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     errno = EISDIR;
     return nullptr;
   }
-  if ((!t.exists && !creates) || (!writes && OpeningFailsForTest(path))) {
+  if ((!t.exists && !creates) || (!writes && detail::OpeningFailsForTest(path))) {
     errno = ENOENT;
     return nullptr;
   }

@@ -10,28 +10,50 @@
 
 namespace host::detail {
 
-bool SyncFailsForTest(const std::string& path) {
-  static const struct Switch {
-    uint32_t nth = 0;  // 0: off
-    std::string path;  // folded; "*" for every file
-  } kSwitch = [] {
-    Switch s;
-    const char* env = std::getenv("PLAYER_FAIL_SYNC");
-    if (env == nullptr || !msgbox::TestMode()) return s;
-    char* rest = nullptr;
-    const unsigned long n = std::strtoul(env, &rest, 10);
-    if (n == 0 || n > UINT32_MAX || rest == nullptr || *rest != ' ') return s;
-    s.nth = static_cast<uint32_t>(n);
-    s.path = FoldName(rest + 1);
-    return s;
-  }();
-  if (kSwitch.nth == 0) return false;
+namespace {
+
+// A switch "N PATH" read from the environment variable `name`, in test mode
+// only; off (nth 0) when unset or malformed.
+struct NthSwitch {
+  uint32_t nth = 0;
+  std::string path;  // folded; "*" for every path
+};
+
+NthSwitch ReadNthSwitch(const char* name) {
+  NthSwitch s;
+  const char* env = std::getenv(name);
+  if (env == nullptr || !msgbox::TestMode()) return s;
+  char* rest = nullptr;
+  const unsigned long n = std::strtoul(env, &rest, 10);
+  if (n == 0 || n > UINT32_MAX || rest == nullptr || *rest != ' ') return s;
+  s.nth = static_cast<uint32_t>(n);
+  s.path = FoldName(rest + 1);
+  return s;
+}
+
+// True when this call for `path` is the switch's N-th for that path;
+// `counts` holds each path's calls.
+bool NthHit(const NthSwitch& s, std::map<std::string, uint32_t>& counts, const std::string& path) {
+  if (s.nth == 0) return false;
   const std::string folded = FoldName(path);
-  if (kSwitch.path != "*" && folded != kSwitch.path) return false;
+  if (s.path != "*" && folded != s.path) return false;
   static std::mutex mutex;
-  static std::map<std::string, uint32_t> synced;  // each file's count
   std::lock_guard<std::mutex> lock(mutex);
-  return ++synced[folded] == kSwitch.nth;
+  return ++counts[folded] == s.nth;
+}
+
+}  // namespace
+
+bool SyncFailsForTest(const std::string& path) {
+  static const NthSwitch kSwitch = ReadNthSwitch("PLAYER_FAIL_SYNC");
+  static std::map<std::string, uint32_t> synced;
+  return NthHit(kSwitch, synced, path);
+}
+
+bool OpeningFailsForTest(const std::string& path) {
+  static const NthSwitch kSwitch = ReadNthSwitch("PLAYER_FAIL_OPEN");
+  static std::map<std::string, uint32_t> opened;
+  return NthHit(kSwitch, opened, path);
 }
 
 }  // namespace host::detail

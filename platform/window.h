@@ -74,8 +74,9 @@ bool IsOpen();
 
 // A window of a box shown when no game window is open: `shown`, a
 // rectangle of the frame, in a borderless window of its size, centred on
-// the display and hidden until its first picture (or ShowWindow).  Pictures are still whole frames and the
-// mouse's positions frame pixels; only that rectangle is seen.  Dragging
+// the display and hidden until its first picture (or ShowWindow).
+// Pictures are still whole frames and the mouse's positions frame pixels;
+// only that rectangle is seen.  Dragging
 // inside `drag` (frame pixels) moves the window, where a window manager
 // does it.  False, with the reason, when a window is open already or the
 // video system or the window cannot be made.  Closed with Close.

@@ -95,43 +95,38 @@ bool LoadBgmList(std::vector<cDbBgm>& list, cRecordFile& file) {
 }
 
 int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path,
-                     FileNotRead* why) {
+                         FileNotRead* why) {
   return ReadFile(list, path, LoadAnimeSetList, why);
 }
-int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path,
-                     FileNotRead* why) {
+int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path, FileNotRead* why) {
   return ReadFile(list, path, LoadAnimeList, why);
 }
 int32_t LoadBmpCharaExcFile(std::vector<cDbBmpCharaExc>& list, const std::string& path,
-                     FileNotRead* why) {
+                            FileNotRead* why) {
   return ReadFile(list, path, LoadBmpCharaExcList, why);
 }
 int32_t LoadSwordTypeFile(std::vector<cDbSwordType>& list, const std::string& path,
-                     FileNotRead* why) {
+                          FileNotRead* why) {
   return ReadFile(list, path, LoadSwordTypeList, why);
 }
-int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path,
-                     FileNotRead* why) {
+int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path, FileNotRead* why) {
   return ReadFile(list, path, LoadEffectList, why);
 }
 int32_t LoadCharaEffectFile(std::vector<cDbCharaEffect>& list, const std::string& path,
-                     FileNotRead* why) {
+                            FileNotRead* why) {
   return ReadFile(list, path, LoadCharaEffectList, why);
 }
 int32_t LoadScrEffectFile(std::vector<cDbScrEffect>& list, const std::string& path,
-                     FileNotRead* why) {
+                          FileNotRead* why) {
   return ReadFile(list, path, LoadScrEffectList, why);
 }
-int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path,
-                     FileNotRead* why) {
+int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path, FileNotRead* why) {
   return ReadFile(list, path, LoadPictureList, why);
 }
-int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path,
-                     FileNotRead* why) {
+int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path, FileNotRead* why) {
   return ReadFile(list, path, LoadSoundList, why);
 }
-int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path,
-                     FileNotRead* why) {
+int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path, FileNotRead* why) {
   return ReadFile(list, path, LoadBgmList, why);
 }
 

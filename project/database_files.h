@@ -37,25 +37,24 @@ bool LoadBgmList(std::vector<cDbBgm>& list, cRecordFile& file);
 // may be null) or damaged, and the list is then unchanged.  A file above
 // kMaxGameDataFileBytes (core/game_files.h) is not read.
 int32_t LoadAnimeSetFile(std::vector<cDbAnimeSet>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                         FileNotRead* why = nullptr);
 int32_t LoadAnimeFile(std::vector<cDbAnime>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                      FileNotRead* why = nullptr);
 int32_t LoadBmpCharaExcFile(std::vector<cDbBmpCharaExc>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                            FileNotRead* why = nullptr);
 int32_t LoadSwordTypeFile(std::vector<cDbSwordType>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                          FileNotRead* why = nullptr);
 int32_t LoadEffectFile(std::vector<cDbEffect>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                       FileNotRead* why = nullptr);
 int32_t LoadCharaEffectFile(std::vector<cDbCharaEffect>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                            FileNotRead* why = nullptr);
 int32_t LoadScrEffectFile(std::vector<cDbScrEffect>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                          FileNotRead* why = nullptr);
 int32_t LoadPictureFile(std::vector<cDbPicture>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                        FileNotRead* why = nullptr);
 int32_t LoadSoundFile(std::vector<cDbSound>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
-int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path,
-                     FileNotRead* why = nullptr);
+                      FileNotRead* why = nullptr);
+int32_t LoadBgmFile(std::vector<cDbBgm>& list, const std::string& path, FileNotRead* why = nullptr);
 
 // Writes a database file at the current version (the player never writes
 // them; the tools and the fixtures do).  0 when it cannot be written.

@@ -199,15 +199,18 @@ int32_t MessageBoxInWindow(const std::string& text, const std::string& caption, 
       std::fprintf(stderr, "[window] %s\n", text::Cp932ToUtf8(hostwin::Title()).c_str());
     return msgbox::Show(text, caption, type);
   }
-  if (!held) return hostwin::IsOpen() ? Modal(text, caption, type, false)
-                                      : InOwnWindow(text, caption, type, false);
+  // Over the game window, or in a window of its own when none is open.
+  const auto drawn = [&] {
+    return hostwin::IsOpen() ? Modal(text, caption, type, false)
+                             : InOwnWindow(text, caption, type, held);
+  };
+  if (!held) return drawn();
   std::fprintf(stderr, "[box waits] %s: %s\n", text::Cp932ToUtf8(caption).c_str(),
                text::Cp932ToUtf8(text).c_str());
   int32_t answer = 0;
   {
     OutsideTestMode outside;
-    answer = hostwin::IsOpen() ? Modal(text, caption, type, false)
-                               : InOwnWindow(text, caption, type, true);
+    answer = drawn();
   }
   msgbox::NoteTestAnswer(text, caption, type, answer);
   return answer;
