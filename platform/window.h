@@ -8,7 +8,8 @@
 // ignored), rows top to bottom, 640 pixels per row.  Frame pacing is the
 // caller's: presenting never waits for the display.
 //
-// With SDL's dummy video driver everything works without a display.
+// With SDL's dummy video driver everything works without a display.  What
+// tests read of the window, and their fakes, are in window_records.h.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,7 +69,6 @@ bool Open(const std::string& titleCp932, bool fullScreen, std::string* error);
 // with the window manager's frame known; its frame is 0 until then.
 bool OpenHidden(const std::string& titleCp932, bool fullScreen, std::string* error);
 void ShowWindow();
-bool IsShown();
 void Close();
 bool IsOpen();
 
@@ -89,18 +89,6 @@ bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameR
 // offscreen drivers); false when no window is open.
 bool ShowsNothing();
 
-// For tests: how the window has been seen since it opened, one entry for
-// its show and one for each switch to or from full screen while shown: full
-// screen or not and its size.  The player run as a program in test mode
-// (platform/message_box.h) also writes each to stderr when its environment
-// has PLAYER_WINDOW_SHOWS=1: "[window shown] full screen 1024x768" or
-// "[window shown] in a window 640x480".
-struct Showing {
-  bool fullScreen = false;
-  int32_t width = 0, height = 0;
-};
-std::vector<Showing> Showings();
-
 void SetTitle(const std::string& titleCp932);
 // The title as last set (CP932); for tests.
 std::string Title();
@@ -116,14 +104,6 @@ bool SetPosition(int32_t x, int32_t y);
 // full-screen window alone; false when no window is open.
 bool KeepOnDisplay();
 bool CentreOnDisplay();
-// For tests: the last move onto the display since the window opened: how
-// many there were and the outer rectangle the window was given.
-struct Placement {
-  int32_t count = 0;
-  int32_t x = 0, y = 0, width = 0, height = 0;
-};
-Placement LastPlacement();
-
 // The sizes of the window's frame (its borders and title bar) around the
 // picture, as the window system gives them; all 0 where it gives none (no
 // window manager, full screen, SDL's dummy driver).  A window manager
@@ -136,15 +116,6 @@ struct Frame {
 };
 constexpr uint32_t kFrameWaitMs = 200;
 Frame WindowFrame();
-// For tests: a frame in place of what the video driver says, as a window
-// manager gives it: all 0 until the window system's events have been read
-// `lateBy` times more (0: known at once).  Stays until cleared.  The player
-// run as a program in test mode (platform/message_box.h) takes one from
-// its environment when it opens its window: PLAYER_WINDOW_FRAME="TOP LEFT
-// BOTTOM RIGHT" (each 0 to 1000), told after the window appeared.
-void FakeFrame(const Frame& frame, int32_t lateBy);
-void ClearFakeFrame();
-
 // Switches between the 640 x 480 window and full screen.
 bool SetFullScreen(bool fullScreen);
 bool IsFullScreen();
@@ -166,20 +137,6 @@ bool IsMinimized();
 // program move the pointer (SDL's dummy driver does).  False when no window
 // is open: the pointer stays where it is (the move is still recorded).
 bool WarpPointer(int32_t x, int32_t y);
-
-// For tests: the pointer moves asked for since ClearPointerWarps, and the
-// last one, in frame pixels (kept inside the frame) and, when a window was
-// open, in the window's own coordinates given to SDL and on the screen
-// (where the window's picture stood then, plus those).
-struct PointerWarp {
-  int32_t count = 0;
-  int32_t frameX = 0, frameY = 0;
-  bool moved = false;
-  int32_t windowX = 0, windowY = 0;
-  int32_t screenX = 0, screenY = 0;
-};
-PointerWarp LastPointerWarp();
-void ClearPointerWarps();
 
 // Uploads one frame and shows it.  False when no window is open or SDL
 // refuses.  The frame is kept as the last presented one (unwatched, see
@@ -224,10 +181,6 @@ bool WaitEvent(uint32_t timeoutMs);
 void StartTextInput(int32_t x, int32_t y, int32_t width, int32_t height);
 void StopTextInput();
 bool TextInputActive();
-// For tests: puts typed text or a composition into SDL's queue as the
-// keyboard or an input method would; the window must be open.
-bool PushTextInput(const std::string& utf8);
-bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length);
 
 // The Windows virtual key of an SDL keycode (0 for keys without one).
 uint32_t VirtualKeyOf(int32_t keycode);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "platform/window_records.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/cp932_literal.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_records.h"
 
 namespace {
 

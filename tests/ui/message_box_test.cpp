@@ -116,7 +116,9 @@ TEST_F(Box, TheMouseAnswersToo) {
   EXPECT_EQ(ui::MessageBoxInWindow("text", "caption", MB_OKCANCEL), IDCANCEL);
 }
 
-TEST_F(Box, TestModeAndNoWindowUseThePlatformBox) {
+// In test mode a box is not drawn: the script answers it, and it is written
+// to stderr and noted in ShownBoxes.
+TEST_F(Box, TestModeAnswersFromTheScriptAndNotesTheBox) {
   Script({"no"});
   EXPECT_EQ(ui::MessageBoxInWindow("question", "caption", MB_YESNO), IDNO);
   ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);

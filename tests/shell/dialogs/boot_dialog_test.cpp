@@ -10,6 +10,7 @@
 #include "platform/cp932_literal.h"
 #include "platform/display_area.h"
 #include "platform/window.h"
+#include "platform/window_records.h"
 #include "project/boot_data.h"
 #include "project/system_data.h"
 #include "project/system_ini.h"

@@ -8,6 +8,7 @@
 #include "engine/state/game_state.h"
 #include "platform/cp932_literal.h"
 #include "platform/window.h"
+#include "platform/window_records.h"
 #include "project/option_data.h"
 #include "project/system_ini.h"
 #include "scene/scene_manager.h"
