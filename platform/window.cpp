@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/text_codec.h"
@@ -22,6 +23,17 @@ void SetError(std::string* error, const char* what) {
   if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
 }
 
+// Starts SDL's video system, unless it is started (by NoDisplay).
+bool StartVideo(std::string* error) {
+  if (g.videoStarted) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SetError(error, "SDL_InitSubSystem");
+    return false;
+  }
+  g.videoStarted = true;
+  return true;
+}
+
 // Makes the window, its renderer and (watched) its frame texture, hidden,
 // of `width` x `height` and centred (full screen: covering the display).
 // `software`: SDL's software renderer, quick to make and to end.
@@ -31,11 +43,7 @@ bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, ui
   // own as well.  Scaling keeps pixels sharp.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    SetError(error, "SDL_InitSubSystem");
-    return false;
-  }
-  g.videoStarted = true;
+  if (!StartVideo(error)) return false;
   const std::string title = text::Cp932ToUtf8(titleCp932);
   g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, flags | SDL_WINDOW_HIDDEN);
@@ -125,6 +133,15 @@ bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameR
 
 bool ShowsNothing() {
   const std::string driver = VideoDriverName();
+  return driver == "dummy" || driver == "offscreen";
+}
+
+bool NoDisplay(std::string& driver) {
+  driver.clear();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((asked != nullptr && *asked != '\0') || !StartVideo(nullptr)) return false;
+  const char* name = SDL_GetCurrentVideoDriver();
+  driver = name != nullptr ? name : "";
   return driver == "dummy" || driver == "offscreen";
 }
 

@@ -88,6 +88,14 @@ bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameR
 // True when the video driver shows its windows to no one (SDL's dummy and
 // offscreen drivers); false when no window is open.
 bool ShowsNothing();
+// True when there is no display to show a window on: no video driver was
+// asked for by name (SDL_VIDEODRIVER), and the one SDL takes shows its
+// windows to no one (it reached no X11 or Wayland server and fell back to
+// its offscreen or dummy driver); `driver` is the one it took.  Asked with
+// no window open, it starts SDL's video system, which the next window
+// opened goes on with and Close ends.  False, with `driver` empty, where
+// that system cannot start: opening the window says why.
+bool NoDisplay(std::string& driver);
 
 void SetTitle(const std::string& titleCp932);
 // The title as last set (CP932); for tests.

@@ -141,9 +141,21 @@ namespace {
 // window is never seen: its frames are kept, hashed and saved, not drawn.
 // The window stays hidden until start-up has settled its mode and place
 // (full screen from its making when the command line asks for it).
-// False, with the error shown, when either cannot be made.
+// False, with the error shown, when either cannot be made or there is no
+// display to show them on.
 bool OpenMainWindow(bool headless, bool fullScreen) {
   hostwin::SetUnwatched(headless);
+  // A game nobody sees, unasked (no --headless, no SDL_VIDEODRIVER), would
+  // run on until it is killed.
+  std::string driver;
+  if (!headless && hostwin::NoDisplay(driver)) {
+    std::fprintf(stderr, "there is no display to show the game on: set DISPLAY or "
+                 "WAYLAND_DISPLAY to one, or run with --headless\n");
+    ReportPrintf("Window : there is no display to show the game on (video driver %s)",
+                 driver.c_str());
+    hostwin::Close();
+    return false;
+  }
   std::string error;
   if (!hostwin::OpenHidden("", fullScreen, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());

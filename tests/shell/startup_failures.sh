@@ -10,6 +10,7 @@
 # fails at once as a damaged one does; one within it that the memory
 # cannot hold fails as well; sound effects that would swell to gigabytes
 # are refused with their report lines, and the game reaches its title.
+# With no display to show the game on the run ends at once.
 set -eu
 player=$1
 make_demo=$2
@@ -210,4 +211,47 @@ set -e
 if [ "$got" != 2 ]; then echo "a missing game folder: exit $got, not 2"; cat "$work/err"; exit 1; fi
 grep -qF "the game folder $work/none does not exist" "$work/err"
 test ! -e "$work/none"
+
+# With no display to reach (DISPLAY unset or naming no server, no
+# WAYLAND_DISPLAY) and no video driver asked for, the run says so on
+# standard error and in the run report and ends with status 1 before its
+# first frame, instead of playing to no one; a driver asked for by name or
+# --headless still runs.  (Where this machine's own screen could be used
+# without a display server, SDL would take it: the rows are skipped.)
+no_display() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u PLAYER_TEST_MODE \
+    SDL_AUDIODRIVER=dummy "$@"
+}
+if ls /dev/dri/card* >/dev/null 2>&1; then
+  echo "no display: skipped where a screen can be used without a display server"
+else
+  while IFS='|' read -r case how status; do
+    rm -rf "$work/p"
+    cp -r "$work/demo" "$work/p"
+    set +e
+    case $how in
+      unset) no_display "$player" --frames 2 --project "$work/p" ;;
+      none) no_display DISPLAY=:987 "$player" --frames 2 --project "$work/p" ;;
+      asked) no_display SDL_VIDEODRIVER=dummy "$player" --frames 2 --project "$work/p" ;;
+      headless) no_display "$player" --headless --frames 2 --project "$work/p" ;;
+    esac >"$work/out" 2>"$work/err"
+    got=$?
+    set -e
+    [ "$got" = "$status" ] || { echo "$case: exit $got, not $status"; cat "$work/err"; exit 1; }
+    said="there is no display to show the game on: set DISPLAY or WAYLAND_DISPLAY to one, or run with --headless"
+    reported='Window : there is no display to show the game on (video driver '
+    if [ "$status" = 1 ]; then
+      grep -qxF "$said" "$work/err" || { echo "$case: not said"; cat "$work/err"; exit 1; }
+      grep -qaF "$reported" "$work/p/Report_Game.txt" ||
+        { echo "$case: not in the run report"; cat "$work/p/Report_Game.txt"; exit 1; }
+    elif grep -qF "no display" "$work/err" "$work/p/Report_Game.txt"; then
+      echo "$case: said to have no display"; cat "$work/err"; exit 1
+    fi
+  done <<'TABLE'
+neither DISPLAY nor WAYLAND_DISPLAY|unset|1
+a DISPLAY with no server|none|1
+the dummy driver asked for|asked|0
+--headless|headless|0
+TABLE
+fi
 echo "start-up failures as expected"
