@@ -35,7 +35,7 @@ bool StartVideo(std::string* error) {
 }
 
 // Makes the window, its renderer and (watched) its frame texture, hidden,
-// of `width` x `height` and centred (full screen: covering the display).
+// of `width` x `height` and centred.
 // `software`: SDL's software renderer, quick to make and to end.
 bool MakeWindow(const std::string& titleCp932, int32_t width, int32_t height, uint32_t flags,
                 bool software, std::string* error) {
@@ -94,10 +94,12 @@ bool OpenHidden(const std::string& titleCp932, bool fullScreen, std::string* err
     SetTitle(titleCp932);
     return true;
   }
-  // Full screen from its making: the window system never has it in a
-  // window first.
-  const uint32_t flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : 0;
-  if (!MakeWindow(titleCp932, kFrameWidth, kFrameHeight, flags, false, error)) return false;
+  // Full screen before it is first shown, by the same switch as later
+  // ones: the window system is asked to cover the display before the
+  // window appears, and shows it at that size from the first.  (Made full
+  // screen by SDL's flag, it would appear at 640 x 480 before the window
+  // manager carried out the full-screen request.)
+  if (!MakeWindow(titleCp932, kFrameWidth, kFrameHeight, 0, false, error)) return false;
   detail::FrameFromEnvironment();
   if (fullScreen) SetFullScreen(true);
   return true;

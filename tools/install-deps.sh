@@ -13,6 +13,9 @@ packages=(
   # The General MIDI soundfont the music prefers (about 114 MiB to fetch);
   # without it the synthesizer takes FluidSynth's default one.
   fluid-soundfont-gm
+  # A virtual X server and its tools, for the test of what the window
+  # system is asked (tests/shell/window_map.sh).
+  xvfb xauth x11-utils
 )
 for set in "$@"; do
   case $set in
