@@ -231,7 +231,10 @@ else
     set +e
     case $how in
       unset) no_display "$player" --frames 2 --project "$work/p" ;;
-      none) no_display DISPLAY=:987 "$player" --frames 2 --project "$work/p" ;;
+      # (With DISPLAY set, SDL's start leaves the system's D-Bus library
+      # holding memory it never frees: no leaks are looked for there.)
+      none) no_display DISPLAY=:987 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+              "$player" --frames 2 --project "$work/p" ;;
       asked) no_display SDL_VIDEODRIVER=dummy "$player" --frames 2 --project "$work/p" ;;
       headless) no_display "$player" --headless --frames 2 --project "$work/p" ;;
     esac >"$work/out" 2>"$work/err"

@@ -50,6 +50,12 @@ maps_from() {
          kind == "MapNotify" && $3 == "window" { print geometry[$4] }'
 }
 
+# With a display, SDL's start leaves the system's D-Bus library holding
+# memory it never frees: the sanitizer build looks for leaks in the other
+# tests' runs, not in these.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+export ASAN_OPTIONS
+
 failed=0
 mark
 # case | the player's options | System.ini (empty: the demo's) | the maps
