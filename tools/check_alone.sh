@@ -2,7 +2,8 @@
 # Compiles alone, for its syntax and meaning only, every source file that a
 # build compiles after another one, and fails naming the file when one does
 # not compile: a file that uses a name of the project's without including
-# the header that declares it.
+# the header that declares it, or that clang warns of (the builds' warning
+# options, as errors).
 #
 #   tools/check_alone.sh [BUILD_DIR]
 #
@@ -28,12 +29,22 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 bash "$top/tools/install-deps.sh" clang
 
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-  -DPLAYER_BENCH=ON -DPLAYER_UNITY=ON >/dev/null
+  -DPLAYER_BENCH=ON -DPLAYER_UNITY=ON -DPLAYER_WERROR=ON >/dev/null
 
 # One set of flags for every file: the project's, with every target's
 # include folders and definitions, and sized deallocation as g++ has it.
-# Warnings are left to the builds.
-flags=(-std=c++20 -DNDEBUG -DGTEST_HAS_PTHREAD=1 -pthread -w -fwrapv -ffp-contract=off
+# The warnings are the builds' own, as errors (taken from the configured
+# commands, so that they stay the same as CMakeLists.txt's): clang warns of
+# things g++ does not, and nothing else builds shell/, tests/ or bench/
+# with clang in CI.  The system libraries' headers are read as system
+# headers, so their warnings stay unsaid.
+read -ra warnings < <(jq -r '[.[0].command | splits(" +") | select(test("^-W"))] | join(" ")' \
+  "$dir/compile_commands.json")
+[[ " ${warnings[*]} " == *" -Werror "* ]] || {
+  echo "check_alone.sh: no warning options in $dir/compile_commands.json" >&2
+  exit 1
+}
+flags=(-std=c++20 -DNDEBUG -DGTEST_HAS_PTHREAD=1 -pthread -fwrapv -ffp-contract=off
        -fsized-deallocation -finput-charset=UTF-8 -I"$top" -I"$dir/fuzz/regress")
 libraries=(sdl2 freetype2 vorbisfile vorbisenc fluidsynth)
 for d in $(pkg-config --cflags-only-I "${libraries[@]}"); do
@@ -47,7 +58,8 @@ flags+=("${other[@]}")
  find platform core ui media content project engine scene play shell tests bench tools fuzz \
       \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 grep -hE '^\s*#\s*include\s*<' |
    sed -E 's/^\s*#\s*include\s*(<[^>]+>).*/#include \1/' | sort -u) >"$dir/prelude.h"
-clang++ "${flags[@]}" -fpch-instantiate-templates -x c++-header "$dir/prelude.h" -o "$dir/prelude.pch"
+clang++ "${flags[@]}" -w -fpch-instantiate-templates -x c++-header "$dir/prelude.h" \
+  -o "$dir/prelude.pch"
 
 # Every source a batch holds after its first, each once.
 jq -r '.[].file | select(test("/Unity/unity_[0-9]+_cxx[.]cxx$"))' "$dir/compile_commands.json" |
@@ -58,10 +70,11 @@ count=$(wc -l <"$dir/alone.sources")
 log=$dir/alone.log
 # Sixteen sources to a compiler process (each still a translation unit of
 # its own: one process saves starting the compiler each time).
-if ! xargs -r -P "$jobs" -n 16 clang++ "${flags[@]}" -include-pch "$dir/prelude.pch" -fsyntax-only \
-       <"$dir/alone.sources" >"$log" 2>&1; then
+if ! xargs -r -P "$jobs" -n 16 clang++ "${flags[@]}" "${warnings[@]}" -include-pch "$dir/prelude.pch" \
+       -fsyntax-only <"$dir/alone.sources" >"$log" 2>&1; then
   grep -E 'error' "$log" | head -n 40
-  echo "check_alone.sh: a source does not compile alone (the whole output: $log)" >&2
+  echo "check_alone.sh: a source does not compile alone, or clang warns of it" \
+    "(the whole output: $log)" >&2
   exit 1
 fi
-echo "each of the $count sources a batch hides compiles alone"
+echo "each of the $count sources a batch hides compiles alone, without a warning"

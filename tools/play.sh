@@ -53,7 +53,11 @@ bash "$top/tools/install-deps.sh"
 if [[ ! -f $top/build/build.ninja ]]; then
   echo "--- configuring the build in $top/build"
 fi
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON >/dev/null
+# Warnings stay warnings here, whatever the cache holds (tools/test.sh sets
+# PLAYER_WERROR in the same build/): a compiler newer than ours may warn of
+# something new, and the game should still build.
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYER_BENCH=ON \
+  -DPLAYER_WERROR=OFF >/dev/null
 # The build's own lines pass through as each comes, from its first real
 # step on; before that only CMake's checks (and their re-run) can come,
 # which stay unsaid.  The shell reads them a line at a time: an awk may

@@ -7,7 +7,8 @@
 #   with nothing to do;
 # - the run report is printed after a run that wrote it, and not after a
 #   second start in the folder of a running game that ended without
-#   writing it (the report there is another run's).
+#   writing it (the report there is another run's);
+# - the build is configured with warnings as warnings.
 set -eu
 player=$1
 make_demo=$2
@@ -28,7 +29,7 @@ ln -s "$player" "$tree/build/shell/player"
 # before its last; built once, it has nothing to do.
 cat >"$work/bin/cmake" <<EOF
 #!/bin/sh
-[ "\$1" = --build ] || exit 0
+[ "\$1" = --build ] || { echo "\$*" >>"$work/configured"; exit 0; }
 if [ -e "$work/built" ]; then echo 'ninja: no work to do.'; exit 0; fi
 echo '[0/2 0%] Re-checking globbed directories...'
 echo '[1/2 50%] Building CXX object shell/a.o'
@@ -62,6 +63,9 @@ cat >"$work/expected" <<EOF
 EOF
 head -n 4 "$work/first.out" | cmp -s - "$work/expected" ||
   fail "play.sh printed, not the build's steps and its report: $(cat "$work/first.out" "$work/first.err")"
+# Warnings stay warnings in play.sh's build, whatever build/'s cache holds.
+grep -q -- '-DPLAYER_WERROR=OFF' "$work/configured" ||
+  fail "play.sh configured without -DPLAYER_WERROR=OFF: $(cat "$work/configured")"
 
 # A game running in the folder, as far as a second start sees it: its lock
 # held (by a process that writes nothing meanwhile).  play.sh's start there
