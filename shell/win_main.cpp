@@ -14,6 +14,7 @@
 #include "core/winmsg.h"
 #include "media/input/input_script.h"
 #include "media/sound/midi_synth_out.h"
+#include "platform/audio_device.h"
 #include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
@@ -123,6 +124,9 @@ uint32_t GameLoop(void*) {
     OpenSynthAfterFirstFrame();
     const int32_t more = g_SceneManager.Frame();
     ++g_nGameLoopFrames;
+    // The test switch that ends the process from the audio thread, once
+    // the first frame (the title) is shown.
+    if (g_nGameLoopFrames == 1) hostaudio::ExitOnAudioThreadIfAskedForTest();
     if (g_lpOptions != nullptr && g_lpOptions->bTrace) {
       // Out with its frame, also when the output is a pipe.
       std::printf("%s\n", FrameTraceLine().c_str());
