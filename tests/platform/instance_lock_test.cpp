@@ -196,26 +196,40 @@ TEST(InstanceLock, EveryFormAtItsNameIsReplacedOrToldWhy) {
   }
 }
 
+// `lockPath` tried in a child process, as a user other than root when the
+// test runs as root (for whom every folder can be written): 0 when the
+// result and its error are those expected.
+int TriedByAUser(const std::string& lockPath, instance::TakeResult expected, int error) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    instance::InstanceLock lock;
+    const bool as = lock.TryTake(lockPath) == expected && lock.NoFileError() == error;
+    _exit(as ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
 // A folder that cannot be written has no lock file made in it; one there
 // already that cannot be written still tells whether a game holds it.
 TEST(InstanceLock, AFolderThatCannotBeWrittenTellsWhy) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   testing_support::TempDir dir;
   dir.MakeDir("game");
   const std::string game = dir / "game";
+  const std::string lockPath = game + "/Instance.lock";
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(game.c_str(), 0555), 0);
-  instance::InstanceLock lock;
-  EXPECT_EQ(lock.TryTake(game + "/Instance.lock"), instance::TakeResult::kNoFile);
-  EXPECT_EQ(lock.NoFileError(), EACCES);
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kNoFile, EACCES), 0);
   ASSERT_EQ(chmod(game.c_str(), 0755), 0);
   instance::InstanceLock holder;
-  ASSERT_EQ(holder.TryTake(game + "/Instance.lock"), instance::TakeResult::kTaken);
-  ASSERT_EQ(chmod((game + "/Instance.lock").c_str(), 0444), 0);
+  ASSERT_EQ(holder.TryTake(lockPath), instance::TakeResult::kTaken);
+  ASSERT_EQ(chmod(lockPath.c_str(), 0444), 0);
   ASSERT_EQ(chmod(game.c_str(), 0555), 0);
-  EXPECT_EQ(lock.TryTake(game + "/Instance.lock"), instance::TakeResult::kHeld);
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kHeld, 0), 0);
   holder.Release();
-  EXPECT_EQ(lock.TryTake(game + "/Instance.lock"), instance::TakeResult::kNoFile);
-  EXPECT_EQ(lock.NoFileError(), EACCES);
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kNoFile, EACCES), 0);
   chmod(game.c_str(), 0755);
 }
 
