@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/exit_guard.h"
+#include "platform/message_box.h"
+
 namespace hostaudio {
 
 namespace {
@@ -59,7 +66,13 @@ std::vector<std::string> DriverList() {
   return {std::string(), std::string("dummy")};
 }
 
+std::atomic<bool> g_exitForTest{false};
+
 void Callback(void* /*userdata*/, Uint8* stream, int len) {
+  // The fill runs the libraries behind the mixer (the synthesizer's),
+  // which may end the process from here.
+  const hostexit::ForeignCodeScope foreign;
+  if (g_exitForTest.load()) std::exit(EXIT_FAILURE);
   const int32_t frames = len / static_cast<int32_t>(sizeof(int16_t) * kChannels);
   g.fill(g.user, reinterpret_cast<int16_t*>(stream), frames);
 }
@@ -175,5 +188,10 @@ std::string DriverName() { return g.driver; }
 int32_t Rate() { return g.rate; }
 
 void SetDriversForTest(const std::vector<std::string>& drivers) { g_drivers = drivers; }
+
+void ExitOnAudioThreadIfAskedForTest() {
+  const char* env = std::getenv("PLAYER_EXIT_ON_AUDIO_THREAD");
+  if (env != nullptr && std::strcmp(env, "1") == 0 && msgbox::TestMode()) g_exitForTest.store(true);
+}
 
 }  // namespace hostaudio

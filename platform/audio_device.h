@@ -50,4 +50,10 @@ int32_t Rate();
 // to see the no-device path; an empty list restores the default.
 void SetDriversForTest(const std::vector<std::string>& drivers);
 
+// The player run as a program in test mode (platform/message_box.h): with
+// PLAYER_EXIT_ON_AUDIO_THREAD=1 in its environment, the next callback after
+// this call calls exit(1) on the audio thread, as a library that runs out
+// of memory there does.  Otherwise nothing.
+void ExitOnAudioThreadIfAskedForTest();
+
 }  // namespace hostaudio

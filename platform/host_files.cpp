@@ -10,6 +10,7 @@
 #include "platform/host_names.h"
 #include "platform/host_service.h"
 #include "platform/host_sys.h"
+#include "platform/host_write.h"
 
 namespace host {
 namespace {
@@ -52,6 +53,21 @@ bool ResolveForCreate(const std::string& path, std::string& hostPath) {
   Target t;
   // What the caller creates there goes through a last link, if any.
   if (!Locate(path, Access::kFollow, t) || t.parent.empty()) return false;
+  hostPath = t.host;
+  return true;
+}
+
+bool ResolveEntry(const std::string& path, std::string& hostPath, int* error) {
+  CallScope call;
+  std::lock_guard<std::mutex> lock(Mutex());
+  Target t;
+  int why = 0;
+  if (!Locate(path, Access::kEntry, t))
+    why = detail::RefusalPending() ? kPathRefused : errno;
+  else if (t.parent.empty())
+    why = EISDIR;
+  if (error != nullptr) *error = why;
+  if (why != 0) return false;
   hostPath = t.host;
   return true;
 }

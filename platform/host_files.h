@@ -81,6 +81,12 @@ bool ResolveExisting(const std::string& path, std::string& hostPath);
 // is otherwise spelled in UTF-8 (as raw bytes when the CP932 has no exact
 // UTF-8 form, so that it reads back the same).
 bool ResolveForCreate(const std::string& path, std::string& hostPath);
+// Resolves a program path to the host path of its entry, as ResolveForCreate
+// does, but a link in its last component is not followed, wherever it leads
+// (outside the game folder, nowhere, round in a loop): the caller acts on
+// the entry itself.  False when it cannot be placed, with `error` set to
+// the errno, or to kPathRefused (host_write.h) when the path is refused.
+bool ResolveEntry(const std::string& path, std::string& hostPath, int* error = nullptr);
 
 // Opens a file with an fopen mode.  Modes with 'w' or 'a' create the file;
 // the folder's cache is invalidated.  Writing modes never go through a link,

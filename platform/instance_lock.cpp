@@ -32,45 +32,113 @@ void WritePid(int fd) {
   if (pwrite(fd, text, static_cast<size_t>(length), 0) != length) return;
 }
 
-// What stands in the lock file's place and is not a file of its own (a
-// link, a file with other names, a pipe, a device) is removed, so that a
-// lock file is made there: the lock is never taken through it, and the game
-// is not left without one.  A folder stays.
-void RemoveForeignEntry(const std::string& hostPath) {
+// The regular file standing at the lock file's name, or the one a symbolic
+// link there leads to, opened for reading only (enough for a lock) and
+// without waiting; -1 for anything else: nothing, a folder, a pipe, a
+// device, a link that leads nowhere or round in a loop.  Nothing but a
+// regular file is opened, so that opening has no effect of its own.
+int OpenStandingFile(const std::string& hostPath) {
   struct stat st {};
-  if (lstat(hostPath.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
-  if (S_ISREG(st.st_mode) && st.st_nlink == 1) return;
-  unlink(hostPath.c_str());
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Locks `fd` without waiting: kTaken (the lock kept on `fd`), else `fd`
+// closed and kHeld by another process, or kNoFile with its errno in
+// `error`.
+TakeResult LockWithoutWaiting(int fd, int& error) {
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return TakeResult::kTaken;
+  const int failure = errno;
+  close(fd);
+  if (failure == EWOULDBLOCK) return TakeResult::kHeld;
+  error = failure;
+  return TakeResult::kNoFile;
 }
 
 }  // namespace
 
 InstanceLock::~InstanceLock() { Release(); }
 
+// The lock belongs to whatever stands at its name, and a lock another game
+// holds there is honoured, through whatever name it is reached: a file that
+// got a second name (a copy of the game folder made of hard links, say) is
+// the running game's own lock file still.  What is free there and is not a
+// file of its own (a link of any kind, a file with other names, a pipe, a
+// device) is replaced by a lock file of this process; what a link led to
+// stays as it was, for the id is never written through one.
 TakeResult InstanceLock::TryTake(const std::string& hostPath) {
   if (fd_ >= 0) return TakeResult::kTaken;
-  RemoveForeignEntry(hostPath);
-  // Opened without waiting (here and below), so that a pipe put in the
-  // file's place cannot hold the start.
-  const int fd =
-      open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) return TakeResult::kNoFile;
-  // The id is written into the file: never into one that has other names
-  // (hard links), nor into anything but a file, should one have taken the
-  // place since.
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
-    close(fd);
-    return TakeResult::kNoFile;
+  error_ = 0;
+  // A few times over, should another start change the entry meanwhile.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    struct stat st {};
+    const bool standing = lstat(hostPath.c_str(), &st) == 0;
+    if (standing && S_ISDIR(st.st_mode)) {
+      error_ = EISDIR;
+      return TakeResult::kNoFile;
+    }
+    int fd = -1;
+    if (standing && S_ISREG(st.st_mode) && st.st_nlink == 1) {
+      // A lock file of its own: opened without waiting (here and below),
+      // so that a pipe put in its place meanwhile cannot hold the start.
+      fd = open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      if (fd < 0) {
+        // One that cannot be written still tells whether a game holds it.
+        error_ = errno;
+        const int standingFd = OpenStandingFile(hostPath);
+        if (standingFd < 0) return TakeResult::kNoFile;
+        int ignored = 0;
+        const TakeResult r = LockWithoutWaiting(standingFd, ignored);
+        if (r == TakeResult::kTaken) close(standingFd);
+        if (r != TakeResult::kHeld) return TakeResult::kNoFile;
+        error_ = 0;
+        return TakeResult::kHeld;
+      }
+    } else {
+      // Anything else is tried first as it stands, and its lock (a lock
+      // on a file it leads to) kept until a file of this process is in its
+      // place, so that no other start takes what stood there meanwhile.
+      int standingFd = OpenStandingFile(hostPath);
+      if (standingFd >= 0) {
+        const TakeResult r = LockWithoutWaiting(standingFd, error_);
+        if (r != TakeResult::kTaken) return r;
+      }
+      if (standing && unlink(hostPath.c_str()) != 0 && errno != ENOENT) {
+        error_ = errno;
+        if (standingFd >= 0) close(standingFd);
+        return TakeResult::kNoFile;
+      }
+      fd = open(hostPath.c_str(),
+                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+      const int openError = errno;
+      if (standingFd >= 0) close(standingFd);
+      if (fd < 0 && openError == EEXIST) continue;  // another start made it
+      if (fd < 0) {
+        error_ = openError;
+        return TakeResult::kNoFile;
+      }
+    }
+    // The id is written into the file: never into one that has other names
+    // (hard links), nor into anything but a file, should one have taken
+    // the place since.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+      close(fd);
+      continue;
+    }
+    const TakeResult r = LockWithoutWaiting(fd, error_);
+    if (r != TakeResult::kTaken) return r;
+    WritePid(fd);
+    fd_ = fd;
+    return TakeResult::kTaken;
   }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
-    close(fd);
-    return held ? TakeResult::kHeld : TakeResult::kNoFile;
-  }
-  WritePid(fd);
-  fd_ = fd;
-  return TakeResult::kTaken;
+  error_ = EBUSY;
+  return TakeResult::kNoFile;
 }
 
 bool InstanceLock::Take(const std::string& hostPath, uint32_t timeoutMs) {
@@ -88,7 +156,7 @@ void InstanceLock::Release() {
 }
 
 int32_t ReadLockPid(const std::string& hostPath) {
-  const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const int fd = OpenStandingFile(hostPath);
   if (fd < 0) return 0;
   char text[16] = {};
   const ssize_t n = pread(fd, text, sizeof text - 1, 0);

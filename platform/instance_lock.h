@@ -23,22 +23,30 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Opens the lock file (a host path; made when missing, and made anew in
-  // place of a link, a file with other names, a pipe or a device) and locks
-  // it without waiting.  When this process takes it (or held it already), its
-  // process id is written into the file.
+  // Locks the lock file (a host path) without waiting.  A lock another
+  // process holds on what stands there, the file itself or the file a link
+  // leads to, gives kHeld.  Otherwise the file is made when missing, and
+  // made anew in place of a link, a file with other names, a pipe or a
+  // device; when this process takes it (or held it already), its process
+  // id is written into the file.
   TakeResult TryTake(const std::string& hostPath);
   // TryTake, again every millisecond for up to `timeoutMs`.
   bool Take(const std::string& hostPath, uint32_t timeoutMs);
   bool Held() const { return fd_ >= 0; }
+  // Why the last TryTake gave kNoFile (an errno: EISDIR for a folder in the
+  // file's place, EACCES for a folder that cannot be written, ...); 0
+  // after any other result.
+  int NoFileError() const { return error_; }
   // Lets go of the lock (the file stays).
   void Release();
 
  private:
   int fd_ = -1;
+  int error_ = 0;
 };
 
-// The process id a lock file holds; 0 when it holds none.
+// The process id a lock file holds (through a link, when one leads to a
+// file); 0 when it holds none.
 int32_t ReadLockPid(const std::string& hostPath);
 int32_t CurrentProcessId();
 // The process runs the same program file as this one.

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/report.h"
 #include "core/run_end.h"
+#include "platform/exit_guard.h"
 #include "platform/small_pool.h"
 #include "shell/player_options.h"
 #include "shell/startup_report.h"
@@ -10,7 +12,23 @@
 #include "shell/win_main.h"
 #include "ui/message_box.h"
 
+namespace {
+
+// A process ended from another thread says so (the line is ASCII, the same
+// in CP932).
+void TellEndedOffThread(const char* line) {
+  std::fprintf(stderr, "%s\n", line);
+  ReportWriteLine(line);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // First: an exit called on another thread (a library on the audio thread
+  // that runs out of memory) ends the process before the static objects
+  // the main thread still uses are destroyed under it.
+  hostexit::InstallExitGuard();
+  hostexit::SetExitTeller(&TellEndedOffThread);
   smallpool::Install();  // this thread's small blocks come from the pool
   PlayerOptions options;
   std::string error;

@@ -3,6 +3,7 @@
 #include "core/msgbox.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
+#include "platform/host_write.h"
 
 namespace {
 
@@ -24,10 +25,15 @@ int32_t RunningGame(const std::string& hostPath) {
 
 }  // namespace
 
-bool InstanceLockPath(std::string& hostPath) {
+bool InstanceLockPath(std::string& hostPath, int* error) {
   if (!host::IsDirectory("user_data") && host::CreateDirectory("user_data"))
     host::SyncFolder("");  // the new folder recorded in the game folder
-  return host::ResolveForCreate("user_data\\Instance.lock", hostPath);
+  return host::ResolveEntry("user_data\\Instance.lock", hostPath, error);
+}
+
+std::string NoInstanceLockLine(int error) {
+  return "Lock user_data\\Instance.lock : not taken (" + host::WriteErrorText(error) +
+         "); a second start of this game is not kept out";
 }
 
 InstanceCheck CheckSingleInstance(instance::InstanceLock& lock, const std::string& hostPath,

@@ -14,9 +14,11 @@
 #include "core/winmsg.h"
 #include "media/input/input_script.h"
 #include "media/sound/midi_synth_out.h"
+#include "platform/audio_device.h"
 #include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
+#include "platform/text_codec.h"
 #include "platform/window.h"
 #include "play/play_install.h"
 #include "play/scene_game.h"
@@ -122,6 +124,9 @@ uint32_t GameLoop(void*) {
     OpenSynthAfterFirstFrame();
     const int32_t more = g_SceneManager.Frame();
     ++g_nGameLoopFrames;
+    // The test switch that ends the process from the audio thread, once
+    // the first frame (the title) is shown.
+    if (g_nGameLoopFrames == 1) hostaudio::ExitOnAudioThreadIfAskedForTest();
     if (g_lpOptions != nullptr && g_lpOptions->bTrace) {
       // Out with its frame, also when the output is a pipe.
       std::printf("%s\n", FrameTraceLine().c_str());
@@ -283,16 +288,23 @@ RunEnd RunGame(const PlayerOptions& options) {
   // of a game already running here are left alone.
   instance::InstanceLock lock;
   std::string lockPath;
-  const InstanceCheck check = !options.bHeadless && InstanceLockPath(lockPath)
-                                  ? CheckSingleInstance(lock, lockPath, false)
-                                  : InstanceCheck::kGoOn;
+  int lockError = 0;
+  const bool lockPlaced = !options.bHeadless && InstanceLockPath(lockPath, &lockError);
+  const InstanceCheck check =
+      lockPlaced ? CheckSingleInstance(lock, lockPath, false) : InstanceCheck::kGoOn;
   if (check != InstanceCheck::kGoOn) {
     // No is the user's choice; a running game that could not be ended is a
     // failure.
     return EndBeforeWindow(options, check == InstanceCheck::kAnsweredNo ? RunEnd::kSecondStartNo
                                                                         : RunEnd::kFailure);
   }
+  // A run that can have no lock at all says so, and goes on.
+  if (lockPlaced) lockError = lock.NoFileError();
+  const std::string noLock =
+      options.bHeadless || lockError == 0 ? std::string() : NoInstanceLockLine(lockError);
+  if (!noLock.empty()) std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(noLock).c_str());
   if (!StartRunReport(options.userDataDir)) return EndBeforeWindow(options, RunEnd::kFailure);
+  if (!noLock.empty()) ReportWriteLine(noLock);
 
   // Until the game runs, a box that ends the start says why on standard
   // error too.

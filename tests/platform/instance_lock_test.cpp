@@ -78,6 +78,161 @@ TEST(InstanceLock, ReplacesALinkInItsPlace) {
   }
 }
 
+// A lock another process holds is honoured through whatever name reaches
+// its file: a second name (a copy of the game folder made of hard links) or
+// a symbolic link put in its place.  The holder's file stays as it was.
+TEST(InstanceLock, AHeldLockIsHonouredThroughASecondName) {
+  testing_support::TempDir dir;
+  const std::string lockPath = dir / "Instance.lock";
+  const std::string held = dir / "held.lock";
+  instance::InstanceLock holder;
+  ASSERT_EQ(holder.TryTake(held), instance::TakeResult::kTaken);
+  const std::string id = dir.ReadFile("held.lock");
+  const auto symbolic = [](const std::string& to, const std::string& at) {
+    return symlink(to.c_str(), at.c_str());
+  };
+  const auto hard = [](const std::string& to, const std::string& at) {
+    return link(to.c_str(), at.c_str());
+  };
+  for (const auto& make : {+hard, +symbolic}) {
+    unlink(lockPath.c_str());
+    ASSERT_EQ(make(held, lockPath), 0);
+    instance::InstanceLock second;
+    EXPECT_EQ(second.TryTake(lockPath), instance::TakeResult::kHeld);
+    EXPECT_FALSE(second.Held());
+    EXPECT_EQ(second.NoFileError(), 0);
+    EXPECT_EQ(instance::ReadLockPid(lockPath), instance::CurrentProcessId());
+    EXPECT_EQ(dir.ReadFile("held.lock"), id);
+  }
+  // Once it is let go, the second name is replaced by a file of its own.
+  holder.Release();
+  instance::InstanceLock second;
+  EXPECT_EQ(second.TryTake(lockPath), instance::TakeResult::kTaken);
+  struct stat st {};
+  ASSERT_EQ(lstat(lockPath.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+  EXPECT_EQ(dir.ReadFile("held.lock"), id);
+}
+
+// What is free at the lock file's name and is not a file of its own is
+// replaced by a lock file, and what a link led to stays as it was; where no
+// lock can be had at all, the lock tells why.
+TEST(InstanceLock, EveryFormAtItsNameIsReplacedOrToldWhy) {
+  testing_support::TempDir outside;
+  outside.WriteFile("file.txt", "outside the game");
+  outside.MakeDir("folder");
+  const std::string file = outside / "file.txt";
+  const std::string folder = outside / "folder";
+  const struct {
+    const char* form;
+    std::string (*make)(const std::string& at, const std::string& file,
+                        const std::string& folder);
+    int error;  // 0: taken
+  } cases[] = {
+      {"a symbolic link to a file outside",
+       [](const std::string& at, const std::string& f, const std::string&) {
+         return std::string(symlink(f.c_str(), at.c_str()) == 0 ? "" : "symlink");
+       },
+       0},
+      {"a symbolic link to a folder outside",
+       [](const std::string& at, const std::string&, const std::string& d) {
+         return std::string(symlink(d.c_str(), at.c_str()) == 0 ? "" : "symlink");
+       },
+       0},
+      {"a hard link to a file outside",
+       [](const std::string& at, const std::string& f, const std::string&) {
+         return std::string(link(f.c_str(), at.c_str()) == 0 ? "" : "link");
+       },
+       0},
+      {"a link loop",
+       [](const std::string& at, const std::string&, const std::string&) {
+         const std::string other = at + ".other";
+         return std::string(symlink(other.c_str(), at.c_str()) == 0 &&
+                                    symlink(at.c_str(), other.c_str()) == 0
+                                ? ""
+                                : "symlink");
+       },
+       0},
+      {"a link to itself",
+       [](const std::string& at, const std::string&, const std::string&) {
+         return std::string(symlink("Instance.lock", at.c_str()) == 0 ? "" : "symlink");
+       },
+       0},
+      {"a link to nothing",
+       [](const std::string& at, const std::string&, const std::string&) {
+         return std::string(symlink("nothing", at.c_str()) == 0 ? "" : "symlink");
+       },
+       0},
+      {"a pipe",
+       [](const std::string& at, const std::string&, const std::string&) {
+         return std::string(mkfifo(at.c_str(), 0644) == 0 ? "" : "mkfifo");
+       },
+       0},
+      {"a folder",
+       [](const std::string& at, const std::string&, const std::string&) {
+         return std::string(mkdir(at.c_str(), 0755) == 0 ? "" : "mkdir");
+       },
+       EISDIR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    testing_support::TempDir game;
+    const std::string lockPath = game / "Instance.lock";
+    ASSERT_EQ(c.make(lockPath, file, folder), "");
+    instance::InstanceLock lock;
+    EXPECT_EQ(lock.TryTake(lockPath),
+              c.error == 0 ? instance::TakeResult::kTaken : instance::TakeResult::kNoFile);
+    EXPECT_EQ(lock.NoFileError(), c.error);
+    EXPECT_EQ(outside.ReadFile("file.txt"), "outside the game");
+    struct stat st {};
+    EXPECT_TRUE(stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    if (c.error != 0) continue;
+    ASSERT_EQ(lstat(lockPath.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+    EXPECT_EQ(instance::ReadLockPid(lockPath), instance::CurrentProcessId());
+    // A second start meets it held.
+    instance::InstanceLock second;
+    EXPECT_EQ(second.TryTake(lockPath), instance::TakeResult::kHeld);
+  }
+}
+
+// `lockPath` tried in a child process, as a user other than root when the
+// test runs as root (for whom every folder can be written): 0 when the
+// result and its error are those expected.
+int TriedByAUser(const std::string& lockPath, instance::TakeResult expected, int error) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    instance::InstanceLock lock;
+    const bool as = lock.TryTake(lockPath) == expected && lock.NoFileError() == error;
+    _exit(as ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+// A folder that cannot be written has no lock file made in it; one there
+// already that cannot be written still tells whether a game holds it.
+TEST(InstanceLock, AFolderThatCannotBeWrittenTellsWhy) {
+  testing_support::TempDir dir;
+  dir.MakeDir("game");
+  const std::string game = dir / "game";
+  const std::string lockPath = game + "/Instance.lock";
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(game.c_str(), 0555), 0);
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kNoFile, EACCES), 0);
+  ASSERT_EQ(chmod(game.c_str(), 0755), 0);
+  instance::InstanceLock holder;
+  ASSERT_EQ(holder.TryTake(lockPath), instance::TakeResult::kTaken);
+  ASSERT_EQ(chmod(lockPath.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(game.c_str(), 0555), 0);
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kHeld, 0), 0);
+  holder.Release();
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kNoFile, EACCES), 0);
+  chmod(game.c_str(), 0755);
+}
+
 TEST(InstanceLock, ReadsOnlyAnId) {
   testing_support::TempDir dir;
   const struct {

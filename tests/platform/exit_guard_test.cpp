@@ -1,0 +1,89 @@
+#include "platform/exit_guard.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+int g_out = -1;
+
+void Say(const char* text) {
+  if (write(g_out, text, std::strlen(text)) < 0) _exit(8);
+  if (write(g_out, "\n", 1) < 0) _exit(8);
+}
+
+// Says so when it is destroyed.
+struct Marker {
+  const char* name;
+  ~Marker() { Say(name); }
+};
+
+enum class From { kMainThread, kOtherThread, kOtherThreadInForeignCode };
+
+// A child process with the guard, a static object made before it and one
+// made after it, calling exit(3) from where the case says: its exit status
+// and what it said.
+std::string EndChild(From from, int& status) {
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    g_out = out[1];
+    static Marker before{"before destroyed"};
+    hostexit::InstallExitGuard();
+    hostexit::SetExitTeller(&Say);
+    static Marker after{"after destroyed"};
+    if (from == From::kMainThread) std::exit(3);
+    std::thread thread([from] {
+      if (from == From::kOtherThreadInForeignCode) {
+        const hostexit::ForeignCodeScope foreign;
+        std::exit(3);
+      }
+      std::exit(3);
+    });
+    thread.join();
+    _exit(9);
+  }
+  close(out[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  waitpid(child, &status, 0);
+  return said;
+}
+
+// An exit on another thread ends the process at once with status 1 and its
+// line: the static objects the main thread still uses stay, those made
+// after the guard too while the thread runs foreign code (the audio
+// callback).  An exit on the main thread is as ever.
+TEST(ExitGuard, AnExitOnAnotherThreadFreesNothing) {
+  const std::string told =
+      "Exit : called on a thread other than the main one; the player ends at once\n";
+  const struct {
+    From from;
+    int status;
+    std::string said;
+  } cases[] = {
+      {From::kMainThread, 3, "after destroyed\nbefore destroyed\n"},
+      {From::kOtherThread, 1, "after destroyed\n" + told},
+      {From::kOtherThreadInForeignCode, 1, told},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.from));
+    int status = 0;
+    EXPECT_EQ(EndChild(c.from, status), c.said);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+  }
+}
+
+}  // namespace
