@@ -19,8 +19,8 @@ std::string ReplayExtension() {
 }
 
 int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& snapshot) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenWrite(path);
+                       cEdStage& keep, cSaveData& snapshot, const std::string& shown) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenWrite(path, shown);
   if (!file) return 0;
   stage.SaveMixed(*file, keep);
   stream.Save(*file);

@@ -25,9 +25,11 @@ std::string ReplayExtension();
 
 // Writes `stream` with the stage (`stage` live, `keep` the kept copy) and
 // `snapshot`.  0 when the file cannot be created or written; the old file
-// is then untouched.
+// is then untouched.  `shown`, when not empty, names the file in the line
+// of a failed save instead of `path` (RecordFileOpenWrite).
 int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& snapshot);
+                       cEdStage& keep, cSaveData& snapshot,
+                       const std::string& shown = std::string());
 
 // The box shown when a chosen replay cannot be played.
 constexpr const char* kReplayLoadFailedMessage = "リプレイファイルを読み込めませんでした。"_sj;
