@@ -42,9 +42,10 @@ constexpr const char* kReplayLoadFailedMessage = "リプレイファイルを読
 // larger than a replay may be (project/user_files.h) returns 0 and changes
 // none of the four; one that is there gets a line of the run report, once.  A stage without a hero is refused the same
 // way, after the box "主人公が配置されていないのでプレイできません！"; unlike
-// the stage loader it asks no window to close.
+// the stage loader it asks no window to close.  `noHero`, when given, is
+// set when that is why (the box is shown then), and cleared otherwise.
 int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& save);
+                       cEdStage& keep, cSaveData& save, bool* noHero = nullptr);
 
 // The default name of a replay of the stage at `stagePath` (the reduced
 // path the save data holds, such as data\stg4\Stage1.) played with the
