@@ -122,7 +122,7 @@ fi
 if [[ -f $report && $(report_state) != "$before" ]]; then
   cat -- "$report" >"$scratch/report" 2>/dev/null || true
   holder=$(lock_holder)
-  if [[ $holder == "$lock_before" || $holder == "$(cat "$scratch/pid")" ]]; then
+  if [[ $holder == "$lock_before" || $holder == "$(cat "$scratch/pid" 2>/dev/null)" ]]; then
     echo "--- $report"
     # The report is Shift JIS text; shown as the terminal's UTF-8 when iconv
     # can convert it.
