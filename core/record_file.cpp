@@ -125,7 +125,7 @@ bool cRecordFile::Commit() {
   writer_.reset();
   if (!ok) {
     damaged_ = true;
-    TellSaveFailed(name_, error);
+    TellSaveFailed(shown_, error);
   }
   return ok;
 }
@@ -150,10 +150,11 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name, uint64_
   return file;
 }
 
-std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {
+std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
+                                                 const std::string& shown) {
   const std::string path = FileNameOrErr(name);
   if (path.size() > kMaxPathBytes) {
-    std::string cut = path;
+    std::string cut = shown.empty() ? path : shown;
     TruncateText(cut, 80);
     TellSaveFailed(cut + "...", ENAMETOOLONG);
     return nullptr;
@@ -161,9 +162,10 @@ std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name) {
   std::unique_ptr<cRecordFile> file(new cRecordFile());
   file->reading_ = false;
   file->name_ = path;
+  file->shown_ = shown.empty() ? path : shown;
   file->writer_ = std::make_unique<host::DurableWriter>();
   if (!file->writer_->Open(path)) {
-    TellSaveFailed(path, file->writer_->Error());
+    TellSaveFailed(file->shown_, file->writer_->Error());
     return nullptr;
   }
   file->WriteInt32(nDataVersion);

@@ -85,7 +85,8 @@ class cRecordFile {
  private:
   friend std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
                                                          uint64_t maxBytes, FileNotRead* why);
-  friend std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
+  friend std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
+                                                          const std::string& shown);
   friend bool RecordFileClose(std::unique_ptr<cRecordFile>& file);
   cRecordFile();
   bool Commit();
@@ -118,6 +119,7 @@ class cRecordFile {
   bool reading_ = true;
   bool damaged_ = false;
   std::string name_;
+  std::string shown_;  // writing: how a failed save names the file
   cBytes data_;
   size_t pos_ = 0;
   size_t noted_ = 0;
@@ -172,8 +174,11 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
                                                 uint64_t maxBytes = kNoFileSizeLimit,
                                                 FileNotRead* why = nullptr);
 // Opens a record file for writing and writes `nDataVersion` first.  Null
-// when the file cannot be made.
-std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
+// when the file cannot be made.  `shown`, when not empty, is how the line
+// of a failed save names the file (a path as the user typed it, CP932);
+// otherwise its path names it.
+std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
+                                                 const std::string& shown = std::string());
 // Closes the file (null is allowed).  A file being written is put in place
 // only when every write succeeded; false when it was not.
 //

@@ -114,6 +114,15 @@ bool Exists(const std::string& path) {
   return ResolveExisting(path, hostPath);
 }
 
+const char* WhyRefused(const std::string& path) {
+  CallScope call;
+  std::lock_guard<std::mutex> lock(Mutex());
+  Target t;
+  if (Locate(path, Access::kRead, t)) return nullptr;
+  // A refused path fails with EACCES, and its reason is the last noted.
+  return errno == EACCES ? detail::LastRefusal() : nullptr;
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return StatExisting(path, st) && S_ISDIR(st.st_mode);

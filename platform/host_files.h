@@ -103,6 +103,10 @@ std::FILE* OpenFile(const std::string& path, const char* mode);
 bool OpenFileSize(std::FILE* file, uint64_t& bytes);
 
 bool Exists(const std::string& path);
+// Why `path` is refused, in the refusal reporter's words ("a link loop",
+// "a link leading outside the game folder", ...); null when it is not
+// (there, missing, or of any kind).  The refusal is reported as any is.
+const char* WhyRefused(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsFile(const std::string& path);
 bool CreateDirectory(const std::string& path);

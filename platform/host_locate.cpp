@@ -215,6 +215,8 @@ std::string Join(const std::string& dir, const std::string& name) {
 
 bool RefusalPending() { return !tPending.empty(); }
 
+const char* LastRefusal() { return tPending.empty() ? nullptr : tPending.back().second; }
+
 CallScope::CallScope() { ++tScopeDepth; }
 
 CallScope::~CallScope() {

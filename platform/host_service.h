@@ -66,6 +66,9 @@ bool OpeningFailsForTest(const std::string& path);
 // True while a refusal met in the current public call waits to be
 // reported (that is, the call's own path, or a path on its way, was refused).
 bool RefusalPending();
+// Why the last refusal met in the current public call was made ("a link
+// loop", ...); null when there was none.
+const char* LastRefusal();
 
 class CallScope {
  public:

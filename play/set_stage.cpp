@@ -16,6 +16,7 @@
 #include "media/input/input.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
+#include "platform/host_write.h"
 #include "play/project_rules.h"
 #include "play/scene_game.h"
 #include "play/stage_setup.h"
@@ -31,13 +32,23 @@ namespace {
 
 // The replay is read again from its file, into the live stage, a scratch
 // copy of its settings and the progress.  The file was read before: one
-// that is gone or cannot be read now ends the game, saying why first.
+// that is gone or cannot be read now ends the game, saying why first, in
+// one box and one line of the run report (a stage without a hero has the
+// loader's box).
 void ReloadReplay() {
   cEdStage scratch;
   const std::string path = g_Stage.m_strPath;
-  if (LoadReplayFile(g_ReplayStream, path, g_Stage, scratch, g_SaveData)) return;
-  if (!host::IsFile(path)) ReportPrintf("Replay %s : missing; it is not played again", path.c_str());
-  ErrorBox(kReplayLoadFailedMessage);
+  bool noHero = false;
+  if (LoadReplayFile(g_ReplayStream, path, g_Stage, scratch, g_SaveData, &noHero)) return;
+  const std::string shown = host::OneLinePath(path);
+  if (noHero) {
+    ReportPrintf("Replay %s : no hero is placed in its stage; it is not played again",
+                 shown.c_str());
+  } else {
+    if (!host::IsFile(path))
+      ReportPrintf("Replay %s : missing; it is not played again", shown.c_str());
+    ErrorBox(kReplayLoadFailedMessage);
+  }
   PostCloseRequest(RunEnd::kFailure);
 }
 

@@ -19,8 +19,8 @@ std::string ReplayExtension() {
 }
 
 int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& snapshot) {
-  std::unique_ptr<cRecordFile> file = RecordFileOpenWrite(path);
+                       cEdStage& keep, cSaveData& snapshot, const std::string& shown) {
+  std::unique_ptr<cRecordFile> file = RecordFileOpenWrite(path, shown);
   if (!file) return 0;
   stage.SaveMixed(*file, keep);
   stream.Save(*file);
@@ -29,7 +29,8 @@ int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
 }
 
 int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& save) {
+                       cEdStage& keep, cSaveData& save, bool* noHero) {
+  if (noHero != nullptr) *noHero = false;
   FileNotRead why;
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kReplayFile.maxBytes, &why);
   if (!file) {
@@ -58,6 +59,7 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
   // the window stays: the player goes back to where the replay was chosen.
   if (!freshStage.HasHero()) {
     ErrorBox(kNoHeroMessage);
+    if (noHero != nullptr) *noHero = true;
     return 0;
   }
 

@@ -25,9 +25,11 @@ std::string ReplayExtension();
 
 // Writes `stream` with the stage (`stage` live, `keep` the kept copy) and
 // `snapshot`.  0 when the file cannot be created or written; the old file
-// is then untouched.
+// is then untouched.  `shown`, when not empty, names the file in the line
+// of a failed save instead of `path` (RecordFileOpenWrite).
 int32_t SaveReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& snapshot);
+                       cEdStage& keep, cSaveData& snapshot,
+                       const std::string& shown = std::string());
 
 // The box shown when a chosen replay cannot be played.
 constexpr const char* kReplayLoadFailedMessage = "リプレイファイルを読み込めませんでした。"_sj;
@@ -40,9 +42,10 @@ constexpr const char* kReplayLoadFailedMessage = "リプレイファイルを読
 // larger than a replay may be (project/user_files.h) returns 0 and changes
 // none of the four; one that is there gets a line of the run report, once.  A stage without a hero is refused the same
 // way, after the box "主人公が配置されていないのでプレイできません！"; unlike
-// the stage loader it asks no window to close.
+// the stage loader it asks no window to close.  `noHero`, when given, is
+// set when that is why (the box is shown then), and cleared otherwise.
 int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& stage,
-                       cEdStage& keep, cSaveData& save);
+                       cEdStage& keep, cSaveData& save, bool* noHero = nullptr);
 
 // The default name of a replay of the stage at `stagePath` (the reduced
 // path the save data holds, such as data\stg4\Stage1.) played with the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "content/label_lists.h"
@@ -239,22 +240,38 @@ bool LoadWorld() {
   return LoadCommonPalette(g_FilePathTable[kPathCommonPalette]) != 0;
 }
 
-// The stage given by the command line (`given`) or FreeStage.  One that is
-// not there is no failure: the game starts at its title.
-bool StartStageAtStart(bool given) {
+// What standard error says of the command line's stage `stage` (a program
+// path) when it cannot be started, and why, naming it as the user typed it
+// (`typed`, UTF-8); a numbered variant found in its place is named beside it.
+void SayStageNotStarted(const std::string& stage, bool variant, const std::string& typed) {
+  std::string shown = typed;
+  if (variant) {
+    std::string name = stage;
+    StripDirectory(name);
+    shown = (std::filesystem::path(typed).parent_path() / text::Cp932ToUtf8(name)).string();
+  }
+  std::string why;
+  if (const char* refused = host::WhyRefused(stage))
+    why = std::string("is refused, ") + refused;
+  else
+    why = host::Exists(stage) ? "is not a regular file" : "does not exist";
+  std::fprintf(stderr, "the stage %s %s; the game starts at its title\n", shown.c_str(),
+               why.c_str());
+}
+
+// The stage given by the command line (typed there as `typed`) or
+// FreeStage (`typed` empty).  One that is not there is no failure: the
+// game starts at its title.
+bool StartStageAtStart(const std::string& typed) {
   if (g_SystemIni.FreeStage[0] == '\0') return true;
-  std::string stage = g_SystemIni.FreeStage;
+  const std::string asked = g_SystemIni.FreeStage;
+  std::string stage = asked;
   FindNewestNumbered(stage, stage, "stg4");
   std::snprintf(g_SystemIni.FreeStage, sizeof g_SystemIni.FreeStage, "%s", stage.c_str());
   if (!host::IsFile(stage)) {
     ReportPrintfDebug("%s%s%s", "「"_sj, stage.c_str(), "」の読み込みに失敗しました！"_sj);
-    // Whoever typed it is told where they typed it too, in the host's
-    // spelling.
-    std::string shown;
-    if (given && !host::ResolveForCreate(stage, shown)) shown = text::Cp932ToUtf8(stage);
-    if (given)
-      std::fprintf(stderr, "the stage %s does not exist; the game starts at its title\n",
-                   shown.c_str());
+    // Whoever typed it is told too, where they typed it.
+    if (!typed.empty()) SayStageNotStarted(stage, stage != asked, typed);
     g_SystemIni.FreeStage[0] = '\0';
     return true;
   }
@@ -309,7 +326,7 @@ void PrepareDataReading() {
 }
 
 bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOverrides& display,
-             RunEnd* notStarted) {
+             RunEnd* notStarted, const std::string& typedStage) {
   if (notStarted != nullptr) *notStarted = RunEnd::kFailure;
   // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
@@ -354,7 +371,8 @@ bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOve
   if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
   InitSound();
   if (!LoadWorld()) return false;
-  return StartStageAtStart(!stagePath.empty());
+  if (stagePath.empty()) return StartStageAtStart(std::string());
+  return StartStageAtStart(typedStage.empty() ? text::Cp932ToUtf8(stagePath) : typedStage);
 }
 
 void AppExit() {

@@ -20,13 +20,16 @@ struct DisplayOverrides {
 // settings, System.ini (with `display` over it), the screen mode, the
 // drawing layer, palettes, fonts, input, options, music, sound, the world
 // map and common palette, and a stage given at start.  `stagePath` is a
-// program path (the command line's stage) or empty.  False when the
+// program path (the command line's stage) or empty; `typedStage` is that
+// stage as the user typed it (UTF-8; empty: the program path), for what
+// standard error says of it when it cannot be started.  False when the
 // program cannot run, with why in `notStarted` (may be null):
 // kStartCancelled when the player cancelled the start-up dialog, the
 // user's choice (no box); kFailure when a step failed, having named the
 // file or the step in a box and in the run report.
 bool AppInit(const std::string& stagePath, int32_t showCommand,
-             const DisplayOverrides& display = {}, RunEnd* notStarted = nullptr);
+             const DisplayOverrides& display = {}, RunEnd* notStarted = nullptr,
+             const std::string& typedStage = std::string());
 // The first steps of AppInit, before any data is read: the data version,
 // the reading rules, the command parameter ranges, and the view of the
 // databases that loaded records check their database numbers against.

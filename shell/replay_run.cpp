@@ -3,6 +3,7 @@
 #include "content/replay_input.h"
 #include "content/stage_file.h"
 #include "platform/host_files.h"
+#include "platform/text_codec.h"
 #include "play/replay_start.h"
 #include "project/replay_file.h"
 #include "project/save_data.h"
@@ -45,7 +46,10 @@ bool SaveReplayAtEnd(const std::string& hostPath, std::string& error) {
     error = "the replay path " + hostPath + " cannot be spelled";
     return false;
   }
-  // A replay that cannot be written is said by the record writer, with why.
+  // A replay that cannot be written is said by the record writer, with why,
+  // naming it as it was typed.
   error.clear();
-  return SaveReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveDataSnapshot) != 0;
+  std::string shown;
+  if (!text::Utf8ToCp932Exact(hostPath, shown)) shown.clear();
+  return SaveReplayFile(g_ReplayStream, path, g_Stage, g_Stage2, g_SaveDataSnapshot, shown) != 0;
 }

@@ -334,7 +334,7 @@ RunEnd RunGame(const PlayerOptions& options) {
   MidiSynthOut().DeferOpening();
   const DisplayOverrides display{options.bFullScreen, options.bSurfaceMode, options.bVSync};
   const bool started =
-      AppInit(stage, showCommand, display, &end) &&
+      AppInit(stage, showCommand, display, &end, options.stagePath) &&
       (options.replayPath.empty() || StartReplayAtStart(options.replayPath, replayError));
   EchoErrorBoxes(false);
   if (!replayError.empty()) std::fprintf(stderr, "%s\n", replayError.c_str());

@@ -93,25 +93,46 @@ fi
 project=$(cd "$project" && pwd)
 
 report=$project/Report_Game.txt
-[[ -z $user_data ]] || report=$user_data/Report_Game.txt
+lock=$project/user_data/Instance.lock
+if [[ -n $user_data ]]; then
+  report=$user_data/Report_Game.txt
+  lock=$user_data/Instance.lock
+fi
 # The report is printed afterwards only when this run wrote it: a second
 # start in the folder of a running game may end without writing, leaving
-# the running game's report as it was.
+# the running game's report as it was; or it may close this run's game
+# (answered Yes) and start its report anew in the same file.  A game that
+# takes the folder's lock writes its process id there before it writes
+# its report, so a report read before the lock is found naming another
+# process is this run's.
 report_state() { stat -c '%i %s %.9Y' -- "$report" 2>/dev/null || true; }
+lock_holder() { cat -- "$lock" 2>/dev/null || true; }
 before=$(report_state)
+lock_before=$(lock_holder)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 player=$top/build/shell/player
 status=0
+# The player's process id is noted as it starts (the subshell becomes it).
 if grep -q -e '--project' "$player"; then
-  "$player" --project "$project" "${args[@]}" || status=$?
+  (echo "$BASHPID" >"$scratch/pid" && exec "$player" --project "$project" "${args[@]}") ||
+    status=$?
 else
   # A player without --project takes its working directory as the game.
-  (cd "$project" && "$player" "${args[@]}") || status=$?
+  (cd "$project" && echo "$BASHPID" >"$scratch/pid" && exec "$player" "${args[@]}") ||
+    status=$?
 fi
 if [[ -f $report && $(report_state) != "$before" ]]; then
-  echo "--- $report"
-  # The report is Shift JIS text; shown as the terminal's UTF-8 when iconv
-  # can convert it.
-  iconv -f CP932 -t UTF-8 "$report" 2>/dev/null || cat "$report"
+  cat -- "$report" >"$scratch/report" 2>/dev/null || true
+  holder=$(lock_holder)
+  if [[ $holder == "$lock_before" || $holder == "$(cat "$scratch/pid" 2>/dev/null)" ]]; then
+    echo "--- $report"
+    # The report is Shift JIS text; shown as the terminal's UTF-8 when iconv
+    # can convert it.
+    iconv -f CP932 -t UTF-8 "$scratch/report" 2>/dev/null || cat "$scratch/report"
+  else
+    echo "--- $report is now another start's run report: not shown"
+  fi
 fi
 exit $status

@@ -383,6 +383,19 @@ TEST_F(RecordFiles, AFailedSaveLeavesTheOldFile) {
             "Save no\\such\\folder\\x.dat : not written (its folder does not exist)\r\n");
 }
 
+// A file the user named (a --save-replay path) is told as it was named.
+TEST_F(RecordFiles, AFailedSaveNamesTheFileAsShown) {
+  host::FailNthCall(host::FaultOp::kSync, 1, EIO);
+  std::unique_ptr<cRecordFile> file = RecordFileOpenWrite("typed.dat", "../typed.dat");
+  ASSERT_NE(file, nullptr);
+  EXPECT_FALSE(RecordFileClose(file));
+  host::ClearFaults();
+  EXPECT_EQ(RecordFileOpenWrite("no\\such\\x.dat", "no/such/x.dat"), nullptr);
+  EXPECT_EQ(Report(),
+            "Save ../typed.dat : not written (input/output error)\r\n"
+            "Save no/such/x.dat : not written (its folder does not exist)\r\n");
+}
+
 // A record whose constructor gives a default that depends on the data
 // version in force, as a constructor that clears the fields registered at
 // that version does.

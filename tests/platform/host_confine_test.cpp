@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -258,11 +259,18 @@ TEST_F(HostConfineTest, RefusalsSayWhy) {
     gReports.clear();
     EXPECT_FALSE(host::Exists(path));
     EXPECT_EQ(gReports, std::vector<std::string>{line}) << path;
+    // The same reason, asked for, and reported no second time.
+    const char* why = host::WhyRefused(path);
+    ASSERT_NE(why, nullptr) << path;
+    EXPECT_EQ(line.substr(line.size() - std::strlen(why)), why) << path;
+    EXPECT_EQ(gReports.size(), 1u) << path;
   }
-  // Missing files inside are no refusal.
+  // Missing files inside are no refusal, nor are what is there.
   gReports.clear();
   EXPECT_FALSE(host::Exists("data\\missing.txt"));
   EXPECT_FALSE(host::Exists("nofolder\\missing.txt"));
+  for (const char* path : {"data\\missing.txt", "nofolder\\missing.txt", "data", "data\\keep.txt"})
+    EXPECT_EQ(host::WhyRefused(path), nullptr) << path;
   EXPECT_TRUE(gReports.empty());
 }
 

@@ -5,11 +5,13 @@
 
 #include "content/replay_input.h"
 #include "core/checked.h"
+#include "core/report.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/map_tiles.h"
 #include "platform/message_box.h"
 #include "play/stage_seed.h"
 #include "play/stage_setup.h"
+#include "project/replay_file.h"
 #include "project/save_data.h"
 #include "project/system_data.h"
 #include "scene/menu.h"
@@ -266,6 +268,45 @@ TEST_F(SetStageTest, AReplayThatCannotBeReadClosesButTheStageIsBuilt) {
   // Playback plays with the replay's seed and data version.
   EXPECT_EQ(Game().m_nRandSeed, 77u);
   EXPECT_EQ(Game().m_nReplayVersion, 700);
+}
+
+// A replay that cannot be read again at an end of its data closes the game
+// after one box and one line of the run report, each saying why: a file
+// that is gone (its path kept on one line), a stage that has lost its hero.
+TEST_F(SetStageTest, AReplayNotReadAgainSaysWhyOnceAndCloses) {
+  MakeStage({"H.E"});
+  cEdStage noHero = g_Stage, keep;
+  noHero.m_PlacedCharas.clear();
+  cReplayInput stream;
+  cSaveData snapshot;
+  ASSERT_EQ(SaveReplayFile(stream, "nohero.rpl4_809", noHero, keep, snapshot), 1);
+  const struct {
+    const char* path;
+    const char8_t* box;
+    const char* line;
+  } cases[] = {
+      {"gone\x01.rpl4_809", u8"リプレイファイルを読み込めませんでした。",
+       "Replay gone?.rpl4_809 : missing; it is not played again"},
+      {"nohero.rpl4_809", u8"主人公が配置されていないのでプレイできません！",
+       "Replay nohero.rpl4_809 : no hero is placed in its stage; it is not played again"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    MakeStage({"H.E"});
+    g_Stage.m_strPath = c.path;
+    g_SceneManager.m_nTitleItem = kTitleReplay;
+    StartGame();
+    TakePosted();
+    msgbox::ClearShownBoxes();
+    ASSERT_EQ(ReportOpen("Report_Game.txt"), 1);
+    Game().SetStage(1, 0);
+    EXPECT_EQ(TakePosted(), std::vector<uint32_t>{WM_CLOSE});
+    ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+    EXPECT_EQ(msgbox::ShownBoxes()[0].text, Utf8(c.box));
+    const std::string report = Report();
+    EXPECT_NE(report.find(std::string(c.line) + "\r\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find('\x01'), std::string::npos) << report;
+  }
 }
 
 TEST_F(SetStageTest, SeedIsKeptAcrossRestartsUnlessRecording) {

@@ -45,3 +45,22 @@ rm "$work/p/bmp/Block.bmp"
 if grep -q "^frame=3 " "$work/out" || ! grep -qF "Block.bmp" "$work/err"; then
   echo "a missing block sheet"; cat "$work/out" "$work/err"; exit 1
 fi
+
+# A stage the command line gives that cannot be started is named on
+# standard error as it was typed, with why, and the game starts at its
+# title: a link leading out of the game folder, a link loop, a pipe, a
+# folder, a file that is not there.
+mkdir "$work/elsewhere" "$work/p/data/stg4/folder.stg4"
+: >"$work/elsewhere/x.stg4"
+ln -s "$work/elsewhere/x.stg4" "$work/p/data/stg4/outside.stg4"
+ln -s loop.stg4 "$work/p/data/stg4/loop.stg4"
+mkfifo "$work/p/data/stg4/pipe.stg4"
+for case in "outside:is refused, a link leading outside the game folder" \
+  "loop:is refused, a link loop" "pipe:is not a regular file" "folder:is not a regular file" \
+  "none:does not exist"; do
+  stage=data/stg4/${case%%:*}.stg4
+  (cd "$work/p" && "$player" --headless --frames 3 --trace --project . "$stage") \
+    >"$work/out.txt" 2>"$work/err" || { echo "$stage: exit $?"; cat "$work/err"; exit 1; }
+  has_line "the stage $stage ${case#*:}; the game starts at its title" "$work/err"
+  grep -q "^frame=3 kind=0 " "$work/out.txt" || { echo "$stage: not at the title"; exit 1; }
+done

@@ -53,7 +53,8 @@ printf '%s\n' 15 '1 down' 5 '1 z' 30 '1 z' 100 '1 x' 40 '1 z' 30 '1 down' 5 '1 z
 printf '%s\n' 10 '1 down' 1 '1 down' 1 '1 down' '1 z' 99 '60 right' '1 f1' 60 >"$work/replay.keys"
 
 # CASE WAY: the saves of each run (files under user_data, or R: the
-# --save-replay file, @R in the options), its box answers and its options.
+# --save-replay file, @R in the options, typed there relative to the
+# game's folder), its box answers and its options.
 case_of() {
   case $1 in
     challenge) files="Boot.dat Window.dat challenge/Challenge.dat challenge/c01.rkg"
@@ -121,10 +122,10 @@ run() {
   # A replay the command line asked for that is not saved fails the run.
   [ "$1" = save-replay ] && expected=1 || expected=0
   play_in "$name" env PLAYER_BOX_ANSWERS="$answers" PLAYER_FAIL_SYNC="$fail_sync" "$player" \
-    --headless $(echo "$options" | sed "s|@R|$work/$name.rpl4_809|") || status=$?
+    --headless $(echo "$options" | sed "s|@R|../$name.rpl4_809|") || status=$?
   [ "$status" -eq "$expected" ] || fail "$name: status $status: $(one_line "$work/$name.err")"
   # The same lines on standard error and in the run report, one for each
-  # save, each naming its file and why.
+  # save, each naming its file and why (the --save-replay file as typed).
   grep '^Save .* : not written (' "$work/$name.err" >"$work/$name.lines" || true
   tr -d '\r' <"$work/$name/Report_Game.txt" | grep '^Save .* : not written (' >"$work/$name.report" || true
   cmp -s "$work/$name.lines" "$work/$name.report" ||
@@ -133,7 +134,7 @@ run() {
   [ "$2" = folder ] && why="is a folder" || why="no space left on the disk"
   for file in $files; do
     if [ "$file" = R ]; then
-      shown=$(echo "$work/$name.rpl4_809" | tr / '\\')
+      shown=../$name.rpl4_809
     else
       shown="user_data\\$(echo "$file" | tr / '\\')"
     fi

@@ -7,7 +7,9 @@
 #   with nothing to do;
 # - the run report is printed after a run that wrote it, and not after a
 #   second start in the folder of a running game that ended without
-#   writing it (the report there is another run's);
+#   writing it (the report there is another run's); nor after a game that
+#   a second start answered Yes closed, whose report that start then
+#   wrote anew;
 # - the build is configured with warnings as warnings.
 set -eu
 player=$1
@@ -86,4 +88,48 @@ grep -q 'Restart? -> No$' "$work/second.err" ||
   fail "the second start was not answered No: $(cat "$work/second.err")"
 [ ! -s "$work/second.out" ] ||
   fail "play.sh printed after a second start answered No: $(cat "$work/second.out")"
+kill -KILL $running 2>/dev/null || true
+wait $running 2>/dev/null || true
+running=
+
+# A game that holds its lock (not --headless) prints its report as any.
+play --virtual-clock --frames 3 >"$work/locked.out" 2>"$work/locked.err" ||
+  fail "play.sh of a game holding its lock: exit $?"
+grep -qx -- "--- $work/game/Report_Game.txt" "$work/locked.out" &&
+  grep -q '^App : ver ' "$work/locked.out" ||
+  fail "the report of a game holding its lock was not printed: $(cat "$work/locked.out")"
+
+# play.sh's game closed by a second start answered Yes: by the time
+# play.sh looks (its player here waits, once its game has ended, until
+# the new game has ended too), the report is the new game's, which names
+# the stage it could not start.  It is not printed as this run's.
+rm "$tree/build/shell/player" "$work/game/Report_Game.txt"
+cat >"$tree/build/shell/player" <<EOF
+#!/bin/sh
+"$player" "\$@"
+status=\$?
+n=0
+until [ -e "$work/taken" ] || [ \$n -ge 200 ]; do sleep 0.1; n=\$((n + 1)); done
+exit \$status
+EOF
+chmod +x "$tree/build/shell/player"
+play >"$work/closed.out" 2>"$work/closed.err" &
+playing=$!
+n=0
+until grep -aq '^Window : ' "$work/game/Report_Game.txt" 2>/dev/null; do
+  n=$((n + 1))
+  [ $n -le 200 ] || { fail "the game played by play.sh did not start"; break; }
+  sleep 0.1
+done
+(cd "$work/game" && PLAYER_BOX_ANSWERS=yes timeout -k 1 20 "$player" --virtual-clock \
+  --frames 3 data/stg4/nowhere.stg4 >"$work/new.out" 2>"$work/new.err") ||
+  fail "a second start answered Yes: exit $?"
+grep -aq 'nowhere.stg4' "$work/game/Report_Game.txt" || fail "the new game wrote no report"
+touch "$work/taken"
+# (A game that does not end within half a second of the question's Yes is
+# ended by force: its status is not looked at.)
+wait $playing || true
+playing=
+! grep -q 'nowhere.stg4' "$work/closed.out" ||
+  fail "play.sh printed the new game's report as its own: $(cat "$work/closed.out")"
 exit $failed
