@@ -260,10 +260,13 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
     return DDSURF_CREATESURFACE_ERR;
   // Memory that runs out while the picture is read or made into a surface
   // is that picture's failure; so is a picture past the room the loaded
-  // ones leave (one made again after a lost device was counted before).
+  // ones leave.  A texture-mode alias holds no pixels of its own, and one
+  // made again after a lost device was counted before: neither is held to
+  // the room.
   try {
     BmpImage image;
-    const int64_t room = bRecreate ? kMaxBmpPixels : PicturePixelsLeft();
+    const bool holdsNone = bRecreate || (bAlias && DDIsTextureMode());
+    const int64_t room = holdsNone ? kMaxBmpPixels : PicturePixelsLeft();
     const bool decoded = LoadBmpFile(file, image, room) == BmpError::kNone;
     return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
                        nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);

@@ -116,6 +116,14 @@ TEST_P(FileSurfaces, TheLoadedPicturesTogetherHoldNoMoreThanTheirBound) {
         << rows[i].file;
     EXPECT_EQ(PicturePixelsHeld() - before, rows[i].held) << rows[i].file;
   }
+  // A texture-mode alias holds no pixels of its own: it loads at the bound
+  // and counts nothing.  Surface mode gives every row a surface of its own.
+  DDSURFACEDATA alias;
+  alias.lpAlias = &surfaces[1];
+  EXPECT_EQ(DDCreateSurfaceFromFile(&alias, "b.bmp", 1, 32, 0, 0, 1, 0, 32, 0, 0),
+            GetParam() == Mode::kTexture ? DDSURF_OK : DDSURF_LOADIMAGE_ERR);
+  EXPECT_EQ(PicturePixelsHeld() - before, 100);
+  DDReleaseSurface(&alias);
   // A released picture gives its pixels back: loading and releasing again
   // and again never creeps towards the bound.
   DDReleaseSurface(&surfaces[1]);
