@@ -59,8 +59,8 @@ constexpr int32_t kMaxBmpSide = 32768;
 constexpr int64_t kMaxBmpPixels = int64_t{1} << 26;
 constexpr int64_t kMaxBmpFileBytes = int64_t{1} << 29;
 
-// A picture of more than `maxPixels` pixels (below kMaxBmpPixels: the room
-// a caller has left) is refused as too large, before its pixels are read.
+// A picture of more than `maxPixels` pixels (the room a caller has left,
+// below kMaxBmpPixels) is refused as too large, before its pixels are read.
 BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image,
                    int64_t maxPixels = kMaxBmpPixels);
 // Reads a file through the host file service (a program path) and decodes

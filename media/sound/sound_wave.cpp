@@ -157,7 +157,7 @@ bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx) {
 
 namespace {
 
-// Whole frames of the data, and the frames they become at `rate` (rounded
+// The frames that `frames` whole frames in `wfx` become at `rate` (rounded
 // up, as the resampler makes them); the format is playable and the rate
 // above 0.
 uint64_t ConvertedFrames(const WAVEFORMATEX& wfx, uint64_t frames, int32_t rate) {
