@@ -288,12 +288,13 @@ uint64_t g_nDecoded = 0;
 
 uint64_t BmpDecodeCount() { return g_nDecoded; }
 
-BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
+BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image, int64_t maxPixels) {
   ++g_nDecoded;
   image = BmpImage{};
   Layout l;
   BmpError error = ReadLayout(data, size, l);
   if (error != BmpError::kNone) return error;
+  if (l.width * l.height > maxPixels) return BmpError::kTooLarge;
 
   error = (l.compression == 1 || l.compression == 2) ? CheckRleReach(data, size, l)
                                                      : CheckRowsReach(size, l);
@@ -344,7 +345,7 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
   return BmpError::kNone;
 }
 
-BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
+BmpError LoadBmpFile(const std::string& path, BmpImage& image, int64_t maxPixels) {
   image = BmpImage{};
   std::FILE* f = host::OpenFile(path, "rb");
   if (f == nullptr) return BmpError::kNoFile;
@@ -377,7 +378,7 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
   if (tooLarge) return BmpError::kTooLarge;
   if (readError) return BmpError::kNoFile;
   try {
-    return DecodeBmp(bytes.data(), bytes.size(), image);
+    return DecodeBmp(bytes.data(), bytes.size(), image, maxPixels);
   } catch (const std::bad_alloc&) {
     image = BmpImage{};
     return BmpError::kTooLarge;

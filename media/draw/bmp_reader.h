@@ -59,10 +59,13 @@ constexpr int32_t kMaxBmpSide = 32768;
 constexpr int64_t kMaxBmpPixels = int64_t{1} << 26;
 constexpr int64_t kMaxBmpFileBytes = int64_t{1} << 29;
 
-BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image);
+// A picture of more than `maxPixels` pixels (the room a caller has left,
+// below kMaxBmpPixels) is refused as too large, before its pixels are read.
+BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image,
+                   int64_t maxPixels = kMaxBmpPixels);
 // Reads a file through the host file service (a program path) and decodes
 // it.  On failure `image` is left empty.
-BmpError LoadBmpFile(const std::string& path, BmpImage& image);
+BmpError LoadBmpFile(const std::string& path, BmpImage& image, int64_t maxPixels = kMaxBmpPixels);
 const char* BmpErrorName(BmpError error);
 // The pictures DecodeBmp was asked to decode since the program started
 // (tests: each load of a file decodes it once).

@@ -12,6 +12,7 @@
 #include "media/draw/dd_internal.h"
 #include "media/draw/dd_scene.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/picture_budget.h"
 #include "media/draw/pixel_convert16.h"
 #include "media/draw/surface_lock.h"
 #include "platform/cp932_literal.h"
@@ -226,18 +227,27 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
 
 namespace {
 
+// The surface's pixels count among what the loaded pictures hold.
+void CountPicture(DDSURFACEDATA* surface) {
+  if (surface->lpDT && surface->lpDT->lpSurface) surface->lpDT->lpSurface->CountAsPicture();
+  if (surface->lpDDraw && surface->lpDDraw->lpDDSurface)
+    surface->lpDDraw->lpDDSurface->CountAsPicture();
+}
+
 int32_t FromDecoded(DDSURFACEDATA* surface, const BmpImage* decoded, const std::string& file,
                     int32_t bColorKey, int32_t nBpp, int32_t nMemoryType, int32_t nMemType,
                     int32_t bAlias, int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
                     int32_t bRecreate) {
   if (surface == nullptr) return DDSURF_CREATESURFACE_ERR;
+  int32_t made = DDSURF_CREATESURFACE_ERR;
   if (DDIsTextureMode())
-    return FromFileTextureMode(surface, decoded, file, bColorKey, nBpp, nMemoryType, nMemType,
+    made = FromFileTextureMode(surface, decoded, file, bColorKey, nBpp, nMemoryType, nMemType,
                                bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
-  if (DDIsSurfaceMode())
-    return FromFileSurfaceMode(surface, decoded, file, bColorKey, nBpp, nMemoryType, bIndexMap,
+  else if (DDIsSurfaceMode())
+    made = FromFileSurfaceMode(surface, decoded, file, bColorKey, nBpp, nMemoryType, bIndexMap,
                                nMirrorWidth, nMirrorHeight, bRecreate);
-  return DDSURF_CREATESURFACE_ERR;
+  if (made == DDSURF_OK) CountPicture(surface);
+  return made;
 }
 
 }  // namespace
@@ -249,10 +259,15 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
   if (surface == nullptr || (!DDIsTextureMode() && !DDIsSurfaceMode()))
     return DDSURF_CREATESURFACE_ERR;
   // Memory that runs out while the picture is read or made into a surface
-  // is that picture's failure.
+  // is that picture's failure; so is a picture past the room the loaded
+  // ones leave.  A texture-mode alias holds no pixels of its own, and one
+  // made again after a lost device was counted before: neither is held to
+  // the room.
   try {
     BmpImage image;
-    const bool decoded = LoadBmpFile(file, image) == BmpError::kNone;
+    const bool holdsNone = bRecreate || (bAlias && DDIsTextureMode());
+    const int64_t room = holdsNone ? kMaxBmpPixels : PicturePixelsLeft();
+    const bool decoded = LoadBmpFile(file, image, room) == BmpError::kNone;
     return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
                        nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
   } catch (const std::bad_alloc&) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "media/draw/alpha_summary.h"
+#include "media/draw/picture_budget.h"
 #include "media/draw/row_kernels.h"
 
 std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height,
@@ -28,6 +29,14 @@ std::shared_ptr<cPixelSurface> cPixelSurface::Make(int32_t width, int32_t height
   surface->m_nBytes = bytes;
   surface->m_Format = format;
   return surface;
+}
+
+cPixelSurface::~cPixelSurface() { AddPicturePixels(-m_nPictureCount); }
+
+void cPixelSurface::CountAsPicture() {
+  if (m_nPictureCount != 0) return;
+  m_nPictureCount = int64_t{m_nWidth} * m_nHeight;
+  AddPicturePixels(m_nPictureCount);
 }
 
 namespace {

@@ -19,6 +19,13 @@ class cPixelSurface {
   // A surface of the size with every bit 0; null when a side is below 1 or
   // above the limits, the format is unknown, or the memory cannot be had.
   static std::shared_ptr<cPixelSurface> Make(int32_t width, int32_t height, D3DFORMAT format);
+  ~cPixelSurface();
+  cPixelSurface(const cPixelSurface&) = delete;
+  cPixelSurface& operator=(const cPixelSurface&) = delete;
+
+  // Counts the surface's pixels among what the loaded pictures hold
+  // (picture_budget.h) until it is freed; once, however often it is asked.
+  void CountAsPicture();
 
   int32_t Width() const { return m_nWidth; }
   int32_t Height() const { return m_nHeight; }
@@ -99,6 +106,7 @@ class cPixelSurface {
   // out and nothing but 0 was filled in.
   bool m_bUntouched = true;
   uint64_t m_nWrites = 0;
+  int64_t m_nPictureCount = 0;  // the pixels counted as a picture's
   mutable ReaderNote m_Note;
   mutable ReaderNote m_KeyNote;
   mutable ReaderNote m_CoverNote;

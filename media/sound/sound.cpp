@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/report.h"
 #include "media/sound/sound_output.h"
+#include "media/sound/wave_cache.h"
 #include "platform/cp932_literal.h"
 
 DSOUNDGLOBAL g_DSound;
@@ -97,29 +98,24 @@ void DSReleaseSound(SOUNDENTRY& entry) {
 
 bool DSCreateBuffer(std::unique_ptr<cSoundBuffer>& out, const std::string& file) {
   // A file that cannot be read, is beyond the samples' bound at the output
-  // rate, or runs out of memory while it is read or converted gets the same
-  // line: the effect stays silent and the game goes on.
-  const int32_t rate = g_DSound.lpDS->Rate();
-  bool readable = false;
-  bool ok = false;
+  // rate or beyond what the effects may hold together, or runs out of
+  // memory while it is read or converted gets the same line: the effect
+  // stays silent and the game goes on.  Effects that name the same file
+  // share its converted samples (wave_cache.h).
+  WaveLoad loaded = WaveLoad::kUnreadable;
   try {
-    WAVEDATA wave;
-    readable = DSLoadWave(file, wave, rate);
-    if (readable) {
-      auto pcm = std::make_shared<SOUNDPCM>();
-      ok = WaveToPcm(wave, rate, *pcm);
-      DSFreeWave(wave);
-      if (ok) out = std::make_unique<cSoundBuffer>(*g_DSound.lpDS, std::move(pcm));
-    }
+    std::shared_ptr<const SOUNDPCM> pcm;
+    loaded = LoadSharedWave(file, g_DSound.lpDS->Rate(), pcm);
+    if (loaded == WaveLoad::kLoaded)
+      out = std::make_unique<cSoundBuffer>(*g_DSound.lpDS, std::move(pcm));
   } catch (const std::bad_alloc&) {
-    readable = false;
-    ok = false;
+    loaded = WaveLoad::kUnreadable;
   }
-  if (!readable) {
+  if (loaded == WaveLoad::kUnreadable) {
     ReportPrintfDebug("%s%s", file.c_str(), " の読み込みに失敗しました！"_sj);
     return false;
   }
-  if (!ok) {
+  if (loaded == WaveLoad::kUnplayable) {
     // A format no buffer takes (channels, bits, rate or block align): the
     // file is named in the report too, so that a silent effect is explained.
     ReportPrintfDebug("%s%s", file.c_str(), "生成失敗！"_sj);

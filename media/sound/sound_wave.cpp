@@ -84,7 +84,7 @@ class RiffFile {
 
 }  // namespace
 
-bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate) {
+bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate, uint64_t room) {
   std::FILE* f = host::OpenFile(file, "rb");
   if (f == nullptr) return false;
   RiffFile riff(f);
@@ -127,6 +127,7 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate) {
   if (IsPlayableWaveFormat(wfx) &&
       !WaveFitsBound(wfx, data.size, rate > 0 ? rate : static_cast<int32_t>(wfx.nSamplesPerSec)))
     return false;
+  if (rate > 0 && ConvertedWaveBytes(wfx, data.size, rate) > room) return false;
   std::vector<uint8_t> bytes;
   try {
     bytes.resize(data.size);
@@ -154,16 +155,31 @@ bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx) {
   return wfx.nBlockAlign == wfx.nChannels * wfx.wBitsPerSample / 8;
 }
 
+namespace {
+
+// The frames that `frames` whole frames in `wfx` become at `rate` (rounded
+// up, as the resampler makes them); the format is playable and the rate
+// above 0.
+uint64_t ConvertedFrames(const WAVEFORMATEX& wfx, uint64_t frames, int32_t rate) {
+  // Frames at most 2^32 and rates at most 2^31: the product fits.
+  return (frames * static_cast<uint64_t>(rate) + wfx.nSamplesPerSec - 1) / wfx.nSamplesPerSec;
+}
+
+}  // namespace
+
 bool WaveFitsBound(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate) {
   if (!IsPlayableWaveFormat(wfx) || rate <= 0) return false;
   const uint64_t frameBytes = uint64_t{2} * wfx.nChannels;
   const uint64_t frames = dataBytes / wfx.nBlockAlign;
   const uint64_t maxFrames = kMaxWaveSampleBytes / frameBytes;
   if (frames > maxFrames) return false;
-  // Frames at most 2^25 and rates at most 2^31: the product fits.
-  const uint64_t converted = (frames * static_cast<uint64_t>(rate) + wfx.nSamplesPerSec - 1) /
-                             wfx.nSamplesPerSec;
-  return converted <= maxFrames;
+  return ConvertedFrames(wfx, frames, rate) <= maxFrames;
+}
+
+uint64_t ConvertedWaveBytes(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate) {
+  if (!IsPlayableWaveFormat(wfx) || rate <= 0) return 0;
+  const uint64_t frames = std::min<uint64_t>(dataBytes, UINT32_MAX) / wfx.nBlockAlign;
+  return ConvertedFrames(wfx, frames, rate) * 2 * wfx.nChannels;
 }
 
 bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {

@@ -42,6 +42,10 @@ constexpr uint64_t kMaxWaveSampleBytes = uint64_t{64} << 20;
 // up, as the resampler makes them).  False for a format that is not
 // playable or a rate below 1.
 bool WaveFitsBound(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate);
+// The bytes `dataBytes` bytes of samples in `wfx` take converted to 16-bit
+// frames at `rate`, as WaveToPcm makes them; 0 for a format that is not
+// playable or a rate below 1.
+uint64_t ConvertedWaveBytes(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate);
 
 // Reads a WAV file through the host file service: the RIFF chunk of form
 // "WAVE" (failure: a report line "...不正なファイルです。"), its "fmt "
@@ -52,10 +56,12 @@ bool WaveFitsBound(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate);
 // kMaxWaveSampleBytes, or no memory: false without a line).  A playable
 // format whose samples pass the bound (WaveFitsBound, at the file's rate
 // and, with `rate` above 0, converted to it) is refused the same way,
-// before its samples are read.  A file that cannot be opened gives false
-// without a line.  Other chunks are skipped; chunks are word-aligned as
-// RIFF lays them out.
-bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate = 0);
+// before its samples are read, and so, with `rate` above 0, is one whose
+// converted samples (ConvertedWaveBytes) would take more than `room`
+// bytes.  A file that cannot be opened gives false without a line.  Other
+// chunks are skipped; chunks are word-aligned as RIFF lays them out.
+bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate = 0,
+                uint64_t room = UINT64_MAX);
 void DSFreeWave(WAVEDATA& wave);
 
 // The formats a sound buffer takes: PCM, 1 or 2 channels, 8 or 16 bits,

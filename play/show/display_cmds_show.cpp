@@ -16,6 +16,7 @@
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_surface_lists.h"
+#include "media/draw/picture_budget.h"
 #include "platform/cp932_literal.h"
 #include "play/scene_game.h"
 #include "play/show/display_cmds.h"
@@ -47,11 +48,13 @@ int32_t PictureMemoryType(int32_t scale) {
 
 // The picture file into a surface at `at` of the picture surface list.
 // Without the drawing layer the surface stays empty; the picture's size
-// comes from the file either way.  False when the file cannot be loaded.
+// comes from the file either way.  False when the file cannot be loaded,
+// or would pass the room the loaded pictures leave.
 bool LoadPicture(std::list<DDSURFACEDATA>::iterator at, const std::string& file, int32_t memory,
                  int32_t& width, int32_t& height) {
   BmpImage image;
-  if (LoadBmpFile(file, image) != BmpError::kNone) return false;
+  const int64_t room = g_DDConfig.bInitialized ? PicturePixelsLeft() : kMaxBmpPixels;
+  if (LoadBmpFile(file, image, room) != BmpError::kNone) return false;
   width = image.nWidth;
   height = image.nHeight;
   if (!g_DDConfig.bInitialized) return true;

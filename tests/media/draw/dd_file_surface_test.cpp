@@ -1,7 +1,9 @@
 #include <functional>
+#include <iterator>
 
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/picture_budget.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
@@ -85,6 +87,57 @@ TEST_P(FileSurfaces, OnlyBmpFilesLoad) {
   }
   EXPECT_EQ(Report(), expectReport);
   EXPECT_EQ(DebugLog(), expectDebug);
+}
+
+TEST_P(FileSurfaces, TheLoadedPicturesTogetherHoldNoMoreThanTheirBound) {
+  ASSERT_TRUE(Init(GetParam()));
+  struct Restore {
+    ~Restore() { SetPicturePixelsBoundForTest(0); }
+  } restore;
+  const int64_t before = PicturePixelsHeld();
+  SetPicturePixelsBoundForTest(before + 100);
+  Write("a.bmp", Bmp24(6, 4, FilePicture));  // 24 pixels
+  Write("b.bmp", Bmp24(8, 8, FilePicture));  // 64
+  Write("c.bmp", Bmp24(4, 4, FilePicture));  // 16: past the bound beside a and b
+  Write("d.bmp", Bmp24(3, 4, FilePicture));  // 12: up to the bound
+  const struct {
+    const char* file;
+    int32_t result;
+    int64_t held;  // after it, over `before`
+  } rows[] = {
+      {"a.bmp", DDSURF_OK, 24},           {"b.bmp", DDSURF_OK, 88},
+      {"c.bmp", DDSURF_LOADIMAGE_ERR, 88}, {"d.bmp", DDSURF_OK, 100},
+      {"a.bmp", DDSURF_LOADIMAGE_ERR, 100},
+  };
+  DDSURFACEDATA surfaces[std::size(rows)];
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(DDCreateSurfaceFromFile(&surfaces[i], rows[i].file, 1, 32, 0, 0, 0, 0, 0, 0, 0),
+              rows[i].result)
+        << rows[i].file;
+    EXPECT_EQ(PicturePixelsHeld() - before, rows[i].held) << rows[i].file;
+  }
+  // A texture-mode alias holds no pixels of its own: it loads at the bound
+  // and counts nothing.  Surface mode gives every row a surface of its own.
+  DDSURFACEDATA alias;
+  alias.lpAlias = &surfaces[1];
+  EXPECT_EQ(DDCreateSurfaceFromFile(&alias, "b.bmp", 1, 32, 0, 0, 1, 0, 32, 0, 0),
+            GetParam() == Mode::kTexture ? DDSURF_OK : DDSURF_LOADIMAGE_ERR);
+  EXPECT_EQ(PicturePixelsHeld() - before, 100);
+  DDReleaseSurface(&alias);
+  // A released picture gives its pixels back: loading and releasing again
+  // and again never creeps towards the bound.
+  DDReleaseSurface(&surfaces[1]);
+  EXPECT_EQ(PicturePixelsHeld() - before, 36);
+  for (int32_t pass = 0; pass < 50; ++pass) {
+    DDSURFACEDATA s;
+    ASSERT_EQ(DDCreateSurfaceFromFile(&s, "b.bmp", 1, 32, 0, 0, 0, 0, 0, 0, 0), DDSURF_OK) << pass;
+    DDReleaseSurface(&s);
+  }
+  EXPECT_EQ(PicturePixelsHeld() - before, 36);
+  EXPECT_EQ(DDCreateSurfaceFromFile(&surfaces[2], "c.bmp", 1, 32, 0, 0, 0, 0, 0, 0, 0), DDSURF_OK);
+  EXPECT_EQ(PicturePixelsHeld() - before, 52);
+  for (DDSURFACEDATA& s : surfaces) DDReleaseSurface(&s);
+  EXPECT_EQ(PicturePixelsHeld(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileSurfaces, ::testing::Values(Mode::kTexture, Mode::kSurface),

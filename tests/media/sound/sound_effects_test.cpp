@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "media/sound/sound.h"
 #include "media/sound/sound_table.h"
+#include "media/sound/wave_cache.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/sound/sound_fixture.h"
 #include "tests/media/sound/wav_builder.h"
@@ -20,6 +22,10 @@ class SoundEffects : public SoundFixture {
   void SetUp() override {
     SoundFixture::SetUp();
     ASSERT_TRUE(DS_Init(g_hMainWindow, 22050, 8, 1));
+  }
+  void TearDown() override {
+    SetSoundBytesBoundForTest(0);
+    SoundFixture::TearDown();
   }
   // One entry of `voices` voices over `samples`.
   void LoadOne(const std::vector<int16_t>& samples, int32_t voices, int32_t volume = 0,
@@ -163,6 +169,73 @@ TEST_F(SoundEffects, BeforeDS_InitEveryCallDoesNothingAndSucceeds) {
   DSPlayCursor(1, 1, 0);
   EXPECT_EQ(Report(), "");
   EXPECT_EQ(SoundOutputHolders(), 0);
+}
+
+TEST_F(SoundEffects, EffectsNamingOneFileShareItsSamplesAndKeepTheirOwnVoices) {
+  Write("fx.wav", MonoWav16(Flat(1000, 100)));
+  Write("other.wav", MonoWav16(Flat(10, 7)));
+  const uint64_t conversions = WaveConversions();
+  entries_.resize(41);
+  params_.assign(40, SOUNDPARAM{"fx.wav", 2, 0});
+  params_[3].nVolume = -600;
+  params_.push_back(SOUNDPARAM{"other.wav", 1, 0});
+  ASSERT_EQ(DSLoadSounds(entries_, params_, 0), 1);
+  EXPECT_EQ(WaveConversions() - conversions, 2u);
+  EXPECT_EQ(SoundBytesHeld(), 2020u);
+  const SOUNDPCM* shared = entries_[0].vVoices[0]->Samples().get();
+  for (size_t i = 0; i < 40; ++i) {
+    ASSERT_EQ(entries_[i].nVoices, 2) << i;
+    EXPECT_EQ(entries_[i].vVoices[0]->Samples().get(), shared) << i;
+    EXPECT_EQ(entries_[i].vVoices[1]->Samples().get(), shared) << i;
+  }
+  EXPECT_NE(entries_[40].vVoices[0]->Samples().get(), shared);
+  // Each entry keeps its own volumes, its own next voice and its own
+  // voices' positions.
+  EXPECT_EQ(DSGetVolume(entries_[3], 1), -600);
+  EXPECT_EQ(DSGetVolume(entries_[4], 1), 0);
+  DSPlay(entries_[5], 0);
+  Mix(10);
+  EXPECT_EQ(entries_[5].nNext, 1);
+  EXPECT_EQ(entries_[6].nNext, 0);
+  EXPECT_EQ(entries_[5].vVoices[0]->GetCurrentPosition(), 10u);
+  EXPECT_EQ(entries_[6].vVoices[0]->GetCurrentPosition(), 0u);
+  DSPlay(entries_[6], 0);
+  EXPECT_EQ(Mix(1), (std::vector<int16_t>{200}));  // the two entries sound together
+  // The samples stay while an entry holds them; released by the last, they
+  // no longer count, and a later load reads the file again.
+  for (size_t i = 0; i < 39; ++i) DSReleaseSound(entries_[i]);
+  EXPECT_EQ(SoundBytesHeld(), 2020u);
+  DSReleaseSound(entries_[39]);
+  EXPECT_EQ(SoundBytesHeld(), 20u);
+  ASSERT_EQ(DSLoadSounds(entries_, params_, 0), 1);
+  EXPECT_EQ(WaveConversions() - conversions, 3u);
+  EXPECT_EQ(SoundBytesHeld(), 2020u);
+  EXPECT_EQ(Count(Report(), "の読み込みに失敗しました！"_sj), 0);
+}
+
+TEST_F(SoundEffects, TheEffectsTogetherHoldNoMoreThanTheirBound) {
+  // Bytes as converted to the mixer's 44,100 samples a second: a file at
+  // half that rate counts twice its frames.
+  Write("a.wav", MonoWav16(Flat(1000, 1)));          // 2000 bytes
+  Write("half.wav", MonoWav16(Flat(500, 1), 22050));  // 2000 bytes
+  Write("big.wav", MonoWav16(Flat(1000, 1)));        // 2000 bytes: no room left
+  Write("small.wav", MonoWav16(Flat(500, 1)));       // 1000 bytes: fills the bound
+  SetSoundBytesBoundForTest(5000);
+  const char* files[] = {"a.wav", "half.wav", "a.wav", "big.wav", "small.wav", "big.wav"};
+  const int32_t voices[] = {1, 1, 1, 0, 1, 0};
+  entries_.resize(std::size(files));
+  for (const char* file : files) params_.push_back(SOUNDPARAM{file, 3, 0});
+  ASSERT_EQ(DSLoadSounds(entries_, params_, 0), 1);
+  for (size_t i = 0; i < std::size(files); ++i)
+    EXPECT_EQ(entries_[i].nVoices, 3 * voices[i]) << files[i];
+  EXPECT_EQ(SoundBytesHeld(), 5000u);
+  EXPECT_EQ(Count(Report(), "big.wav の読み込みに失敗しました！"_sj), 2);
+  // What the released effects held is room again.
+  DSReleaseSound(entries_[0]);
+  DSReleaseSound(entries_[2]);
+  EXPECT_EQ(SoundBytesHeld(), 3000u);
+  EXPECT_TRUE(DSCreateSound(entries_[3], "big.wav", 3, 0));
+  EXPECT_EQ(SoundBytesHeld(), 5000u);
 }
 
 using SoundTable = SoundFixture;
