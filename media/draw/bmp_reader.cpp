@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/le_bytes.h"
+#include "core/load_stop.h"
 #include "platform/host_files.h"
 
 namespace {
@@ -166,6 +167,7 @@ BmpError ReadRows(const uint8_t* d, size_t size, const Layout& l, BmpImage& imag
   const int32_t w = static_cast<int32_t>(l.width);
   const int32_t h = static_cast<int32_t>(l.height);
   for (int32_t fileRow = 0; fileRow < h; ++fileRow) {
+    if (CloseStopsLoad()) return BmpError::kNoFile;
     const uint8_t* src = d + l.pixelOffset + stride * static_cast<uint64_t>(fileRow);
     const int32_t y = l.topDown ? fileRow : h - 1 - fileRow;
     const size_t base = static_cast<size_t>(y) * static_cast<size_t>(w);
@@ -219,6 +221,7 @@ BmpError ReadRle(const uint8_t* d, size_t size, const Layout& l, BmpImage& image
     if (value == 0) {  // end of row
       x = 0;
       ++y;
+      if (CloseStopsLoad()) return BmpError::kNoFile;
     } else if (value == 1) {  // end of picture
       break;
     } else if (value == 2) {  // move right and up
@@ -332,7 +335,12 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
         colours[index] |= uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
       }
     }
-    for (const uint8_t index : out.indices) out.pixels.push_back(colours[index]);
+    // The colours row by row, so that a close can stop a large picture.
+    const size_t width = static_cast<size_t>(out.nWidth);
+    for (size_t row = 0; row < out.indices.size(); row += width) {
+      if (CloseStopsLoad()) return BmpError::kNoFile;
+      for (size_t i = row; i < row + width; ++i) out.pixels.push_back(colours[out.indices[i]]);
+    }
   } else if (l.masks[3] != 0) {
     // A file whose alpha is 0 everywhere was written without meaning it.
     out.bAlpha = std::any_of(out.pixels.begin(), out.pixels.end(),

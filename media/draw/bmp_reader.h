@@ -59,6 +59,8 @@ constexpr int32_t kMaxBmpSide = 32768;
 constexpr int64_t kMaxBmpPixels = int64_t{1} << 26;
 constexpr int64_t kMaxBmpFileBytes = int64_t{1} << 29;
 
+// A close that waits for a load to stop at (core/load_stop.h) stops the
+// decoding between rows: kNoFile, as for a file that could not be read.
 BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image);
 // Reads a file through the host file service (a program path) and decodes
 // it.  On failure `image` is left empty.

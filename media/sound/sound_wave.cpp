@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/le_bytes.h"
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/sound/sound_resample.h"
 #include "platform/cp932_literal.h"
@@ -187,5 +188,5 @@ bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
     out.vSamples = std::move(samples);
   else
     out.vSamples = ResampleAll(samples, out.nChannels, static_cast<int32_t>(w.nSamplesPerSec), rate);
-  return true;
+  return !LoadStoppedForClose();
 }

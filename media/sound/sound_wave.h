@@ -66,5 +66,6 @@ bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx);
 // 2): 8-bit samples are unsigned around 128, a partial last frame is
 // dropped, another rate is converted by the band-limited resampler.  False
 // for a format that is not playable, data without one whole frame, or
-// samples beyond the bound (WaveFitsBound).
+// samples beyond the bound (WaveFitsBound), and when a close stopped the
+// conversion (core/load_stop.h).
 bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out);
