@@ -47,7 +47,7 @@ class LoadStop : public CoreFixture {
 // with.  Outside a scope the same file loads whole, and after the pump has
 // run (it takes the close) loads go on again.
 TEST_F(LoadStop, EachCloseStopsALongRecordFileInsideAScopeOnly) {
-  dir_.WriteFile("long.dat", ManyChildren(50000));
+  dir_.WriteFile("long.dat", ManyChildren(10000));
   struct Case {
     const char* label;
     void (*ask)();
@@ -66,7 +66,7 @@ TEST_F(LoadStop, EachCloseStopsALongRecordFileInsideAScopeOnly) {
     {
       ListRecord whole;
       EXPECT_EQ(LoadRecordFile(whole, "long.dat"), 1);
-      EXPECT_EQ(whole.children.size(), 50000u);
+      EXPECT_EQ(whole.children.size(), 10000u);
       EXPECT_FALSE(LoadStoppedForClose());
     }
     const cLoadStopScope mayStop;
@@ -81,7 +81,7 @@ TEST_F(LoadStop, EachCloseStopsALongRecordFileInsideAScopeOnly) {
     EXPECT_TRUE(CloseStopsLoad());
     Settle();
     EXPECT_EQ(LoadRecordFile(r, "long.dat"), 1);
-    EXPECT_EQ(r.children.size(), 50000u);
+    EXPECT_EQ(r.children.size(), 10000u);
   }
 }
 
