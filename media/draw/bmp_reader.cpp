@@ -359,6 +359,7 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
   bool tooLarge = false;
+  bool stopped = false;  // by a close (core/load_stop.h)
   // Memory that runs out while the file is read is that file's failure.
   try {
     // Room for the whole file at once, when its size can be told.
@@ -368,8 +369,9 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
       else if (end > 0) bytes.reserve(static_cast<size_t>(end));
       std::rewind(f);
     }
-    while (!tooLarge) {
-      const size_t n = std::fread(buffer, 1, sizeof buffer, f);
+    while (!tooLarge && !stopped) {
+      stopped = CloseStopsLoad();
+      const size_t n = stopped ? 0 : std::fread(buffer, 1, sizeof buffer, f);
       if (n == 0) break;
       if (static_cast<int64_t>(bytes.size() + n) > kMaxBmpFileBytes) {
         tooLarge = true;
@@ -383,7 +385,7 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image) {
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
   if (tooLarge) return BmpError::kTooLarge;
-  if (readError) return BmpError::kNoFile;
+  if (readError || stopped) return BmpError::kNoFile;
   try {
     return DecodeBmp(bytes.data(), bytes.size(), image);
   } catch (const std::bad_alloc&) {

@@ -63,7 +63,8 @@ constexpr int64_t kMaxBmpFileBytes = int64_t{1} << 29;
 // decoding between rows: kNoFile, as for a file that could not be read.
 BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image);
 // Reads a file through the host file service (a program path) and decodes
-// it.  On failure `image` is left empty.
+// it.  On failure `image` is left empty.  A close that waits for a load to
+// stop at stops the reading too: kNoFile.
 BmpError LoadBmpFile(const std::string& path, BmpImage& image);
 const char* BmpErrorName(BmpError error);
 // The pictures DecodeBmp was asked to decode since the program started
