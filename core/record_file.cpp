@@ -71,7 +71,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   }
   // A large file is read in pieces, so that a close asked for meanwhile
   // can stop the reading (core/load_stop.h).
-  constexpr size_t kReadPiece = size_t{16} << 20;
+  constexpr size_t kReadPiece = size_t{4} << 20;
   size_t got = 0;
   bool ok = true;
   for (;;) {

@@ -83,6 +83,18 @@ class RiffFile {
   uint64_t size_ = 0;
 };
 
+// The data chunk's bytes into `bytes` (sized for them), in pieces, so that
+// a close asked for meanwhile can stop a long read (core/load_stop.h).
+bool ReadData(RiffFile& riff, const Chunk& data, std::vector<uint8_t>& bytes) {
+  constexpr size_t kPiece = size_t{4} << 20;
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    if (CloseStopsLoad()) return false;
+    const size_t n = std::min(kPiece, bytes.size() - at);
+    if (riff.ReadAt(data.data + at, bytes.data() + at, n) != n) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate) {
@@ -134,7 +146,7 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  if (riff.ReadAt(data.data, bytes.data(), data.size) != data.size) return false;
+  if (!ReadData(riff, data, bytes)) return false;
   wave.wfx = wfx;
   wave.lpData = std::move(bytes);
   wave.dwSize = data.size;

@@ -53,7 +53,8 @@ bool WaveFitsBound(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t rate);
 // format whose samples pass the bound (WaveFitsBound, at the file's rate
 // and, with `rate` above 0, converted to it) is refused the same way,
 // before its samples are read.  A file that cannot be opened gives false
-// without a line.  Other chunks are skipped; chunks are word-aligned as
+// without a line, and so does a read that a close stopped
+// (core/load_stop.h).  Other chunks are skipped; chunks are word-aligned as
 // RIFF lays them out.
 bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate = 0);
 void DSFreeWave(WAVEDATA& wave);
