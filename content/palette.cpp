@@ -2,6 +2,7 @@
 
 #include "content/palette_scope.h"
 #include "core/game_files.h"
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "platform/cp932_literal.h"
 
@@ -121,6 +122,7 @@ int32_t LoadPaletteFile(cEdPalette& palette, const std::string& path) {
 int32_t LoadCommonPalette(const std::string& path) {
   SetPaletteLookup(&GamePalettes());
   if (LoadPaletteFile(g_CommonPalette, path)) return 1;
+  if (LoadStoppedForClose()) return 0;  // a close's, told by nobody
   ReportPrintfBox("%s%s", path.c_str(), " のロードに失敗！"_sj);
   return 0;
 }

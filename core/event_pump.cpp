@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/load_stop.h"
 #include "platform/close_signal.h"
 #include "platform/key_state.h"
 #include "platform/virtual_keys.h"
@@ -118,6 +119,8 @@ void PostOutsideCloseRequest() {
 }
 
 void PumpEvents() {
+  // A load that stopped for a close is over; the close is taken here.
+  ForgetLoadStop();
   PostOutsideCloseRequest();
   hostwin::Event e;
   while (g_source->poll(e)) {

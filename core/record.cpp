@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/load_stop.h"
 #include "core/record_layout.h"
 
 cRecord& cRecord::operator=(const cRecord& source) {
@@ -192,6 +193,22 @@ void cRecord::Load(cRecordFile& file) {
     if (strip && stripped < slots) StripStringsFrom(stripped);
   }
   if (nDataVersion != nFileVersion) UseLayout(nDataVersion);
+  RecordReadStops(file);
+}
+
+namespace {
+// Records (or texts) read between two looks for a close: a few
+// milliseconds of reading.
+constexpr uint32_t kReadsBetweenLooks = 4096;
+uint32_t g_nReadsSinceLook = 0;
+}  // namespace
+
+bool RecordReadStops(cRecordFile& file) {
+  if (++g_nReadsSinceLook < kReadsBetweenLooks) return false;
+  g_nReadsSinceLook = 0;
+  if (!file.IsReading() || !CloseStopsLoad()) return false;
+  file.MarkDamaged();
+  return true;
 }
 
 void cRecord::LoadStrings(cRecordFile& file) { ReadStrings(file, false); }

@@ -267,6 +267,13 @@ void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
   if (record) record->Save(file);
 }
 
+// Called for each record (or text of a plain list) read: every few thousand
+// calls, whether a close waits for the load to stop (CloseStopsLoad,
+// core/load_stop.h).  When one does the file is marked damaged, so that its loader
+// stops as for a damaged file, and true; its caller tells nothing
+// (LoadStoppedForClose).
+bool RecordReadStops(cRecordFile& file);
+
 // Runs `load`, which reads records from `file`.  Memory that runs out on the
 // way marks the file damaged: a file too large for the memory left fails
 // as a damaged one does, never the program.

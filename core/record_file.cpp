@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/load_stop.h"
 #include "core/paths.h"
 #include "core/report.h"
 #include "core/version.h"
@@ -47,7 +48,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   std::FILE* f = host::OpenFile(name, "rb");
   if (f == nullptr) return false;
   // Read straight into the buffer: room for the file as its size is now
-  // and a byte more, so that one read meets its end; the buffer grows
+  // and a byte more, so that the reads meet its end there; the buffer grows
   // should the file go on.  A size beyond any data file is not taken.
   constexpr size_t kFirstBytes = 65536;
   constexpr uint64_t kMaxSizedBytes = uint64_t{1} << 28;
@@ -68,10 +69,13 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
     std::fclose(f);
     return false;
   }
+  // A large file is read in pieces, so that a close asked for meanwhile
+  // can stop the reading (core/load_stop.h).
+  constexpr size_t kReadPiece = size_t{4} << 20;
   size_t got = 0;
   bool ok = true;
   for (;;) {
-    const size_t want = data.size() - got;
+    const size_t want = std::min(data.size() - got, kReadPiece);
     const size_t n = std::fread(data.data() + got, 1, want, f);
     got += n;
     if (got > maxBytes) {
@@ -83,6 +87,11 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
       ok = std::ferror(f) == 0;
       break;
     }
+    if (CloseStopsLoad()) {
+      ok = false;
+      break;
+    }
+    if (got < data.size()) continue;
     if (!Resize(data, static_cast<size_t>(std::min<uint64_t>(uint64_t{data.size()} * 2, room)))) {
       ok = false;
       break;

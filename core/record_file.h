@@ -169,7 +169,9 @@ inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
 // cannot be opened or holds no version word, or when its version, compared
 // unsigned, is above `nDataVersion` (`why->bNewer`).  A file of more than
 // `maxBytes` is not read (its size is told first): null, with its size in
-// `why->nTooLargeBytes`.  `why` (may be null) is cleared first.
+// `why->nTooLargeBytes`.  A close that waits for a load to stop at
+// (core/load_stop.h) stops the reading of a large file between its pieces:
+// null.  `why` (may be null) is cleared first.
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
                                                 uint64_t maxBytes = kNoFileSizeLimit,
                                                 FileNotRead* why = nullptr);

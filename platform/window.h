@@ -182,6 +182,14 @@ bool ReadBack(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
 bool PollEvent(Event& event);
 // Waits up to `timeoutMs` for an event to arrive, without taking it.
 bool WaitEvent(uint32_t timeoutMs);
+// True when the close button's event (or the program's quit) waits among
+// the window system's events, which are read into the queue and stay there
+// for PollEvent; looked for at most every 10 ms, false in between.  For a
+// long load, which takes no events while it runs.
+bool CloseEventWaiting();
+// For tests: puts the close button's event into SDL's queue, as the window
+// system does; the window must be open.
+bool PushCloseButton();
 
 // Typed text: off while the game runs (keys stay plain keys, no input
 // method takes them); on while a text field has the focus.  The rectangle

@@ -2,6 +2,7 @@
 // ready captions.
 #include "content/ed_stage.h"
 #include "content/replay_input.h"
+#include "core/load_stop.h"
 #include "core/winmsg.h"
 #include "engine/objects/chara_lists.h"
 #include "engine/state/engine_hooks.h"
@@ -69,7 +70,8 @@ void cSceneGame::Enter() {
   SelectSpriteSurfaces();
   const bool again = g_SceneManager.m_nEntryMode == kSceneGame;
   if (!LoadPlaySurfaces(again ? 1 : 0)) {
-    PostCloseRequest(RunEnd::kFailure);
+    // A close that stopped the loading is taken at the next pump.
+    if (!LoadStoppedForClose()) PostCloseRequest(RunEnd::kFailure);
     return;
   }
   if (!again) {

@@ -15,6 +15,7 @@ bool LoadStringList(cRecordFile& file, std::vector<std::string>& list) {
   if (!file.ReadCount(count, 4)) return false;
   list.resize(static_cast<size_t>(count));
   for (std::string& text : list) {
+    if (RecordReadStops(file)) return false;
     int32_t length = 0;
     if (!file.ReadInt32(length)) return false;
     // Below 1 is never written, and nothing sensible follows it.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/load_stop.h"
 #include "core/winmsg.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_fill.h"
@@ -53,7 +54,9 @@ bool cMenuScene::EnterMenuScene() {
   }
   const bool loaded = DDLoadSurfaces(g_SystemSurface, m_Setup.sheets.data(),
                                      static_cast<int32_t>(m_Setup.sheets.size()));
-  if (!loaded) PostCloseRequest(RunEnd::kFailure);
+  // Pictures a close stopped end the run as that close does: it is taken
+  // at the next pump.
+  if (!loaded && !LoadStoppedForClose()) PostCloseRequest(RunEnd::kFailure);
   g_MenuCursor.Reset();
   return loaded;
 }

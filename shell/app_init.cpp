@@ -8,6 +8,7 @@
 #include "content/label_lists.h"
 #include "content/palette.h"
 #include "core/game_files.h"
+#include "core/load_stop.h"
 #include "core/msgbox.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -72,6 +73,9 @@ int32_t ReadSettingsFile(const char* path, Read read) {
   return 0;
 }
 
+// The game's data files, sounds and pictures that the start loads stop for
+// a close asked for meanwhile (core/load_stop.h): a load so stopped tells
+// nothing, and the start ends as the close ends a run.
 bool LoadProjectData() {
   // The first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
@@ -81,7 +85,9 @@ bool LoadProjectData() {
     return false;
   }
   CreateProjectFolders();
+  const cLoadStopScope mayStop;
   if (!g_Database.Load()) {
+    if (LoadStoppedForClose()) return false;
     ReportPrintfBox("%s", "データベースの読み込みに失敗…"_sj);
     return false;
   }
@@ -91,6 +97,7 @@ bool LoadProjectData() {
   BuildCharaEffectInstances(g_CharaEffectParams, g_CharaEffectParams2);
   BuildScrEffectInstances(g_ScrEffectParams, g_ScrEffectParams2);
   if (!LoadSystemDataFile(g_FilePathTable[kPathSystem])) {
+    if (LoadStoppedForClose()) return false;
     ReportPrintfBox("%s%s", g_FilePathTable[kPathSystem], " の読み込みに失敗…"_sj);
     return false;
   }
@@ -229,14 +236,18 @@ void InitSound() {
   DebugLogPrintf("DSCreate");
   std::vector<std::string> database;
   for (const cDbSound& sound : g_Database.m_Sound) database.push_back(sound.m_strFile);
+  const cLoadStopScope mayStop;
   LoadSoundTable(g_SystemData.vSystemSounds, database, g_OptionData.nSeVolume);
 }
 
 bool LoadWorld() {
+  const cLoadStopScope mayStop;
   if (!LoadRecordFile(g_WorldMapData, g_FilePathTable[kPathWorldMap], kMaxGameDataFileBytes)) {
+    if (LoadStoppedForClose()) return false;
     ReportPrintfBox("%s%s", g_FilePathTable[kPathWorldMap], " のロードに失敗！"_sj);
     return false;
   }
+  if (CloseStopsLoad()) return false;
   return LoadCommonPalette(g_FilePathTable[kPathCommonPalette]) != 0;
 }
 
@@ -286,6 +297,15 @@ bool StartStageAtStart(const std::string& typed) {
   return true;
 }
 
+// True when a close stopped a load of the start, with its reason in
+// `notStarted`.
+bool StoppedForClose(RunEnd* notStarted) {
+  RunEnd reason = RunEnd::kUserClosed;
+  if (!LoadStoppedForClose(&reason)) return false;
+  if (notStarted != nullptr) *notStarted = reason;
+  return true;
+}
+
 // The command line's choices over System.ini's, in memory only (System.ini
 // is never written).
 void OverrideDisplaySettings(const DisplayOverrides& display) {
@@ -331,7 +351,10 @@ bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOve
   // The random seed is the window thread's (main seeds it beforehand when
   // the command line gives one).
   PrepareDataReading();
-  if (!LoadProjectData()) return false;
+  if (!LoadProjectData()) {
+    StoppedForClose(notStarted);
+    return false;
+  }
   // The window has the game's title from here on, also under the boxes
   // that come before the main window takes it.
   hostwin::SetTitle(g_SystemData.strTitle);
@@ -362,7 +385,10 @@ bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOve
     ReportPrintfBox("%s", "画面の初期化に失敗しました！"_sj);
     return false;
   }
-  if (!InitPaletteAndSurfaces()) return false;
+  if (!InitPaletteAndSurfaces()) {
+    StoppedForClose(notStarted);
+    return false;
+  }
   if (!InitFonts()) {
     ReportPrintfBox("%s", "フォントの作成に失敗しました！"_sj);
     return false;
@@ -370,7 +396,11 @@ bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOve
   InitInputAndOptions();
   if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
   InitSound();
-  if (!LoadWorld()) return false;
+  if (StoppedForClose(notStarted)) return false;
+  if (!LoadWorld()) {
+    StoppedForClose(notStarted);
+    return false;
+  }
   if (stagePath.empty()) return StartStageAtStart(std::string());
   return StartStageAtStart(typedStage.empty() ? text::Cp932ToUtf8(stagePath) : typedStage);
 }

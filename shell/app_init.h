@@ -26,7 +26,9 @@ struct DisplayOverrides {
 // program cannot run, with why in `notStarted` (may be null):
 // kStartCancelled when the player cancelled the start-up dialog, the
 // user's choice (no box); kFailure when a step failed, having named the
-// file or the step in a box and in the run report.
+// file or the step in a box and in the run report; the close's reason when
+// a close asked for while the game's files loaded stopped them (no box:
+// core/load_stop.h).
 bool AppInit(const std::string& stagePath, int32_t showCommand,
              const DisplayOverrides& display = {}, RunEnd* notStarted = nullptr,
              const std::string& typedStage = std::string());

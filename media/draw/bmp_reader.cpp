@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/le_bytes.h"
+#include "core/load_stop.h"
 #include "platform/host_files.h"
 
 namespace {
@@ -166,6 +167,7 @@ BmpError ReadRows(const uint8_t* d, size_t size, const Layout& l, BmpImage& imag
   const int32_t w = static_cast<int32_t>(l.width);
   const int32_t h = static_cast<int32_t>(l.height);
   for (int32_t fileRow = 0; fileRow < h; ++fileRow) {
+    if (CloseStopsLoad()) return BmpError::kNoFile;
     const uint8_t* src = d + l.pixelOffset + stride * static_cast<uint64_t>(fileRow);
     const int32_t y = l.topDown ? fileRow : h - 1 - fileRow;
     const size_t base = static_cast<size_t>(y) * static_cast<size_t>(w);
@@ -219,6 +221,7 @@ BmpError ReadRle(const uint8_t* d, size_t size, const Layout& l, BmpImage& image
     if (value == 0) {  // end of row
       x = 0;
       ++y;
+      if (CloseStopsLoad()) return BmpError::kNoFile;
     } else if (value == 1) {  // end of picture
       break;
     } else if (value == 2) {  // move right and up
@@ -333,7 +336,12 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image, int64_t ma
         colours[index] |= uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
       }
     }
-    for (const uint8_t index : out.indices) out.pixels.push_back(colours[index]);
+    // The colours row by row, so that a close can stop a large picture.
+    const size_t width = static_cast<size_t>(out.nWidth);
+    for (size_t row = 0; row < out.indices.size(); row += width) {
+      if (CloseStopsLoad()) return BmpError::kNoFile;
+      for (size_t i = row; i < row + width; ++i) out.pixels.push_back(colours[out.indices[i]]);
+    }
   } else if (l.masks[3] != 0) {
     // A file whose alpha is 0 everywhere was written without meaning it.
     out.bAlpha = std::any_of(out.pixels.begin(), out.pixels.end(),
@@ -352,6 +360,7 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image, int64_t maxPixels
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
   bool tooLarge = false;
+  bool stopped = false;  // by a close (core/load_stop.h)
   // Memory that runs out while the file is read is that file's failure.
   try {
     // Room for the whole file at once, when its size can be told.
@@ -361,8 +370,9 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image, int64_t maxPixels
       else if (end > 0) bytes.reserve(static_cast<size_t>(end));
       std::rewind(f);
     }
-    while (!tooLarge) {
-      const size_t n = std::fread(buffer, 1, sizeof buffer, f);
+    while (!tooLarge && !stopped) {
+      stopped = CloseStopsLoad();
+      const size_t n = stopped ? 0 : std::fread(buffer, 1, sizeof buffer, f);
       if (n == 0) break;
       if (static_cast<int64_t>(bytes.size() + n) > kMaxBmpFileBytes) {
         tooLarge = true;
@@ -376,7 +386,7 @@ BmpError LoadBmpFile(const std::string& path, BmpImage& image, int64_t maxPixels
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
   if (tooLarge) return BmpError::kTooLarge;
-  if (readError) return BmpError::kNoFile;
+  if (readError || stopped) return BmpError::kNoFile;
   try {
     return DecodeBmp(bytes.data(), bytes.size(), image, maxPixels);
   } catch (const std::bad_alloc&) {

@@ -61,10 +61,13 @@ constexpr int64_t kMaxBmpFileBytes = int64_t{1} << 29;
 
 // A picture of more than `maxPixels` pixels (the room a caller has left,
 // below kMaxBmpPixels) is refused as too large, before its pixels are read.
+// A close that waits for a load to stop at (core/load_stop.h) stops the
+// decoding between rows: kNoFile, as for a file that could not be read.
 BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image,
                    int64_t maxPixels = kMaxBmpPixels);
 // Reads a file through the host file service (a program path) and decodes
-// it.  On failure `image` is left empty.
+// it.  On failure `image` is left empty.  A close that waits for a load to
+// stop at stops the reading too: kNoFile.
 BmpError LoadBmpFile(const std::string& path, BmpImage& image, int64_t maxPixels = kMaxBmpPixels);
 const char* BmpErrorName(BmpError error);
 // The pictures DecodeBmp was asked to decode since the program started

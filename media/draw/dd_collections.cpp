@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/load_stop.h"
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
@@ -29,6 +30,7 @@ bool LoadRow(DDSURFACEDATA* surface, const BMPFILEDESC& d) {
         d.bIndexMap, d.nMirrorWidth, d.nMirrorHeight, 0);
     if (result == DDSURF_CREATESURFACE_ERR || result == DDSURF_LOADIMAGE_ERR) {
       DDReleaseSurface(surface);
+      if (LoadStoppedForClose()) return false;  // the close's, told by nobody
       if (d.bOptional) return true;
       DDSurfaceErrorName(result);
       ReportPrintfBox("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
@@ -53,7 +55,9 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpSurfaces, const int32_t* lpIndexes, int32_t
   const int32_t rows = g_DDConfig.nSystemSurfaces;
   const BMPFILEDESC* descs = g_DDConfig.lpSystemBmpDesc;
   if (lpSurfaces == nullptr || (nCount > 0 && lpIndexes == nullptr)) return false;
+  const cLoadStopScope mayStop;
   for (int32_t k = 0; k < nCount; ++k) {
+    if (CloseStopsLoad()) return false;
     const int32_t n = lpIndexes[k];
     if (descs == nullptr || n < 0 || n >= rows) {
       DebugLogPrintf("DDLoadSurfaces Err %d", n);

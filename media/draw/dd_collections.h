@@ -13,7 +13,9 @@
 // "%s の読み込みに失敗！"; a required empty row that cannot be made ends the
 // program through the out-of-memory exit; either way false at once.
 // Optional rows that fail are left without a surface, silently.  An index
-// outside the table is refused (false).
+// outside the table is refused (false).  A close asked for meanwhile stops
+// the loading between and inside the files, without a word: false, with
+// LoadStoppedForClose (core/load_stop.h) true.
 bool DDLoadSurfaces(DDSURFACEDATA* lpSurfaces, const int32_t* lpIndexes, int32_t nCount);
 
 // Append (or insert) one empty surface with a descriptor holding the colour

@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "core/load_stop.h"
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "media/draw/bitmap_depths.h"
@@ -268,6 +269,8 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
     const bool holdsNone = bRecreate || (bAlias && DDIsTextureMode());
     const int64_t room = holdsNone ? kMaxBmpPixels : PicturePixelsLeft();
     const bool decoded = LoadBmpFile(file, image, room) == BmpError::kNone;
+    // A picture a close stopped is not made into a surface.
+    if (LoadStoppedForClose()) return DDSURF_LOADIMAGE_ERR;
     return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
                        nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
   } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/checked.h"
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/sound/sound_output.h"
 #include "media/sound/wave_cache.h"
@@ -48,6 +49,7 @@ int32_t DSLoadSounds(std::vector<SOUNDENTRY>& entries, const std::vector<SOUNDPA
   if (params.empty()) return 1;  // no descriptor to give any entry
   const int32_t count = static_cast<int32_t>(entries.size());
   for (int32_t i = 0; i < count; ++i) {
+    if (CloseStopsLoad()) break;  // the rest are never made
     SOUNDENTRY& entry = entries[static_cast<size_t>(i)];
     if (entry.nVoices > 0) continue;
     const SOUNDPARAM& p = CheckedAt(params, i);
@@ -111,6 +113,8 @@ bool DSCreateBuffer(std::unique_ptr<cSoundBuffer>& out, const std::string& file)
   } catch (const std::bad_alloc&) {
     loaded = WaveLoad::kUnreadable;
   }
+  // A conversion a close stopped is no unreadable file.
+  if (LoadStoppedForClose()) return false;
   if (loaded == WaveLoad::kUnreadable) {
     ReportPrintfDebug("%s%s", file.c_str(), " の読み込みに失敗しました！"_sj);
     return false;

@@ -54,7 +54,8 @@ void DSRelease();
 
 // Loads every entry that has no voices yet from its descriptor, with
 // `volumeOverride` in place of the descriptor's volume when non-zero; single
-// failures do not stop the loop.  Returns 1.
+// failures do not stop the loop; a close that waits (core/load_stop.h)
+// does, without a word.  Returns 1.
 int32_t DSLoadSounds(std::vector<SOUNDENTRY>& entries, const std::vector<SOUNDPARAM>& params,
                      int32_t volumeOverride);
 bool DSCreateSound(SOUNDENTRY& entry, const std::string& file, int32_t voices, int32_t volume);

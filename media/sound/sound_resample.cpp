@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/angles.h"
+#include "core/load_stop.h"
 
 namespace {
 
@@ -253,7 +254,10 @@ std::vector<int16_t> ResampleAll(const std::vector<int16_t>& in, int32_t channel
   int64_t written = 0;
   int64_t at = 0;
   while (at < frames && written < length) {
-    const int32_t piece = static_cast<int32_t>(std::min<int64_t>(frames - at, 1 << 20));
+    // A close stops a long conversion between its pieces; nothing of it is
+    // kept.
+    if (CloseStopsLoad()) return {};
+    const int32_t piece = static_cast<int32_t>(std::min<int64_t>(frames - at, 1 << 18));
     written += r.Process(in.data() + static_cast<size_t>(at) * ch, piece, used,
                          out.data() + static_cast<size_t>(written) * ch,
                          static_cast<int32_t>(std::min<int64_t>(length - written, INT32_MAX)));

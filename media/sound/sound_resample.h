@@ -74,5 +74,7 @@ class cSincResampler {
 
 // Converts a whole sound of interleaved frames from one rate to another:
 // ceil(frames x to / from) frames; silence is taken after the last frame.
+// A close that waits (core/load_stop.h) stops it between pieces of a
+// quarter of a million frames: nothing then.
 std::vector<int16_t> ResampleAll(const std::vector<int16_t>& in, int32_t channels, int32_t from,
                                  int32_t to);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/le_bytes.h"
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/sound/sound_resample.h"
 #include "platform/cp932_literal.h"
@@ -82,6 +83,18 @@ class RiffFile {
   uint64_t size_ = 0;
 };
 
+// The data chunk's bytes into `bytes` (sized for them), in pieces, so that
+// a close asked for meanwhile can stop a long read (core/load_stop.h).
+bool ReadData(RiffFile& riff, const Chunk& data, std::vector<uint8_t>& bytes) {
+  constexpr size_t kPiece = size_t{4} << 20;
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    if (CloseStopsLoad()) return false;
+    const size_t n = std::min(kPiece, bytes.size() - at);
+    if (riff.ReadAt(data.data + at, bytes.data() + at, n) != n) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate, uint64_t room) {
@@ -134,7 +147,7 @@ bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate, uint64_t 
   } catch (const std::bad_alloc&) {
     return false;
   }
-  if (riff.ReadAt(data.data, bytes.data(), data.size) != data.size) return false;
+  if (!ReadData(riff, data, bytes)) return false;
   wave.wfx = wfx;
   wave.lpData = std::move(bytes);
   wave.dwSize = data.size;
@@ -203,5 +216,5 @@ bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out) {
     out.vSamples = std::move(samples);
   else
     out.vSamples = ResampleAll(samples, out.nChannels, static_cast<int32_t>(w.nSamplesPerSec), rate);
-  return true;
+  return !LoadStoppedForClose();
 }

@@ -58,8 +58,9 @@ uint64_t ConvertedWaveBytes(const WAVEFORMATEX& wfx, uint64_t dataBytes, int32_t
 // and, with `rate` above 0, converted to it) is refused the same way,
 // before its samples are read, and so, with `rate` above 0, is one whose
 // converted samples (ConvertedWaveBytes) would take more than `room`
-// bytes.  A file that cannot be opened gives false without a line.  Other
-// chunks are skipped; chunks are word-aligned as RIFF lays them out.
+// bytes.  A file that cannot be opened gives false without a line, and so
+// does a read that a close stopped (core/load_stop.h).  Other chunks are
+// skipped; chunks are word-aligned as RIFF lays them out.
 bool DSLoadWave(const std::string& file, WAVEDATA& wave, int32_t rate = 0,
                 uint64_t room = UINT64_MAX);
 void DSFreeWave(WAVEDATA& wave);
@@ -72,5 +73,6 @@ bool IsPlayableWaveFormat(const WAVEFORMATEX& wfx);
 // 2): 8-bit samples are unsigned around 128, a partial last frame is
 // dropped, another rate is converted by the band-limited resampler.  False
 // for a format that is not playable, data without one whole frame, or
-// samples beyond the bound (WaveFitsBound).
+// samples beyond the bound (WaveFitsBound), and when a close stopped the
+// conversion (core/load_stop.h).
 bool WaveToPcm(const WAVEDATA& wave, int32_t rate, SOUNDPCM& out);
