@@ -38,7 +38,7 @@ int32_t ReadFile(std::vector<T>& list, const std::string& path,
   if (!file) return 0;
   std::vector<T> fresh(list);
   bool read = false;
-  LoadOrMarkDamaged(*file, [&] { read = reader(fresh, *file); });
+  LoadOrMarkDamaged(*file, [&] { read = reader(fresh, *file); }, why);
   if (!RecordFileClose(file) || !read) return 0;
   if (bStripCR != 0)
     for (T& element : fresh) element.RemoveCR();

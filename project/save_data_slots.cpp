@@ -40,7 +40,7 @@ int32_t LoadSaveFile(cSaveData& save, const std::string& path, FileNotRead* why)
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kSaveDataFile.maxBytes, why);
   if (!file) return 0;
   cSaveData fresh(save);
-  LoadOrMarkDamaged(*file, [&] { fresh.Load(*file); });
+  LoadOrMarkDamaged(*file, [&] { fresh.Load(*file); }, why);
   const bool read = !file->Damaged();
   // Bytes after the record are no part of it; losing the slot over them
   // would lose the player's progress.
