@@ -285,11 +285,18 @@ void LoadOrMarkDamaged(cRecordFile& file, Load load, FileNotRead* why = nullptr)
 
 // Loads a file into a copy of `record` and assigns the copy back only when
 // the whole file was read, so a damaged or refused file changes nothing.
+// No memory for the copy is no memory to read the file with.
 template <class T>
 int32_t LoadRecordFile(T& record, const std::string& name, uint64_t maxBytes = kNoFileSizeLimit,
                        FileNotRead* why = nullptr) {
-  T fresh(record);
-  if (!fresh.LoadFromFile(name, maxBytes, why)) return 0;
-  record = std::move(fresh);
+  std::unique_ptr<T> fresh;
+  try {
+    fresh = std::make_unique<T>(record);
+  } catch (const std::bad_alloc&) {
+    RecordFileNotRead(name, ENOMEM, why);
+    return 0;
+  }
+  if (!fresh->LoadFromFile(name, maxBytes, why)) return 0;
+  record = std::move(*fresh);
   return 1;
 }

@@ -184,7 +184,13 @@ void cRecordFile::MarkNotRead(int error) {
 void cRecordFile::Write(const void* src, size_t bytes) {
   if (reading_ || !writer_ || damaged_ || bytes == 0) return;
   const auto* p = static_cast<const unsigned char*>(src);
-  data_.insert(data_.end(), p, p + bytes);
+  try {
+    data_.insert(data_.end(), p, p + bytes);
+  } catch (const std::bad_alloc&) {
+    // The save fails, the old file stays.
+    damaged_ = true;
+    notMadeError_ = ENOMEM;
+  }
 }
 
 void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
@@ -192,7 +198,7 @@ void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
 bool cRecordFile::Commit() {
   if (!writer_) return false;
   const bool ok = !damaged_ && writer_->Write(data_.data(), data_.size()) && writer_->Commit();
-  const int error = damaged_ ? 0 : writer_->Error();
+  const int error = damaged_ ? notMadeError_ : writer_->Error();
   writer_.reset();
   if (!ok) {
     damaged_ = true;
@@ -261,6 +267,18 @@ bool RecordFileClose(std::unique_ptr<cRecordFile>& file) {
   const bool ok = file->reading_ ? !file->damaged_ : file->Commit();
   file.reset();
   return ok;
+}
+
+void RecordFileNotRead(const std::string& name, int error, FileNotRead* why) {
+  if (why != nullptr) {
+    *why = FileNotRead();
+    why->nError = error;
+  }
+  try {
+    KeepFromSaves(FileNameOrErr(name), error);
+  } catch (const std::bad_alloc&) {
+    KeepFromSaves(std::string(), error);
+  }
 }
 
 int RecordFileNotReadError(const std::string& name) { return NotReadError(FileNameOrErr(name)); }

@@ -126,6 +126,7 @@ class cRecordFile {
   bool reading_ = true;
   bool damaged_ = false;
   int notReadError_ = 0;
+  int notMadeError_ = 0;  // writing: the errno for which the bytes were not all gathered
   std::string name_;
   cBytes data_;
   size_t pos_ = 0;
@@ -190,6 +191,10 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
 // over and the save fails as any other does, told as
 //   "Save <path> : not written (it was not read: out of memory)".
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name);
+// A reader that could not go on to read the file `name` for a cause
+// outside it (`error`, e.g. ENOMEM for the copy it reads into): `why` (may
+// be null) says so, and the file is kept from this run's saves.
+void RecordFileNotRead(const std::string& name, int error, FileNotRead* why);
 // The errno for which this run did not read the file `name` (and keeps it
 // from its saves); 0 when none.
 int RecordFileNotReadError(const std::string& name);

@@ -113,4 +113,53 @@ for name in challenge option; do
     fail "$name: a box: $(grep '^\[box\]' "$work/$name.err" | one_line)"
 done
 
+# A valid ranking of 32 MiB, the limit of its kind: the five kinds' lists
+# with OLD in every row, then a sixth list (kept as it is) whose one name
+# takes the rest.
+big_ranking() {
+  big_name=$((33554432 - 4 * (4 + 5 * 4 + 100 * 6 + 4 + 5) - 1))
+  { i32 2 1 0 1 4; printf 'OLD\000'; } >"$work/row"
+  for big_row in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    cat "$work/row"
+  done >"$work/rows"
+  {
+    i32 809 0 0 6
+    for big_kind in 0 1 2 3 4; do
+      [ "$big_kind" -eq 2 ] && i32 1 0 0 20 || i32 1 1 0 20
+      cat "$work/rows"
+    done
+    i32 1 1 0 1 2 1 0 1 $((big_name + 1))
+    head -c "$big_name" /dev/zero | tr '\000' A
+    printf '\000'
+  } >"$1"
+}
+
+# The challenge under a memory limit (KiB) that holds the demo's run but
+# not the 32 MiB ranking as well: where no such limit can be set (the
+# sanitizers' shadow memory) or the run does not fit it, this is skipped.
+memory_limit=160000
+limited() {
+  (ulimit -v "$memory_limit" && exec "$@")
+}
+fresh probe
+status=0
+play_in probe limited env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 \
+  --input "$here/challenge_run.keys" || status=$?
+if [ "$status" -eq 0 ] && [ -f "$work/probe/user_data/challenge/c01.rkg" ]; then
+  fresh limited
+  mkdir -p "$work/limited/user_data/challenge"
+  big_ranking "$work/big.rkg"
+  [ "$(stat -c %s "$work/big.rkg")" -eq 33554432 ] || fail "the big ranking is not 32 MiB"
+  cp "$work/big.rkg" "$work/limited/user_data/challenge/c01.rkg"
+  cp "$work/big.rkg" "$old/challenge/c01.rkg"
+  play_in limited limited env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 \
+    --input "$here/challenge_run.keys" || status=$?
+  [ "$status" -eq 0 ] || fail "limited: status $status: $(one_line "$work/limited.err")"
+  tr -d '\r' <"$work/limited/Report_Game.txt" | tr '\\' / >"$work/limited.report"
+  tr '\\' / <"$work/limited.err" >"$work/limited.lines"
+  kept limited challenge/c01.rkg Ranking "out of memory" "an empty ranking is used"
+else
+  echo "skipped: the challenge does not run under a limit of $memory_limit KiB"
+fi
+
 exit $failed
