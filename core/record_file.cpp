@@ -48,7 +48,7 @@ bool IsCauseOutsideTheFile(int error) {
   return error == ENOMEM || error == EIO || error == EMFILE || error == ENFILE;
 }
 
-// False, with `why->nTooLargeBytes` set to its size, for a file of more
+// False, with `why.nTooLargeBytes` set to its size, for a file of more
 // than `maxBytes`: its size is told before anything is read, and a file
 // that grows beyond it while it is read is left there.  False, with
 // `why.nError` set, when the memory runs out or the opening or a read

@@ -58,8 +58,6 @@ class cRecordFile {
   // A file being read that fails for a cause outside its content (`error`,
   // e.g. ENOMEM): damaged for its reader, and kept from this run's saves.
   void MarkNotRead(int error);
-  // The error of MarkNotRead; 0 when none.
-  int NotReadError() const { return notReadError_; }
   size_t Remaining() const { return reading_ ? data_.size() - pos_ : 0; }
   const std::string& Name() const { return name_; }
   // Where the next read starts, and the bytes from an earlier such place on
@@ -125,7 +123,7 @@ class cRecordFile {
 
   bool reading_ = true;
   bool damaged_ = false;
-  int notReadError_ = 0;
+  int notReadError_ = 0;  // reading: the errno of MarkNotRead
   int notMadeError_ = 0;  // writing: the errno for which the bytes were not all gathered
   std::string name_;
   cBytes data_;
