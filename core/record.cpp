@@ -258,7 +258,7 @@ void cRecord::SaveNormalized(cRecordFile& file) {
 int32_t cRecord::LoadFromFile(const std::string& name, uint64_t maxBytes, FileNotRead* why) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(name, maxBytes, why);
   if (!file) return 0;
-  LoadOrMarkDamaged(*file, [&] { Load(*file); });
+  LoadOrMarkDamaged(*file, [&] { Load(*file); }, why);
   const bool ok = !file->Damaged();
   RecordFileClose(file);
   return ok ? 1 : 0;

@@ -18,6 +18,7 @@
 // registered afresh by every operation, as is a class that does not give its
 // size.  Either way a copied or moved record (a vector growing, say) never
 // uses a list that points into another record: copies start with empty lists.
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -79,7 +80,8 @@ class cRecord {
   // is newer than this program, or is damaged: cut short, a count beyond its
   // bytes, or more fields or strings than this kind and version register
   // (then the record holds what was read before the damage; LoadRecordFile
-  // below keeps it unchanged), or larger than `maxBytes` (then not read);
+  // below keeps it unchanged), or larger than `maxBytes` (then not read),
+  // or not read for a cause outside it (the memory, the disk);
   // `why` (may be null) says which of these (RecordFileOpenRead).
   int32_t LoadFromFile(const std::string& name, uint64_t maxBytes = kNoFileSizeLimit,
                        FileNotRead* why = nullptr);
@@ -275,24 +277,33 @@ void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
 bool RecordReadStops(cRecordFile& file);
 
 // Runs `load`, which reads records from `file`.  Memory that runs out on the
-// way marks the file damaged: a file too large for the memory left fails
-// as a damaged one does, never the program.
+// way fails the file, never the program: it is not read for want of memory
+// (cRecordFile::MarkNotRead, ENOMEM also in `why` when given), and this
+// run's saves leave it as it is.
 template <class Load>
-void LoadOrMarkDamaged(cRecordFile& file, Load load) {
+void LoadOrMarkDamaged(cRecordFile& file, Load load, FileNotRead* why = nullptr) {
   try {
     load();
   } catch (const std::bad_alloc&) {
-    file.MarkDamaged();
+    file.MarkNotRead(ENOMEM);
+    if (why != nullptr) why->nError = ENOMEM;
   }
 }
 
 // Loads a file into a copy of `record` and assigns the copy back only when
 // the whole file was read, so a damaged or refused file changes nothing.
+// No memory for the copy is no memory to read the file with.
 template <class T>
 int32_t LoadRecordFile(T& record, const std::string& name, uint64_t maxBytes = kNoFileSizeLimit,
                        FileNotRead* why = nullptr) {
-  T fresh(record);
-  if (!fresh.LoadFromFile(name, maxBytes, why)) return 0;
-  record = std::move(fresh);
+  std::unique_ptr<T> fresh;
+  try {
+    fresh = std::make_unique<T>(record);
+  } catch (const std::bad_alloc&) {
+    RecordFileNotRead(name, ENOMEM, why);
+    return 0;
+  }
+  if (!fresh->LoadFromFile(name, maxBytes, why)) return 0;
+  record = std::move(*fresh);
   return 1;
 }

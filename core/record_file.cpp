@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 
 #include "core/load_stop.h"
@@ -40,13 +42,25 @@ bool Resize(Bytes& data, size_t n) {
   }
 }
 
-// False, with `tooLarge` set to its size, for a file of more than
-// `maxBytes`: its size is told before anything is read, and a file that
-// grows beyond it while it is read is left there.
+// A failed opening whose cause lies outside the file: the file may well be
+// whole.  (A missing file, a folder or pipe in its place, a refused path
+// or one without permission are as good as no file.)
+bool IsCauseOutsideTheFile(int error) {
+  return error == ENOMEM || error == EIO || error == EMFILE || error == ENFILE;
+}
+
+// False, with `why.nTooLargeBytes` set to its size, for a file of more
+// than `maxBytes`: its size is told before anything is read, and a file
+// that grows beyond it while it is read is left there.  False, with
+// `why.nError` set, when the memory runs out or the opening or a read
+// fails for a cause outside the file.
 template <class Bytes>
-bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint64_t& tooLarge) {
+bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, FileNotRead& why) {
   std::FILE* f = host::OpenFile(name, "rb");
-  if (f == nullptr) return false;
+  if (f == nullptr) {
+    if (IsCauseOutsideTheFile(errno)) why.nError = errno;
+    return false;
+  }
   // Read straight into the buffer: room for the file as its size is now
   // and a byte more, so that the reads meet its end there; the buffer grows
   // should the file go on.  A size beyond any data file is not taken.
@@ -57,7 +71,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   if (host::OpenFileSize(f, size)) {
     if (size > maxBytes) {
       std::fclose(f);
-      tooLarge = size;
+      why.nTooLargeBytes = size;
       return false;
     }
     if (size < kMaxSizedBytes) first = static_cast<size_t>(size) + 1;
@@ -67,6 +81,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   if (first > room) first = static_cast<size_t>(room);
   if (!Resize(data, first)) {
     std::fclose(f);
+    why.nError = ENOMEM;
     return false;
   }
   // A large file is read in pieces, so that a close asked for meanwhile
@@ -76,15 +91,19 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   bool ok = true;
   for (;;) {
     const size_t want = std::min(data.size() - got, kReadPiece);
+    errno = 0;
     const size_t n = std::fread(data.data() + got, 1, want, f);
     got += n;
     if (got > maxBytes) {
-      tooLarge = got;
+      why.nTooLargeBytes = got;
       ok = false;
       break;
     }
     if (n < want) {
-      ok = std::ferror(f) == 0;
+      if (std::ferror(f) != 0) {
+        why.nError = errno != 0 ? errno : EIO;
+        ok = false;
+      }
       break;
     }
     if (CloseStopsLoad()) {
@@ -93,6 +112,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
     }
     if (got < data.size()) continue;
     if (!Resize(data, static_cast<size_t>(std::min<uint64_t>(uint64_t{data.size()} * 2, room)))) {
+      why.nError = ENOMEM;
       ok = false;
       break;
     }
@@ -100,6 +120,41 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, uint
   data.resize(ok ? got : 0);
   std::fclose(f);
   return ok;
+}
+
+// The files this run could not read for a cause outside them, each with
+// its errno: no save of the run writes over them.  Should the memory not
+// even hold a name more, every file is kept from then on.
+struct NotReadFiles {
+  std::mutex mutex;
+  std::map<std::string, int> errors;
+  int everyFile = 0;
+};
+
+// Never destroyed: a thread that ends the process leaves it to the others.
+NotReadFiles& NotRead() {
+  static NotReadFiles& files = *new NotReadFiles;
+  return files;
+}
+
+void KeepFromSaves(const std::string& path, int error) {
+  NotReadFiles& files = NotRead();
+  std::lock_guard<std::mutex> lock(files.mutex);
+  try {
+    if (!path.empty()) {
+      files.errors.emplace(path, error);
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+  }
+  if (files.everyFile == 0) files.everyFile = error;
+}
+
+int NotReadError(const std::string& path) {
+  NotReadFiles& files = NotRead();
+  std::lock_guard<std::mutex> lock(files.mutex);
+  const auto found = files.errors.find(path);
+  return found != files.errors.end() ? found->second : files.everyFile;
 }
 
 // Every save that fails is said once, here, whether or not its caller
@@ -112,6 +167,15 @@ void TellSaveFailed(const std::string& path, int error) {
   ReportWriteLine(line);
 }
 
+// A save refused because the file was not read, said as TellSaveFailed
+// says a failed one.
+void TellSaveKept(const std::string& path, int error) {
+  const std::string line = "Save " + host::OneLinePath(path) + " : not written (it was not read: " +
+                           host::WriteErrorText(error) + ")";
+  std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(line).c_str());
+  ReportWriteLine(line);
+}
+
 }  // namespace
 
 cRecordFile::cRecordFile() = default;
@@ -119,10 +183,23 @@ cRecordFile::cRecordFile() = default;
 // A file being written that is never closed leaves the old file as it was.
 cRecordFile::~cRecordFile() = default;
 
+void cRecordFile::MarkNotRead(int error) {
+  damaged_ = true;
+  if (!reading_ || notReadError_ != 0) return;
+  notReadError_ = error;
+  KeepFromSaves(name_, error);
+}
+
 void cRecordFile::Write(const void* src, size_t bytes) {
   if (reading_ || !writer_ || damaged_ || bytes == 0) return;
   const auto* p = static_cast<const unsigned char*>(src);
-  data_.insert(data_.end(), p, p + bytes);
+  try {
+    data_.insert(data_.end(), p, p + bytes);
+  } catch (const std::bad_alloc&) {
+    // The save fails, the old file stays.
+    damaged_ = true;
+    notMadeError_ = ENOMEM;
+  }
 }
 
 void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
@@ -130,7 +207,7 @@ void cRecordFile::WriteInt32(int32_t value) { Write(&value, sizeof value); }
 bool cRecordFile::Commit() {
   if (!writer_) return false;
   const bool ok = !damaged_ && writer_->Write(data_.data(), data_.size()) && writer_->Commit();
-  const int error = damaged_ ? 0 : writer_->Error();
+  const int error = damaged_ ? notMadeError_ : writer_->Error();
   writer_.reset();
   if (!ok) {
     damaged_ = true;
@@ -144,19 +221,30 @@ std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name, uint64_
   FileNotRead ignored;
   FileNotRead& reason = why != nullptr ? *why : ignored;
   reason = FileNotRead();
-  const std::string path = FileNameOrErr(name);
-  if (path.size() > kMaxPathBytes) return nullptr;
-  std::unique_ptr<cRecordFile> file(new cRecordFile());
-  file->name_ = path;
-  if (!ReadWholeFile(path, file->data_, maxBytes, reason.nTooLargeBytes)) return nullptr;
-  int32_t version = 0;
-  if (!file->ReadInt32(version)) return nullptr;
-  nFileVersion = version;
-  if (static_cast<uint32_t>(version) > static_cast<uint32_t>(nDataVersion)) {
-    reason.bNewer = true;
+  std::string path;
+  try {
+    path = FileNameOrErr(name);
+    if (path.size() > kMaxPathBytes) return nullptr;
+    std::unique_ptr<cRecordFile> file(new cRecordFile());
+    file->name_ = path;
+    if (!ReadWholeFile(path, file->data_, maxBytes, reason)) {
+      if (reason.nError != 0) KeepFromSaves(path, reason.nError);
+      return nullptr;
+    }
+    int32_t version = 0;
+    if (!file->ReadInt32(version)) return nullptr;
+    nFileVersion = version;
+    if (static_cast<uint32_t>(version) > static_cast<uint32_t>(nDataVersion)) {
+      reason.bNewer = true;
+      return nullptr;
+    }
+    return file;
+  } catch (const std::bad_alloc&) {
+    // No memory for the name or the file's place on the way to it.
+    reason.nError = ENOMEM;
+    KeepFromSaves(path, ENOMEM);
     return nullptr;
   }
-  return file;
 }
 
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
@@ -166,6 +254,10 @@ std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
     std::string cut = shown.empty() ? path : shown;
     TruncateText(cut, 80);
     TellSaveFailed(cut + "...", ENAMETOOLONG);
+    return nullptr;
+  }
+  if (const int error = NotReadError(path)) {
+    TellSaveKept(shown.empty() ? path : shown, error);
     return nullptr;
   }
   std::unique_ptr<cRecordFile> file(new cRecordFile());
@@ -186,4 +278,25 @@ bool RecordFileClose(std::unique_ptr<cRecordFile>& file) {
   const bool ok = file->reading_ ? !file->damaged_ : file->Commit();
   file.reset();
   return ok;
+}
+
+void RecordFileNotRead(const std::string& name, int error, FileNotRead* why) {
+  if (why != nullptr) {
+    *why = FileNotRead();
+    why->nError = error;
+  }
+  try {
+    KeepFromSaves(FileNameOrErr(name), error);
+  } catch (const std::bad_alloc&) {
+    KeepFromSaves(std::string(), error);
+  }
+}
+
+int RecordFileNotReadError(const std::string& name) { return NotReadError(FileNameOrErr(name)); }
+
+void ForgetRecordFilesNotRead() {
+  NotReadFiles& files = NotRead();
+  std::lock_guard<std::mutex> lock(files.mutex);
+  files.errors.clear();
+  files.everyFile = 0;
 }

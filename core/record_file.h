@@ -32,11 +32,14 @@ extern int32_t nFileVersion;
 extern int32_t bStripCR;
 
 // Why a file that is there was not read, for its caller to say: the reader
-// fills it in, each read anew.  Neither set: missing, unreadable or
-// damaged.
+// fills it in, each read anew.  None set: missing, unreadable or damaged.
 struct FileNotRead {
   bool bNewer = false;          // its version is above nDataVersion
   uint64_t nTooLargeBytes = 0;  // its size, when above the limit it was read with
+  // errno of a read that failed for a cause outside the file's content
+  // (ENOMEM, EIO, EMFILE, ENFILE): the file may well be whole, and no save
+  // of this run writes over it (RecordFileOpenWrite).
+  int nError = 0;
 };
 
 // No limit on the size of a record file read.
@@ -52,6 +55,9 @@ class cRecordFile {
   // A read ran past the end or met an impossible count; or a write failed.
   bool Damaged() const { return damaged_; }
   void MarkDamaged() { damaged_ = true; }
+  // A file being read that fails for a cause outside its content (`error`,
+  // e.g. ENOMEM): damaged for its reader, and kept from this run's saves.
+  void MarkNotRead(int error);
   size_t Remaining() const { return reading_ ? data_.size() - pos_ : 0; }
   const std::string& Name() const { return name_; }
   // Where the next read starts, and the bytes from an earlier such place on
@@ -118,6 +124,8 @@ class cRecordFile {
 
   bool reading_ = true;
   bool damaged_ = false;
+  int notReadError_ = 0;  // reading: the errno of MarkNotRead
+  int notMadeError_ = 0;  // writing: the errno for which the bytes were not all gathered
   std::string name_;
   std::string shown_;  // writing: how a failed save names the file
   cBytes data_;
@@ -169,18 +177,34 @@ inline const unsigned char* cRecordFile::ReadSpan(size_t bytes) {
 // cannot be opened or holds no version word, or when its version, compared
 // unsigned, is above `nDataVersion` (`why->bNewer`).  A file of more than
 // `maxBytes` is not read (its size is told first): null, with its size in
-// `why->nTooLargeBytes`.  A close that waits for a load to stop at
-// (core/load_stop.h) stops the reading of a large file between its pieces:
-// null.  `why` (may be null) is cleared first.
+// `why->nTooLargeBytes`.  A file whose opening or reading fails for a
+// cause outside its content (no memory for its bytes, an input/output
+// error, no file handle left) is null with that errno in `why->nError`,
+// and is kept from this run's saves.  A close that waits for a load to
+// stop at (core/load_stop.h) stops the reading of a large file between its
+// pieces: null.  `why` (may be null) is cleared first.
 std::unique_ptr<cRecordFile> RecordFileOpenRead(const std::string& name,
                                                 uint64_t maxBytes = kNoFileSizeLimit,
                                                 FileNotRead* why = nullptr);
 // Opens a record file for writing and writes `nDataVersion` first.  Null
-// when the file cannot be made.  `shown`, when not empty, is how the line
-// of a failed save names the file (a path as the user typed it, CP932);
-// otherwise its path names it.
+// when the file cannot be made, and for a file this run could not read for
+// a cause outside its content (FileNotRead::nError): what the run holds
+// in its place is not what the file holds, so the file is not written
+// over and the save fails as any other does, told as
+//   "Save <path> : not written (it was not read: out of memory)".
+// `shown`, when not empty, is how the line of a failed save names the file
+// (a path as the user typed it, CP932); otherwise its path names it.
 std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
                                                  const std::string& shown = std::string());
+// A reader that could not go on to read the file `name` for a cause
+// outside it (`error`, e.g. ENOMEM for the copy it reads into): `why` (may
+// be null) says so, and the file is kept from this run's saves.
+void RecordFileNotRead(const std::string& name, int error, FileNotRead* why);
+// The errno for which this run did not read the file `name` (and keeps it
+// from its saves); 0 when none.
+int RecordFileNotReadError(const std::string& name);
+// Forgets the files not read (for tests).
+void ForgetRecordFilesNotRead();
 // Closes the file (null is allowed).  A file being written is put in place
 // only when every write succeeded; false when it was not.
 //

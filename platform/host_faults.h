@@ -39,10 +39,13 @@ bool MakingFailsForTest(const std::string& what);
 }  // namespace host
 
 // The player run as a program in test mode (platform/message_box.h) takes
-// three switches from its environment.  PLAYER_FAIL_OPEN="N PATH" makes the
+// five switches from its environment.  PLAYER_FAIL_OPEN="N PATH" makes the
 // N-th opening of the program path PATH for reading fail as a missing file
 // does, so that a script can fail a file the game reads again later (PATH
-// "*": the N-th opening of every file).
+// "*": the N-th opening of every file).  PLAYER_FAIL_READ="N PATH" makes
+// it fail with EIO, as a failing disk does, and
+// PLAYER_FAIL_READ_MEMORY="N PATH" with ENOMEM, as the memory run out
+// before the file is read whole does (each counts the openings itself).
 // PLAYER_FAIL_SYNC="N PATH" makes the N-th durable write of PATH that
 // reaches the disk fail at its sync with ENOSPC, as a full disk does; with
 // PATH "*" the N-th such write of every file fails.  PLAYER_FAIL_MAKE="WHAT"

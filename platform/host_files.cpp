@@ -98,9 +98,15 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     errno = EISDIR;
     return nullptr;
   }
-  if ((!t.exists && !creates) || (!writes && detail::OpeningFailsForTest(path))) {
+  if (!t.exists && !creates) {
     errno = ENOENT;
     return nullptr;
+  }
+  if (!writes) {
+    if (const int error = detail::OpeningFailsForTest(path)) {
+      errno = error;
+      return nullptr;
+    }
   }
   if (!writes) return detail::SysFopen(t.host.c_str(), m.c_str());
   bool replaced = false;

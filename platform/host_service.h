@@ -56,9 +56,11 @@ std::string Join(const std::string& dir, const std::string& name);
 // this durable write of program path `path` is the N-th of that path to
 // reach its sync, for the path the switch names or, with "*", any path.
 bool SyncFailsForTest(const std::string& path);
-// The test switch PLAYER_FAIL_OPEN, read as PLAYER_FAIL_SYNC is: true when
-// this opening of `path` for reading is the N-th of that path.
-bool OpeningFailsForTest(const std::string& path);
+// The test switches PLAYER_FAIL_OPEN, PLAYER_FAIL_READ and
+// PLAYER_FAIL_READ_MEMORY, each read as PLAYER_FAIL_SYNC is: the errno this
+// opening of `path` for reading fails with (ENOENT, EIO, ENOMEM) when it
+// is the N-th of that path for one of them; 0 when it goes on.
+int OpeningFailsForTest(const std::string& path);
 
 // Refusals met while the lock is held are reported once the outermost public
 // call has let go of it (the reporter may well call the service itself).  Every

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -50,10 +51,16 @@ bool SyncFailsForTest(const std::string& path) {
   return NthHit(kSwitch, synced, path);
 }
 
-bool OpeningFailsForTest(const std::string& path) {
-  static const NthSwitch kSwitch = ReadNthSwitch("PLAYER_FAIL_OPEN");
-  static std::map<std::string, uint32_t> opened;
-  return NthHit(kSwitch, opened, path);
+int OpeningFailsForTest(const std::string& path) {
+  static const NthSwitch kMissing = ReadNthSwitch("PLAYER_FAIL_OPEN");
+  static const NthSwitch kDisk = ReadNthSwitch("PLAYER_FAIL_READ");
+  static const NthSwitch kMemory = ReadNthSwitch("PLAYER_FAIL_READ_MEMORY");
+  static std::map<std::string, uint32_t> opened[3];
+  // Each counts every opening, whichever fails it.
+  const bool missing = NthHit(kMissing, opened[0], path);
+  const bool disk = NthHit(kDisk, opened[1], path);
+  const bool memory = NthHit(kMemory, opened[2], path);
+  return missing ? ENOENT : disk ? EIO : memory ? ENOMEM : 0;
 }
 
 }  // namespace host::detail

@@ -36,9 +36,15 @@ int32_t ReadFile(std::vector<T>& list, const std::string& path,
                  bool (*reader)(std::vector<T>&, cRecordFile&), FileNotRead* why) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kMaxGameDataFileBytes, why);
   if (!file) return 0;
-  std::vector<T> fresh(list);
+  std::vector<T> fresh;
   bool read = false;
-  LoadOrMarkDamaged(*file, [&] { read = reader(fresh, *file); });
+  LoadOrMarkDamaged(
+      *file,
+      [&] {
+        fresh = list;
+        read = reader(fresh, *file);
+      },
+      why);
   if (!RecordFileClose(file) || !read) return 0;
   if (bStripCR != 0)
     for (T& element : fresh) element.RemoveCR();

@@ -48,7 +48,7 @@ int32_t LoadReplayFile(cReplayInput& stream, const std::string& path, cEdStage& 
     freshStage.Load(*file);
     if (!file->Damaged()) freshStream.Load(*file);
     if (!file->Damaged() && version > kReplayNoSaveDataUpTo) freshSave.Load(*file);
-  });
+  }, &why);
   const bool whole = !file->Damaged();
   RecordFileClose(file);
   if (!whole) {

@@ -39,8 +39,15 @@ bool FirstTellOfExtraBytes(const std::string& path) {
 int32_t LoadSaveFile(cSaveData& save, const std::string& path, FileNotRead* why) {
   std::unique_ptr<cRecordFile> file = RecordFileOpenRead(path, kSaveDataFile.maxBytes, why);
   if (!file) return 0;
-  cSaveData fresh(save);
-  LoadOrMarkDamaged(*file, [&] { fresh.Load(*file); });
+  // The copy read into is made inside, as the memory may not hold it.
+  std::unique_ptr<cSaveData> fresh;
+  LoadOrMarkDamaged(
+      *file,
+      [&] {
+        fresh = std::make_unique<cSaveData>(save);
+        fresh->Load(*file);
+      },
+      why);
   const bool read = !file->Damaged();
   // Bytes after the record are no part of it; losing the slot over them
   // would lose the player's progress.
@@ -50,7 +57,7 @@ int32_t LoadSaveFile(cSaveData& save, const std::string& path, FileNotRead* why)
   if (rest != 0 && FirstTellOfExtraBytes(path))
     ReportPrintf("Save data %s : %llu bytes after the record are ignored", path.c_str(),
                  static_cast<unsigned long long>(rest));
-  save = std::move(fresh);
+  save = std::move(*fresh);
   return 1;
 }
 

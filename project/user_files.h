@@ -36,8 +36,10 @@ struct FileNotRead;
 // one line of the run report, the first time in the run for that path,
 //   "<label> <path> : damaged; <instead>"
 // with "newer than this program" or "damaged (N bytes, above the limit of
-// M)" in place of "damaged" where that is why.  Nothing when no regular
-// file is there: a missing file is no fault.
+// M)" in place of "damaged" where that is why, and "not read: out of
+// memory" (or "input/output error", ...) for a file not read for a cause
+// outside it, which this run's saves then leave as it is.  Nothing when no
+// regular file is there: a missing file is no fault.
 void ReportUserFileNotRead(const UserFileKind& kind, const std::string& path,
                            const FileNotRead& why, const char* instead);
 // Forgets which files were reported (for tests).

@@ -64,12 +64,14 @@ constexpr int32_t kShowMaximized = 3;  // the show command of a maximised window
 // Reads one of the user's settings files through `read`.  A missing file is
 // a first run's and leaves the defaults silently; one that is there but
 // cannot be read (damaged, too large, or written by a newer program) leaves
-// them too, with a line of the run report naming it.  0 when not read.
+// them too, with a line of the run report naming it.  0 when not read,
+// with why in `whyNot` when given.
 template <class Read>
-int32_t ReadSettingsFile(const char* path, Read read) {
+int32_t ReadSettingsFile(const char* path, Read read, FileNotRead* whyNot = nullptr) {
   FileNotRead why;
   if (read(&why)) return 1;
   ReportUserFileNotRead(kSettingsFile, path, why, "the defaults are used");
+  if (whyNot != nullptr) *whyNot = why;
   return 0;
 }
 
@@ -146,14 +148,17 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
     const auto read = [&](FileNotRead* why) {
       return LoadWindowData(g_WindowData, path, usable, why);
     };
-    if (ReadSettingsFile(path, read)) {
+    FileNotRead why;
+    if (ReadSettingsFile(path, read, &why)) {
       hostwin::SetPosition(g_WindowData.x, g_WindowData.y);
       // A resizable texture-mode window also gets its size back.
       if (g_SystemIni.Direct3D != 0 && g_SystemIni.WindowMode == 2)
         hostwin::SetClientSize(g_WindowData.width, g_WindowData.height);
       if (g_WindowData.bMaximized) showCommand = kShowMaximized;
     } else {
-      g_bKeepWindowFile = host::IsFile(path) ? 1 : 0;
+      // A damaged file is left as it is, quietly; one not read for a cause
+      // outside it is kept by the record files, which tell its save.
+      g_bKeepWindowFile = why.nError == 0 && host::IsFile(path) ? 1 : 0;
     }
   }
   // The window shown, full screen or not: until now it was hidden (unless

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record_file.h"
 #include "core/report.h"
 #include "core/winmsg.h"
 #include "platform/message_box.h"
@@ -26,6 +27,7 @@ class CoreFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    ForgetRecordFilesNotRead();
     DestroyWindowHandle(g_hMainWindow);
     WindowContext().queue.clear();
     ReportClose();

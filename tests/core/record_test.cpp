@@ -7,6 +7,7 @@
 
 #include "core/fresh_record.h"
 #include "platform/host_faults.h"
+#include "platform/host_write.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/record_fixtures.h"
 #include "tests/support/byte_writer.h"
@@ -394,6 +395,83 @@ TEST_F(RecordFiles, AFailedSaveNamesTheFileAsShown) {
   EXPECT_EQ(Report(),
             "Save ../typed.dat : not written (input/output error)\r\n"
             "Save no/such/x.dat : not written (its folder does not exist)\r\n");
+}
+
+// A record that meets the end of the memory as its records are read.
+class OutOfMemoryRecord : public ExampleRecord {
+ public:
+  void Load(cRecordFile&) override { throw std::bad_alloc(); }
+};
+
+// Why a file was not read, as its reader says, and what this run's saves
+// then do with it: a file not read for a cause outside its content (the
+// memory, the disk, the open files) is kept from every later save of the
+// run, told as a failed save is, even once it reads well again; one that
+// is missing, damaged, newer or too large is written over as before.
+TEST_F(RecordFiles, AFileNotReadForACauseOutsideItIsNotWrittenOver) {
+  ExampleRecord good;
+  good.strFirst = "AB";
+  const std::string whole = ByteWriter().i32(809).i32(2).i32(5).bytes("\x01\x02\x03")
+                                .i32(2).str("old").str("").data();
+  const struct {
+    const char* what;
+    std::string bytes;       // the file; empty: none
+    host::FaultOp op;        // the fault, at call 1 of op, when error is not 0
+    int error;
+    uint64_t limit;
+    bool throws;             // the records' reading runs out of memory
+    int32_t loaded;
+    int notRead;             // FileNotRead::nError
+    bool newer;
+    uint64_t tooLarge;
+  } cases[] = {
+      {"whole", whole, host::FaultOp::kOpen, 0, kNoFileSizeLimit, false, 1, 0, false, 0},
+      {"missing", "", host::FaultOp::kOpen, 0, kNoFileSizeLimit, false, 0, 0, false, 0},
+      {"cut short", whole.substr(0, 20), host::FaultOp::kOpen, 0, kNoFileSizeLimit, false, 0, 0,
+       false, 0},
+      {"newer", ByteWriter().i32(810).i32(0).i32(0).data(), host::FaultOp::kOpen, 0,
+       kNoFileSizeLimit, false, 0, 0, true, 0},
+      {"too large", whole, host::FaultOp::kOpen, 0, 10, false, 0, 0, false, whole.size()},
+      {"opening refused", whole, host::FaultOp::kOpen, EACCES, kNoFileSizeLimit, false, 0, 0,
+       false, 0},
+      {"input/output error", whole, host::FaultOp::kOpen, EIO, kNoFileSizeLimit, false, 0, EIO,
+       false, 0},
+      {"no memory for its bytes", whole, host::FaultOp::kOpen, ENOMEM, kNoFileSizeLimit, false, 0,
+       ENOMEM, false, 0},
+      {"no file handle left", whole, host::FaultOp::kOpen, EMFILE, kNoFileSizeLimit, false, 0,
+       EMFILE, false, 0},
+      {"no memory for its records", whole, host::FaultOp::kOpen, 0, kNoFileSizeLimit, true, 0,
+       ENOMEM, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetRecordFilesNotRead();
+    std::remove((dir_.path() + "/f.dat").c_str());
+    if (!c.bytes.empty()) Write("f.dat", c.bytes);
+    if (c.error != 0) host::FailNthCall(c.op, 1, c.error);
+    FileNotRead why;
+    OutOfMemoryRecord failing;
+    ExampleRecord r;
+    cRecord& reader = c.throws ? static_cast<cRecord&>(failing) : r;
+    EXPECT_EQ(reader.LoadFromFile("f.dat", c.limit, &why), c.loaded);
+    host::ClearFaults();
+    EXPECT_EQ(why.nError, c.notRead);
+    EXPECT_EQ(why.bNewer, c.newer);
+    EXPECT_EQ(why.nTooLargeBytes, c.tooLarge);
+    EXPECT_EQ(RecordFileNotReadError("f.dat"), c.notRead);
+    // A read that goes well now does not lift the mark.
+    Write("f.dat", whole);
+    EXPECT_EQ(r.LoadFromFile("f.dat"), 1);
+    const std::string report = Report();
+    EXPECT_EQ(good.SaveToFile("f.dat"), c.notRead == 0 ? 1 : 0);
+    EXPECT_EQ(Read("f.dat") == whole, c.notRead != 0);
+    const std::string told = Report().substr(report.size());
+    if (c.notRead == 0)
+      EXPECT_EQ(told, "");
+    else
+      EXPECT_EQ(told, "Save f.dat : not written (it was not read: " +
+                          host::WriteErrorText(c.notRead) + ")\r\n");
+  }
 }
 
 // A record whose constructor gives a default that depends on the data

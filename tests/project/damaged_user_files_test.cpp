@@ -5,17 +5,20 @@
 // the player reads it and falls back to what a missing file gives; the
 // version word 0 is damage only where it registers fewer fields (the save
 // data), the other kinds register the same at every version and read on.
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <functional>
 
 #include "core/report.h"
 #include "platform/cp932_literal.h"
+#include "platform/host_faults.h"
 #include "project/boot_data.h"
 #include "project/file_paths.h"
 #include "project/interface_texts.h"
 #include "project/option_data.h"
 #include "project/ranking.h"
+#include "project/user_files.h"
 #include "project/window_data.h"
 #include "tests/project/save_data_fixture.h"
 
@@ -218,6 +221,75 @@ TEST_F(DamagedUserFiles, EachKindFallsBackToWhatAMissingFileGives) {
     }
   }
   EXPECT_EQ(FatalErrorCount(), fatalBefore);
+}
+
+// Each kind read as the player reads it while the memory or the disk fails
+// that read: the report line says so ("not read: out of memory"), the
+// player goes on without the file, and the save the run makes later is
+// refused and told as a failed save is; the file stays byte for byte.
+TEST_F(DamagedUserFiles, EachKindNotReadForACauseOutsideItIsKeptFromTheSave) {
+  const std::string stage = "data\\stg4\\s.";
+  // A settings file read at start-up: its line is the start-up's.
+  const auto settings = [](const char* path, cRecord& record) {
+    return [path, &record] {
+      FileNotRead why;
+      if (record.LoadFromFile(path, kSettingsFile.maxBytes, &why)) return 1;
+      ReportUserFileNotRead(kSettingsFile, path, why, "the defaults are used");
+      return 0;
+    };
+  };
+  cOptionData options;
+  cBootData boot;
+  cWindowData window;
+  cSaveData save = BusySave();
+  cRanking ranking;
+  ranking.vList[0].Insert("ab", 300);
+  const struct {
+    const char* label;
+    const char* path;
+    std::function<int32_t()> read;
+    std::function<int32_t()> save;
+    const char* instead;
+  } kinds[] = {
+      {"Settings", "user_data\\Option.dat", settings(g_FilePathTable[kPathOption], options),
+       [&] { return options.SaveToFile(g_FilePathTable[kPathOption]); }, "the defaults are used"},
+      {"Settings", "user_data\\Boot.dat", settings(g_FilePathTable[kPathBoot], boot),
+       [&] { return boot.SaveToFile(g_FilePathTable[kPathBoot]); }, "the defaults are used"},
+      {"Settings", "user_data\\Window.dat", settings(g_FilePathTable[kPathWindow], window),
+       [&] { return window.SaveToFile(g_FilePathTable[kPathWindow]); }, "the defaults are used"},
+      {"Save data", "user_data\\story\\Story02.dat", [&] { return save.LoadFromSlot(1); },
+       [&] { return save.SaveToSlot(1); }, "the slot is not continued"},
+      {"Save data", "user_data\\challenge\\Challenge.dat", [&] { return save.LoadChallenge(); },
+       [&] { return save.SaveToFile(g_FilePathTable[kPathChallengeSave]); },
+       "the challenge starts afresh"},
+      {"Ranking", "user_data\\free\\s.rkg",
+       [&] { return LoadRankingFile(ranking, kModeFreePlay, stage, 0, 0, 0); },
+       [&] { return SaveRankingFile(ranking, kModeFreePlay, stage, 0, 0, 0); },
+       "an empty ranking is used"},
+  };
+  for (const auto& kind : kinds) {
+    for (int error : {ENOMEM, EIO}) {
+      SCOPED_TRACE(testing::Message() << kind.path << " " << error);
+      ForgetRecordFilesNotRead();
+      ForgetReportedUserFiles();
+      ASSERT_EQ(kind.save(), 1);
+      std::string file = kind.path;
+      for (char& c : file)
+        if (c == '\\') c = '/';
+      const std::string before = dir_.ReadFile(file);
+      const std::string report = Report();
+      host::FailNthCall(host::FaultOp::kOpen, 1, error);
+      EXPECT_EQ(kind.read(), 0);
+      host::ClearFaults();
+      EXPECT_EQ(kind.save(), 0);
+      EXPECT_EQ(dir_.ReadFile(file), before);
+      const std::string why = error == ENOMEM ? "out of memory" : "input/output error";
+      EXPECT_EQ(Report().substr(report.size()),
+                std::string(kind.label) + " " + kind.path + " : not read: " + why + "; " +
+                    kind.instead + "\r\nSave " + kind.path + " : not written (it was not read: " +
+                    why + ")\r\n");
+    }
+  }
 }
 
 }  // namespace
