@@ -5,12 +5,14 @@
 // thread, while the main thread still uses what they free.  The guard ends
 // such a process at once instead, with status 1 and freeing nothing, after
 // one line said through the program's own teller.  Exits on the main thread
-// are as before.
+// are as before.  Memory that runs out where nothing catches it ends the
+// process the same way (status 1 and a line), not with an abort.
 
 namespace hostexit {
 
 // Says the line (UTF-8, no line end) where the run keeps its lines; called
-// once, on the thread that ended the process.
+// once, on the thread that ended the process.  It may throw (memory that
+// runs out): the line is then left unsaid.
 using TellFn = void (*)(const char* line);
 
 // Called first thing in main, on the main thread (before any other thread

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -18,13 +19,31 @@ void Say(const char* text) {
   if (write(g_out, "\n", 1) < 0) _exit(8);
 }
 
+// Says the line, then finds no memory for the rest of its work.
+void SayAndRunOut(const char* text) {
+  Say(text);
+  throw std::bad_alloc();
+}
+
+void RunOut() { throw std::bad_alloc(); }
+
+// Calls `f`, letting no exception out (the test around the child would
+// catch it otherwise).
+void LetNothingOut(void (*f)()) noexcept { f(); }
+
 // Says so when it is destroyed.
 struct Marker {
   const char* name;
   ~Marker() { Say(name); }
 };
 
-enum class From { kMainThread, kOtherThread, kOtherThreadInForeignCode };
+enum class From {
+  kMainThread,
+  kOtherThread,
+  kOtherThreadInForeignCode,
+  kOtherThreadWhoseLineRunsOut,  // in foreign code, the teller out of memory
+  kMemoryOutOnTheMainThread,     // no exit: a bad_alloc nothing catches
+};
 
 // A child process with the guard, a static object made before it and one
 // made after it, calling exit(3) from where the case says: its exit status
@@ -38,11 +57,12 @@ std::string EndChild(From from, int& status) {
     g_out = out[1];
     static Marker before{"before destroyed"};
     hostexit::InstallExitGuard();
-    hostexit::SetExitTeller(&Say);
+    hostexit::SetExitTeller(from == From::kOtherThreadWhoseLineRunsOut ? &SayAndRunOut : &Say);
     static Marker after{"after destroyed"};
     if (from == From::kMainThread) std::exit(3);
+    if (from == From::kMemoryOutOnTheMainThread) LetNothingOut(&RunOut);
     std::thread thread([from] {
-      if (from == From::kOtherThreadInForeignCode) {
+      if (from != From::kOtherThread) {
         const hostexit::ForeignCodeScope foreign;
         std::exit(3);
       }
@@ -64,7 +84,9 @@ std::string EndChild(From from, int& status) {
 // An exit on another thread ends the process at once with status 1 and its
 // line: the static objects the main thread still uses stay, those made
 // after the guard too while the thread runs foreign code (the audio
-// callback).  An exit on the main thread is as ever.
+// callback).  An exit on the main thread is as ever.  A teller that runs
+// out of memory does not turn the end into an abort, and neither does
+// memory that runs out where nothing catches it.
 TEST(ExitGuard, AnExitOnAnotherThreadFreesNothing) {
   const std::string told =
       "Exit : called on a thread other than the main one; the player ends at once\n";
@@ -76,6 +98,9 @@ TEST(ExitGuard, AnExitOnAnotherThreadFreesNothing) {
       {From::kMainThread, 3, "after destroyed\nbefore destroyed\n"},
       {From::kOtherThread, 1, "after destroyed\n" + told},
       {From::kOtherThreadInForeignCode, 1, told},
+      {From::kOtherThreadWhoseLineRunsOut, 1, told},
+      {From::kMemoryOutOnTheMainThread, 1,
+       "Memory : none left where it was needed; the player ends at once\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.from));
