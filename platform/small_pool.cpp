@@ -7,6 +7,7 @@
 #include "platform/small_pool.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdint>
@@ -26,6 +27,7 @@
 namespace smallpool {
 bool Install() { return false; }
 bool Holds(const void*) { return false; }
+std::size_t RangeBytesFor(std::uint64_t) { return 0; }  // nothing reserved
 }  // namespace smallpool
 
 #else
@@ -39,8 +41,13 @@ static_assert(kPoolClasses <= 256, "a span's size class is kept in a byte");
 // are made usable when the span is first carved.
 constexpr std::size_t kSpanShift = 16;
 constexpr std::size_t kSpanBytes = std::size_t{1} << kSpanShift;
-constexpr std::size_t kRangeBytes = std::size_t{1} << 30;
+constexpr std::size_t kRangeBytes = std::size_t{1} << 30;  // at most
 constexpr std::size_t kSpanCount = kRangeBytes / kSpanBytes;
+// The range reserved, and its spans: smaller than the most under a limit
+// on the address space (see smallpool::RangeBytesFor).  Set once, before
+// the range's start.
+std::atomic<std::size_t> g_poolRangeBytes{kRangeBytes};
+std::size_t g_poolSpanLimit = kSpanCount;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -66,7 +73,7 @@ inline std::size_t PoolClassOf(std::size_t size) {
 
 inline bool InPool(const void* p, std::uintptr_t& offset) {
   offset = reinterpret_cast<std::uintptr_t>(p) - g_poolBase.load(std::memory_order_relaxed);
-  return offset < kRangeBytes;
+  return offset < g_poolRangeBytes.load(std::memory_order_relaxed);
 }
 
 void TakeBackRemote() {
@@ -94,7 +101,7 @@ void TakeBackRemote() {
   }
   const std::size_t blockBytes = (c + 1) * kPoolGrain;
   if (g_poolCarveEnd[c] - g_poolCarve[c] < static_cast<std::ptrdiff_t>(blockBytes)) {
-    if (g_poolSpansUsed == kSpanCount) return nullptr;
+    if (g_poolSpansUsed == g_poolSpanLimit) return nullptr;
     char* span = reinterpret_cast<char*>(g_poolBase.load(std::memory_order_relaxed)) +
                  g_poolSpansUsed * kSpanBytes;
     if (mprotect(span, kSpanBytes, PROT_READ | PROT_WRITE) != 0) return nullptr;
@@ -186,13 +193,26 @@ void* AlignedNewNoThrow(std::size_t size, std::align_val_t align) noexcept {
 
 namespace smallpool {
 
+std::size_t RangeBytesFor(std::uint64_t addressLimit) {
+  const std::uint64_t share = addressLimit / 16 / kSpanBytes * kSpanBytes;
+  return share < kRangeBytes ? static_cast<std::size_t>(share) : kRangeBytes;
+}
+
 bool Install() {
   static bool installed = false;
   if (installed) return t_poolOwner;
   installed = true;
-  void* range = mmap(nullptr, kRangeBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                     -1, 0);
+  // The reserved range counts against a limit on the address space
+  // (`ulimit -v`) as if it were used: under one, the pool takes a share.
+  std::size_t bytes = kRangeBytes;
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    bytes = RangeBytesFor(limit.rlim_cur);
+  if (bytes < kSpanBytes) return false;
+  void* range = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (range == MAP_FAILED) return false;
+  g_poolSpanLimit = bytes / kSpanBytes;
+  g_poolRangeBytes.store(bytes, std::memory_order_relaxed);
   g_poolBase.store(reinterpret_cast<std::uintptr_t>(range), std::memory_order_relaxed);
   t_poolOwner = true;
   return true;

@@ -12,6 +12,7 @@
 // Builds with the sanitizers or for fuzzing keep the system's allocator
 // (so that its checks stay): there Install does nothing.
 #include <cstddef>
+#include <cstdint>
 
 namespace smallpool {
 
@@ -19,6 +20,10 @@ namespace smallpool {
 // Once per process, before other threads start; a later call does nothing.
 // False if the range cannot be reserved (everything then goes to malloc).
 bool Install();
+// The range reserved under a limit on the address space of
+// `addressLimit` bytes (the reservation counts against it as if used): a
+// sixteenth of it, in whole spans, and 1 GiB at most (without a limit).
+std::size_t RangeBytesFor(std::uint64_t addressLimit);
 // Whether `p` lies in the pool's range.
 bool Holds(const void* p);
 // The largest size served from the free lists.

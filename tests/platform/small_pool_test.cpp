@@ -101,4 +101,26 @@ TEST(SmallPool, OtherThreadsUseTheSystemAndMayFreePoolBlocks) {
   for (void* p : taken) ::operator delete(p);
 }
 
+// The reserved range counts against a limit on the address space as if it
+// were used: under one, the pool takes a sixteenth of it in whole 64 KiB
+// spans, so that a limit of 1.2 GB leaves the game more than 1 GB.
+TEST(SmallPool, UnderAnAddressSpaceLimitTheRangeTakesAShare) {
+  if (!PoolInstalled()) GTEST_SKIP() << "the system's allocator in this build";
+  const struct {
+    std::uint64_t limit;
+    std::size_t range;
+  } cases[] = {
+      {UINT64_MAX, std::size_t{1} << 30},
+      {std::uint64_t{64} << 30, std::size_t{1} << 30},
+      {1200000000, 74973184},
+      {150u << 20, 9830400},
+      {1u << 20, 65536},
+      {1000000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    EXPECT_EQ(smallpool::RangeBytesFor(c.limit), c.range);
+  }
+}
+
 }  // namespace

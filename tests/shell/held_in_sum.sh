@@ -8,7 +8,8 @@
 #   RLE file of 1,212 bytes that fills 8192 x 8192 pixels (2^26, the bound
 #   of one picture): the first loads, the second would pass what the
 #   loaded pictures may hold together and gets the box of a picture that
-#   cannot be read, and the game ends with status 1.
+#   cannot be read, and the game ends with status 1; the first alone
+#   loads under a limit of 1.2 GB on the address space.
 # The sanitizers' shadow memory cannot start under a memory limit: there
 # the runs are skipped.
 set -eu
@@ -67,9 +68,22 @@ rle_picture() {
     while [ $n -lt 32 ]; do printf '\0\2\0\377'; n=$((n + 1)); done
     printf '\0\2\0\040\0\1'; } >"$1"
 }
+# The title's picture alone under a limit of 1.2 GB on the address space:
+# what the player keeps in reserve for its small blocks takes a share of
+# the limit, not a whole gigabyte of it, so the picture loads (it needs
+# some 600 MB) and the game reaches its title.
 rm -rf "$work/p"
 cp -r "$work/demo" "$work/p"
 rle_picture "$work/p/bmp/Title.bmp"
+set +e
+(ulimit -v 1200000; exec "$player" --headless --frames 2 --project "$work/p") \
+  >"$work/out" 2>"$work/err"
+got=$?
+set -e
+if [ "$got" != 0 ] || grep -q '^\[box' "$work/err"; then
+  echo "one picture of 2^26 pixels under a 1.2 GB limit: exit $got"; cat "$work/err"; exit 1
+fi
+
 cp "$work/p/bmp/Title.bmp" "$work/p/bmp/Accessory.bmp"
 [ "$(wc -c <"$work/p/bmp/Title.bmp")" = 1212 ]
 set +e
