@@ -159,18 +159,10 @@ int NotReadError(const std::string& path) {
 
 // Every save that fails is said once, here, whether or not its caller
 // shows a box: a line on standard error and in the run report, naming the
-// file and why.  The file on the disk stays as it was.
-void TellSaveFailed(const std::string& path, int error) {
-  const std::string line =
-      "Save " + host::OneLinePath(path) + " : not written (" + host::WriteErrorText(error) + ")";
-  std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(line).c_str());
-  ReportWriteLine(line);
-}
-
-// A save refused because the file was not read, said as TellSaveFailed
-// says a failed one.
-void TellSaveKept(const std::string& path, int error) {
-  const std::string line = "Save " + host::OneLinePath(path) + " : not written (it was not read: " +
+// file and why, after `before` (a save refused because the file was not
+// read says so first).  The file on the disk stays as it was.
+void TellSaveFailed(const std::string& path, int error, const char* before = "") {
+  const std::string line = "Save " + host::OneLinePath(path) + " : not written (" + before +
                            host::WriteErrorText(error) + ")";
   std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(line).c_str());
   ReportWriteLine(line);
@@ -257,7 +249,7 @@ std::unique_ptr<cRecordFile> RecordFileOpenWrite(const std::string& name,
     return nullptr;
   }
   if (const int error = NotReadError(path)) {
-    TellSaveKept(shown.empty() ? path : shown, error);
+    TellSaveFailed(shown.empty() ? path : shown, error, "it was not read: ");
     return nullptr;
   }
   std::unique_ptr<cRecordFile> file(new cRecordFile());
