@@ -187,9 +187,6 @@ bool WaitEvent(uint32_t timeoutMs);
 // for PollEvent; looked for at most every 10 ms, false in between.  For a
 // long load, which takes no events while it runs.
 bool CloseEventWaiting();
-// For tests: puts the close button's event into SDL's queue, as the window
-// system does; the window must be open.
-bool PushCloseButton();
 
 // Typed text: off while the game runs (keys stay plain keys, no input
 // method takes them); on while a text field has the focus.  The rectangle

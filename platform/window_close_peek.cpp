@@ -23,15 +23,6 @@ bool CloseEventQueued() {
 
 }  // namespace
 
-bool PushCloseButton() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
-  // The player has one window: its close is taken whatever window it names.
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_CLOSE;
-  return SDL_PushEvent(&e) == 1;
-}
-
 bool CloseEventWaiting() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   const auto now = std::chrono::steady_clock::now();

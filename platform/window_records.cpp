@@ -88,4 +88,13 @@ bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length) {
   return SDL_PushEvent(&e) == 1;
 }
 
+bool PushCloseButton() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  // The player has one window: its close is taken whatever window it names.
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  return SDL_PushEvent(&e) == 1;
+}
+
 }  // namespace hostwin

@@ -62,5 +62,8 @@ void ClearPointerWarps();
 // input method would; the window must be open.
 bool PushTextInput(const std::string& utf8);
 bool PushTextEditing(const std::string& utf8, int32_t start, int32_t length);
+// Puts the close button's event into SDL's queue, as the window system
+// does; the window must be open.
+bool PushCloseButton();
 
 }  // namespace hostwin

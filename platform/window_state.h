@@ -2,9 +2,11 @@
 // Inside the game window (window.h): the state its parts share, and the
 // helpers one part gives the others.  The window's own parts are
 // window.cpp (opening and closing), window_events.cpp (events and the
-// pointer), window_place.cpp (placement, frame and size),
-// window_present.cpp (showing and presenting), window_text.cpp (typed
-// text) and window_records.cpp (the tests' records and fakes).
+// pointer), window_keys.cpp (the virtual key of an SDL keycode),
+// window_close_peek.cpp (a close waiting during a long load),
+// window_place.cpp (placement, frame and size), window_present.cpp
+// (showing and presenting), window_text.cpp (typed text) and
+// window_records.cpp (the tests' records and fakes).
 #include <SDL.h>
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/window.h"
+#include "platform/window_records.h"
 
 namespace {
 
