@@ -18,38 +18,21 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
+. "$here/old_user_files.sh"
 
 saved=demo__2000__01_01__00_00.rpl4_809
 
-# The old files every run starts with, each unlike what the run saves: the
-# defaults of data_dump, slot 2 a copy of the challenge record, the ranking
-# of a challenge run whose name was OLD, the replay of another stage.
-mkdir "$work/defaults"
-"$data_dump" write-defaults "$work/defaults" >/dev/null
-fresh seed
-play_in seed env PLAYER_BOX_ANSWERS=text:OLD "$player" --headless --frames 900 \
-  --input "$here/challenge_run.keys"
+# Among the old files, the replay of another stage, saved by the seed.
 play_in seed "$player" --headless --frames 200 --save-replay "$work/seed.rpl4_809" \
   data/stg4/demo-2.stg4_809
-old=$work/old
-cp -r "$work/defaults/user_data" "$old"
-mkdir -p "$old/story" "$old/rpl4"
-cp "$old/challenge/Challenge.dat" "$old/story/Story02.dat"
-cp "$old/challenge/Challenge.dat" "$old/story/Story01.dat"
-cp "$work/seed/user_data/challenge/c01.rkg" "$old/challenge/c01.rkg"
+mkdir -p "$old/rpl4"
 cp "$work/seed.rpl4_809" "$old/rpl4/$saved"
 cp "$work/seed.rpl4_809" "$work/old.rpl4_809"
 
 # Keys (the start-up dialog asks first, and is told not to ask again,
-# which the old Boot.dat does not say): the challenge to its ranking; the
-# option page, music off, back to the title; continue slot 1 and save to
-# slot 2 from the map menu (the confirmation's first row saves); free play
-# of demo-1, F1 after 60 frames of play (the replay saved under the name
-# proposed).
-{ option_keys; printf '%s\n' 5 '1 z' 5 '1 down' 5 '1 down' 5 '1 z' 30 '1 down' 5 '1 z' 60; } \
-  >"$work/option.keys"
-printf '%s\n' 15 '1 down' 5 '1 z' 30 '1 z' 100 '1 x' 40 '1 z' 30 '1 down' 5 '1 z' 20 '1 up' \
-  5 '1 z' 60 >"$work/slot.keys"
+# which the old Boot.dat does not say): the challenge to its ranking, the
+# option page and the slot (old_user_files.sh); free play of demo-1, F1
+# after 60 frames of play (the replay saved under the name proposed).
 printf '%s\n' 10 '1 down' 1 '1 down' 1 '1 down' '1 z' 99 '60 right' '1 f1' 60 >"$work/replay.keys"
 
 # CASE WAY: the saves of each run (files under user_data, or R: the
@@ -85,11 +68,6 @@ case_of() {
   esac
 }
 
-# FILE... (or standard input) on one line, its backslashes as slashes.
-one_line() {
-  cat "$@" | tr '\\\n' '/;'
-}
-
 # Where FILE of the game NAME is.
 where() {
   if [ "$2" = R ]; then echo "$work/$1.rpl4_809"; else echo "$work/$1/user_data/$2"; fi
@@ -101,9 +79,7 @@ where() {
 # file's first save at its sync.
 run() {
   name=$1-$2
-  fresh "$name"
-  rm -rf "$work/$name/user_data"
-  cp -r "$old" "$work/$name/user_data"
+  with_old "$name"
   case_of "$1" "$2"
   cp "$work/old.rpl4_809" "$work/$name.rpl4_809"
   sed -i 's/^Direct3D=.*/Direct3D=2/' "$work/$name/System.ini"

@@ -20,33 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 . "$here/demo_runs.sh"
 data_dump=$(absolute "$3")
-
-# The old files every run starts with: the defaults of data_dump, slots 1
-# and 2 copies of the challenge record, the ranking of a challenge run
-# whose name was OLD.
-mkdir "$work/defaults"
-"$data_dump" write-defaults "$work/defaults" >/dev/null
-fresh seed
-play_in seed env PLAYER_BOX_ANSWERS=text:OLD "$player" --headless --frames 900 \
-  --input "$here/challenge_run.keys"
-old=$work/old
-cp -r "$work/defaults/user_data" "$old"
-mkdir -p "$old/story"
-cp "$old/challenge/Challenge.dat" "$old/story/Story01.dat"
-cp "$old/challenge/Challenge.dat" "$old/story/Story02.dat"
-cp "$work/seed/user_data/challenge/c01.rkg" "$old/challenge/c01.rkg"
-
-# The option page, music off, back to the title; continue slot 1 and save
-# to slot 2 from the map menu (as failed_saves.sh plays them).
-{ option_keys; printf '%s\n' 5 '1 z' 5 '1 down' 5 '1 down' 5 '1 z' 30 '1 down' 5 '1 z' 60; } \
-  >"$work/option.keys"
-printf '%s\n' 15 '1 down' 5 '1 z' 30 '1 z' 100 '1 x' 40 '1 z' 30 '1 down' 5 '1 z' 20 '1 up' \
-  5 '1 z' 60 >"$work/slot.keys"
-
-# FILE... (or standard input) on one line, its backslashes as slashes.
-one_line() {
-  cat "$@" | tr '\\\n' '/;'
-}
+. "$here/old_user_files.sh"
 
 # RUN NAME MEMORY DISK ANSWERS OPTIONS...: NAME's run on a copy of the demo
 # with the old files, the first read of user_data/MEMORY failed for want
@@ -59,9 +33,7 @@ run() {
   disk=$3
   answers=$4
   shift 4
-  fresh "$name"
-  rm -rf "$work/$name/user_data"
-  cp -r "$old" "$work/$name/user_data"
+  with_old "$name"
   [ -z "$ask" ] || sed -i 's/^Direct3D=.*/Direct3D=2/' "$work/$name/System.ini"
   status=0
   play_in "$name" env PLAYER_BOX_ANSWERS="$answers" \
@@ -138,13 +110,10 @@ big_ranking() {
 # not the 32 MiB ranking as well: where no such limit can be set (the
 # sanitizers' shadow memory) or the run does not fit it, this is skipped.
 memory_limit=160000
-limited() {
-  (ulimit -v "$memory_limit" && exec "$@")
-}
 fresh probe
 status=0
-play_in probe limited env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 \
-  --input "$here/challenge_run.keys" || status=$?
+play_in probe limited "$memory_limit" env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless \
+  --frames 900 --input "$here/challenge_run.keys" || status=$?
 if [ "$status" -eq 0 ] && [ -f "$work/probe/user_data/challenge/c01.rkg" ]; then
   fresh limited
   mkdir -p "$work/limited/user_data/challenge"
@@ -152,8 +121,8 @@ if [ "$status" -eq 0 ] && [ -f "$work/probe/user_data/challenge/c01.rkg" ]; then
   [ "$(stat -c %s "$work/big.rkg")" -eq 33554432 ] || fail "the big ranking is not 32 MiB"
   cp "$work/big.rkg" "$work/limited/user_data/challenge/c01.rkg"
   cp "$work/big.rkg" "$old/challenge/c01.rkg"
-  play_in limited limited env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless --frames 900 \
-    --input "$here/challenge_run.keys" || status=$?
+  play_in limited limited "$memory_limit" env PLAYER_BOX_ANSWERS=text:CHA "$player" --headless \
+    --frames 900 --input "$here/challenge_run.keys" || status=$?
   [ "$status" -eq 0 ] || fail "limited: status $status: $(one_line "$work/limited.err")"
   tr -d '\r' <"$work/limited/Report_Game.txt" | tr '\\' / >"$work/limited.report"
   tr '\\' / <"$work/limited.err" >"$work/limited.lines"
