@@ -20,8 +20,7 @@ scratch
 "$make_demo" "$work/demo" >/dev/null
 
 memory_limit=400000
-if ! sh -c 'ulimit -v "$1" || exit 1; "$2" --help; exit $?' sh "$memory_limit" "$player" \
-  >/dev/null 2>&1; then
+if ! runs_limited "$memory_limit" "$player"; then
   echo "skipped: no memory limit can be set (a sanitized build)"
   exit 0
 fi
@@ -44,7 +43,7 @@ head -c 23000 /dev/zero | tr '\0' '\200' >>"$work/p/wave/Slow.wav"
     n=$((n + 1))
   done; } >"$work/p/data/database/Sound.dat"
 set +e
-(ulimit -v "$memory_limit"; exec "$player" --headless --trace --frames 40 --project "$work/p") \
+limited "$memory_limit" "$player" --headless --trace --frames 40 --project "$work/p" \
   >"$work/trace" 2>"$work/err"
 got=$?
 set -e
@@ -76,8 +75,7 @@ rm -rf "$work/p"
 cp -r "$work/demo" "$work/p"
 rle_picture "$work/p/bmp/Title.bmp"
 set +e
-(ulimit -v 1200000; exec "$player" --headless --frames 2 --project "$work/p") \
-  >"$work/out" 2>"$work/err"
+limited 1200000 "$player" --headless --frames 2 --project "$work/p" >"$work/out" 2>"$work/err"
 got=$?
 set -e
 if [ "$got" != 0 ] || grep -q '^\[box' "$work/err"; then

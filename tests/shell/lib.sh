@@ -13,6 +13,15 @@
 #                     whole line; prints LINE and each FILE
 #   i32 VALUE...      prints each VALUE as 4 bytes, little-endian
 #   i16 VALUE...      prints each VALUE as 2 bytes, little-endian
+#   runs_limited KIB PROGRAM
+#                     whether PROGRAM starts (its --help) under a limit of
+#                     KIB KiB on the address space: not where no limit can
+#                     be set, nor in a sanitized build, whose shadow memory
+#                     cannot start under one
+#   limited KIB COMMAND...
+#                     runs COMMAND under a limit of KIB KiB on the address
+#                     space (none when KIB is empty); status 1 where the
+#                     limit cannot be set
 # Reading a trace (--trace: a line "frame=N kind=K step=S ..." for each
 # frame, K the scene's kind, S its step; "-" while the new scene is not
 # made yet):
@@ -69,6 +78,18 @@ i16() {
   for i16_value in "$@"; do
     printf "\\$(printf %03o $((i16_value & 255)))\\$(printf %03o $((i16_value >> 8 & 255)))"
   done
+}
+
+runs_limited() {
+  # (The program is not the last command of the probe's shell, so that its
+  # end by a signal is told there, to /dev/null.)
+  sh -c 'ulimit -v "$1" || exit 1; "$2" --help; exit $?' sh "$1" "$2" >/dev/null 2>&1
+}
+
+limited() {
+  limited_kib=$1
+  shift
+  (if [ -n "$limited_kib" ]; then ulimit -v "$limited_kib" || exit 1; fi; exec "$@")
 }
 
 steps() {

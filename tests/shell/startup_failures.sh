@@ -23,13 +23,7 @@ scratch
 # after seconds.  The sanitizers' shadow memory cannot start under one:
 # there the runs go without it, and the rows that need it are skipped.
 memory_limit=250000
-# (The player is not the last command of the probe's shell, so that its
-# end by a signal is told there, to /dev/null.)
-sh -c 'ulimit -v "$1" || exit 1; "$2" --help; exit $?' sh "$memory_limit" "$player" \
-  >/dev/null 2>&1 || memory_limit=
-limited() {
-  (if [ -n "$memory_limit" ]; then ulimit -v "$memory_limit"; fi; exec "$@")
-}
+runs_limited "$memory_limit" "$player" || memory_limit=
 
 # wave RATE CHANNELS BITS BYTES FILE: a PCM wave whose data chunk holds
 # BYTES bytes (a hole: no room on the disk).
@@ -74,8 +68,8 @@ while IFS='|' read -r file how mode when text status; do
   esac
   case="$file $how${mode:+ ($mode)}"
   set +e
-  PLAYER_FAIL_MAKE=$made limited "$player" --headless --frames 2 --project "$work/p" \
-    >"$work/out" 2>"$work/err"
+  PLAYER_FAIL_MAKE=$made limited "$memory_limit" "$player" --headless --frames 2 \
+    --project "$work/p" >"$work/out" 2>"$work/err"
   got=$?
   set -e
   if [ "$got" != "$status" ]; then
@@ -137,7 +131,8 @@ for kind in newer huge; do
       cat "$work/trailer" >>"$stage" ;;
   esac
   set +e
-  limited "$player" --headless --frames 2 --project "$work/p" "$stage" >"$work/out" 2>"$work/err"
+  limited "$memory_limit" "$player" --headless --frames 2 --project "$work/p" "$stage" \
+    >"$work/out" 2>"$work/err"
   got=$?
   set -e
   [ "$got" = 1 ] || { echo "a $kind stage: exit $got, not 1"; cat "$work/err"; exit 1; }
@@ -154,7 +149,8 @@ cp -r "$work/demo" "$work/p"
 wave 100 1 8 2097152 "$work/p/wave/Decide.wav"
 wave 44100 2 16 1073741824 "$work/p/wave/Cursor.wav"
 set +e
-limited "$player" --headless --trace --frames 40 --project "$work/p" >"$work/out" 2>"$work/err"
+limited "$memory_limit" "$player" --headless --trace --frames 40 --project "$work/p" \
+  >"$work/out" 2>"$work/err"
 got=$?
 set -e
 [ "$got" = 0 ] || { echo "swelling sounds: exit $got, not 0"; cat "$work/err"; exit 1; }
