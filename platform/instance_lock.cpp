@@ -16,6 +16,8 @@ namespace instance {
 
 namespace {
 
+void (*g_betweenSteps)() = nullptr;
+
 void SleepOneMillisecond() {
   timespec t{0, 1000000};
   while (nanosleep(&t, &t) != 0 && errno == EINTR) {
@@ -63,6 +65,8 @@ TakeResult LockWithoutWaiting(int fd, int& error) {
 
 }  // namespace
 
+void SetBetweenStepsForTest(void (*hook)()) { g_betweenSteps = hook; }
+
 InstanceLock::~InstanceLock() { Release(); }
 
 // The lock belongs to whatever stands at its name, and a lock another game
@@ -84,21 +88,24 @@ TakeResult InstanceLock::TryTake(const std::string& hostPath) {
       return TakeResult::kNoFile;
     }
     int fd = -1;
+    bool writable = true;
     if (standing && S_ISREG(st.st_mode) && st.st_nlink == 1) {
       // A lock file of its own: opened without waiting (here and below),
       // so that a pipe put in its place meanwhile cannot hold the start.
+      if (g_betweenSteps != nullptr) g_betweenSteps();
       fd = open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // One this user may only read is locked all the same: a lock needs
+        // no more than reading, only the id cannot be written into it.
+        writable = false;
+        fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+      }
       if (fd < 0) {
-        // One that cannot be written still tells whether a game holds it.
+        // Gone, or something else in its place, since it was looked at:
+        // looked at again.
+        if (errno == ENOENT || errno == ELOOP || errno == EISDIR || errno == ENXIO) continue;
         error_ = errno;
-        const int standingFd = OpenStandingFile(hostPath);
-        if (standingFd < 0) return TakeResult::kNoFile;
-        int ignored = 0;
-        const TakeResult r = LockWithoutWaiting(standingFd, ignored);
-        if (r == TakeResult::kTaken) close(standingFd);
-        if (r != TakeResult::kHeld) return TakeResult::kNoFile;
-        error_ = 0;
-        return TakeResult::kHeld;
+        return TakeResult::kNoFile;
       }
     } else {
       // Anything else is tried first as it stands, and its lock (a lock
@@ -133,7 +140,7 @@ TakeResult InstanceLock::TryTake(const std::string& hostPath) {
     }
     const TakeResult r = LockWithoutWaiting(fd, error_);
     if (r != TakeResult::kTaken) return r;
-    WritePid(fd);
+    if (writable) WritePid(fd);
     fd_ = fd;
     return TakeResult::kTaken;
   }
