@@ -1,5 +1,6 @@
 #include "platform/instance_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -187,6 +188,26 @@ bool ProcessRunsThisProgram(int32_t pid) {
   struct stat other {};
   if (stat("/proc/self/exe", &self) != 0 || stat(path, &other) != 0) return false;
   return self.st_dev == other.st_dev && self.st_ino == other.st_ino;
+}
+
+bool ProcessHoldsFileOpen(int32_t pid, const std::string& hostPath) {
+  struct stat file {};
+  if (pid <= 0 || stat(hostPath.c_str(), &file) != 0) return false;
+  char path[40];
+  std::snprintf(path, sizeof path, "/proc/%d/fd", static_cast<int>(pid));
+  DIR* fds = opendir(path);
+  if (fds == nullptr) return false;
+  bool holds = false;
+  while (const dirent* entry = readdir(fds)) {
+    struct stat st {};
+    if (entry->d_name[0] != '.' && fstatat(dirfd(fds), entry->d_name, &st, 0) == 0 &&
+        st.st_dev == file.st_dev && st.st_ino == file.st_ino) {
+      holds = true;
+      break;
+    }
+  }
+  closedir(fds);
+  return holds;
 }
 
 SignalResult SendSignal(int32_t pid, Signal signal) {

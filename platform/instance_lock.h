@@ -59,6 +59,9 @@ int32_t ReadLockPid(const std::string& hostPath);
 int32_t CurrentProcessId();
 // The process runs the same program file as this one.
 bool ProcessRunsThisProgram(int32_t pid);
+// The process has the file at `hostPath` (or the file a link there leads
+// to) open; false where that cannot be told (a process of another user).
+bool ProcessHoldsFileOpen(int32_t pid, const std::string& hostPath);
 
 enum class Signal : int32_t {
   kTerminate,  // asks the process to close (it saves and ends in order)

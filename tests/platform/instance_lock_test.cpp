@@ -1,5 +1,6 @@
 #include "platform/instance_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -286,6 +287,21 @@ TEST(InstanceLock, ReadsOnlyAnId) {
     dir.WriteFile("l", c.text);
     EXPECT_EQ(instance::ReadLockPid(dir / "l"), c.pid) << c.text;
   }
+}
+
+TEST(InstanceLock, WhoHoldsAFileOpen) {
+  testing_support::TempDir dir;
+  dir.WriteFile("open", "");
+  dir.WriteFile("closed", "");
+  const int fd = open((dir / "open").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const int32_t self = instance::CurrentProcessId();
+  EXPECT_TRUE(instance::ProcessHoldsFileOpen(self, dir / "open"));
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(self, dir / "closed"));
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(self, dir / "missing"));
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(GoneProcess(), dir / "open"));
+  close(fd);
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(self, dir / "open"));
 }
 
 TEST(InstanceLock, ProcessesAndSignals) {
