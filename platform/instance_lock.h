@@ -1,9 +1,9 @@
 #pragma once
 // One running game per game folder: a lock file in the folder of the
 // player's own data, locked (flock) by the running game for its whole life
-// and holding its process id (where its user may write it).  A lock dies with its process, so a file left
-// behind by a crash never stands in the way; two games in two folders run
-// side by side.
+// and holding its process id (where its user may write it).  A lock dies
+// with its process, so a file left behind by a crash never stands in the
+// way; two games in two folders run side by side.
 #include <cstdint>
 #include <string>
 
