@@ -1,5 +1,6 @@
 #include "platform/instance_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +16,8 @@
 namespace instance {
 
 namespace {
+
+void (*g_betweenSteps)() = nullptr;
 
 void SleepOneMillisecond() {
   timespec t{0, 1000000};
@@ -63,6 +66,8 @@ TakeResult LockWithoutWaiting(int fd, int& error) {
 
 }  // namespace
 
+void SetBetweenStepsForTest(void (*hook)()) { g_betweenSteps = hook; }
+
 InstanceLock::~InstanceLock() { Release(); }
 
 // The lock belongs to whatever stands at its name, and a lock another game
@@ -84,21 +89,24 @@ TakeResult InstanceLock::TryTake(const std::string& hostPath) {
       return TakeResult::kNoFile;
     }
     int fd = -1;
+    bool writable = true;
     if (standing && S_ISREG(st.st_mode) && st.st_nlink == 1) {
       // A lock file of its own: opened without waiting (here and below),
       // so that a pipe put in its place meanwhile cannot hold the start.
+      if (g_betweenSteps != nullptr) g_betweenSteps();
       fd = open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // One this user may only read is locked all the same: a lock needs
+        // no more than reading, only the id cannot be written into it.
+        writable = false;
+        fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+      }
       if (fd < 0) {
-        // One that cannot be written still tells whether a game holds it.
+        // Gone, or something else in its place, since it was looked at:
+        // looked at again.
+        if (errno == ENOENT || errno == ELOOP || errno == EISDIR || errno == ENXIO) continue;
         error_ = errno;
-        const int standingFd = OpenStandingFile(hostPath);
-        if (standingFd < 0) return TakeResult::kNoFile;
-        int ignored = 0;
-        const TakeResult r = LockWithoutWaiting(standingFd, ignored);
-        if (r == TakeResult::kTaken) close(standingFd);
-        if (r != TakeResult::kHeld) return TakeResult::kNoFile;
-        error_ = 0;
-        return TakeResult::kHeld;
+        return TakeResult::kNoFile;
       }
     } else {
       // Anything else is tried first as it stands, and its lock (a lock
@@ -133,7 +141,7 @@ TakeResult InstanceLock::TryTake(const std::string& hostPath) {
     }
     const TakeResult r = LockWithoutWaiting(fd, error_);
     if (r != TakeResult::kTaken) return r;
-    WritePid(fd);
+    if (writable) WritePid(fd);
     fd_ = fd;
     return TakeResult::kTaken;
   }
@@ -180,6 +188,26 @@ bool ProcessRunsThisProgram(int32_t pid) {
   struct stat other {};
   if (stat("/proc/self/exe", &self) != 0 || stat(path, &other) != 0) return false;
   return self.st_dev == other.st_dev && self.st_ino == other.st_ino;
+}
+
+bool ProcessHoldsFileOpen(int32_t pid, const std::string& hostPath) {
+  struct stat file {};
+  if (pid <= 0 || stat(hostPath.c_str(), &file) != 0) return false;
+  char path[40];
+  std::snprintf(path, sizeof path, "/proc/%d/fd", static_cast<int>(pid));
+  DIR* fds = opendir(path);
+  if (fds == nullptr) return false;
+  bool holds = false;
+  while (const dirent* entry = readdir(fds)) {
+    struct stat st {};
+    if (entry->d_name[0] != '.' && fstatat(dirfd(fds), entry->d_name, &st, 0) == 0 &&
+        st.st_dev == file.st_dev && st.st_ino == file.st_ino) {
+      holds = true;
+      break;
+    }
+  }
+  closedir(fds);
+  return holds;
 }
 
 SignalResult SendSignal(int32_t pid, Signal signal) {

@@ -87,6 +87,9 @@ SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* point, void*) {
   return SDL_PointInRect(&inFrame, &g.drag) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
+// SDL's drivers that show their windows to no one.
+bool DriverShowsNothing(const std::string& name) { return name == "dummy" || name == "offscreen"; }
+
 }  // namespace
 
 bool OpenHidden(const std::string& titleCp932, bool fullScreen, std::string* error) {
@@ -133,10 +136,7 @@ bool OpenBox(const std::string& titleCp932, const FrameRect& shown, const FrameR
   return true;
 }
 
-bool ShowsNothing() {
-  const std::string driver = VideoDriverName();
-  return driver == "dummy" || driver == "offscreen";
-}
+bool ShowsNothing() { return DriverShowsNothing(VideoDriverName()); }
 
 bool NoDisplay(std::string& driver) {
   driver.clear();
@@ -144,7 +144,18 @@ bool NoDisplay(std::string& driver) {
   if ((asked != nullptr && *asked != '\0') || !StartVideo(nullptr)) return false;
   const char* name = SDL_GetCurrentVideoDriver();
   driver = name != nullptr ? name : "";
-  return driver == "dummy" || driver == "offscreen";
+  return DriverShowsNothing(driver);
+}
+
+std::string DisplaysNamed() {
+  std::string named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    if (!named.empty()) named += " and ";
+    named += std::string(variable) + "=" + value;
+  }
+  return named;
 }
 
 void Close() {

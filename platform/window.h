@@ -96,6 +96,10 @@ bool ShowsNothing();
 // opened goes on with and Close ends.  False, with `driver` empty, where
 // that system cannot start: opening the window says why.
 bool NoDisplay(std::string& driver);
+// The displays the environment names for SDL to reach, as
+// "DISPLAY=:1", "WAYLAND_DISPLAY=wayland-0" or both joined by " and ";
+// empty when it names none.
+std::string DisplaysNamed();
 
 void SetTitle(const std::string& titleCp932);
 // The title as last set (CP932); for tests.

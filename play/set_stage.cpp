@@ -31,15 +31,21 @@
 namespace {
 
 // The replay is read again from its file, into the live stage, a scratch
-// copy of its settings and the progress.  The file was read before: one
-// that is gone or cannot be read now ends the game, saying why first, in
-// one box and one line of the run report (a stage without a hero has the
-// loader's box).
+// copy of its settings and the progress.  The lives stay those the pass
+// before began with (put back before every end of a pass), so that every
+// pass shows the lives of the first, not those the file recorded.  The file
+// was read before: one that is gone or cannot be read now ends the game,
+// saying why first, in one box and one line of the run report (a stage
+// without a hero has the loader's box).
 void ReloadReplay() {
   cEdStage scratch;
   const std::string path = g_Stage.m_strPath;
   bool noHero = false;
-  if (LoadReplayFile(g_ReplayStream, path, g_Stage, scratch, g_SaveData, &noHero)) return;
+  const int32_t lives = g_SaveData.nLives;
+  if (LoadReplayFile(g_ReplayStream, path, g_Stage, scratch, g_SaveData, &noHero)) {
+    g_SaveData.nLives = lives;
+    return;
+  }
   const std::string shown = host::OneLinePath(path);
   if (noHero) {
     ReportPrintf("Replay %s : no hero is placed in its stage; it is not played again",

@@ -19,6 +19,14 @@ std::string FolderName(const char* entry) {
 
 }  // namespace
 
+bool HoldsGameData() {
+  for (const int32_t entry : {kPathDataFolder, kPathDefaultFolder}) {
+    const std::string name = FolderName(g_FilePathTable[entry]);
+    if (host::Exists(name) || host::IsSymbolicLink(name)) return true;
+  }
+  return false;
+}
+
 int32_t CreateDefaultData(HWND /*window: the boxes find their owner themselves*/) {
   // An existing `data\` counts as present, whatever it holds.
   if (host::IsDirectory(g_FilePathTable[kPathDataFolder])) return 1;

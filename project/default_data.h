@@ -14,3 +14,8 @@ constexpr const char* kDefaultDataTempFolder = "data.tmp-copy";
 // `data\` exists afterwards, 0 when not (no `default\`, the answer No, or
 // the copy failed).  `window` is the main window, owner of the question.
 int32_t CreateDefaultData(HWND window);
+
+// True when the game folder holds a game: an entry named `data` or
+// `default` of any kind (a broken one is the first-run copy's to tell).  A
+// folder with neither is none, and nothing is written into it.
+bool HoldsGameData();

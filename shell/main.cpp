@@ -46,7 +46,12 @@ int main(int argc, char** argv) {
       return ExitStatus(RunEnd::kBadOptions);
     }
   }
-  if (parsed && !PreparePlayerRun(options)) {
+  const PreparedRun prepared = parsed ? PreparePlayerRun(options) : PreparedRun::kReady;
+  if (prepared == PreparedRun::kNoGame) {
+    std::fprintf(stderr, "%s\n", NoGameText().c_str());
+    return ExitStatus(RunEnd::kFailure);
+  }
+  if (prepared == PreparedRun::kFoldersUnusable) {
     std::fprintf(stderr, "the folders of the command line cannot be used\n");
     return ExitStatus(RunEnd::kBadOptions);
   }

@@ -16,11 +16,15 @@ InstanceCheck Refused() {
   return InstanceCheck::kNotEnded;
 }
 
-// The process named in the lock file, when it runs this program.
+// The process named in the lock file, when it runs this program and has
+// the lock file open: an id the holder could not write (a lock file it may
+// only read) may name a process that has nothing to do with this game.
 int32_t RunningGame(const std::string& hostPath) {
   const int32_t pid = instance::ReadLockPid(hostPath);
   if (pid <= 0 || pid == instance::CurrentProcessId()) return 0;
-  return instance::ProcessRunsThisProgram(pid) ? pid : 0;
+  return instance::ProcessRunsThisProgram(pid) && instance::ProcessHoldsFileOpen(pid, hostPath)
+             ? pid
+             : 0;
 }
 
 }  // namespace

@@ -27,6 +27,17 @@ std::string ReportFolder(const std::string& userDataDir) {
   return folder;
 }
 
+// A host folder (UTF-8; empty for the working directory) as the user
+// reads it: absolute, without "." and "..".
+std::string ShownFolder(const std::string& named) {
+  std::error_code ec;
+  std::filesystem::path shown = std::filesystem::absolute(named.empty() ? "." : named, ec);
+  if (ec) shown = named;
+  std::string text = shown.lexically_normal().string();
+  if (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 int32_t OpenRunReport(const std::string& userDataDir) {
@@ -42,12 +53,15 @@ int32_t OpenRunReport(const std::string& userDataDir) {
   return 1;
 }
 
+std::string NoGameText() {
+  return "the folder " + ShownFolder(host::GameRoot()) +
+         " holds no game (no data or default folder in it): run the player in a game's folder, "
+         "or name one with --project DIR";
+}
+
 std::string UnwritableFolderText(const std::string& userDataDir) {
-  std::error_code ec;
   const std::string& named = userDataDir.empty() ? host::GameRoot() : userDataDir;
-  std::filesystem::path shown = std::filesystem::absolute(named.empty() ? "." : named, ec);
-  if (ec) shown = named;
-  const std::string folder = text::Utf8ToCp932(shown.lexically_normal().string());
+  const std::string folder = text::Utf8ToCp932(ShownFolder(named));
   std::string text = userDataDir.empty() ? "ゲームのフォルダ「"_sj : "フォルダ「"_sj;
   text += folder + "」に書き込めないため起動できません。"_sj;
   if (userDataDir.empty()) {
@@ -57,14 +71,22 @@ std::string UnwritableFolderText(const std::string& userDataDir) {
   return text;
 }
 
+std::string UnwritableFolderLine(const std::string& userDataDir) {
+  if (!userDataDir.empty())
+    return "the folder " + ShownFolder(userDataDir) +
+           " of --user-data cannot be written: the game cannot start";
+  return "the game folder " + ShownFolder(host::GameRoot()) +
+         " cannot be written: the game cannot start; name a folder to keep the user's files in "
+         "with --user-data DIR";
+}
+
 bool StartRunReport(const std::string& userDataDir) {
   if (!OpenRunReport(userDataDir)) {
     // Nothing is written yet: the box says which folder cannot be written
     // and, for the game folder, how to keep the user's files elsewhere;
-    // standard error says the same.
-    const std::string text = UnwritableFolderText(userDataDir);
-    std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(text).c_str());
-    ErrorBox(text);
+    // standard error says the same, as it says the other failed starts.
+    std::fprintf(stderr, "%s\n", UnwritableFolderLine(userDataDir).c_str());
+    ErrorBox(UnwritableFolderText(userDataDir));
     return false;
   }
   RemoveLeftoverTemporaries();

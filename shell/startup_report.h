@@ -15,6 +15,13 @@ int32_t OpenRunReport(const std::string& userDataDir = std::string());
 // option that keeps the user's files elsewhere.
 std::string UnwritableFolderText(const std::string& userDataDir);
 
+// The line said on standard error (UTF-8) when the game folder holds no
+// game: the folder, and how to name a game's folder.
+std::string NoGameText();
+
+// The same said on standard error (UTF-8), as the other failed starts are.
+std::string UnwritableFolderLine(const std::string& userDataDir);
+
 // The run report opened as above, and the temporaries an earlier run left
 // removed; when the report cannot be created, the box of
 // UnwritableFolderText and false (the program then ends with status 1).

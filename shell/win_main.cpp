@@ -25,6 +25,7 @@
 #include "play/stage_seed.h"
 #include "play/stage_trace.h"
 #include "play/wait_loop.h"
+#include "project/default_data.h"
 #include "project/file_paths.h"
 #include "scene/frame_trace.h"
 #include "scene/scene_manager.h"
@@ -83,21 +84,23 @@ void MarkGameClosing() {
   if (cSceneGame* game = TheSceneGame()) game->m_bClosing = 1;
 }
 
-// The folders the command line names: the game, and the user's files.
-bool PlaceFolders(const PlayerOptions& o) {
+// The folders the command line names: the game, and the user's files
+// (made only for a game).
+PreparedRun PlaceFolders(const PlayerOptions& o) {
   if (!o.projectDir.empty()) {
     std::string program;
     host::TrustHostPath(o.projectDir, program);
     host::SetGameRoot(o.projectDir);
   }
+  if (!o.bTestScreen && !HoldsGameData()) return PreparedRun::kNoGame;
   if (!o.userDataDir.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(o.userDataDir, ignored);
     std::string program;
     host::TrustHostPath(o.userDataDir, program);
-    if (!host::MapTopFolder("user_data", o.userDataDir)) return false;
+    if (!host::MapTopFolder("user_data", o.userDataDir)) return PreparedRun::kFoldersUnusable;
   }
-  return true;
+  return PreparedRun::kReady;
 }
 
 std::string ParentFolder(const std::string& hostPath) {
@@ -154,10 +157,21 @@ bool OpenMainWindow(bool headless, bool fullScreen) {
   // run on until it is killed.
   std::string driver;
   if (!headless && hostwin::NoDisplay(driver)) {
-    std::fprintf(stderr, "there is no display to show the game on: set DISPLAY or "
-                 "WAYLAND_DISPLAY to one, or run with --headless\n");
-    ReportPrintf("Window : there is no display to show the game on (video driver %s)",
-                 driver.c_str());
+    // A display named but not reached is named, for a mistyped one.
+    const std::string named = hostwin::DisplaysNamed();
+    if (named.empty()) {
+      std::fprintf(stderr, "there is no display to show the game on: set DISPLAY or "
+                   "WAYLAND_DISPLAY to one, or run with --headless\n");
+      ReportPrintf("Window : there is no display to show the game on (video driver %s)",
+                   driver.c_str());
+    } else {
+      const bool both = named.find(" and ") != std::string::npos;
+      std::fprintf(stderr, "the display%s %s cannot be reached to show the game on: set DISPLAY or "
+                   "WAYLAND_DISPLAY to one that can, or run with --headless\n", both ? "s" : "",
+                   named.c_str());
+      ReportPrintf("Window : there is no display to show the game on (video driver %s; %s "
+                   "not reached)", driver.c_str(), named.c_str());
+    }
     hostwin::Close();
     return false;
   }
@@ -298,13 +312,15 @@ RunEnd RunGame(const PlayerOptions& options) {
     return EndBeforeWindow(options, check == InstanceCheck::kAnsweredNo ? RunEnd::kSecondStartNo
                                                                         : RunEnd::kFailure);
   }
-  // A run that can have no lock at all says so, and goes on.
+  // A run that can have no lock at all says so once it goes on (one that
+  // cannot write its report does not).
   if (lockPlaced) lockError = lock.NoFileError();
-  const std::string noLock =
-      options.bHeadless || lockError == 0 ? std::string() : NoInstanceLockLine(lockError);
-  if (!noLock.empty()) std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(noLock).c_str());
   if (!StartRunReport(options.userDataDir)) return EndBeforeWindow(options, RunEnd::kFailure);
-  if (!noLock.empty()) ReportWriteLine(noLock);
+  if (!options.bHeadless && lockError != 0) {
+    const std::string noLock = NoInstanceLockLine(lockError);
+    std::fprintf(stderr, "%s\n", text::Cp932ToUtf8(noLock).c_str());
+    ReportWriteLine(noLock);
+  }
 
   // Until the game runs, a box that ends the start says why on standard
   // error too.
@@ -352,11 +368,11 @@ RunEnd RunGame(const PlayerOptions& options) {
 
 int32_t RunPlayer(const PlayerOptions& options) { return ExitStatus(RunGame(options)); }
 
-int32_t PreparePlayerRun(const PlayerOptions& options) {
+PreparedRun PreparePlayerRun(const PlayerOptions& options) {
   if (options.bHeadless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     msgbox::SetTestMode(true);
   }
-  return PlaceFolders(options) ? 1 : 0;
+  return PlaceFolders(options);
 }

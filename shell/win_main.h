@@ -20,5 +20,9 @@ uint32_t GameLoop(void* argument);
 extern uint32_t g_nGameLoopFrames;
 
 // What comes before the run report: headless drivers and test-mode boxes,
-// the game folder and the user's folder.  0 when a folder cannot be used.
-int32_t PreparePlayerRun(const PlayerOptions& options);
+// the game folder and the user's folder.  kNoGame when the game folder
+// holds no game (neither `data` nor `default`; not asked for the test
+// screen): nothing is written then, the user's folder is not made either.
+// kFoldersUnusable when a folder cannot be used.
+enum class PreparedRun { kReady, kNoGame, kFoldersUnusable };
+PreparedRun PreparePlayerRun(const PlayerOptions& options);

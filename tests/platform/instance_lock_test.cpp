@@ -1,11 +1,13 @@
 #include "platform/instance_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "platform/close_signal.h"
 #include "tests/support/temp_dir.h"
@@ -228,9 +230,51 @@ TEST(InstanceLock, AFolderThatCannotBeWrittenTellsWhy) {
   ASSERT_EQ(chmod(lockPath.c_str(), 0444), 0);
   ASSERT_EQ(chmod(game.c_str(), 0555), 0);
   EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kHeld, 0), 0);
+  // Free, it is taken by a lock on the file opened for reading, and keeps
+  // what it held.
   holder.Release();
-  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kNoFile, EACCES), 0);
+  const std::string id = dir.ReadFile("game/Instance.lock");
+  EXPECT_EQ(TriedByAUser(lockPath, instance::TakeResult::kTaken, 0), 0);
+  EXPECT_EQ(dir.ReadFile("game/Instance.lock"), id);
   chmod(game.c_str(), 0755);
+}
+
+// What stands at the name changes between TryTake's look at it and its
+// opening: the file is gone, or a link stands in its place.  It looks
+// again and takes a lock file of its own; what the link led to stays.
+std::string g_changedPath;
+std::string g_outsideFile;
+TEST(InstanceLock, WhatChangesBetweenItsStepsIsLookedAtAgain) {
+  testing_support::TempDir dir;
+  dir.WriteFile("outside.txt", "outside the game");
+  g_changedPath = dir / "Instance.lock";
+  g_outsideFile = dir / "outside.txt";
+  const struct {
+    const char* change;
+    void (*hook)();
+  } cases[] = {
+      {"the file is gone", [] { unlink(g_changedPath.c_str()); }},
+      {"a link stands in its place",
+       [] {
+         unlink(g_changedPath.c_str());
+         if (symlink(g_outsideFile.c_str(), g_changedPath.c_str()) != 0) std::abort();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    dir.WriteFile("Instance.lock", "");
+    instance::SetBetweenStepsForTest(c.hook);
+    instance::InstanceLock lock;
+    const instance::TakeResult result = lock.TryTake(g_changedPath);
+    instance::SetBetweenStepsForTest(nullptr);
+    EXPECT_EQ(result, instance::TakeResult::kTaken);
+    EXPECT_EQ(lock.NoFileError(), 0);
+    struct stat st {};
+    ASSERT_EQ(lstat(g_changedPath.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+    EXPECT_EQ(instance::ReadLockPid(g_changedPath), instance::CurrentProcessId());
+    EXPECT_EQ(dir.ReadFile("outside.txt"), "outside the game");
+  }
 }
 
 TEST(InstanceLock, ReadsOnlyAnId) {
@@ -243,6 +287,21 @@ TEST(InstanceLock, ReadsOnlyAnId) {
     dir.WriteFile("l", c.text);
     EXPECT_EQ(instance::ReadLockPid(dir / "l"), c.pid) << c.text;
   }
+}
+
+TEST(InstanceLock, WhoHoldsAFileOpen) {
+  testing_support::TempDir dir;
+  dir.WriteFile("open", "");
+  dir.WriteFile("closed", "");
+  const int fd = open((dir / "open").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const int32_t self = instance::CurrentProcessId();
+  EXPECT_TRUE(instance::ProcessHoldsFileOpen(self, dir / "open"));
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(self, dir / "closed"));
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(self, dir / "missing"));
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(GoneProcess(), dir / "open"));
+  close(fd);
+  EXPECT_FALSE(instance::ProcessHoldsFileOpen(self, dir / "open"));
 }
 
 TEST(InstanceLock, ProcessesAndSignals) {

@@ -7,7 +7,9 @@
 # links) is its lock still.  A second start asks its question and, answered
 # No, ends with the running game going on; what a link led to stays as it
 # was.  A folder at the name leaves no lock to be had: each start says so
-# once, on standard error and in its report, and runs.
+# once, on standard error and in its report, and runs.  A lock file its user
+# may only read, in a user_data it cannot write, is locked all the same
+# (the starts run as an ordinary user: as root every file can be written).
 set -eu
 player=$1
 make_demo=$2
@@ -18,7 +20,7 @@ running=
 at_exit 'kill -KILL $running 2>/dev/null || true'
 start_running() {
   rm -f "$work/p/Report_Game.txt"
-  "$player" --project "$work/p" >"$work/running.out" 2>"$work/running.err" &
+  $as "$player" --project "$work/p" >"$work/running.out" 2>"$work/running.err" &
   running=$!
   n=0
   until grep -aq '^Window : ' "$work/p/Report_Game.txt" 2>/dev/null; do
@@ -31,7 +33,7 @@ start_running() {
 # beside the running game saying it has no lock ("unlocked").
 second_start() {
   set +e
-  PLAYER_BOX_ANSWERS=no "$player" --virtual-clock --frames 3 --project "$1" \
+  PLAYER_BOX_ANSWERS=no $as "$player" --virtual-clock --frames 3 --project "$1" \
     >"$work/second.out" 2>"$work/second.err"
   got=$?
   set -e
@@ -59,7 +61,9 @@ stop_running() {
 nolock='Lock user_data\\Instance.lock : not taken (is a folder); a second start of this game is not kept out'
 # what stands at the name | what the second start does
 while IFS='|' read -r form expected; do
+  chmod -R u+w "$work/p" 2>/dev/null || :
   rm -rf "$work/p" "$work/outside"
+  as=
   cp -r "$work/demo" "$work/p"
   mkdir "$work/outside"
   echo "outside the game" >"$work/outside.txt"
@@ -73,6 +77,13 @@ while IFS='|' read -r form expected; do
     nothing) ln -s none "$lock" ;;
     pipe) mkfifo "$lock" ;;
     a-folder) mkdir "$lock" ;;
+    read-only)
+      : >"$lock"
+      chmod 444 "$lock"
+      chmod 555 "$work/p/user_data"
+      chmod 777 "$work/p"
+      chmod 755 "$work"
+      [ "$(id -u)" != 0 ] || as="setpriv --reuid=65534 --regid=65534 --clear-groups" ;;
   esac
   case="a lock file ($form) beside a running game"
   start_running
@@ -88,7 +99,10 @@ itself|ask
 nothing|ask
 pipe|ask
 a-folder|unlocked
+read-only|ask
 TABLE
+as=
+chmod -R u+w "$work/p"
 rm -rf "$work/p" "$work/p.copy"
 cp -r "$work/demo" "$work/p"
 case="a running game's lock file given a second name"

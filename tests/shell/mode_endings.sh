@@ -18,6 +18,7 @@
 #   program (before --frames);
 # - the challenge's last stage cleared, back to the challenge list;
 # - the story's end: its last stage cleared, and the title;
+# - the replay of a story's attempt after a miss, every pass alike;
 # - a replay that cannot be read again at an end of its data: the game
 #   closes with exit status 1 after saying why.
 # The replays are recorded first, in direct starts (--save-replay and the
@@ -243,6 +244,14 @@ for mode in texture surface; do
   run story-end ending $mode 700 '' '15;1 z;119;350 right;100;1 z;200'
   steps_hold '^0 0;0 1;0 3;1 -;1 0;1 3;4 -;4 0;4 1;4 2;4 4;4 7;0 -;0 0;0 1;$' "the story did not end on the title"
 done
+
+# The replay of a story's second attempt (after a miss and the miss
+# menu's retry, saved with F1): the run began it with a life fewer than the
+# replay's first pass shows (a replay starts as a new stage does), and
+# every pass shows what the first showed, the lives included.
+record story-second file:second.rpl4_809 1000 '15;1 z;200;400 right;60;1 z;200;60 right;1 f1;30'
+run story-second-replay demo texture 1000 '' '' --replay "$rpl/second.rpl4_809"
+replayed 3
 
 # A replay that cannot be read again at the first end of its data (its
 # second opening fails as a missing file's does) ends the game with exit

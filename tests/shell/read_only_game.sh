@@ -5,7 +5,8 @@
 # place.  With --user-data the game plays, its run report and the user's
 # files land in that folder, and the game folder is left as it was; without
 # it the run ends with a box that names the game folder and the option,
-# and standard error says the same.
+# and standard error says the same, first and alone: run with a window by an
+# ordinary user (who cannot make the lock file there), nothing of the lock.
 set -eu
 player=$1
 make_demo=$2
@@ -34,11 +35,25 @@ if ! grep -qF "[box] エラー: ゲームのフォルダ「$work/game」に書�
 then
   echo "without --user-data: no box naming the folder and the option"; cat "$work/err"; exit 1
 fi
-# Standard error says the same, not in a box's words only.
-if ! grep -qxF "ゲームのフォルダ「$work/game」に書き込めないため起動できません。" "$work/err" ||
-   ! grep -qxF -- "書き込めるフォルダを --user-data DIR で指定してください。" "$work/err"; then
-  echo "without --user-data: standard error does not say why"; cat "$work/err"; exit 1
+# Standard error says the same, not in a box's words only, as the other
+# failed starts say theirs; with a window, run by an ordinary user (as root
+# every folder can be written), that line comes first, and no line of the
+# lock (which cannot be made there either) comes before or after it.
+said="the game folder $work/game cannot be written: the game cannot start; name a folder to keep the user's files in with --user-data DIR"
+grep -qxF -- "$said" "$work/err" ||
+  { echo "without --user-data: standard error does not say why"; cat "$work/err"; exit 1; }
+as=
+if [ "$(id -u)" = 0 ]; then
+  as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  chmod 755 "$work"
 fi
+set +e
+SDL_VIDEODRIVER=dummy $as "$player" --frames 3 --project "$work/game" >"$work/out" 2>"$work/err"
+got=$?
+set -e
+[ "$got" = 1 ] || { echo "with a window: exit $got, not 1"; cat "$work/err"; exit 1; }
+[ "$(head -n 1 "$work/err")" = "$said" ] && ! grep -q '^Lock ' "$work/err" ||
+  { echo "with a window: not said first, or the lock said"; cat "$work/err"; exit 1; }
 listing | diff "$work/before" - || { echo "the game folder was written"; exit 1; }
 
 # The box waiting for the user (the test holds it open: drawn and waiting

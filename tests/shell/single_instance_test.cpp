@@ -23,6 +23,9 @@ enum class Holder {
   kIgnoring,    // this program; takes no notice of the close request
   kForeignPid,  // holds the lock, but the file names a process that is gone
   kStaleFile,   // nobody holds the lock; the file names a process that is gone
+  kOthersId,    // holds the lock, but the file names another process of this
+                // program, which does not hold it (an id the holder could
+                // not write over)
 };
 
 enum class End { kNone, kRuns, kInOrder, kKilled };
@@ -50,7 +53,7 @@ pid_t StartHolder(const std::string& path, Holder kind, const std::string& forei
       hostsig::InstallCloseSignalHandler();
     instance::InstanceLock lock;
     if (lock.TryTake(path) != instance::TakeResult::kTaken) _exit(2);
-    if (kind == Holder::kForeignPid) {
+    if (kind == Holder::kForeignPid || kind == Holder::kOthersId) {
       const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
       if (fd < 0 || write(fd, foreignPid.data(), foreignPid.size()) < 0) _exit(3);
       close(fd);
@@ -70,6 +73,15 @@ pid_t StartHolder(const std::string& path, Holder kind, const std::string& forei
   const bool ok = read(ready[0], &byte, 1) == 1;
   close(ready[0]);
   return ok ? child : -1;
+}
+
+// A process of this program that waits to be ended, without the lock.
+pid_t StartBystander() {
+  const pid_t child = fork();
+  if (child == 0) {
+    for (;;) pause();
+  }
+  return child;
 }
 
 // How the child ended; one that is still running after `graceMs` (it may
@@ -110,6 +122,8 @@ TEST(SingleInstance, Table) {
       {"held, yes: ended by force", Holder::kIgnoring, false, IDYES, true, 1, true, End::kKilled},
       {"held under a stale id: left alone", Holder::kForeignPid, false, IDYES, true, 1, false,
        End::kRuns},
+      {"held under the id of another game: both left alone", Holder::kOthersId, false, IDYES,
+       true, 1, false, End::kRuns},
       {"a stale id without a holder", Holder::kStaleFile, false, IDNO, true, 0, true, End::kNone},
       {"headless", Holder::kInOrder, true, IDNO, true, 0, false, End::kRuns},
   };
@@ -120,9 +134,11 @@ TEST(SingleInstance, Table) {
     const std::string path = dir / "Instance.lock";
     const std::string gone = std::to_string(GoneProcess()) + "\n";
     if (c.holder == Holder::kStaleFile) dir.WriteFile("Instance.lock", gone);
+    const pid_t bystander = c.holder == Holder::kOthersId ? StartBystander() : -1;
     pid_t child = -1;
     if (c.holder != Holder::kNone && c.holder != Holder::kStaleFile) {
-      child = StartHolder(path, c.holder, gone);
+      child = StartHolder(path, c.holder,
+                          bystander > 0 ? std::to_string(bystander) + "\n" : gone);
       ASSERT_GT(child, 0);
     }
     msgbox::ClearShownBoxes();
@@ -145,6 +161,9 @@ TEST(SingleInstance, Table) {
     // A child that let go of the lock is on its way out: give it time.
     const int32_t graceMs = c.end == End::kRuns ? 0 : 10000;
     EXPECT_EQ(child > 0 ? HowItEnded(child, graceMs) : End::kNone, c.end);
+    if (bystander > 0) {
+      EXPECT_EQ(HowItEnded(bystander, 0), End::kRuns);
+    }
   }
   msgbox::SetScriptedAnswers({});
 }

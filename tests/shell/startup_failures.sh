@@ -10,7 +10,8 @@
 # fails at once as a damaged one does; one within it that the memory
 # cannot hold fails as well; sound effects that would swell to gigabytes
 # are refused with their report lines, and the game reaches its title.
-# With no display to show the game on the run ends at once.
+# With no display to show the game on the run ends at once; so does a
+# start in a folder that holds no game, writing nothing there.
 set -eu
 player=$1
 make_demo=$2
@@ -45,7 +46,8 @@ ini() {
 
 # file | gone, empty, cut (its first 60 bytes), huge (its bytes, then a
 # hole up to 1 GiB) or big (the same up to 250 MiB: within the limit of a
-# data file, beyond the memory limit), or made (the "file" is what
+# data file, beyond the memory limit), unmade (gone, and a file named
+# `default` where the folder to copy it from would be), or made (the "file" is what
 # PLAYER_FAIL_MAKE makes fail) | mode (empty: the demo's) | when it
 # fails (start: the start says why on a line of its own; game: the box) |
 # text the run shows | exit status
@@ -60,6 +62,7 @@ while IFS='|' read -r file how mode when text status; do
   made=
   case $how in
     gone) rm -rf "$work/p/$file" ;;
+    unmade) rm -rf "$work/p/$file" && : >"$work/p/default" ;;
     empty) : >"$work/p/$file" ;;
     cut) head -c 60 "$work/demo/$file" >"$work/p/$file" ;;
     huge) truncate -s 1G "$work/p/$file" ;;
@@ -100,7 +103,7 @@ bmp/plt/Palette.bmp|gone|8|start|bmp\plt\Palette.bmp の読み込みに失敗！
 bmp/hbt/hbt00.dat|gone|8|start|bmp\hbt\hbt00.dat の読み込みに失敗！|1
 bmp/Title.bmp|gone||game|bmp\Title.bmp の読み込みに失敗！|1
 bmp/Title.bmp|cut|s|game|bmp\Title.bmp の読み込みに失敗！|1
-data|gone||start|「data」フォルダの作成に失敗…|1
+data|unmade||start|「data」フォルダの作成に失敗…|1
 drawing|made||start|画面の初期化に失敗しました！|1
 drawing|made|s|start|画面の初期化に失敗しました！|1
 drawing|made|8|start|画面の初期化に失敗しました！|1
@@ -208,9 +211,34 @@ if [ "$got" != 2 ]; then echo "a missing game folder: exit $got, not 2"; cat "$w
 grep -qF "the game folder $work/none does not exist" "$work/err"
 test ! -e "$work/none"
 
+# A folder that holds neither data nor default is no game, whether the
+# player is started in it or names it with --project: standard error says
+# so and names the option, the exit status is 1, and nothing is written
+# there (no run report, no user_data for the lock), nor a --user-data
+# folder made.
+mkdir "$work/empty"
+nogame="the folder $work/empty holds no game (no data or default folder in it): run the player in a game's folder, or name one with --project DIR"
+# how | the player's arguments (the window's runs on the dummy driver)
+while IFS='|' read -r how args; do
+  set +e
+  (cd "$work/empty" && SDL_VIDEODRIVER=dummy "$player" --frames 2 $args) >"$work/out" 2>"$work/err"
+  got=$?
+  set -e
+  [ "$got" = 1 ] || { echo "no game, $how: exit $got, not 1"; cat "$work/err"; exit 1; }
+  grep -qxF "$nogame" "$work/err" || { echo "no game, $how: not said"; cat "$work/err"; exit 1; }
+  [ -z "$(ls -A "$work/empty")" ] && [ ! -e "$work/u-none" ] ||
+    { echo "no game, $how: written"; ls -AR "$work/empty" "$work/u-none"; exit 1; }
+done <<TABLE
+started in it, with a window|
+started in it, headless|--headless
+by --project|--headless --project $work/empty
+by --project, with a window and --user-data|--project $work/empty --user-data $work/u-none
+TABLE
+
 # With no display to reach (DISPLAY unset or naming no server, no
 # WAYLAND_DISPLAY) and no video driver asked for, the run says so on
-# standard error and in the run report and ends with status 1 before its
+# standard error (naming the display it tried, when one is named) and in
+# the run report and ends with status 1 before its
 # first frame, instead of playing to no one; a driver asked for by name or
 # --headless still runs.  (Where this machine's own screen could be used
 # without a display server, SDL would take it: the rows are skipped.)
@@ -221,7 +249,7 @@ no_display() {
 if ls /dev/dri/card* >/dev/null 2>&1; then
   echo "no display: skipped where a screen can be used without a display server"
 else
-  while IFS='|' read -r case how status; do
+  while IFS='|' read -r case how status said; do
     rm -rf "$work/p"
     cp -r "$work/demo" "$work/p"
     set +e
@@ -237,7 +265,6 @@ else
     got=$?
     set -e
     [ "$got" = "$status" ] || { echo "$case: exit $got, not $status"; cat "$work/err"; exit 1; }
-    said="there is no display to show the game on: set DISPLAY or WAYLAND_DISPLAY to one, or run with --headless"
     reported='Window : there is no display to show the game on (video driver '
     if [ "$status" = 1 ]; then
       grep -qxF "$said" "$work/err" || { echo "$case: not said"; cat "$work/err"; exit 1; }
@@ -247,10 +274,10 @@ else
       echo "$case: said to have no display"; cat "$work/err"; exit 1
     fi
   done <<'TABLE'
-neither DISPLAY nor WAYLAND_DISPLAY|unset|1
-a DISPLAY with no server|none|1
-the dummy driver asked for|asked|0
---headless|headless|0
+neither DISPLAY nor WAYLAND_DISPLAY|unset|1|there is no display to show the game on: set DISPLAY or WAYLAND_DISPLAY to one, or run with --headless
+a DISPLAY with no server|none|1|the display DISPLAY=:987 cannot be reached to show the game on: set DISPLAY or WAYLAND_DISPLAY to one that can, or run with --headless
+the dummy driver asked for|asked|0|
+--headless|headless|0|
 TABLE
 fi
 echo "start-up failures as expected"
