@@ -16,9 +16,9 @@ scratch
 line="Exit : called on a thread other than the main one; the player ends at once"
 for after in 0 1500; do
   set +e
-  EXIT_ON_A_THREAD_AFTER_MS=$after LD_PRELOAD=$shim \
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-    timeout -k 1 60 "$player" --project "$work/demo" >"$work/out" 2>"$work/err"
+  timeout -k 1 60 env EXIT_ON_A_THREAD_AFTER_MS=$after LD_PRELOAD="$shim" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$player" --project "$work/demo" >"$work/out" 2>"$work/err"
   got=$?
   set -e
   [ "$got" = 1 ] || { echo "after $after ms: exit $got, not 1"; cat "$work/err"; exit 1; }
