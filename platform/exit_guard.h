@@ -4,7 +4,11 @@
 // the exit handlers and the destructors of the static objects on that
 // thread, while the main thread still uses what they free.  The guard ends
 // such a process at once instead, with status 1 and freeing nothing, after
-// one line said through the program's own teller.  Exits on the main thread
+// one line said through the program's own teller.  Every program linked
+// with this library has its own exit, exported so that the libraries it
+// loads call it too (exit_guard.cpp): an exit on any thread but the main
+// one ends so whenever it comes, before main and before InstallExitGuard
+// too, whatever exit handlers were registered.  Exits on the main thread
 // are as before.  Memory that runs out where nothing catches it ends the
 // process the same way (status 1 and a line), not with an abort.
 
@@ -15,16 +19,17 @@ namespace hostexit {
 // runs out): the line is then left unsaid.
 using TellFn = void (*)(const char* line);
 
-// Called first thing in main, on the main thread (before any other thread
-// starts): its exit handler runs before the destructors of the static
-// objects made before it.  The teller may be set later (null says nothing).
+// Called first thing in main, on the main thread: the guard's answer to
+// memory that runs out, and an exit handler for an exit that does not pass
+// through the program's own.  The teller may be set later (until then the
+// line goes to standard error; null says nothing).
 void InstallExitGuard();
 void SetExitTeller(TellFn tell);
 
 // Held by a thread the program does not own (SDL's audio thread) while it
-// runs code that may call exit: such an exit then ends the process before
-// any exit handler or destructor runs, those of the function-local statics
-// made after InstallExitGuard too.
+// runs code that may call exit: an exit there that does not pass through
+// the program's own still ends the process as the thread ends, before any
+// exit handler or destructor runs.
 class ForeignCodeScope {
  public:
   ForeignCodeScope();

@@ -40,6 +40,7 @@ struct Marker {
 enum class From {
   kMainThread,
   kOtherThread,
+  kOtherThreadBeforeTheGuard,    // no guard installed, no teller set
   kOtherThreadInForeignCode,
   kOtherThreadWhoseLineRunsOut,  // in foreign code, the teller out of memory
   kMemoryOutOnTheMainThread,     // no exit: a bad_alloc nothing catches
@@ -56,13 +57,17 @@ std::string EndChild(From from, int& status) {
     close(out[0]);
     g_out = out[1];
     static Marker before{"before destroyed"};
-    hostexit::InstallExitGuard();
-    hostexit::SetExitTeller(from == From::kOtherThreadWhoseLineRunsOut ? &SayAndRunOut : &Say);
+    if (from == From::kOtherThreadBeforeTheGuard) {
+      if (dup2(g_out, STDERR_FILENO) < 0) _exit(8);  // where the line goes then
+    } else {
+      hostexit::InstallExitGuard();
+      hostexit::SetExitTeller(from == From::kOtherThreadWhoseLineRunsOut ? &SayAndRunOut : &Say);
+    }
     static Marker after{"after destroyed"};
     if (from == From::kMainThread) std::exit(3);
     if (from == From::kMemoryOutOnTheMainThread) LetNothingOut(&RunOut);
     std::thread thread([from] {
-      if (from != From::kOtherThread) {
+      if (from == From::kOtherThreadInForeignCode || from == From::kOtherThreadWhoseLineRunsOut) {
         const hostexit::ForeignCodeScope foreign;
         std::exit(3);
       }
@@ -82,9 +87,10 @@ std::string EndChild(From from, int& status) {
 }
 
 // An exit on another thread ends the process at once with status 1 and its
-// line: the static objects the main thread still uses stay, those made
-// after the guard too while the thread runs foreign code (the audio
-// callback).  An exit on the main thread is as ever.  A teller that runs
+// line, in foreign code (the audio callback) or not, the guard installed or
+// not yet (the line then on standard error): the static objects the main
+// thread still uses stay, those made after the guard too.  An exit on the
+// main thread is as ever.  A teller that runs
 // out of memory does not turn the end into an abort, and neither does
 // memory that runs out where nothing catches it.
 TEST(ExitGuard, AnExitOnAnotherThreadFreesNothing) {
@@ -96,7 +102,8 @@ TEST(ExitGuard, AnExitOnAnotherThreadFreesNothing) {
     std::string said;
   } cases[] = {
       {From::kMainThread, 3, "after destroyed\nbefore destroyed\n"},
-      {From::kOtherThread, 1, "after destroyed\n" + told},
+      {From::kOtherThread, 1, told},
+      {From::kOtherThreadBeforeTheGuard, 1, told},
       {From::kOtherThreadInForeignCode, 1, told},
       {From::kOtherThreadWhoseLineRunsOut, 1, told},
       {From::kMemoryOutOnTheMainThread, 1,
