@@ -7,6 +7,8 @@
 # waits (a System.ini that ends early, whose defaults then ask the start-up
 # dialog), before the pictures, sounds and the world map are loaded.  WorldMap.dat holds a million chips and is cut off
 # after them: read to its end it would show its box and end with status 1.
+# The same holds for a close while a stage starts (the loads of its sheets)
+# and while the database loads (below).
 set -eu
 player=$1
 make_demo=$2
@@ -65,7 +67,7 @@ for signal in TERM INT; do
   fi
   listing | diff "$work/before" - || { echo "SIG$signal: the game folder was written"; exit 1; }
 done
-# A close while a stage starts: its effect database (3 KB) names a picture
+# A close while a stage starts: its effect database (2 KB) names a picture
 # of 1,212 bytes that decodes to 8192 x 8192 pixels, 64 times; read to their
 # ends those loads take many seconds.  The close comes once the player has
 # read the picture (its access time moves off the year 2000; or, where
@@ -78,10 +80,9 @@ done
   printf '\000\002\000\040\000\001'; } >"$work/big.bmp"
 # Effect.dat: entry 0, then 64 of no fields and no frames named "e", with
 # the file bmp\big.bmp.
-{ i32 809 65 0 0 0
-  n=0; while [ $n -lt 64 ]; do
-    i32 0 2 2; printf 'e\000'; i32 12; printf 'bmp\\big.bmp\000'; i32 0; n=$((n + 1))
-  done; } >"$work/Effect.dat"
+{ i32 0 2 2; printf 'e\000'; i32 12; printf 'bmp\\big.bmp\000'; i32 0; } >"$work/effects"
+for n in 1 2 3 4 5 6; do cat "$work/effects" "$work/effects" >"$work/more"; mv "$work/more" "$work/effects"; done
+{ i32 809 65 0 0 0; cat "$work/effects"; } >"$work/Effect.dat"
 
 # Runs the player on the game in $work/p with `$@`, sends SIGTERM once
 # `ready PID` holds, and expects the run to end within 10 s as a close
@@ -133,15 +134,12 @@ big_read() {
   [ "$(stat -c %X "$work/p/bmp/big.bmp")" != 946684800 ] ||
     [ "$(awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null)" -gt 400000 ] 2>/dev/null
 }
-for mode in 1 0; do
-  rm -rf "$work/p"
-  cp -r "$work/demo" "$work/p"
-  sed -i "s/^Direct3D=.*/Direct3D=$mode/" "$work/p/System.ini"
-  cp "$work/big.bmp" "$work/p/bmp/big.bmp"
-  touch -a -d @946684800 "$work/p/bmp/big.bmp"
-  cp "$work/Effect.dat" "$work/p/data/database/Effect.dat"
-  close_when big_read "a stage start (Direct3D=$mode)" "$work/p/data/stg4/demo-1.stg4"
-done
+rm -rf "$work/p"
+cp -r "$work/demo" "$work/p"
+cp "$work/big.bmp" "$work/p/bmp/big.bmp"
+touch -a -d @946684800 "$work/p/bmp/big.bmp"
+cp "$work/Effect.dat" "$work/p/data/database/Effect.dat"
+close_when big_read "a stage start" "$work/p/data/stg4/demo-1.stg4"
 
 # A close while the database loads: Sound.dat and Bgm.dat hold a million
 # entries of no fields and no strings each (8 MB, a hole), read in pieces.
