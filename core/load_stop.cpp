@@ -1,7 +1,5 @@
 #include "core/load_stop.h"
 
-#include <deque>
-
 #include "core/winmsg.h"
 #include "platform/close_signal.h"
 #include "platform/window.h"
@@ -28,7 +26,6 @@ bool CloseRequestQueued(RunEnd& reason) {
 }  // namespace
 
 bool CloseStopsLoad() {
-  if (g_scopes == 0) return false;
   if (g_stopped) return true;
   RunEnd reason = RunEnd::kUserClosed;
   if (!hostsig::CloseRequested() && !CloseRequestQueued(reason) && !hostwin::CloseEventWaiting())
@@ -37,6 +34,8 @@ bool CloseStopsLoad() {
   g_reason = reason;
   return true;
 }
+
+bool CloseStopsRecordLoad() { return g_scopes > 0 && CloseStopsLoad(); }
 
 bool LoadStoppedForClose(RunEnd* reason) {
   if (g_stopped && reason != nullptr) *reason = g_reason;

@@ -206,7 +206,7 @@ uint32_t g_nReadsSinceLook = 0;
 bool RecordReadStops(cRecordFile& file) {
   if (++g_nReadsSinceLook < kReadsBetweenLooks) return false;
   g_nReadsSinceLook = 0;
-  if (!file.IsReading() || !CloseStopsLoad()) return false;
+  if (!file.IsReading() || !CloseStopsRecordLoad()) return false;
   file.MarkDamaged();
   return true;
 }

@@ -270,7 +270,7 @@ void SaveOptionalRecord(cRecordFile& file, const std::shared_ptr<T>& record) {
 }
 
 // Called for each record (or text of a plain list) read: every few thousand
-// calls, whether a close waits for the load to stop (CloseStopsLoad,
+// calls, whether a close waits for the load to stop (CloseStopsRecordLoad,
 // core/load_stop.h).  When one does the file is marked damaged, so that its loader
 // stops as for a damaged file, and true; its caller tells nothing
 // (LoadStoppedForClose).

@@ -106,7 +106,7 @@ bool ReadWholeFile(const std::string& name, Bytes& data, uint64_t maxBytes, File
       }
       break;
     }
-    if (CloseStopsLoad()) {
+    if (CloseStopsRecordLoad()) {
       ok = false;
       break;
     }

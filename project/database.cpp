@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/load_stop.h"
 #include "core/version.h"
 #include "platform/cp932_literal.h"
 #include "project/database_files.h"
@@ -41,7 +42,8 @@ bool LoadOne(std::vector<T>& list, int32_t pathEntry,
   const std::string path = g_FilePathTable[pathEntry];
   FileNotRead why;
   if (reader(list, path, &why)) return true;
-  ShowLoadError(path, why);
+  // A file a close stopped is no file not read (core/load_stop.h).
+  if (!LoadStoppedForClose()) ShowLoadError(path, why);
   return false;
 }
 

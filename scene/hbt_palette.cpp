@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_palette.h"
@@ -48,6 +49,7 @@ int32_t LoadHbtPalette(int32_t variant) {
   }
   const std::string& palette = g_SystemBmpDesc[0].szFileName;
   if (DDLoadPaletteFromFile(g_PaletteSaved, palette) == 0) {
+    if (LoadStoppedForClose()) return 0;  // the close's, told by nobody
     DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
     ReportPrintfBox("%s%s", palette.c_str(), " の読み込みに失敗！"_sj);
     return 0;

@@ -184,9 +184,10 @@ bool InitPalette() {
   if (DDLoadPaletteFromFile(g_Palette, file)) {
     g_PaletteSaved = g_Palette;
     if (SetTransparentColour(file)) return true;
-  } else {
+  } else if (!LoadStoppedForClose()) {
     DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
   }
+  if (LoadStoppedForClose()) return false;  // the close's, told by nobody
   ReportPrintfBox("%s%s", file.c_str(), " の読み込みに失敗！"_sj);
   return false;
 }
@@ -241,7 +242,6 @@ void InitSound() {
   DebugLogPrintf("DSCreate");
   std::vector<std::string> database;
   for (const cDbSound& sound : g_Database.m_Sound) database.push_back(sound.m_strFile);
-  const cLoadStopScope mayStop;
   LoadSoundTable(g_SystemData.vSystemSounds, database, g_OptionData.nSeVolume);
 }
 
@@ -399,7 +399,10 @@ bool AppInit(const std::string& stagePath, int32_t showCommand, const DisplayOve
     return false;
   }
   InitInputAndOptions();
-  if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) return false;
+  if (g_DDConfig.nBpp == 8 && !LoadHbtPalette(g_OptionData.nHbtPalette)) {
+    StoppedForClose(notStarted);
+    return false;
+  }
   InitSound();
   if (StoppedForClose(notStarted)) return false;
   if (!LoadWorld()) {

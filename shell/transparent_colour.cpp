@@ -1,5 +1,6 @@
 #include "shell/transparent_colour.h"
 
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_globals.h"
@@ -25,7 +26,7 @@ bool ChooseTransparentColour(const std::string& paletteFile, KEYCOLOUR& colour) 
 bool SetTransparentColour(const std::string& paletteFile) {
   KEYCOLOUR colour;
   if (!ChooseTransparentColour(paletteFile, colour)) {
-    DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
+    if (!LoadStoppedForClose()) DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
     return false;
   }
   DDSetTransmit(colour.r, colour.g, colour.b);
@@ -34,7 +35,7 @@ bool SetTransparentColour(const std::string& paletteFile) {
   // on one.
   if (DDIsSurfaceMode() && g_DDConfig.nBpp == 8) {
     if (DDSetTransmitFromFile(paletteFile) == 0) {
-      DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
+      if (!LoadStoppedForClose()) DebugLogPrintf("%s", "DDSetTransmit失敗"_sj);
       return false;
     }
   }

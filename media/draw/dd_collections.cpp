@@ -55,7 +55,6 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpSurfaces, const int32_t* lpIndexes, int32_t
   const int32_t rows = g_DDConfig.nSystemSurfaces;
   const BMPFILEDESC* descs = g_DDConfig.lpSystemBmpDesc;
   if (lpSurfaces == nullptr || (nCount > 0 && lpIndexes == nullptr)) return false;
-  const cLoadStopScope mayStop;
   for (int32_t k = 0; k < nCount; ++k) {
     if (CloseStopsLoad()) return false;
     const int32_t n = lpIndexes[k];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/load_stop.h"
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "media/draw/bmp_reader.h"
@@ -153,7 +154,7 @@ void DDSetTransmit(uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue) {
 int32_t DDSetTransmitFromFile(const std::string& file) {
   BmpImage image;
   if (LoadBmpFile(file, image) != BmpError::kNone || image.pixels.empty()) {
-    DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
+    if (!LoadStoppedForClose()) DebugLogPrintf("%s %s", file.c_str(), "作成失敗！"_sj);
     return 0;
   }
   // Every form of the key comes from the colour of the file's first pixel

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_init.h"
@@ -48,7 +49,7 @@ void Rebuild(DDSURFACEDATA* s) {
     const int32_t made = DDCreateSurfaceFromFile(
         s, s->szFileName, dt.bColorKey, g_DDConfig.nBpp, s->nMemoryType, dt.nMemType, 0,
         dt.lpPixels.empty() ? 0 : 1, s->nMirrorWidth, s->nMirrorHeight, 1);
-    if (made != DDSURF_OK) DebugLogPrintf("Err");
+    if (made != DDSURF_OK && !LoadStoppedForClose()) DebugLogPrintf("Err");
     return;
   }
   if (!DDCreateSurface(s, s->nWidth, s->nHeight, dt.bColorKey, s->nMemoryType, dt.nMemType, 0, 1))

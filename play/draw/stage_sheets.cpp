@@ -1,12 +1,14 @@
 // The three database sets: the stage's own character bitmaps, the sword
 // pictures and the effect pictures.  Each is built again whole; a picture
 // that cannot be loaded leaves its surface empty and a debug-log line, and
-// play goes on without it.
+// play goes on without it.  A close asked for meanwhile stops the set where
+// it is, without a line (core/load_stop.h): the rest stay empty.
 #include "play/draw/stage_sheets.h"
 
 #include <string>
 #include <vector>
 
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/draw/dd_collections.h"
 #include "media/draw/dd_globals.h"
@@ -54,7 +56,7 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
   // hold their addresses.
   surfaces.resize(groups * per);
   descs.reserve(groups * per);
-  for (size_t g = 0; g < groups; ++g) {
+  for (size_t g = 0; g < groups && !CloseStopsLoad(); ++g) {
     const size_t at = descs.size();
     descs.resize(at + per);
     describe(static_cast<int32_t>(first + g), &descs[at]);
@@ -64,10 +66,12 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
           &surfaces[at + m], d.szFileName, d.bColorKey, g_DDConfig.nBpp, d.nMemoryType, d.nMemType,
           d.bAlias, d.bIndexMap, d.nMirrorWidth, d.nMirrorHeight, 0);
       if (result == DDSURF_OK) continue;
+      if (LoadStoppedForClose()) break;
       DDSurfaceErrorName(result);
       DebugLogPrintf("%s %s%s", kind.what, d.szFileName.c_str(), " 読み込み失敗！"_sj);
     }
   }
+  descs.resize(groups * per);  // a row a close left unread has an empty one
   for (size_t g = 0; g < groups; ++g)
     for (size_t m = 0; m < per; ++m)
       if (kind.base[m] >= 0)

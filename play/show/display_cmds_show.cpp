@@ -6,6 +6,7 @@
 
 #include "content/ed_cmd.h"
 #include "core/checked.h"
+#include "core/load_stop.h"
 #include "core/msgbox.h"
 #include "core/report.h"
 #include "core/sysreport.h"
@@ -132,6 +133,8 @@ int32_t CmdPicture(cChara& chara, const cEdCmd& cmd) {
   int32_t width = 0, height = 0;
   if (!LoadPicture(surfaceAt, file, desc.nMemoryType, width, height)) {
     DDRemoveSurfaceFromList(g_PictureBmp, g_PictureBmpDesc, &*surfaceAt);
+    // A picture a close stopped is the close's: it ends the run, untold.
+    if (LoadStoppedForClose()) return 0;
     ErrorBoxF("%s%s", file.c_str(), " 読み込み失敗！"_sj);
     ReportPrintf("%s%s", file.c_str(), " 読み込み失敗！"_sj);
     PostCloseRequest(RunEnd::kFailure);

@@ -44,8 +44,9 @@ class LoadStop : public CoreFixture {
 
 // Each way a close is asked for stops a long record file inside a scope,
 // which then loads nothing; the close's reason is kept for the start to end
-// with.  Outside a scope the same file loads whole, and after the pump has
-// run (it takes the close) loads go on again.
+// with.  Outside a scope the same file loads whole, also once a picture or
+// a sound has stopped for the close, and after the pump has run (it takes
+// the close) loads go on again.
 TEST_F(LoadStop, EachCloseStopsALongRecordFileInsideAScopeOnly) {
   dir_.WriteFile("long.dat", ManyChildren(10000));
   struct Case {
@@ -68,6 +69,10 @@ TEST_F(LoadStop, EachCloseStopsALongRecordFileInsideAScopeOnly) {
       EXPECT_EQ(LoadRecordFile(whole, "long.dat"), 1);
       EXPECT_EQ(whole.children.size(), 10000u);
       EXPECT_FALSE(LoadStoppedForClose());
+      EXPECT_TRUE(CloseStopsLoad());  // as a picture's reader asks, anywhere
+      ListRecord after;
+      EXPECT_EQ(LoadRecordFile(after, "long.dat"), 1);
+      EXPECT_EQ(after.children.size(), 10000u);
     }
     const cLoadStopScope mayStop;
     ListRecord r;

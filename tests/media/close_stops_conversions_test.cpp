@@ -1,6 +1,6 @@
 // A close asked for while the game's files load stops the long conversions
 // inside them (core/load_stop.h): a picture between its rows, a sound
-// between its pieces.  Outside a load that may stop they run whole.
+// between its pieces, whoever loads them.  Without a close they run whole.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -55,16 +55,10 @@ TEST_F(CloseStopsConversions, APictureStopsBetweenItsRows) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     std::raise(SIGTERM);
     BmpImage image;
-    ASSERT_EQ(DecodeBmp(data, bytes.size(), image), BmpError::kNone);
-    EXPECT_EQ(image.pixels.size(), 64u * 64u);
-    {
-      const cLoadStopScope mayStop;
-      EXPECT_EQ(DecodeBmp(data, bytes.size(), image), BmpError::kNoFile);
-      EXPECT_TRUE(image.pixels.empty());
-      EXPECT_TRUE(LoadStoppedForClose());
-    }
+    EXPECT_EQ(DecodeBmp(data, bytes.size(), image), BmpError::kNoFile);
+    EXPECT_TRUE(image.pixels.empty());
+    EXPECT_TRUE(LoadStoppedForClose());
     Settle();
-    const cLoadStopScope mayStop;
     EXPECT_EQ(DecodeBmp(data, bytes.size(), image), BmpError::kNone);
     EXPECT_EQ(image.pixels.size(), 64u * 64u);
   }
@@ -73,14 +67,9 @@ TEST_F(CloseStopsConversions, APictureStopsBetweenItsRows) {
 TEST_F(CloseStopsConversions, ASoundStopsBetweenItsPieces) {
   const std::vector<int16_t> samples(2000, 100);
   std::raise(SIGINT);
-  EXPECT_EQ(ResampleAll(samples, 1, 22050, 44100).size(), 4000u);
-  {
-    const cLoadStopScope mayStop;
-    EXPECT_TRUE(ResampleAll(samples, 1, 22050, 44100).empty());
-    EXPECT_TRUE(LoadStoppedForClose());
-  }
+  EXPECT_TRUE(ResampleAll(samples, 1, 22050, 44100).empty());
+  EXPECT_TRUE(LoadStoppedForClose());
   Settle();
-  const cLoadStopScope mayStop;
   EXPECT_EQ(ResampleAll(samples, 1, 22050, 44100).size(), 4000u);
 }
 

@@ -1,8 +1,11 @@
 #include "project/database.h"
 
+#include <csignal>
 #include <cstring>
 
+#include "core/load_stop.h"
 #include "core/report.h"
+#include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
 #include "platform/message_box.h"
@@ -116,6 +119,36 @@ TEST_F(DatabaseLoad, AFileFarBeyondTheLimitIsRefusedUnreadAndNamed) {
     for (int32_t i = 0; i < huge; ++i) expected[i] = 3;
     EXPECT_EQ(Sizes(), expected);
     ExpectFailureFor(Path(huge), false);
+  }
+}
+
+// A close asked for while a long file loads stops the load there; a load so
+// stopped is no file not read: no box, no line of the run report.
+TEST_F(DatabaseLoad, AFileAStopForACloseCutsIsNeverToldAsNotRead) {
+  hostsig::InstallCloseSignalHandler();
+  for (int32_t stopped = 0; stopped < 10; ++stopped) {
+    SCOPED_TRACE(Path(stopped));
+    WriteProject();
+    // A good list of a million entries of no fields and no strings.
+    constexpr int32_t kEntries = 1 << 20;
+    dir_.WriteSparseFile(HostName(stopped), ByteWriter().i32(809).i32(kEntries).data(),
+                         8 + uint64_t{8} * kEntries);
+    g_Database = cDatabase();
+    ReportOpen("Report_Game.txt");
+    msgbox::ClearShownBoxes();
+    std::raise(SIGTERM);
+    {
+      const cLoadStopScope mayStop;
+      EXPECT_EQ(g_Database.Load(), 0);
+    }
+    EXPECT_TRUE(LoadStoppedForClose());
+    hostsig::TakeCloseRequest();
+    ForgetLoadStop();
+    std::vector<size_t> expected = kDefaultSizes;
+    for (int32_t i = 0; i < stopped; ++i) expected[i] = 3;
+    EXPECT_EQ(Sizes(), expected);
+    EXPECT_EQ(Report(), "");
+    EXPECT_TRUE(msgbox::ShownBoxes().empty());
   }
 }
 
