@@ -1,0 +1,134 @@
+#!/bin/sh
+# One file named by many rows, on the demo, in both drawing modes:
+# - a stage start whose Effect.dat names one picture once, or 32 times in
+#   as many spellings (another case, ".\", ".."), decodes as many pictures
+#   either way (PLAYER_COUNT_LOADS has the run say how many);
+# - a Sound.dat naming one wave once, or 8 times in as many spellings,
+#   converts as many waves either way;
+# - an effect picture past what the loaded pictures may hold together
+#   (PLAYER_PICTURE_PIXELS sets a small bound) gets the box of a picture
+#   that cannot be read, though a missing one is passed over in silence,
+#   and the stage is played.
+set -eu
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/demo_work.sh"
+export PLAYER_COUNT_LOADS=1
+effects=data/database/Effect.dat
+sounds=data/database/Sound.dat
+cp "$effects" "$work/Effect.dat"
+cp "$sounds" "$work/Sound.dat"
+
+# spelling N PATH: PATH (lower case, '\' between folders) spelt the N-th
+# way: the case of its letters by the bits of N, and every third with ".\"
+# before it, every third with "FOLDER\..\".
+spelling() {
+  SPELT=$2 awk -v n="$1" 'BEGIN {
+    s = ENVIRON["SPELT"]; out = ""; bit = 1
+    for (i = 1; i <= length(s); i++) {
+      c = substr(s, i, 1)
+      if (c ~ /[a-z]/) { if (int(n / bit) % 2 == 1) c = toupper(c); bit *= 2 }
+      out = out c
+    }
+    if (n % 3 == 1) out = ".\\" out
+    if (n % 3 == 2) out = substr(s, 1, index(s, "\\") - 1) "\\..\\" out
+    printf "%s", out
+  }'
+}
+
+# string TEXT: a record's string, its length word counting the closing 0.
+string() {
+  i32 $((${#1} + 1)); printf '%s\0' "$1"
+}
+
+# effect_list FILE...: an Effect.dat of an unused first entry and one
+# entry for each FILE (32 x 32 cells, one frame).
+effect_list() {
+  { head -c 4 "$work/Effect.dat"; i32 $(($# + 1))
+    i32 4 0 32 32 0 2 1 1 1 2 0 1 0
+    for file in "$@"; do
+      i32 4 0 32 32 0 2 1; string "$file"; i32 1 2 0 1 0
+    done; } >"$effects"
+}
+
+# sound_list FILE...: a Sound.dat of an unused first entry and one entry
+# for each FILE.
+sound_list() {
+  { head -c 4 "$work/Sound.dat"; i32 $(($# + 1)) 1 0 2 1 1
+    for file in "$@"; do
+      i32 1 0 2 1; string "$file"
+    done; } >"$sounds"
+}
+
+# spellings N PATH: the first N spellings of PATH, one a line.
+spellings() {
+  n=0
+  while [ $n -lt "$1" ]; do spelling $n "$2"; echo; n=$((n + 1)); done
+}
+
+# counted WHAT [OPTION]: plays the first stage's start; prints the count
+# of WHAT ("pictures decoded", "sounds converted") the run ends with.
+counted() {
+  "$player" --headless --frames 3 --trace ${2:-} --project . data/stg4/demo-1.stg4 \
+    >"$work/trace" 2>"$work/err" || { echo "the run failed"; cat "$work/err"; exit 1; }
+  grep -q ' kind=4 ' "$work/trace" || { echo "no stage start"; cat "$work/trace"; exit 1; }
+  sed -n "s/^loads: .*$1 \([0-9]*\).*/\1/p" "$work/err"
+}
+
+# A 64 x 32 picture, 24 bits.
+{ printf 'BM'; i32 $((54 + 6144)) 0 54 40 64 32; i16 1 24; i32 0 6144 0 0 0 0
+  head -c 6144 /dev/zero; } >bmp/Shared.bmp
+for mode in "" --surface-mode; do
+  effect_list 'bmp\Shared.bmp'
+  one=$(counted "pictures decoded" $mode)
+  # shellcheck disable=SC2046  # one argument a line, no spaces in them
+  effect_list $(spellings 32 'bmp\shared.bmp')
+  many=$(counted "pictures decoded" $mode)
+  if [ -z "$one" ] || [ "$one" != "$many" ]; then
+    echo "${mode:-texture mode}: $one pictures decoded for 1 row naming a picture, $many for 32"
+    exit 1
+  fi
+done
+cp "$work/Effect.dat" "$effects"
+
+# A wave of 100 frames named once and by eight spellings.
+{ printf 'RIFF'; i32 136; printf 'WAVEfmt '; i32 16; i16 1 1; i32 8000 8000; i16 1 8
+  printf 'data'; i32 100; head -c 100 /dev/zero; } >wave/Shared.wav
+sound_list 'wave\Shared.wav'
+one=$(counted "sounds converted")
+# shellcheck disable=SC2046
+sound_list $(spellings 8 'wave\shared.wav')
+many=$(counted "sounds converted")
+if [ -z "$one" ] || [ "$one" != "$many" ]; then
+  echo "$one sounds converted for 1 entry naming a wave, $many for 8"; exit 1
+fi
+grep -qF "の読み込みに失敗しました！" Report_Game.txt && {
+  echo "a spelling of the wave was refused"; exit 1; }
+cp "$work/Sound.dat" "$sounds"
+
+# Two effect pictures of 2048 x 2048 pixels (8-bit RLE files of 1,116
+# bytes) where the loaded pictures may hold the demo's and one and a half
+# of them: the second is refused for the sum, in texture mode, and so is
+# the first one's second row in surface mode, which has its own copy.
+rle_picture() {
+  { printf 'BM'; i32 1116 0 1078 40 2048 2048; i16 1 8; i32 1 38 0 0 256 0
+    n=0
+    while [ $n -lt 256 ]; do i32 0; n=$((n + 1)); done
+    n=0
+    while [ $n -lt 8 ]; do printf '\0\2\0\377'; n=$((n + 1)); done
+    printf '\0\2\0\010\0\1'; } >"$1"
+}
+rle_picture bmp/Big1.bmp
+rle_picture bmp/Big2.bmp
+[ "$(wc -c <bmp/Big2.bmp)" = 1116 ]
+effect_list 'bmp\Big1.bmp' 'bmp\Big2.bmp'
+for mode in "" --surface-mode; do
+  PLAYER_PICTURE_PIXELS=$((2048 * 2048 * 3 / 2 + 2000000)) \
+    "$player" --headless --frames 3 --trace $mode --project . data/stg4/demo-1.stg4 \
+    >"$work/trace" 2>"$work/err" || { echo "the run failed"; cat "$work/err"; exit 1; }
+  grep -q ' kind=4 ' "$work/trace" || { echo "no stage start"; cat "$work/trace"; exit 1; }
+  text='bmp\Big2.bmp の読み込みに失敗！'
+  if ! grep -qF "[box] エラー: $text" "$work/err"; then
+    echo "${mode:-texture mode}: no box \"$text\""; cat "$work/err"; exit 1
+  fi
+done
+echo "ok"
