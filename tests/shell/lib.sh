@@ -58,17 +58,25 @@ has_line() {
   exit 1
 }
 
-i32() {
-  for i32_value in "$@"; do
-    printf "\\$(printf %03o $((i32_value & 255)))\\$(printf %03o $((i32_value >> 8 & 255)))"
-    printf "\\$(printf %03o $((i32_value >> 16 & 255)))\\$(printf %03o $((i32_value >> 24 & 255)))"
+# The bytes as octal escapes made by the shell's own arithmetic: no
+# process is started for them (a fork costs much on a busy machine).
+le_bytes() {
+  le_bytes_format=
+  le_bytes_shift=0
+  while [ $le_bytes_shift -lt $(($2 * 8)) ]; do
+    le_bytes_byte=$(($1 >> le_bytes_shift & 255))
+    le_bytes_format="$le_bytes_format\\$((le_bytes_byte >> 6))$((le_bytes_byte >> 3 & 7))$((le_bytes_byte & 7))"
+    le_bytes_shift=$((le_bytes_shift + 8))
   done
+  printf "$le_bytes_format"
+}
+
+i32() {
+  for i32_value in "$@"; do le_bytes "$i32_value" 4; done
 }
 
 i16() {
-  for i16_value in "$@"; do
-    printf "\\$(printf %03o $((i16_value & 255)))\\$(printf %03o $((i16_value >> 8 & 255)))"
-  done
+  for i16_value in "$@"; do le_bytes "$i16_value" 2; done
 }
 
 steps() {

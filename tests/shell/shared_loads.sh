@@ -18,20 +18,23 @@ sounds=data/database/Sound.dat
 cp "$effects" "$work/Effect.dat"
 cp "$sounds" "$work/Sound.dat"
 
-# spelling N PATH: PATH (lower case, '\' between folders) spelt the N-th
-# way: the case of its letters by the bits of N, and every third with ".\"
-# before it, every third with "FOLDER\..\".
-spelling() {
-  SPELT=$2 awk -v n="$1" 'BEGIN {
-    s = ENVIRON["SPELT"]; out = ""; bit = 1
-    for (i = 1; i <= length(s); i++) {
-      c = substr(s, i, 1)
-      if (c ~ /[a-z]/) { if (int(n / bit) % 2 == 1) c = toupper(c); bit *= 2 }
-      out = out c
+# spellings N PATH: the first N spellings of PATH (lower case, '\' between
+# folders), one a line: the n-th with the case of its letters by the bits
+# of n, every third with ".\" before it, every third with "FOLDER\..\".
+spellings() {
+  SPELT=$2 awk -v count="$1" 'BEGIN {
+    s = ENVIRON["SPELT"]
+    for (n = 0; n < count; n++) {
+      out = ""; bit = 1
+      for (i = 1; i <= length(s); i++) {
+        c = substr(s, i, 1)
+        if (c ~ /[a-z]/) { if (int(n / bit) % 2 == 1) c = toupper(c); bit *= 2 }
+        out = out c
+      }
+      if (n % 3 == 1) out = ".\\" out
+      if (n % 3 == 2) out = substr(s, 1, index(s, "\\") - 1) "\\..\\" out
+      print out
     }
-    if (n % 3 == 1) out = ".\\" out
-    if (n % 3 == 2) out = substr(s, 1, index(s, "\\") - 1) "\\..\\" out
-    printf "%s", out
   }'
 }
 
@@ -43,8 +46,7 @@ string() {
 # effect_list FILE...: an Effect.dat of an unused first entry and one
 # entry for each FILE (32 x 32 cells, one frame).
 effect_list() {
-  { head -c 4 "$work/Effect.dat"; i32 $(($# + 1))
-    i32 4 0 32 32 0 2 1 1 1 2 0 1 0
+  { head -c 4 "$work/Effect.dat"; i32 $(($# + 1)) 4 0 32 32 0 2 1 1 1 2 0 1 0
     for file in "$@"; do
       i32 4 0 32 32 0 2 1; string "$file"; i32 1 2 0 1 0
     done; } >"$effects"
@@ -59,60 +61,18 @@ sound_list() {
     done; } >"$sounds"
 }
 
-# spellings N PATH: the first N spellings of PATH, one a line.
-spellings() {
-  n=0
-  while [ $n -lt "$1" ]; do spelling $n "$2"; echo; n=$((n + 1)); done
-}
-
-# counted WHAT [OPTION]: plays the first stage's start; prints the count
-# of WHAT ("pictures decoded", "sounds converted") the run ends with.
-counted() {
-  "$player" --headless --frames 3 --trace ${2:-} --project . data/stg4/demo-1.stg4 \
-    >"$work/trace" 2>"$work/err" || { echo "the run failed"; cat "$work/err"; exit 1; }
-  grep -q ' kind=4 ' "$work/trace" || { echo "no stage start"; cat "$work/trace"; exit 1; }
-  sed -n "s/^loads: .*$1 \([0-9]*\).*/\1/p" "$work/err"
-}
-
-# A 64 x 32 picture, 24 bits.
+# A 64 x 32 picture, 24 bits; a wave of 100 frames.
 { printf 'BM'; i32 $((54 + 6144)) 0 54 40 64 32; i16 1 24; i32 0 6144 0 0 0 0
   head -c 6144 /dev/zero; } >bmp/Shared.bmp
-for mode in "" --surface-mode; do
-  effect_list 'bmp\Shared.bmp'
-  one=$(counted "pictures decoded" $mode)
-  # shellcheck disable=SC2046  # one argument a line, no spaces in them
-  effect_list $(spellings 32 'bmp\shared.bmp')
-  many=$(counted "pictures decoded" $mode)
-  if [ -z "$one" ] || [ "$one" != "$many" ]; then
-    echo "${mode:-texture mode}: $one pictures decoded for 1 row naming a picture, $many for 32"
-    exit 1
-  fi
-done
-cp "$work/Effect.dat" "$effects"
-
-# A wave of 100 frames named once and by eight spellings.
 { printf 'RIFF'; i32 136; printf 'WAVEfmt '; i32 16; i16 1 1; i32 8000 8000; i16 1 8
   printf 'data'; i32 100; head -c 100 /dev/zero; } >wave/Shared.wav
-sound_list 'wave\Shared.wav'
-one=$(counted "sounds converted")
-# shellcheck disable=SC2046
-sound_list $(spellings 8 'wave\shared.wav')
-many=$(counted "sounds converted")
-if [ -z "$one" ] || [ "$one" != "$many" ]; then
-  echo "$one sounds converted for 1 entry naming a wave, $many for 8"; exit 1
-fi
-grep -qF "の読み込みに失敗しました！" Report_Game.txt && {
-  echo "a spelling of the wave was refused"; exit 1; }
-cp "$work/Sound.dat" "$sounds"
-
 # Two effect pictures of 2048 x 2048 pixels (8-bit RLE files of 1,116
-# bytes) where the loaded pictures may hold the demo's and one and a half
-# of them: the second is refused for the sum, in texture mode, and so is
-# the first one's second row in surface mode, which has its own copy.
+# bytes), where the loaded pictures may hold the demo's and one and a half
+# of them: the second is refused for the sum (and in surface mode the
+# first one's second row too, a copy of its own there).
 rle_picture() {
   { printf 'BM'; i32 1116 0 1078 40 2048 2048; i16 1 8; i32 1 38 0 0 256 0
-    n=0
-    while [ $n -lt 256 ]; do i32 0; n=$((n + 1)); done
+    head -c 1024 /dev/zero
     n=0
     while [ $n -lt 8 ]; do printf '\0\2\0\377'; n=$((n + 1)); done
     printf '\0\2\0\010\0\1'; } >"$1"
@@ -120,15 +80,46 @@ rle_picture() {
 rle_picture bmp/Big1.bmp
 rle_picture bmp/Big2.bmp
 [ "$(wc -c <bmp/Big2.bmp)" = 1116 ]
-effect_list 'bmp\Big1.bmp' 'bmp\Big2.bmp'
-for mode in "" --surface-mode; do
-  PLAYER_PICTURE_PIXELS=$((2048 * 2048 * 3 / 2 + 2000000)) \
-    "$player" --headless --frames 3 --trace $mode --project . data/stg4/demo-1.stg4 \
+export PLAYER_PICTURE_PIXELS=$((2048 * 2048 * 3 / 2 + 2000000))
+
+# start [OPTION]: plays the first stage's start; `decoded` and `converted`
+# get the pictures decoded and waves converted, no wave refused.
+start() {
+  "$player" --headless --frames 3 --trace ${1:-} --project . data/stg4/demo-1.stg4 \
     >"$work/trace" 2>"$work/err" || { echo "the run failed"; cat "$work/err"; exit 1; }
   grep -q ' kind=4 ' "$work/trace" || { echo "no stage start"; cat "$work/trace"; exit 1; }
+  decoded=$(sed -n 's/^loads: pictures decoded \([0-9]*\),.*/\1/p' "$work/err")
+  converted=$(sed -n 's/^loads: .*sounds converted \([0-9]*\)$/\1/p' "$work/err")
+  if grep -qF "の読み込みに失敗しました！" Report_Game.txt; then
+    echo "a spelling of the wave was refused"; exit 1
+  fi
+}
+
+# Each mode: one row naming each small file, then 32 rows naming the
+# picture and 8 the wave, with the two large pictures.  These add a decode
+# each, and in texture mode one more: the second's alias row, which holds
+# no pixels and so has room for it, decodes what its first row could not.
+for mode in "" --surface-mode; do
+  effect_list 'bmp\Shared.bmp'
+  sound_list 'wave\Shared.wav'
+  start $mode
+  large=2
+  [ -n "$mode" ] || large=3
+  one="$((decoded + large)) pictures decoded, $converted waves converted"
+  # shellcheck disable=SC2046  # one name a line, no spaces in them
+  effect_list $(spellings 32 'bmp\shared.bmp') 'bmp\Big1.bmp' 'bmp\Big2.bmp'
+  # shellcheck disable=SC2046
+  sound_list $(spellings 8 'wave\shared.wav')
+  start $mode
   text='bmp\Big2.bmp の読み込みに失敗！'
   if ! grep -qF "[box] エラー: $text" "$work/err"; then
     echo "${mode:-texture mode}: no box \"$text\""; cat "$work/err"; exit 1
+  fi
+  many="$decoded pictures decoded, $converted waves converted"
+  if [ -z "$decoded" ] || [ "$one" != "$many" ]; then
+    echo "${mode:-texture mode}: $one (with the two large pictures) for one row naming each" \
+      "file, $many for 32 and 8"
+    exit 1
   fi
 done
 echo "ok"
