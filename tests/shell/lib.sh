@@ -13,6 +13,7 @@
 #                     whole line; prints LINE and each FILE
 #   i32 VALUE...      prints each VALUE as 4 bytes, little-endian
 #   i16 VALUE...      prints each VALUE as 2 bytes, little-endian
+#   spellings N PATH  N spellings of one game path, one a line
 # Reading a trace (--trace: a line "frame=N kind=K step=S ..." for each
 # frame, K the scene's kind, S its step; "-" while the new scene is not
 # made yet):
@@ -90,4 +91,24 @@ first_frame() {
 
 frames_in() {
   grep "^frame=[0-9]* kind=$2 step=$3 " "$1" | sed 's/^frame=[0-9]* //'
+}
+
+# spellings N PATH: the first N spellings of PATH (lower case, '\' between
+# folders), one a line: the n-th with the case of its letters by the bits
+# of n, every third with ".\" before it, every third with "FOLDER\..\".
+spellings() {
+  SPELT=$2 awk -v count="$1" 'BEGIN {
+    s = ENVIRON["SPELT"]
+    for (n = 0; n < count; n++) {
+      out = ""; bit = 1
+      for (i = 1; i <= length(s); i++) {
+        c = substr(s, i, 1)
+        if (c ~ /[a-z]/) { if (int(n / bit) % 2 == 1) c = toupper(c); bit *= 2 }
+        out = out c
+      }
+      if (n % 3 == 1) out = ".\\" out
+      if (n % 3 == 2) out = substr(s, 1, index(s, "\\") - 1) "\\..\\" out
+      print out
+    }
+  }'
 }

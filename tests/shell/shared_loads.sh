@@ -18,26 +18,6 @@ sounds=data/database/Sound.dat
 cp "$effects" "$work/Effect.dat"
 cp "$sounds" "$work/Sound.dat"
 
-# spellings N PATH: the first N spellings of PATH (lower case, '\' between
-# folders), one a line: the n-th with the case of its letters by the bits
-# of n, every third with ".\" before it, every third with "FOLDER\..\".
-spellings() {
-  SPELT=$2 awk -v count="$1" 'BEGIN {
-    s = ENVIRON["SPELT"]
-    for (n = 0; n < count; n++) {
-      out = ""; bit = 1
-      for (i = 1; i <= length(s); i++) {
-        c = substr(s, i, 1)
-        if (c ~ /[a-z]/) { if (int(n / bit) % 2 == 1) c = toupper(c); bit *= 2 }
-        out = out c
-      }
-      if (n % 3 == 1) out = ".\\" out
-      if (n % 3 == 2) out = substr(s, 1, index(s, "\\") - 1) "\\..\\" out
-      print out
-    }
-  }'
-}
-
 # string TEXT: a record's string, its length word counting the closing 0.
 string() {
   i32 $((${#1} + 1)); printf '%s\0' "$1"
