@@ -6,8 +6,10 @@
 // simulated loss, and used as a palette file and as the transparent
 // colour's file.  The BMP header's four reserved bytes, which the reader
 // ignores, choose the options: byte 6 the flags, byte 7 the mirror width
-// in pixels, byte 8 the mirror height.
+// in pixels, byte 8 the mirror height.  A flag makes the rows of each mode
+// one load, sharing the file's decode (picture_share.h).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "media/draw/dd_restore.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_test_hooks.h"
+#include "media/draw/picture_share.h"
 #include "media/fx/fx_tint.h"
 #include "platform/mouse_cursor.h"
 
@@ -33,6 +36,7 @@ struct Options {
   int32_t memType = DTMEMORYTYPE_VIDEO_RT;
   int32_t mirrorWidth = 0;
   int32_t mirrorHeight = 0;
+  bool shared = false;
 };
 
 Options OptionsOf(const uint8_t* data, size_t size) {
@@ -42,6 +46,7 @@ Options OptionsOf(const uint8_t* data, size_t size) {
   o.indexMap = (flags >> 1) & 1;
   o.alias = (flags >> 2) & 1;
   o.memType = (flags >> 3) % 3;
+  o.shared = ((flags >> 5) & 1) != 0;
   o.mirrorWidth = size > 7 ? data[7] : 0;
   o.mirrorHeight = size > 8 ? data[8] : 0;
   return o;
@@ -58,6 +63,8 @@ void InMode(bool texture, int32_t bpp, const Options& o) {
   }
   DDSetTransmit(255, 0, 255);
   std::vector<uint32_t> pixels;
+  std::optional<cPictureShareScope> share;
+  if (o.shared) share.emplace();
   {
     DDSURFACEDATA plain;
     if (DDCreateSurfaceFromFile(&plain, "pic.bmp", o.colorKey, bpp, 0, o.memType, 0, o.indexMap, 0,
@@ -94,6 +101,7 @@ void InMode(bool texture, int32_t bpp, const Options& o) {
   DDLoadPaletteFromFile(palette, "pic.bmp");
   DDSetTransmitFromFile("pic.bmp");
   ReadFile64K("pic.bmp", g_BlendTable);
+  share.reset();
   DDRelease();
 }
 

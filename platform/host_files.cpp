@@ -139,6 +139,27 @@ bool IsFile(const std::string& path) {
   return StatExisting(path, st) && S_ISREG(st.st_mode);
 }
 
+bool FileIdentity::operator<(const FileIdentity& o) const {
+  if (device != o.device) return device < o.device;
+  if (inode != o.inode) return inode < o.inode;
+  if (size != o.size) return size < o.size;
+  return modified < o.modified;
+}
+
+bool FileIdentity::operator==(const FileIdentity& o) const {
+  return device == o.device && inode == o.inode && size == o.size && modified == o.modified;
+}
+
+bool IdentifyFile(const std::string& path, FileIdentity& identity) {
+  struct stat st {};
+  if (!StatExisting(path, st) || !S_ISREG(st.st_mode)) return false;
+  identity.device = static_cast<uint64_t>(st.st_dev);
+  identity.inode = static_cast<uint64_t>(st.st_ino);
+  identity.size = static_cast<int64_t>(st.st_size);
+  identity.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return true;
+}
+
 bool CreateDirectory(const std::string& path) {
   CallScope call;
   std::lock_guard<std::mutex> lock(Mutex());

@@ -109,6 +109,21 @@ bool Exists(const std::string& path);
 const char* WhyRefused(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsFile(const std::string& path);
+// What tells one file on the disk from every other: every spelling of a
+// path that leads to it (another case, "..", ".\\", a link inside the game
+// folder, another name of the same file) gives the same identity, and the
+// file changed (its size or modification time) gives another.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modified = 0;  // nanoseconds
+  bool operator<(const FileIdentity& o) const;
+  bool operator==(const FileIdentity& o) const;
+};
+// The identity of the regular file a program path leads to, as OpenFile
+// would find it for reading; false when there is none there.
+bool IdentifyFile(const std::string& path, FileIdentity& identity);
 bool CreateDirectory(const std::string& path);
 // Deletes a file, or a symbolic link itself (never what it points at).
 bool DeleteFile(const std::string& path);

@@ -11,6 +11,7 @@
 #include "media/draw/dd_fill.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_system_surfaces.h"
+#include "media/draw/picture_share.h"
 #include "media/fx/fx_palette.h"
 #include "media/input/input.h"
 #include "media/text/dd_digits.h"
@@ -69,6 +70,8 @@ void cSceneGame::Enter() {
   m_vRankValue.resize(kRankingKinds, 0);
   SelectSpriteSurfaces();
   const bool again = g_SceneManager.m_nEntryMode == kSceneGame;
+  // The stage's pictures: each file decoded once for all the rows naming it.
+  const cPictureShareScope share;
   if (!LoadPlaySurfaces(again ? 1 : 0)) {
     // A close that stopped the loading is taken at the next pump.
     if (!LoadStoppedForClose()) PostCloseRequest(RunEnd::kFailure);

@@ -12,12 +12,16 @@
 #include "core/thread.h"
 #include "core/timer.h"
 #include "core/winmsg.h"
+#include "media/draw/bmp_reader.h"
+#include "media/draw/picture_budget.h"
 #include "media/input/input_script.h"
 #include "media/sound/midi_synth_out.h"
+#include "media/sound/wave_cache.h"
 #include "platform/audio_device.h"
 #include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "platform/host_files.h"
+#include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 #include "play/play_install.h"
@@ -253,7 +257,30 @@ RunEnd RunStartedProgram(const PlayerOptions& options, std::string& replayError)
 // met on the way and a frame not saved are failures (a start that ended
 // in the start-up dialog too); the window closed and every hook the run
 // installed taken away.  How the run ended.
+// Tests, in test mode: PLAYER_PICTURE_PIXELS=N holds the loaded pictures
+// to N pixels together instead of the usual bound, so that a test can pass
+// it with small pictures.
+void TakePictureBoundForTest() {
+  const char* env = std::getenv("PLAYER_PICTURE_PIXELS");
+  if (env == nullptr || !msgbox::TestMode()) return;
+  char* end = nullptr;
+  const long long pixels = std::strtoll(env, &end, 10);
+  if (end != env && *end == '\0' && pixels > 0) SetPicturePixelsBoundForTest(pixels);
+}
+
+// Tests: with PLAYER_COUNT_LOADS=1 in test mode, the run ends by saying
+// how many pictures it decoded and sound files it converted, so that a
+// test can tell the work of a load from the number of rows naming a file.
+void SayLoadCounts() {
+  const char* env = std::getenv("PLAYER_COUNT_LOADS");
+  if (env == nullptr || std::string(env) != "1" || !msgbox::TestMode()) return;
+  std::fprintf(stderr, "loads: pictures decoded %llu, sounds converted %llu\n",
+               static_cast<unsigned long long>(BmpDecodeCount()),
+               static_cast<unsigned long long>(WaveConversions()));
+}
+
 RunEnd EndRun(const PlayerOptions& options, RunEnd end) {
+  SayLoadCounts();
   if (FatalErrorCount() > 0) end = GraverEnd(end, RunEnd::kFailure);
   UninstallFrameOutput();
   for (const FrameDump& d : MissingDumps()) {
@@ -285,6 +312,7 @@ RunEnd RunGame(const PlayerOptions& options) {
   g_lpOptions = &options;
   g_nGameLoopFrames = 0;
   g_nNestedLoopFrames = 0;
+  TakePictureBoundForTest();
   if (options.bVirtualClock) InstallVirtualClock();
   // The show command the editor gives.
   const int32_t showCommand = options.bFromEditor ? kShowFromEditor : kShowNormal;

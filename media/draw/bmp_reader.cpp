@@ -297,7 +297,7 @@ BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image, int64_t ma
   Layout l;
   BmpError error = ReadLayout(data, size, l);
   if (error != BmpError::kNone) return error;
-  if (l.width * l.height > maxPixels) return BmpError::kTooLarge;
+  if (l.width * l.height > maxPixels) return BmpError::kPastRoom;
 
   error = (l.compression == 1 || l.compression == 2) ? CheckRleReach(data, size, l)
                                                      : CheckRowsReach(size, l);
@@ -404,6 +404,7 @@ const char* BmpErrorName(BmpError error) {
     case BmpError::kBadHeader: return "bad header";
     case BmpError::kUnsupported: return "unsupported";
     case BmpError::kTooLarge: return "too large";
+    case BmpError::kPastRoom: return "past the room left";
   }
   return "?";
 }

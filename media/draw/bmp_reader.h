@@ -51,6 +51,7 @@ enum class BmpError : int32_t {
   kBadHeader,    // values no BMP can have
   kUnsupported,  // a valid BMP of a kind not read here
   kTooLarge,     // larger than the reader accepts
+  kPastRoom,     // within the reader's bounds, but more pixels than the caller has room for
 };
 
 // Limits: a side of at most kMaxBmpSide pixels, at most kMaxBmpPixels
@@ -60,7 +61,7 @@ constexpr int64_t kMaxBmpPixels = int64_t{1} << 26;
 constexpr int64_t kMaxBmpFileBytes = int64_t{1} << 29;
 
 // A picture of more than `maxPixels` pixels (the room a caller has left,
-// below kMaxBmpPixels) is refused as too large, before its pixels are read.
+// below kMaxBmpPixels) is refused, kPastRoom, before its pixels are read.
 // A close that waits for a load to stop at (core/load_stop.h) stops the
 // decoding between rows: kNoFile, as for a file that could not be read.
 BmpError DecodeBmp(const uint8_t* data, size_t size, BmpImage& image,

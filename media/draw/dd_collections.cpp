@@ -7,6 +7,7 @@
 #include "core/report.h"
 #include "media/draw/dd_globals.h"
 #include "media/draw/dd_surface.h"
+#include "media/draw/picture_share.h"
 #include "platform/cp932_literal.h"
 
 namespace {
@@ -29,12 +30,15 @@ bool LoadRow(DDSURFACEDATA* surface, const BMPFILEDESC& d) {
         surface, d.szFileName, d.bColorKey, g_DDConfig.nBpp, d.nMemoryType, d.nMemType, d.bAlias,
         d.bIndexMap, d.nMirrorWidth, d.nMirrorHeight, 0);
     if (result == DDSURF_CREATESURFACE_ERR || result == DDSURF_LOADIMAGE_ERR) {
+      const bool forSum = DDPictureRefusedForSum();
       DDReleaseSurface(surface);
       if (LoadStoppedForClose()) return false;  // the close's, told by nobody
-      if (d.bOptional) return true;
+      // A picture missing from an optional row is silent; one refused for
+      // what the pictures hold together is told, and the row goes on.
+      if (d.bOptional && !forSum) return true;
       DDSurfaceErrorName(result);
       ReportPrintfBox("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
-      return false;
+      return d.bOptional != 0;
     }
     // Texture failures have shown their own box and closed the program.
     DDSurfaceErrorName(result);
@@ -55,6 +59,8 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpSurfaces, const int32_t* lpIndexes, int32_t
   const int32_t rows = g_DDConfig.nSystemSurfaces;
   const BMPFILEDESC* descs = g_DDConfig.lpSystemBmpDesc;
   if (lpSurfaces == nullptr || (nCount > 0 && lpIndexes == nullptr)) return false;
+  // Rows naming one file decode it once.
+  const cPictureShareScope share;
   for (int32_t k = 0; k < nCount; ++k) {
     if (CloseStopsLoad()) return false;
     const int32_t n = lpIndexes[k];

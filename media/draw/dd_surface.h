@@ -47,6 +47,11 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
                                 int32_t nBpp, int32_t nMemoryType, int32_t nMemType, int32_t bAlias,
                                 int32_t bIndexMap, int32_t nMirrorWidth, int32_t nMirrorHeight,
                                 int32_t bRecreate);
+// Whether the last DDCreateSurfaceFromFile refused its picture because it
+// would pass what the loaded pictures may hold together
+// (picture_budget.h): a refusal its caller tells even where a missing
+// picture is silent.
+bool DDPictureRefusedForSum();
 // The same from the picture of `file` already decoded (kept as the
 // surface's file, from which it is loaded again after a loss), so that a
 // caller that decoded the file does not decode it twice.

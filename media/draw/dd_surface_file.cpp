@@ -1,5 +1,6 @@
 // Surfaces from bitmap files, mirrored frames and palette-index maps.
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "media/draw/dd_scene.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/picture_budget.h"
+#include "media/draw/picture_share.h"
 #include "media/draw/pixel_convert16.h"
 #include "media/draw/surface_lock.h"
 #include "platform/cp932_literal.h"
@@ -228,6 +230,9 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
 
 namespace {
 
+// The last picture asked of DDCreateSurfaceFromFile was refused for the sum.
+bool g_bRefusedForSum = false;
+
 // The surface's pixels count among what the loaded pictures hold.
 void CountPicture(DDSURFACEDATA* surface) {
   if (surface->lpDT && surface->lpDT->lpSurface) surface->lpDT->lpSurface->CountAsPicture();
@@ -264,19 +269,26 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
   // ones leave.  A texture-mode alias holds no pixels of its own, and one
   // made again after a lost device was counted before: neither is held to
   // the room.
+  // The rows of one load that name the same file share its decode
+  // (picture_share.h); an alias needs only the picture's size.
+  g_bRefusedForSum = false;
   try {
-    BmpImage image;
     const bool holdsNone = bRecreate || (bAlias && DDIsTextureMode());
     const int64_t room = holdsNone ? kMaxBmpPixels : PicturePixelsLeft();
-    const bool decoded = LoadBmpFile(file, image, room) == BmpError::kNone;
+    std::shared_ptr<const BmpImage> image;
+    const BmpError error = LoadSharedBmp(
+        file, room, holdsNone && !bRecreate ? PictureNeed::kSize : PictureNeed::kPixels, image);
+    g_bRefusedForSum = error == BmpError::kPastRoom;
     // A picture a close stopped is not made into a surface.
     if (LoadStoppedForClose()) return DDSURF_LOADIMAGE_ERR;
-    return FromDecoded(surface, decoded ? &image : nullptr, file, bColorKey, nBpp, nMemoryType,
-                       nMemType, bAlias, bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
+    return FromDecoded(surface, image.get(), file, bColorKey, nBpp, nMemoryType, nMemType, bAlias,
+                       bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
   } catch (const std::bad_alloc&) {
     return DDSURF_LOADIMAGE_ERR;
   }
 }
+
+bool DDPictureRefusedForSum() { return g_bRefusedForSum; }
 
 int32_t DDCreateSurfaceFromImage(DDSURFACEDATA* surface, const BmpImage& image,
                                  const std::string& file, int32_t bColorKey, int32_t nBpp,
@@ -343,9 +355,9 @@ int32_t DDCheckBitmapSize(int32_t* lpbOver, const std::string& file, int32_t nMa
     if (lpbOver != nullptr) *lpbOver = 0;
     return 1;
   }
-  BmpImage image;
-  if (LoadBmpFile(file, image) != BmpError::kNone) return 0;
-  if (lpbOver != nullptr) *lpbOver = image.nWidth > nMaxWidth || image.nHeight > nMaxHeight;
+  std::shared_ptr<const BmpImage> image;
+  if (LoadSharedBmp(file, kMaxBmpPixels, PictureNeed::kSize, image) != BmpError::kNone) return 0;
+  if (lpbOver != nullptr) *lpbOver = image->nWidth > nMaxWidth || image->nHeight > nMaxHeight;
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "media/sound/sound_wave.h"
+#include "platform/host_files.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ std::atomic<uint64_t> g_nHeld{0};
 std::atomic<uint64_t> g_nBound{kMaxSoundBytesHeld};
 uint64_t g_nConversions = 0;
 
-using Key = std::pair<std::string, int32_t>;
+// The file found (every spelling of it shares a copy) and the rate.
+using Key = std::pair<host::FileIdentity, int32_t>;
 std::map<Key, std::weak_ptr<const SOUNDPCM>>& Copies() {
   static std::map<Key, std::weak_ptr<const SOUNDPCM>> copies;
   return copies;
@@ -44,10 +46,12 @@ std::shared_ptr<const SOUNDPCM> Held(std::unique_ptr<SOUNDPCM> pcm) {
 WaveLoad LoadSharedWave(const std::string& file, int32_t rate,
                         std::shared_ptr<const SOUNDPCM>& out) {
   out.reset();
-  const Key key{file, rate};
+  Key key{host::FileIdentity{}, rate};
+  // A file that cannot be found is read as such, and shares nothing.
+  const bool found = host::IdentifyFile(file, key.first);
   auto& copies = Copies();
-  if (auto found = copies.find(key); found != copies.end()) {
-    out = found->second.lock();
+  if (auto held = found ? copies.find(key) : copies.end(); held != copies.end()) {
+    out = held->second.lock();
     if (out) return WaveLoad::kLoaded;
   }
   DropExpired();
@@ -61,7 +65,7 @@ WaveLoad LoadSharedWave(const std::string& file, int32_t rate,
   DSFreeWave(wave);
   if (!converted) return WaveLoad::kUnplayable;
   out = Held(std::move(pcm));
-  copies[key] = out;
+  if (found) copies[key] = out;
   return WaveLoad::kLoaded;
 }
 

@@ -1,10 +1,13 @@
 // The three database sets: the stage's own character bitmaps, the sword
 // pictures and the effect pictures.  Each is built again whole; a picture
-// that cannot be loaded leaves its surface empty and a debug-log line, and
-// play goes on without it.  A close asked for meanwhile stops the set where
-// it is, without a line (core/load_stop.h): the rest stay empty.
+// that cannot be loaded leaves its surface empty and a debug-log line (and
+// the box of an unreadable picture when it was refused for what the loaded
+// pictures hold together), and play goes on without it.  A close asked for
+// meanwhile stops the set where it is, without a line (core/load_stop.h):
+// the rest stay empty.
 #include "play/draw/stage_sheets.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,7 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
   // hold their addresses.
   surfaces.resize(groups * per);
   descs.reserve(groups * per);
+  std::set<std::string> told;
   for (size_t g = 0; g < groups && !CloseStopsLoad(); ++g) {
     const size_t at = descs.size();
     descs.resize(at + per);
@@ -67,8 +71,13 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
           d.bAlias, d.bIndexMap, d.nMirrorWidth, d.nMirrorHeight, 0);
       if (result == DDSURF_OK) continue;
       if (LoadStoppedForClose()) break;
+      const bool forSum = DDPictureRefusedForSum();
       DDSurfaceErrorName(result);
       DebugLogPrintf("%s %s%s", kind.what, d.szFileName.c_str(), " 読み込み失敗！"_sj);
+      // Past what the pictures may hold together: the box of a picture
+      // that cannot be read, once for the file, and play goes on.
+      if (forSum && told.insert(d.szFileName).second)
+        ReportPrintfBox("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
     }
   }
   descs.resize(groups * per);  // a row a close left unread has an empty one

@@ -1,8 +1,8 @@
 #!/bin/sh
 # What the game's files make the player hold in sum, on demo projects:
-# - a Sound.dat naming one small wave at 100 samples a second forty times
-#   (each entry 19 MiB once converted): the wave is converted once for all
-#   forty, so that the game reaches its title under a memory limit that
+# - a Sound.dat naming one small wave at 100 samples a second forty times,
+#   in forty spellings (another case, ".\", ".."; each entry 19 MiB once
+#   converted): the wave is converted once for all forty, so that the game reaches its title under a memory limit that
 #   forty conversions would pass, with no entry refused;
 # - the title's picture and its cursors and icons (Accessory.bmp) each an
 #   RLE file of 1,212 bytes that fills 8192 x 8192 pixels (2^26, the bound
@@ -37,10 +37,8 @@ cp -r "$work/demo" "$work/p"
   printf 'data'; i32 23000; } >"$work/p/wave/Slow.wav"
 head -c 23000 /dev/zero | tr '\0' '\200' >>"$work/p/wave/Slow.wav"
 { head -c 4 "$work/demo/data/database/Sound.dat"; i32 41; i32 1 0 2 1 1
-  n=0
-  while [ $n -lt 40 ]; do
-    i32 1 0 2 1 14; printf 'wave\\Slow.wav\0'
-    n=$((n + 1))
+  for file in $(spellings 40 'wave\slow.wav'); do
+    i32 1 0 2 1 $((${#file} + 1)); printf '%s\0' "$file"
   done; } >"$work/p/data/database/Sound.dat"
 set +e
 limited "$memory_limit" "$player" --headless --trace --frames 40 --project "$work/p" \

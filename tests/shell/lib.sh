@@ -22,6 +22,7 @@
 #                     runs COMMAND under a limit of KIB KiB on the address
 #                     space (none when KIB is empty); status 1 where the
 #                     limit cannot be set
+#   spellings N PATH  N spellings of one game path, one a line
 # Reading a trace (--trace: a line "frame=N kind=K step=S ..." for each
 # frame, K the scene's kind, S its step; "-" while the new scene is not
 # made yet):
@@ -67,17 +68,25 @@ has_line() {
   exit 1
 }
 
-i32() {
-  for i32_value in "$@"; do
-    printf "\\$(printf %03o $((i32_value & 255)))\\$(printf %03o $((i32_value >> 8 & 255)))"
-    printf "\\$(printf %03o $((i32_value >> 16 & 255)))\\$(printf %03o $((i32_value >> 24 & 255)))"
+# The bytes as octal escapes made by the shell's own arithmetic: no
+# process is started for them (a fork costs much on a busy machine).
+le_bytes() {
+  le_bytes_format=
+  le_bytes_shift=0
+  while [ $le_bytes_shift -lt $(($2 * 8)) ]; do
+    le_bytes_byte=$(($1 >> le_bytes_shift & 255))
+    le_bytes_format="$le_bytes_format\\$((le_bytes_byte >> 6))$((le_bytes_byte >> 3 & 7))$((le_bytes_byte & 7))"
+    le_bytes_shift=$((le_bytes_shift + 8))
   done
+  printf "$le_bytes_format"
+}
+
+i32() {
+  for i32_value in "$@"; do le_bytes "$i32_value" 4; done
 }
 
 i16() {
-  for i16_value in "$@"; do
-    printf "\\$(printf %03o $((i16_value & 255)))\\$(printf %03o $((i16_value >> 8 & 255)))"
-  done
+  for i16_value in "$@"; do le_bytes "$i16_value" 2; done
 }
 
 runs_limited() {
@@ -103,4 +112,24 @@ first_frame() {
 
 frames_in() {
   grep "^frame=[0-9]* kind=$2 step=$3 " "$1" | sed 's/^frame=[0-9]* //'
+}
+
+# spellings N PATH: the first N spellings of PATH (lower case, '\' between
+# folders), one a line: the n-th with the case of its letters by the bits
+# of n, every third with ".\" before it, every third with "FOLDER\..\".
+spellings() {
+  SPELT=$2 awk -v count="$1" 'BEGIN {
+    s = ENVIRON["SPELT"]
+    for (n = 0; n < count; n++) {
+      out = ""; bit = 1
+      for (i = 1; i <= length(s); i++) {
+        c = substr(s, i, 1)
+        if (c ~ /[a-z]/) { if (int(n / bit) % 2 == 1) c = toupper(c); bit *= 2 }
+        out = out c
+      }
+      if (n % 3 == 1) out = ".\\" out
+      if (n % 3 == 2) out = substr(s, 1, index(s, "\\") - 1) "\\..\\" out
+      print out
+    }
+  }'
 }

@@ -1,9 +1,13 @@
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/picture_budget.h"
+#include "media/draw/picture_share.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
@@ -138,6 +142,68 @@ TEST_P(FileSurfaces, TheLoadedPicturesTogetherHoldNoMoreThanTheirBound) {
   EXPECT_EQ(PicturePixelsHeld() - before, 52);
   for (DDSURFACEDATA& s : surfaces) DDReleaseSurface(&s);
   EXPECT_EQ(PicturePixelsHeld(), before);
+}
+
+// The rows of one load share each file's decode, whatever the spelling,
+// and each row gets what it got decoding the file alone: the same
+// results, the same pixels counted, the same report and log lines.
+TEST_P(FileSurfaces, RowsOfOneLoadDecodeEachFileOnceAndFailAsAlone) {
+  ASSERT_TRUE(Init(GetParam()));
+  struct Restore {
+    ~Restore() { SetPicturePixelsBoundForTest(0); }
+  } restore;
+  const int64_t before = PicturePixelsHeld();
+  SetPicturePixelsBoundForTest(before + 60);
+  Write("pic.bmp", Bmp24(6, 4, FilePicture));  // 24 pixels: two fit, not three
+  const std::string whole = Bmp24(2, 2, FilePicture);  // cut short: damaged in any room
+  Write("bad.bmp", whole.substr(0, whole.size() - 4));
+  const struct {
+    const char* file;
+    int32_t alias;
+  } rows[] = {{"pic.bmp", 0}, {"PIC.BMP", 0}, {".\\pic.bmp", 1}, {"Pic.Bmp", 0},
+              {"bad.bmp", 0}, {"BAD.bmp", 1}};
+  struct Outcome {
+    std::vector<int32_t> results;
+    std::vector<bool> forSum;
+    std::vector<int64_t> held;
+    std::string report, log;
+    uint64_t decodes = 0;
+  };
+  auto load = [&](bool shared) {
+    Outcome o;
+    const std::string report = Report();
+    const std::string log = DebugLog();
+    const uint64_t decodes = BmpDecodeCount();
+    DDSURFACEDATA surfaces[std::size(rows)];
+    {
+      std::optional<cPictureShareScope> scope;
+      if (shared) scope.emplace();
+      for (size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].alias != 0) surfaces[i].lpAlias = &surfaces[0];
+        o.results.push_back(DDCreateSurfaceFromFile(&surfaces[i], rows[i].file, 1, 32, 0, 0,
+                                                    rows[i].alias, 0, 0, 0, 0));
+        o.forSum.push_back(DDPictureRefusedForSum());
+        o.held.push_back(PicturePixelsHeld() - before);
+      }
+    }
+    EXPECT_EQ(PicturePixelsKept(), 0);
+    o.decodes = BmpDecodeCount() - decodes;
+    o.report = Report().substr(report.size());
+    o.log = DebugLog().substr(log.size());
+    for (DDSURFACEDATA& s : surfaces) DDReleaseSurface(&s);
+    return o;
+  };
+  const Outcome alone = load(false);
+  const Outcome shared = load(true);
+  EXPECT_EQ(shared.results, alone.results);
+  EXPECT_EQ(shared.forSum, alone.forSum);
+  EXPECT_EQ(shared.held, alone.held);
+  EXPECT_EQ(shared.report, alone.report);
+  EXPECT_EQ(shared.log, alone.log);
+  EXPECT_EQ(alone.forSum, (std::vector<bool>{false, false, GetParam() == Mode::kSurface, true,
+                                             false, false}));
+  EXPECT_EQ(alone.decodes, std::size(rows));
+  EXPECT_EQ(shared.decodes, 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileSurfaces, ::testing::Values(Mode::kTexture, Mode::kSurface),

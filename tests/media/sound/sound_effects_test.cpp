@@ -177,6 +177,9 @@ TEST_F(SoundEffects, EffectsNamingOneFileShareItsSamplesAndKeepTheirOwnVoices) {
   const uint64_t conversions = WaveConversions();
   entries_.resize(41);
   params_.assign(40, SOUNDPARAM{"fx.wav", 2, 0});
+  // Every spelling of the file is the one file.
+  const char* spellings[] = {"fx.wav", "FX.WAV", ".\\fx.wav", "Fx.Wav"};
+  for (size_t i = 0; i < 40; ++i) params_[i].strFile = spellings[i % std::size(spellings)];
   params_[3].nVolume = -600;
   params_.push_back(SOUNDPARAM{"other.wav", 1, 0});
   ASSERT_EQ(DSLoadSounds(entries_, params_, 0), 1);
