@@ -253,10 +253,6 @@ RunEnd RunStartedProgram(const PlayerOptions& options, std::string& replayError)
   return end;
 }
 
-// Ends the run after the program has ended, started or not: a fatal error
-// met on the way and a frame not saved are failures (a start that ended
-// in the start-up dialog too); the window closed and every hook the run
-// installed taken away.  How the run ended.
 // Tests, in test mode: PLAYER_PICTURE_PIXELS=N holds the loaded pictures
 // to N pixels together instead of the usual bound, so that a test can pass
 // it with small pictures.
@@ -279,6 +275,10 @@ void SayLoadCounts() {
                static_cast<unsigned long long>(WaveConversions()));
 }
 
+// Ends the run after the program has ended, started or not: a fatal error
+// met on the way and a frame not saved are failures (a start that ended
+// in the start-up dialog too); the window closed and every hook the run
+// installed taken away.  How the run ended.
 RunEnd EndRun(const PlayerOptions& options, RunEnd end) {
   SayLoadCounts();
   if (FatalErrorCount() > 0) end = GraverEnd(end, RunEnd::kFailure);
