@@ -81,6 +81,9 @@ int32_t ReadSettingsFile(const char* path, Read read, FileNotRead* whyNot = null
 bool LoadProjectData() {
   // The first-run copy, then the folders.
   if (!CreateDefaultData(g_hMainWindow)) {
+    // A close that came while the first run's question waited answered it:
+    // no failure of the folders, the start ends as the close ends it.
+    if (CloseStopsLoad()) return false;
     ReportPrintfBox(
         "%s",
         "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。"_sj);

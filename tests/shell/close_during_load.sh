@@ -5,8 +5,10 @@
 # file (no box, no line), and the run ends as a close does: exit status 0,
 # nothing of the user's written.  The close comes while a box of the start
 # waits (a System.ini that ends early, whose defaults then ask the start-up
-# dialog), before the pictures, sounds and the world map are loaded.  WorldMap.dat holds a million chips and is cut off
-# after them: read to its end it would show its box and end with status 1.
+# dialog), before the pictures, sounds and the world map are loaded.
+# WorldMap.dat holds a million chips and is cut off after them: read to its
+# end it would show its box and end with status 1.  A close while the first
+# run's question waits ends the start as well, with no failure told.
 # The same holds for a close while a stage starts (the loads of its sheets)
 # and while the database loads (below).
 set -eu
@@ -67,6 +69,36 @@ for signal in TERM INT; do
   fi
   listing | diff "$work/before" - || { echo "SIG$signal: the game folder was written"; exit 1; }
 done
+# A close while the first run's question waits (a game folder that holds
+# only `default`): the question takes its safe answer, and the start ends
+# as a close, with no box of a failed copy, no line of one and no `data`.
+rm -rf "$work/p"
+cp -r "$work/demo" "$work/p"
+mv "$work/p/data" "$work/p/default"
+PLAYER_BOX_ANSWERS=wait "$player" --headless --frames 3 --project "$work/p" \
+  >"$work/out" 2>"$work/err" &
+running=$!
+at_exit "kill -KILL $running 2>/dev/null"
+n=0
+until grep -qF '[box waits] デフォルトデータ作成の確認:' "$work/err"; do
+  n=$((n + 1))
+  if [ $n -gt 300 ]; then echo "first run: the question did not wait"; cat "$work/err"; exit 1; fi
+  sleep 0.1
+done
+kill -TERM $running
+set +e
+wait $running
+got=$?
+set -e
+at_exit :
+[ "$got" = 0 ] || { echo "first run: exit $got, not a close's 0"; cat "$work/err"; exit 1; }
+if grep -F '作成に失敗' "$work/err" ||
+   { [ -f "$work/p/Report_Game.txt" ] &&
+     iconv -f CP932 -t UTF-8 "$work/p/Report_Game.txt" | grep -F '失敗'; }; then
+  echo "first run: the close is told as a failed copy"; cat "$work/err"; exit 1
+fi
+[ ! -e "$work/p/data" ] || { echo "first run: data was made after the close"; exit 1; }
+
 # A close while a stage starts: its effect database (2 KB) names a picture
 # of 1,212 bytes that decodes to 8192 x 8192 pixels, 64 times; read to their
 # ends those loads take many seconds.  The close comes once the player has
