@@ -279,8 +279,10 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* surface, const std::string& file,
     const BmpError error = LoadSharedBmp(
         file, room, holdsNone && !bRecreate ? PictureNeed::kSize : PictureNeed::kPixels, image);
     g_bRefusedForSum = error == BmpError::kPastRoom;
-    // A picture a close stopped is not made into a surface.
-    if (LoadStoppedForClose()) return DDSURF_LOADIMAGE_ERR;
+    // A picture a close stopped is not made into a surface, nor is one
+    // shared by an earlier row once a close waits: making it costs as much
+    // as its decode.
+    if (CloseStopsLoad()) return DDSURF_LOADIMAGE_ERR;
     return FromDecoded(surface, image.get(), file, bColorKey, nBpp, nMemoryType, nMemType, bAlias,
                        bIndexMap, nMirrorWidth, nMirrorHeight, bRecreate);
   } catch (const std::bad_alloc&) {

@@ -1,13 +1,16 @@
+#include <csignal>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/load_stop.h"
 #include "media/draw/bmp_reader.h"
 #include "media/draw/dd_surface.h"
 #include "media/draw/picture_budget.h"
 #include "media/draw/picture_share.h"
+#include "platform/close_signal.h"
 #include "platform/cp932_literal.h"
 #include "tests/media/draw/bmp_builder.h"
 #include "tests/media/media_fixture.h"
@@ -204,6 +207,38 @@ TEST_P(FileSurfaces, RowsOfOneLoadDecodeEachFileOnceAndFailAsAlone) {
                                              false, false}));
   EXPECT_EQ(alone.decodes, std::size(rows));
   EXPECT_EQ(shared.decodes, 2u);
+}
+
+// A close that comes once a row has decoded a picture stops the rows after
+// it that share the decode: none of them is made into a surface (making
+// one costs as much as the decode), and the failure is the close's.
+TEST_P(FileSurfaces, ACloseStopsTheRowsThatShareADecode) {
+  ASSERT_TRUE(Init(GetParam()));
+  hostsig::InstallCloseSignalHandler();
+  struct Settle {
+    ~Settle() {
+      hostsig::TakeCloseRequest();
+      ForgetLoadStop();
+    }
+  } settle;
+  Write("pic.bmp", Bmp24(6, 4, FilePicture));
+  const uint64_t decodes = BmpDecodeCount();
+  const int64_t held = PicturePixelsHeld();
+  DDSURFACEDATA first, second, alias;
+  {
+    const cPictureShareScope scope;
+    ASSERT_EQ(DDCreateSurfaceFromFile(&first, "pic.bmp", 1, 32, 0, 0, 0, 0, 0, 0, 0), DDSURF_OK);
+    std::raise(SIGTERM);
+    EXPECT_EQ(DDCreateSurfaceFromFile(&second, "PIC.BMP", 1, 32, 0, 0, 0, 0, 0, 0, 0),
+              DDSURF_LOADIMAGE_ERR);
+    alias.lpAlias = &first;
+    EXPECT_EQ(DDCreateSurfaceFromFile(&alias, "pic.bmp", 1, 32, 0, 0, 1, 0, 0, 0, 0),
+              DDSURF_LOADIMAGE_ERR);
+  }
+  EXPECT_TRUE(LoadStoppedForClose());
+  EXPECT_EQ(BmpDecodeCount() - decodes, 1u);
+  EXPECT_EQ(PicturePixelsHeld() - held, 24);  // the first row's alone
+  for (DDSURFACEDATA* s : {&alias, &second, &first}) DDReleaseSurface(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileSurfaces, ::testing::Values(Mode::kTexture, Mode::kSurface),
