@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "core/load_stop.h"
 #include "core/report.h"
 #include "media/draw/pixel_format.h"
 
@@ -24,13 +25,15 @@ uint32_t RgbOf(const RGBTRIPLE& t) {
 }
 
 // Each row of the surface from its bitmap row, each pixel through `put`
-// (destination row, destination x, bitmap pixel index).
+// (destination row, destination x, bitmap pixel index).  A close waiting
+// (core/load_stop.h) stops it between rows.
 template <typename Put>
 void EachMirrored(const cSurfaceLock& lock, const BmpImage& image, int32_t nMirrorWidth,
                   int32_t nMirrorHeight, Put put) {
   const int32_t w = std::min(lock.m_nWidth, image.nWidth);
   const int32_t h = std::min(lock.m_nHeight, image.nHeight);
   for (int32_t y = 0; y < h; ++y) {
+    if (CloseStopsLoad()) return;
     const size_t row = static_cast<size_t>(MirroredIndex(y, nMirrorHeight, image.nHeight)) *
                        static_cast<size_t>(image.nWidth);
     for (int32_t x = 0; x < w; ++x)
@@ -120,14 +123,16 @@ bool CopySurfaceBitmap(const cSurfaceLock& lock, const BmpImage& image, const st
         return true;
       }
       CopyIndices(lock, image, nMirrorWidth, nMirrorHeight, key, palette);
-      return true;
+      return !CloseStopsLoad();
     }
-    case 16: Convert16(lock, image, nMirrorWidth, nMirrorHeight, key, format); return true;
+    case 16:
+      Convert16(lock, image, nMirrorWidth, nMirrorHeight, key, format);
+      return !CloseStopsLoad();
     case 32:
       EachMirrored(lock, image, nMirrorWidth, nMirrorHeight, [&](int32_t y, int32_t x, size_t at) {
         lock.Row32(y)[x] = image.pixels[at] & 0x00FFFFFFu;
       });
-      return true;
+      return !CloseStopsLoad();
     default: return false;
   }
 }

@@ -33,7 +33,8 @@ struct BITMAPKEY {
 // Index of the palette entry nearest to a colour, leaving out `skip`.
 uint8_t NearestPaletteEntry(const PALETTE& palette, uint32_t rgb, uint32_t skip);
 
-// False when the surface holds pixels of no depth it knows.
+// False when the surface holds pixels of no depth it knows, or when a close
+// stopped the copy between its rows (core/load_stop.h).
 bool CopySurfaceBitmap(const cSurfaceLock& lock, const BmpImage& image, const std::string& file,
                        int32_t nMirrorWidth, int32_t nMirrorHeight, const BITMAPKEY& key,
                        const PALETTE& palette, const PIXELFORMATINFO& format);

@@ -55,7 +55,7 @@ int32_t FinishSurfaceMode(DDSURFACEDATA* surface, const BmpImage& image, const s
   surface->nMirrorWidth = nMirrorWidth;
   surface->nMirrorHeight = nMirrorHeight;
   surface->szFileName = file;
-  if (bIndexMap && nBpp > 8) return DDBuildPaletteIndexMap(surface);
+  if (bIndexMap && nBpp > 8) return CloseStopsLoad() ? 0 : DDBuildPaletteIndexMap(surface);
   surface->lpDDraw->lpPixels.clear();
   return 1;
 }
@@ -73,6 +73,9 @@ int32_t FromFileSurfaceMode(DDSURFACEDATA* surface, const BmpImage* decoded,
   if (!DDCreateSurface(surface, image.nWidth, image.nHeight, bColorKey, nMemoryType, 0, 0,
                        bRecreate))
     return DDSURF_CREATESURFACE_ERR;
+  // Each pass over a large picture takes a while: a close waiting stops
+  // the making between them.
+  if (CloseStopsLoad()) return DDSURF_LOADIMAGE_ERR;
   if (!FinishSurfaceMode(surface, image, file, nBpp, bIndexMap, nMirrorWidth, nMirrorHeight))
     return DDSURF_LOADIMAGE_ERR;
   return DDSURF_OK;
@@ -81,23 +84,27 @@ int32_t FromFileSurfaceMode(DDSURFACEDATA* surface, const BmpImage* decoded,
 // The bitmap's pixels into a texture; texels of the colour key (opaque
 // ARGB) become 0, transparent black.  A 16-bit texture (A1R5G5B5) takes
 // every other colour narrowed, so a colour one step from the key stays
-// opaque whatever it narrows to.
-void CopyKeyed(cPixelSurface& texture, const BmpImage& image, uint32_t key) {
+// opaque whatever it narrows to.  False when a close stopped it between
+// rows (core/load_stop.h).
+bool CopyKeyed(cPixelSurface& texture, const BmpImage& image, uint32_t key) {
   if (texture.Bytes() == 2) {
     for (int32_t y = 0; y < image.nHeight; ++y) {
+      if (CloseStopsLoad()) return false;
       const uint32_t* src = &image.pixels[static_cast<size_t>(y) * image.nWidth];
       uint16_t* dst = texture.Row16(y);
       for (int32_t x = 0; x < image.nWidth; ++x)
         dst[x] = src[x] == key ? uint16_t{0} : Narrow16(src[x], FMT_A1R5G5B5);
     }
-    return;
+    return true;
   }
-  if (texture.Bytes() != 4) return;
+  if (texture.Bytes() != 4) return true;
   for (int32_t y = 0; y < image.nHeight; ++y) {
+    if (CloseStopsLoad()) return false;
     const uint32_t* src = &image.pixels[static_cast<size_t>(y) * image.nWidth];
     uint32_t* dst = texture.Row32(y);
     for (int32_t x = 0; x < image.nWidth; ++x) dst[x] = src[x] == key ? 0 : src[x];
   }
+  return true;
 }
 
 // The texture of a surface loaded from a file: made in the memory asked
@@ -150,7 +157,7 @@ int32_t MakeFileTexture(DDSURFACEDATA* surface, const BmpImage& image, const std
       }
     }
   }
-  if (pixels != dt.lpSurface) CopyKeyed(*pixels, image, key);
+  if (pixels != dt.lpSurface && !CopyKeyed(*pixels, image, key)) return DDSURF_LOADIMAGE_ERR;
   dt.lpSurface = std::move(pixels);
   dt.Desc = D3DSURFACE_DESC{dt.lpSurface->Format(), image.nWidth, image.nHeight};
   dt.bRenderTarget = 0;
@@ -169,9 +176,11 @@ int32_t AddFileMirror(DDSURFACEDATA* surface, const BmpImage& image, const std::
   DDSURFACEDATA temp;
   const int32_t made = DDCreateSurfaceFromImage(&temp, image, file, bColorKey, nBpp,
                                                 nMemoryType, nMemType, 0, 0, 0, 0, 0);
-  const bool mirrored =
-      made == DDSURF_OK && DDCreateMirror(surface, &temp, nMirrorWidth, nMirrorHeight);
+  const bool stopped = CloseStopsLoad();
+  const bool mirrored = made == DDSURF_OK && !stopped &&
+                        DDCreateMirror(surface, &temp, nMirrorWidth, nMirrorHeight);
   DDReleaseSurface(&temp);
+  if (stopped) return DDSURF_LOADIMAGE_ERR;
   if (!mirrored) {
     ReportPrintfDebug("CreateMirror Err");
     return DDSURF_MIRROR_ERR;
@@ -209,6 +218,8 @@ int32_t FromFileTextureMode(DDSURFACEDATA* surface, const BmpImage* decoded,
     const int32_t made = MakeFileTexture(surface, image, file, nMemType, bRecreate);
     if (made != DDSURF_OK) return made;
     if (nMirrorWidth != 0 || nMirrorHeight != 0) {
+      // The mirror is two more passes over the picture: not after a close.
+      if (CloseStopsLoad()) return DDSURF_LOADIMAGE_ERR;
       const int32_t mirrored = AddFileMirror(surface, image, file, bColorKey, nBpp, nMemoryType,
                                              nMemType, nMirrorWidth, nMirrorHeight);
       if (mirrored != DDSURF_OK) return mirrored;
