@@ -18,6 +18,7 @@
 #include "media/draw/dd_surface.h"
 #include "media/draw/dd_surface_lists.h"
 #include "platform/cp932_literal.h"
+#include "platform/host_files.h"
 #include "play/scene_game.h"
 #include "project/database.h"
 
@@ -59,7 +60,14 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
   // hold their addresses.
   surfaces.resize(groups * per);
   descs.reserve(groups * per);
-  std::set<std::string> told;
+  // Refusals told: once for each file found, whatever its spellings.
+  std::set<host::FileIdentity> toldFiles;
+  std::set<std::string> toldNames;
+  auto firstTelling = [&](const std::string& name) {
+    host::FileIdentity file;
+    return host::IdentifyFile(name, file) ? toldFiles.insert(file).second
+                                          : toldNames.insert(name).second;
+  };
   for (size_t g = 0; g < groups && !CloseStopsLoad(); ++g) {
     const size_t at = descs.size();
     descs.resize(at + per);
@@ -76,7 +84,7 @@ void LoadSheetSet(std::vector<DDSURFACEDATA>& surfaces, std::vector<BMPFILEDESC>
       DebugLogPrintf("%s %s%s", kind.what, d.szFileName.c_str(), " 読み込み失敗！"_sj);
       // Past what the pictures may hold together: the box of a picture
       // that cannot be read, once for the file, and play goes on.
-      if (forSum && told.insert(d.szFileName).second)
+      if (forSum && firstTelling(d.szFileName))
         ReportPrintfBox("%s%s", d.szFileName.c_str(), " の読み込みに失敗！"_sj);
     }
   }

@@ -7,8 +7,8 @@
 #   converts as many waves either way;
 # - an effect picture past what the loaded pictures may hold together
 #   (PLAYER_PICTURE_PIXELS sets a small bound) gets the box of a picture
-#   that cannot be read, though a missing one is passed over in silence,
-#   and the stage is played.
+#   that cannot be read once, in whatever spellings its rows name it,
+#   though a missing one is passed over in silence, and the stage is played.
 set -eu
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/demo_work.sh"
@@ -87,13 +87,16 @@ for mode in "" --surface-mode; do
   [ -n "$mode" ] || large=3
   one="$((decoded + large)) pictures decoded, $converted waves converted"
   # shellcheck disable=SC2046  # one name a line, no spaces in them
-  effect_list $(spellings 32 'bmp\shared.bmp') 'bmp\Big1.bmp' 'bmp\Big2.bmp'
+  effect_list $(spellings 32 'bmp\shared.bmp') 'bmp\Big1.bmp' 'bmp\Big2.bmp' 'BMP\big2.BMP'
   # shellcheck disable=SC2046
   sound_list $(spellings 8 'wave\shared.wav')
   start $mode
   text='bmp\Big2.bmp の読み込みに失敗！'
   if ! grep -qF "[box] エラー: $text" "$work/err"; then
     echo "${mode:-texture mode}: no box \"$text\""; cat "$work/err"; exit 1
+  fi
+  if [ "$(grep -ci '^\[box\] エラー: bmp\\big2.bmp の' "$work/err")" != 1 ]; then
+    echo "${mode:-texture mode}: Big2.bmp in two spellings not told once"; cat "$work/err"; exit 1
   fi
   many="$decoded pictures decoded, $converted waves converted"
   if [ -z "$decoded" ] || [ "$one" != "$many" ]; then
