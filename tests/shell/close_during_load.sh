@@ -35,30 +35,35 @@ listing() {
     sort)
 }
 
+# close_in_box SIGNAL LINE WHAT: runs the player on the game in $work/p
+# with its boxes held open, sends SIGNAL once LINE is on its standard error
+# (the box waits), and leaves its exit status in `got`.
+close_in_box() {
+  PLAYER_BOX_ANSWERS=wait "$player" --headless --frames 3 --project "$work/p" \
+    >"$work/out" 2>"$work/err" &
+  running=$!
+  at_exit "kill -KILL $running 2>/dev/null"
+  n=0
+  until grep -qF "$2" "$work/err"; do
+    n=$((n + 1))
+    if [ $n -gt 300 ]; then echo "$3: the box did not wait"; cat "$work/err"; exit 1; fi
+    sleep 0.1
+  done
+  kill -"$1" $running
+  set +e
+  wait $running
+  got=$?
+  set -e
+  at_exit :
+}
+
 for signal in TERM INT; do
   rm -rf "$work/p"
   cp -r "$work/demo" "$work/p"
   cp --sparse=always "$work/WorldMap.dat" "$work/p/data/WorldMap.dat"
   printf 'Direct3D=1\nWindowMode=1\n' >"$work/p/System.ini"
   listing >"$work/before"
-  PLAYER_BOX_ANSWERS=wait "$player" --headless --frames 3 --project "$work/p" \
-    >"$work/out" 2>"$work/err" &
-  running=$!
-  at_exit "kill -KILL $running 2>/dev/null"
-  n=0
-  until grep -qF '[box waits] エラー: System.ini の読み込みに失敗しました！' "$work/err"; do
-    n=$((n + 1))
-    if [ $n -gt 300 ]; then
-      echo "SIG$signal: the box did not wait"; cat "$work/err"; exit 1
-    fi
-    sleep 0.1
-  done
-  kill -"$signal" $running
-  set +e
-  wait $running
-  got=$?
-  set -e
-  at_exit :
+  close_in_box "$signal" '[box waits] エラー: System.ini の読み込みに失敗しました！' "SIG$signal"
   [ "$got" = 0 ] || { echo "SIG$signal: exit $got, not a close's 0"; cat "$work/err"; exit 1; }
   # No box but the one that waited; no line of a file not read.
   if grep '^\[box' "$work/err" | grep -vF ' System.ini の読み込みに失敗しました！'; then
@@ -75,22 +80,7 @@ done
 rm -rf "$work/p"
 cp -r "$work/demo" "$work/p"
 mv "$work/p/data" "$work/p/default"
-PLAYER_BOX_ANSWERS=wait "$player" --headless --frames 3 --project "$work/p" \
-  >"$work/out" 2>"$work/err" &
-running=$!
-at_exit "kill -KILL $running 2>/dev/null"
-n=0
-until grep -qF '[box waits] デフォルトデータ作成の確認:' "$work/err"; do
-  n=$((n + 1))
-  if [ $n -gt 300 ]; then echo "first run: the question did not wait"; cat "$work/err"; exit 1; fi
-  sleep 0.1
-done
-kill -TERM $running
-set +e
-wait $running
-got=$?
-set -e
-at_exit :
+close_in_box TERM '[box waits] デフォルトデータ作成の確認:' "first run"
 [ "$got" = 0 ] || { echo "first run: exit $got, not a close's 0"; cat "$work/err"; exit 1; }
 if grep -F '作成に失敗' "$work/err" ||
    { [ -f "$work/p/Report_Game.txt" ] &&
