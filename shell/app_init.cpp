@@ -184,13 +184,13 @@ bool InitDrawing(const SCREENMODE& mode, int32_t& showCommand) {
 bool InitPalette() {
   if (!DDIsTextureMode() && !DDHasDisplayPalette()) return true;
   const std::string& file = g_SystemBmpDesc[0].szFileName;
-  if (DDLoadPaletteFromFile(g_Palette, file)) {
+  const bool loaded = DDLoadPaletteFromFile(g_Palette, file) != 0;
+  if (loaded) {
     g_PaletteSaved = g_Palette;
     if (SetTransparentColour(file)) return true;
-  } else if (!LoadStoppedForClose()) {
-    DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
   }
   if (LoadStoppedForClose()) return false;  // the close's, told by nobody
+  if (!loaded) DebugLogPrintf("%s", "DDLoadPaletteFromFile失敗"_sj);
   ReportPrintfBox("%s%s", file.c_str(), " の読み込みに失敗！"_sj);
   return false;
 }

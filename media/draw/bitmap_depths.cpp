@@ -123,16 +123,15 @@ bool CopySurfaceBitmap(const cSurfaceLock& lock, const BmpImage& image, const st
         return true;
       }
       CopyIndices(lock, image, nMirrorWidth, nMirrorHeight, key, palette);
-      return !CloseStopsLoad();
+      break;
     }
-    case 16:
-      Convert16(lock, image, nMirrorWidth, nMirrorHeight, key, format);
-      return !CloseStopsLoad();
+    case 16: Convert16(lock, image, nMirrorWidth, nMirrorHeight, key, format); break;
     case 32:
       EachMirrored(lock, image, nMirrorWidth, nMirrorHeight, [&](int32_t y, int32_t x, size_t at) {
         lock.Row32(y)[x] = image.pixels[at] & 0x00FFFFFFu;
       });
-      return !CloseStopsLoad();
+      break;
     default: return false;
   }
+  return !CloseStopsLoad();  // a copy a close stopped is no picture
 }

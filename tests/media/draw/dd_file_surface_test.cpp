@@ -28,6 +28,16 @@ uint32_t FilePicture(int32_t x, int32_t y) {
   return uint32_t(x * 40) << 16 | uint32_t(y * 60) << 8 | 0x30;
 }
 
+// Holds the loaded pictures to `extra` pixels beyond those held when it is
+// made, until it goes.
+struct PictureBound {
+  explicit PictureBound(int64_t extra) : before(PicturePixelsHeld()) {
+    SetPicturePixelsBoundForTest(before + extra);
+  }
+  ~PictureBound() { SetPicturePixelsBoundForTest(0); }
+  const int64_t before;
+};
+
 std::vector<uint32_t> Expected(int32_t w, int32_t h,
                                const std::function<uint32_t(int32_t, int32_t)>& f) {
   std::vector<uint32_t> out;
@@ -98,11 +108,8 @@ TEST_P(FileSurfaces, OnlyBmpFilesLoad) {
 
 TEST_P(FileSurfaces, TheLoadedPicturesTogetherHoldNoMoreThanTheirBound) {
   ASSERT_TRUE(Init(GetParam()));
-  struct Restore {
-    ~Restore() { SetPicturePixelsBoundForTest(0); }
-  } restore;
-  const int64_t before = PicturePixelsHeld();
-  SetPicturePixelsBoundForTest(before + 100);
+  const PictureBound bound(100);
+  const int64_t before = bound.before;
   Write("a.bmp", Bmp24(6, 4, FilePicture));  // 24 pixels
   Write("b.bmp", Bmp24(8, 8, FilePicture));  // 64
   Write("c.bmp", Bmp24(4, 4, FilePicture));  // 16: past the bound beside a and b
@@ -152,11 +159,8 @@ TEST_P(FileSurfaces, TheLoadedPicturesTogetherHoldNoMoreThanTheirBound) {
 // results, the same pixels counted, the same report and log lines.
 TEST_P(FileSurfaces, RowsOfOneLoadDecodeEachFileOnceAndFailAsAlone) {
   ASSERT_TRUE(Init(GetParam()));
-  struct Restore {
-    ~Restore() { SetPicturePixelsBoundForTest(0); }
-  } restore;
-  const int64_t before = PicturePixelsHeld();
-  SetPicturePixelsBoundForTest(before + 60);
+  const PictureBound bound(60);
+  const int64_t before = bound.before;
   Write("pic.bmp", Bmp24(6, 4, FilePicture));  // 24 pixels: two fit, not three
   const std::string whole = Bmp24(2, 2, FilePicture);  // cut short: damaged in any room
   Write("bad.bmp", whole.substr(0, whole.size() - 4));
