@@ -28,8 +28,8 @@ enum class WaveLoad : int32_t {
 };
 
 // The samples of `file` at `rate` in `out`: the copy already held for the
-// file found there (whatever the spelling: host::FileIdentity) and rate, else the file read (DSLoadWave) and converted (WaveToPcm)
-// now.  A file whose converted samples would take more room than the bound
+// file found there (whatever the spelling: host::FileIdentity) and rate,
+// else the file read (DSLoadWave) and converted (WaveToPcm) now.  A file whose converted samples would take more room than the bound
 // leaves beside the copies held counts as unreadable, before its samples
 // are read.  `out` is null unless kLoaded.
 WaveLoad LoadSharedWave(const std::string& file, int32_t rate,

@@ -103,7 +103,10 @@ fi
 # Effect.dat: entry 0, then 64 of no fields and no frames named "e", with
 # the file bmp\big.bmp.
 { i32 0 2 2; printf 'e\000'; i32 12; printf 'bmp\\big.bmp\000'; i32 0; } >"$work/effects"
-for n in 1 2 3 4 5 6; do cat "$work/effects" "$work/effects" >"$work/more"; mv "$work/more" "$work/effects"; done
+for n in 1 2 3 4 5 6; do
+  cat "$work/effects" "$work/effects" >"$work/more"
+  mv "$work/more" "$work/effects"
+done
 { i32 809 65 0 0 0; cat "$work/effects"; } >"$work/Effect.dat"
 
 # Runs the player on the game in $work/p with `$@`, sends SIGTERM once

@@ -2,8 +2,9 @@
 # What the game's files make the player hold in sum, on demo projects:
 # - a Sound.dat naming one small wave at 100 samples a second forty times,
 #   in forty spellings (another case, ".\", ".."; each entry 19 MiB once
-#   converted): the wave is converted once for all forty, so that the game reaches its title under a memory limit that
-#   forty conversions would pass, with no entry refused;
+#   converted): the wave is converted once for all forty, so that the
+#   game reaches its title under a memory limit that forty conversions
+#   would pass, with no entry refused;
 # - the title's picture and its cursors and icons (Accessory.bmp) each an
 #   RLE file of 1,212 bytes that fills 8192 x 8192 pixels (2^26, the bound
 #   of one picture): the first loads, the second would pass what the
